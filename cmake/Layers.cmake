@@ -1,0 +1,54 @@
+# Each layer is a library. Outside the release build they are shared and may leave no symbol undefined,
+# so a call against the direction of the dependencies fails to link.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+
+# rovane_precompiled(<name> HEADERS <header>... LINKS <library>...)
+function(rovane_precompiled name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINKS" ${ARGN})
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+set(ROVANE_CORE_HEADERS <algorithm> <array> <chrono> <deque> <functional> <map> <memory> <optional>
+    <ranges> <unordered_map> <variant> <vector> <QColor> <QDateTime> <QHash> <QImage> <QJsonArray>
+    <QJsonDocument> <QJsonObject> <QObject> <QPointer> <QRegularExpression> <QSet> <QString> <QUrl>)
+set(ROVANE_WIDGET_HEADERS ${ROVANE_CORE_HEADERS} <QEasingCurve> <QPainter> <QPainterPath> <QTextLayout>
+    <QWidget>)
+rovane_precompiled(precompiled_core HEADERS ${ROVANE_CORE_HEADERS} LINKS Qt6::Gui)
+rovane_precompiled(precompiled_widgets HEADERS ${ROVANE_WIDGET_HEADERS} LINKS Qt6::Widgets)
+
+# rovane_library(<name> [WIDGETS] SOURCES <pattern>... [LINKS <library>...] [USES <library>...])
+#
+# A pattern is a path without its ending. LINKS are passed on to the layers above; USES are not.
+# Only a WIDGETS library can include Qt Widgets.
+function(rovane_library name)
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LINKS;USES" ${ARGN})
+  list(TRANSFORM ARG_SOURCES APPEND .cpp OUTPUT_VARIABLE source_patterns)
+  list(TRANSFORM ARG_SOURCES APPEND .h OUTPUT_VARIABLE header_patterns)
+  file(GLOB sources CONFIGURE_DEPENDS ${source_patterns} ${header_patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+  add_library(${name} ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC Qt6::Gui ${ARG_LINKS} PRIVATE ${ARG_USES})
+  if(ARG_WIDGETS)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets)
+    target_precompile_headers(${name} REUSE_FROM precompiled_widgets)
+  else()
+    target_precompile_headers(${name} REUSE_FROM precompiled_core)
+  endif()
+endfunction()
+
+# rovane_views([EMBEDS <feature>...] [USES <library>...])
+#
+# Called in a feature's folder: builds its View/ as <Feature>Views, over the views that it embeds.
+function(rovane_views)
+  cmake_parse_arguments(ARG "" "" "EMBEDS;USES" ${ARGN})
+  get_filename_component(feature ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  list(TRANSFORM ARG_EMBEDS APPEND Views)
+  rovane_library(${feature}Views WIDGETS SOURCES View/* View/*/* LINKS CommonViews ${ARG_EMBEDS} ${ARG_USES})
+  set_property(GLOBAL APPEND PROPERTY ROVANE_FEATURE_VIEWS ${feature}Views)
+endfunction()

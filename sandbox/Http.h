@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QStringList>
+
+namespace sandbox {
+
+using Fields = QMap<QString, QString>;
+
+struct Upload {
+    QString fileName;
+    QString contentType;
+    QByteArray bytes;
+};
+
+struct Request {
+    QString method;
+    /// As it came over the wire, with the query.
+    QString target;
+    /// Decoded, without the leading slash.
+    QString path;
+    Fields query;
+    Fields form;
+    Fields cookies;
+    /// By lower-case name.
+    Fields headers;
+    QMap<QString, Upload> files;
+    /// What the route's "{}" matched.
+    QStringList captures;
+
+    bool has(const QString& name) const { return form.contains(name) || query.contains(name); }
+    QString value(const QString& name) const { return form.value(name, query.value(name)); }
+    /// Refuses the request when the field is missing or empty.
+    QString required(const QString& name) const;
+    int capture(int index) const { return captures.value(index).toInt(); }
+};
+
+struct Response {
+    QByteArray body;
+    QString contentType = "application/json";
+    int status = 200;
+    Fields headers;
+    /// Breaks the connection in the middle of the body.
+    bool broken = false;
+};
+
+/// A route throws this to answer with an error code.
+struct Refusal {
+    QString message;
+    int code = 1;
+};
+
+inline constexpr int kSignInInvalid = 100;
+
+Response ok(const QJsonValue& data = QJsonObject());
+Response refused(const QString& message, int code = 1);
+/// Base64 of the JSON text, as nested configuration travels.
+QString packed(const QJsonObject& object);
+
+/// One page, counted from 1, of the items, each turned into JSON.
+template <class Items, class ToJson>
+QJsonArray pageOf(const Items& items, int pageSize, int page, ToJson toJson) {
+    QJsonArray array;
+    const qint64 first = qint64{pageSize} * (qint64{page} - 1);
+    for (qint64 index = 0; const auto& item : items) {
+        if (index >= first && index < first + pageSize)
+            array.append(toJson(item));
+        ++index;
+    }
+    return array;
+}
+
+}  // namespace sandbox

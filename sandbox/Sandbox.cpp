@@ -1,0 +1,31 @@
+#include "sandbox/Sandbox.h"
+
+#include "sandbox/LagSink.h"
+#include "sandbox/routes/Routes.h"
+
+namespace sandbox {
+
+Sandbox::~Sandbox() {
+    // Running streams may still use the parts.
+    server.stop();
+}
+
+bool Sandbox::start(int port) {
+    if (!server.bind(port))
+        return false;
+    world.baseUrl = server.baseUrl();
+    clientSettings["apiBaseUrl"] = world.baseUrl;
+    clientSettings["baseUrl"] = world.baseUrl;
+    clientSettings["avatarBaseUrl"] = world.baseUrl + "/avatars";
+
+    part<LagSink>();
+    addAccountRoutes(*this);
+    addFollowRoutes(*this);
+    addLaunchRoutes(*this);
+    addPictureRoutes(*this);
+    addRoomRoutes(*this);
+    server.start();
+    return true;
+}
+
+}  // namespace sandbox

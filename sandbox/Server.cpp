@@ -1,0 +1,191 @@
+#include "sandbox/Server.h"
+
+#include <QUrlQuery>
+
+#include <httplib.h>
+
+#include <future>
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLoopback = "127.0.0.1";
+constexpr size_t kThreads = 32;
+constexpr size_t kLongestLog = 2000;
+
+Fields parseFields(QString text) {
+    Fields fields;
+    for (const auto& [name, value] : QUrlQuery(text.replace('+', ' ')).queryItems(QUrl::FullyDecoded))
+        fields[name] = value;
+    return fields;
+}
+
+Request translate(const httplib::Request& in) {
+    const QString target = QString::fromStdString(in.target);
+    Request request{
+        .method = QString::fromStdString(in.method),
+        .target = target,
+        .path = QString::fromStdString(in.path).mid(1),
+        .query = parseFields(target.section('?', 1)),
+    };
+    for (const auto& [name, value] : in.headers)
+        request.headers[QString::fromStdString(name).toLower()] = QString::fromStdString(value);
+    for (const QString& cookie : request.headers.value("cookie").split("; ", Qt::SkipEmptyParts))
+        request.cookies[cookie.section('=', 0, 0)] = cookie.section('=', 1);
+    if (request.headers.value("content-type").startsWith("application/x-www-form-urlencoded"))
+        request.form = parseFields(QString::fromStdString(in.body));
+    for (const auto& [name, part] : in.files) {
+        if (part.filename.empty())
+            request.form[name.c_str()] = QString::fromStdString(part.content);
+        else
+            request.files[name.c_str()] = {part.filename.c_str(), part.content_type.c_str(),
+                                           QByteArray::fromStdString(part.content)};
+    }
+    return request;
+}
+
+void write(const Response& response, httplib::Response& out) {
+    out.status = response.status;
+    for (const auto& [name, value] : response.headers.asKeyValueRange())
+        out.set_header(name.toStdString(), value.toStdString());
+    if (response.broken)
+        out.set_content_provider(1024, "application/json",
+                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+    else
+        out.set_content(response.body.toStdString(), response.contentType.toStdString());
+}
+
+}  // namespace
+
+Server::Server() : http_(std::make_unique<httplib::Server>()) {
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // An idle connection that is kept open would hold a thread, and hold up stopping.
+    http_->set_keep_alive_max_count(1);
+    http_->set_keep_alive_timeout(1);
+    http_->set_tcp_nodelay(true);
+    // The default lets a second sandbox share the port, and so take half of the requests.
+    http_->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+}
+
+Server::~Server() {
+    stop();
+}
+
+bool Server::bind(int port) {
+    port_ = port == 0 ? http_->bind_to_any_port(kLoopback) : http_->bind_to_port(kLoopback, port) ? port : -1;
+    return port_ > 0;
+}
+
+void Server::start() {
+    const auto serveAny = [this](const httplib::Request& in, httplib::Response& out) { serve(in, out); };
+    http_->Get(".*", serveAny).Post(".*", serveAny);
+    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    while (!http_->is_running())
+        std::this_thread::yield();
+}
+
+void Server::stop() {
+    stopping_ = true;
+    http_->stop();
+    if (listener_.joinable())
+        listener_.join();
+}
+
+void Server::stream(const std::string& regularExpression, StreamHandler handler) {
+    http_->Get(regularExpression, std::move(handler));
+}
+
+void Server::override(const QString& part, const Response& response) {
+    override(part, [response](const Request&) { return response; });
+}
+
+void Server::release(const QString& part) {
+    restore(part);
+    std::erase_if(held_, [&](const auto& entry) {
+        const bool matches = entry.second.path.contains(part);
+        if (matches)
+            entry.second.send();
+        return matches;
+    });
+}
+
+void Server::restore(const QString& part) {
+    std::erase_if(rules_, [&](const Rule& rule) { return rule.part == part; });
+}
+
+std::vector<Request> Server::requests(const QString& part) const {
+    std::vector<Request> found;
+    std::ranges::copy_if(log_, std::back_inserter(found),
+                         [&](const Request& request) { return request.path.contains(part); });
+    return found;
+}
+
+QRegularExpression Server::patternOf(const QString& path) {
+    return QRegularExpression(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(path).replace("\\{\\}", "([^/]*)")));
+}
+
+void Server::serve(const httplib::Request& in, httplib::Response& out) {
+    const auto promise = std::make_shared<std::promise<Response>>();
+    std::future<Response> future = promise->get_future();
+    QMetaObject::invokeMethod(this, [this, promise, request = translate(in)] {
+        answer(request, [promise](const Response& response) { promise->set_value(response); });
+    });
+    while (future.wait_for(20ms) != std::future_status::ready) {
+        if (stopping_)
+            return write({.broken = true}, out);
+    }
+    write(future.get(), out);
+}
+
+void Server::answer(const Request& request, const Reply& reply) {
+    log_.push_back(request);
+    if (log_.size() > kLongestLog)
+        log_.pop_front();
+    emit requested(request);
+
+    Handler handler = [this](const Request& unclaimed) { return route(unclaimed); };
+    std::optional<rovane::Duration> delay;
+    for (const Rule& rule : rules_) {
+        if (!request.path.contains(rule.part))
+            continue;
+        handler = rule.handler ? rule.handler : handler;
+        delay = rule.delay ? rule.delay : delay;
+    }
+
+    Response response;
+    try {
+        response = handler(request);
+    } catch (const Refusal& refusal) {
+        response = refused(refusal.message, refusal.code);
+    }
+    if (!delay)
+        return reply(response);
+
+    const int id = nextHeld_++;
+    held_[id] = {request.path, [reply, response] { reply(response); }};
+    if (*delay != rovane::Duration::max()) {
+        rovane::Clock::after(*delay, this, [this, id] {
+            if (const auto entry = held_.extract(id))
+                entry.mapped().send();
+        });
+    }
+}
+
+Response Server::route(Request request) const {
+    for (const Route& route : routes_) {
+        const QRegularExpressionMatch match = route.pattern.match(request.path);
+        if (route.method == request.method && match.hasMatch()) {
+            request.captures = match.capturedTexts().mid(1);
+            return route.handler(request);
+        }
+    }
+    return {.body = "No such route", .contentType = "text/plain", .status = 404};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,188 @@
+#include "sandbox/World.h"
+
+#include "sandbox/DemoData.h"
+
+#include <QCryptographicHash>
+#include <QUuid>
+
+namespace sandbox {
+namespace {
+
+constexpr auto kSessionCookie = "session";
+
+template <class Items, class Field, class Value>
+auto* findBy(Items& items, Field field, const Value& value) {
+    const auto found = std::ranges::find(items, value, field);
+    return found == items.end() ? nullptr : &*found;
+}
+
+template <class T>
+T& existing(T* found, const char* message) {
+    if (!found)
+        throw Refusal{message};
+    return *found;
+}
+
+QString tokenOf(const Request& request) {
+    return request.value("sid").isEmpty() ? request.cookies.value(kSessionCookie) : request.value("sid");
+}
+
+}  // namespace
+
+World::World() {
+    addDemoData(*this);
+}
+
+Account* World::findAccount(int uid) {
+    return findBy(accounts, &Account::uid, uid);
+}
+
+Account* World::findAccount(const QString& name) {
+    for (const auto field : {&Account::account, &Account::mobile, &Account::email}) {
+        if (Account* account = findBy(accounts, field, name); account && !name.isEmpty())
+            return account;
+    }
+    return nullptr;
+}
+
+Account& World::addAccount(Account account) {
+    constexpr int firstUid = 9001;
+    account.uid = firstUid + static_cast<int>(accounts.size());
+    return accounts.emplace_back(std::move(account));
+}
+
+Room& World::room(int id) {
+    return existing(findBy(rooms, &Room::id, id), "房间不存在");
+}
+
+Room& World::roomOfAnchor(int anchorUid) {
+    return existing(findBy(rooms, &Room::anchorUid, anchorUid), "主播不存在");
+}
+
+const Game& World::game(int id) const {
+    return existing(findBy(games, &Game::id, id), "游戏不存在");
+}
+
+Response World::signIn(const Account& account) {
+    const QString token = QUuid::createUuid().toString(QUuid::Id128);
+    sessions_[token] = account.uid;
+    QJsonObject user = userJson(account);
+    user["token"] = token;
+    Response response = ok(user);
+    response.headers["Set-Cookie"] = QString("%1=%2; Path=/; HttpOnly").arg(kSessionCookie, token);
+    return response;
+}
+
+void World::signOut(const Request& request) {
+    sessions_.remove(tokenOf(request));
+}
+
+Account* World::visitor(const Request& request) {
+    const QString token = tokenOf(request);
+    if (token.isEmpty())
+        return nullptr;
+    if (!sessions_.contains(token))
+        throw Refusal{"登录已失效", kSignInInvalid};
+    return findAccount(sessions_[token]);
+}
+
+Account& World::user(const Request& request) {
+    Account* account = visitor(request);
+    if (!account)
+        throw Refusal{"请先登录", kSignInInvalid};
+    return *account;
+}
+
+QString World::avatarPath(int uid, const QString& name) const {
+    const QString digest = QCryptographicHash::hash(QByteArray::number(uid), QCryptographicHash::Md5).toHex();
+    return QString("avatars/%1/%2/%3_%4.jpg")
+        .arg(digest.first(2), digest.sliced(2, 3), QString::number(uid), name);
+}
+
+QString World::iconUrl(const QString& emoji) const {
+    return QString("%1/pictures/icon/%2.png").arg(baseUrl, emoji.toUtf8().toHex());
+}
+
+QJsonObject World::userJson(const Account& account) const {
+    const int total = 200 * account.level;
+    const int current = total * 2 / 5;
+    const QJsonObject level{
+        {"level", account.level}, {"current", current}, {"total", total}, {"percent", 100 * current / total}};
+    return {
+        {"uid", QString::number(account.uid)},
+        {"account", account.account},
+        {"nickname", account.nickname},
+        {"avatar", avatarUrl(account.uid, account.avatarName)},
+        {"gender", account.gender},
+        {"bindMobile", account.mobile},
+        {"bindEmail", account.email},
+        {"istrust", account.trusted ? 1 : 0},
+        {"isAnchor", false},
+        {"applyLevel", 1},
+        {"rich", richJson(account)},
+        {"slevel", siteLevelJson(account)},
+        {"role", QJsonObject{{"level", level}}},
+    };
+}
+
+QJsonObject World::richJson(const Account& account) {
+    return {{"gold", QJsonObject{{"count", account.gold}}}, {"coin", QJsonObject{{"count", account.coin}}}};
+}
+
+QJsonObject World::siteLevelJson(const Account& account) {
+    const int step = 1000 * account.tier * account.tier;
+    const int start = step * (account.tierLevel - 1);
+    const int current = start + step * 3 / 5;
+    return {{"pos", account.tier},
+            {"level", account.tierLevel},
+            {"type", 0},
+            {"curexp", current},
+            {"levelexp", start},
+            {"nextexp", start + step},
+            {"leftexp", start + step - current}};
+}
+
+QJsonObject World::itemJson(const Room& room) const {
+    QJsonObject item{
+        {"id", QString::number(room.id)},
+        {"uid", QString::number(room.anchorUid)},
+        {"nickname", room.nickname},
+        {"avatar", avatarUrl(room.anchorUid)},
+        {"gender", room.gender},
+        {"title", room.title},
+        {"spic", coverUrl(room.id)},
+        {"bpic", coverUrl(room.id)},
+        {"status", QString::number(room.status)},
+        {"gameId", QString::number(room.gameId)},
+        {"gameName", game(room.gameId).name},
+        {"online", QString::number(room.status == Room::Live ? room.online : 0)},
+        {"follows", QString::number(room.follows)},
+        {"location", room.location},
+        {"videoId", room.videoId()},
+        {"verscr", room.portrait ? 1 : 0},
+    };
+    for (const Decorator& decorate : itemDecorators_)
+        decorate(room, item);
+    return item;
+}
+
+QJsonObject World::infoJson(const Room& room) const {
+    const int levelStart = 1000 * room.level * room.level;
+    const QJsonObject hots{{"level", room.level},
+                           {"fight", levelStart + 700 * room.level},
+                           {"nowLevelStart", levelStart},
+                           {"nextLevelFight", 1000 * (room.level + 1) * (room.level + 1)}};
+    QJsonObject info = itemJson(room);
+    info["code"] = QString::number(room.id);
+    info["url"] = QString("/%1").arg(room.id);
+    info["roomNotice"] = room.notice;
+    info["fansTitle"] = room.fansTitle;
+    info["permission"] =
+        QJsonObject{{"fans", 1}, {"replay", 1}, {"video", 1}, {"firework", room.fireworks ? 1 : 0}};
+    info["anchorAttr"] = QJsonObject{{"hots", hots}};
+    for (const Decorator& decorate : infoDecorators_)
+        decorate(room, info);
+    return info;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "sandbox/Http.h"
+
+#include <QSet>
+
+#include <deque>
+#include <functional>
+
+namespace sandbox {
+
+inline constexpr int kEntertainmentGame = 65;
+inline constexpr int kFeaturedGame = 126;
+
+struct WatchRecord {
+    int id;
+    int roomId;
+    qint64 time;
+};
+
+struct Account {
+    int uid = 0;
+    QString account;
+    QString password;
+    QString nickname;
+    QString mobile;
+    QString countryCode = "86";
+    QString email;
+    /// The last part of the avatar's file name.
+    QString avatarName = "0";
+    int gender = 0;
+    qint64 gold = 0;
+    qint64 coin = 0;
+    int tier = 1;
+    int tierLevel = 1;
+    int level = 1;
+    bool trusted = true;
+    /// The ids of rooms, in the order of following.
+    QList<int> follows;
+    QSet<int> reminders;
+    /// The newest first.
+    std::deque<WatchRecord> watched;
+};
+
+struct Game {
+    int id;
+    QString name;
+    QString emoji;
+};
+
+struct Room {
+    enum Status { Warned = -1, Away = 0, Live = 4 };
+
+    int id = 0;
+    int anchorUid = 0;
+    QString nickname;
+    QString title;
+    int gameId = 0;
+    bool portrait = false;
+    Status status = Live;
+    /// 1 is a woman, 2 a man.
+    int gender = 2;
+    int online = 0;
+    int follows = 0;
+    int level = 1;
+    QString location;
+    QString notice;
+    QString fansTitle;
+    bool fireworks = true;
+    QSet<int> managers;
+
+    QString videoId() const { return QString("%1_live").arg(id); }
+};
+
+/// Everything that the platform knows. Deques, so that references stay good when more is added.
+class World {
+public:
+    /// Lets a part of the sandbox add its own fields to a room's JSON.
+    using Decorator = std::function<void(const Room&, QJsonObject&)>;
+
+    /// Begins with the demo data.
+    World();
+
+    std::deque<Account> accounts;
+    std::deque<Game> games;
+    std::deque<Room> rooms;
+    /// Uploaded avatars, by their path.
+    QHash<QString, QByteArray> uploads;
+    QString baseUrl;
+
+    Account* findAccount(int uid);
+    /// By account name, phone number or e-mail address.
+    Account* findAccount(const QString& name);
+    Account& addAccount(Account account);
+    /// These refuse the request when there is no such room or game.
+    Room& room(int id);
+    Room& roomOfAnchor(int anchorUid);
+    const Game& game(int id) const;
+
+    /// Opens a session. The reply carries the user with the token, and the session's cookie.
+    Response signIn(const Account& account);
+    void signOut(const Request& request);
+    void endAllSessions() { sessions_.clear(); }
+    /// By the request's "sid", or without one by its cookie. Null for a guest; a wrong token is refused.
+    Account* visitor(const Request& request);
+    /// The same, but a guest is refused too.
+    Account& user(const Request& request);
+
+    QString avatarPath(int uid, const QString& name = "0") const;
+    QString avatarUrl(int uid, const QString& name = "0") const {
+        return baseUrl + '/' + avatarPath(uid, name);
+    }
+    QString coverUrl(int seed) const { return QString("%1/pictures/cover/%2.jpg").arg(baseUrl).arg(seed); }
+    /// A transparent picture of an emoji.
+    QString iconUrl(const QString& emoji) const;
+
+    QJsonObject userJson(const Account& account) const;
+    static QJsonObject richJson(const Account& account);
+    static QJsonObject siteLevelJson(const Account& account);
+    /// A room as lists show it, and as its information describes it.
+    QJsonObject itemJson(const Room& room) const;
+    QJsonObject infoJson(const Room& room) const;
+    void decorateItems(Decorator decorator) { itemDecorators_.push_back(std::move(decorator)); }
+    void decorateInfos(Decorator decorator) { infoDecorators_.push_back(std::move(decorator)); }
+
+private:
+    QHash<QString, int> sessions_;
+    std::vector<Decorator> itemDecorators_;
+    std::vector<Decorator> infoDecorators_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,65 @@
+#include "sandbox/DemoData.h"
+#include "sandbox/Sandbox.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <iostream>
+
+namespace {
+
+void print(const QString& line) {
+    std::cout << line.toStdString() << std::endl;
+}
+
+int fail(const QString& problem) {
+    std::cerr << "rovane-sandbox: " << problem.toStdString() << '\n';
+    return 2;
+}
+
+bool writeConfiguration(const QString& path, const QJsonObject& settings) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(settings).toJson()) > 0 &&
+           file.commit();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // It draws pictures, but opens no window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A local stand-in for the platform's servers.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"port", "The HTTP port; 0 takes any free one.", "N", "8750"},
+        {"write-config", "Writes a client configuration that points at this sandbox.", "FILE"},
+        {"verbose", "Prints every request's path."},
+    });
+    parser.process(application);
+    bool isPort = false;
+    const int port = parser.value("port").toUShort(&isPort);
+    if (!isPort)
+        return fail(parser.value("port") + " is not a port");
+
+    const rovane::Scope scope;
+    sandbox::Sandbox sandbox;
+    sandbox.announce = print;
+    if (!sandbox.start(port))
+        return fail(QString("port %1 is in use").arg(port));
+    if (parser.isSet("verbose"))
+        QObject::connect(&sandbox.server, &sandbox::Server::requested,
+                         [](const sandbox::Request& request) { print(request.method + ' ' + request.path); });
+    if (parser.isSet("write-config") &&
+        !writeConfiguration(parser.value("write-config"), sandbox.clientSettings))
+        return fail("cannot write " + parser.value("write-config"));
+
+    print("The sandbox is at " + sandbox.server.baseUrl());
+    print(QString("Accounts: demo (wealthy), admin (manages every room), newbie (no phone). Password: %1")
+              .arg(sandbox::kDemoPassword));
+    return QGuiApplication::exec();
+}

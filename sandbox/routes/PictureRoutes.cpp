@@ -1,0 +1,58 @@
+#include "sandbox/Artwork.h"
+#include "sandbox/routes/Routes.h"
+
+#include <QPainter>
+
+namespace sandbox {
+namespace {
+
+void drawPortrait(QPainter& painter, const QRectF& area, int uid) {
+    drawStage(painter, area, uid);
+    drawEmoji(painter, faceOf(uid), area.center(), area.height() * (area.height() > 200 ? 0.46 : 0.68));
+}
+
+Response cover(const World& world, const Request& request) {
+    const int seed = request.capture(0);
+    const auto room = std::ranges::find(world.rooms, seed, &Room::id);
+    return pictureResponse({480, 270}, [&](QPainter& painter, const QRectF& area) {
+        if (room != world.rooms.end() && room->portrait)
+            return drawPortrait(painter, area, room->anchorUid);
+        drawLandscape(painter, area, seed);
+        if (room != world.rooms.end())
+            drawEmoji(painter, world.game(room->gameId).emoji,
+                      {area.width() * (0.3 + 0.2 * (seed % 3)), area.height() * 0.5}, area.height() * 0.36);
+    });
+}
+
+/// The name is "uid_name.jpg", with or without a size such as "-medium".
+Response avatar(const World& world, const Request& request) {
+    const QString name = request.captures.last();
+    if (const auto upload = world.uploads.constFind(request.path.section('-', 0, 0));
+        upload != world.uploads.cend())
+        return {.body = *upload, .contentType = "image/jpeg"};
+    const int side = name.endsWith("-sbig") ? 400 : 160;
+    return pictureResponse({side, side}, [&](QPainter& painter, const QRectF& area) {
+        drawPortrait(painter, area, name.section('_', 0, 0).toInt());
+    });
+}
+
+Response icon(const Request& request) {
+    const QString emoji = QString::fromUtf8(QByteArray::fromHex(request.captures[0].toLatin1()));
+    return pictureResponse(
+        {136, 136},
+        [&](QPainter& painter, const QRectF& area) {
+            drawEmoji(painter, emoji, area.center(), area.width());
+        },
+        true);
+}
+
+}  // namespace
+
+void addPictureRoutes(Sandbox& sandbox) {
+    Server& server = sandbox.server;
+    server.get("pictures/cover/{}.jpg", std::bind_front(cover, std::cref(sandbox.world)));
+    server.get("pictures/icon/{}.png", icon);
+    server.get("avatars/{}/{}/{}", std::bind_front(avatar, std::cref(sandbox.world)));
+}
+
+}  // namespace sandbox

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+void addAccountRoutes(Sandbox& sandbox);
+void addFollowRoutes(Sandbox& sandbox);
+void addLaunchRoutes(Sandbox& sandbox);
+void addPictureRoutes(Sandbox& sandbox);
+void addRoomRoutes(Sandbox& sandbox);
+
+}  // namespace sandbox

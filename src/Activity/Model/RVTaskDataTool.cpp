@@ -1,0 +1,65 @@
+#include "Activity/Model/RVTaskDataTool.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/Notifications.h"
+
+namespace rovane {
+
+RVTaskDataTool::RVTaskDataTool() {
+    for (const auto signal : {&Notifications::userSignIn, &Notifications::userSignOut})
+        connect(&Notifications::shared(), signal, this, &RVTaskDataTool::forgetIfUserChanged);
+}
+
+void RVTaskDataTool::requestTaskData(Owner owner, std::function<void(const Tasks&)> done) {
+    // A room may hear of a sign-in, and ask for the tasks, before this object has heard of it.
+    forgetIfUserChanged();
+    const auto oneEnded = [=, this, running = std::make_shared<int>(2)] {
+        if (--*running > 0)
+            return;
+        const Tasks tasks = split();
+        hasReward_ = !tasks.claimable.empty();
+        if (owner.isAlive())
+            callIfSet(done, tasks);
+    };
+    const auto request = [&](TaskType type, std::vector<RVTaskModel>& list) {
+        UserTool::requestTaskWithType(static_cast<int>(type),
+                                      {
+                                          .owner = &loads_,
+                                          .success =
+                                              [&list, oneEnded](const Json& reply) {
+                                                  list = listOf<RVTaskModel>(reply["data"]);
+                                                  oneEnded();
+                                              },
+                                          .error = [oneEnded](const Json&) { oneEnded(); },
+                                          .failure = oneEnded,
+                                      });
+    };
+    request(TaskType::Newbie, newerTaskArr_);
+    request(TaskType::Daily, taskArr_);
+}
+
+RVTaskDataTool::Tasks RVTaskDataTool::split() const {
+    Tasks tasks;
+    for (const auto* list : {&taskArr_, &newerTaskArr_}) {
+        for (const RVTaskModel& task : *list) {
+            if (task.status == TaskStatus::Claimable)
+                tasks.claimable.push_back(task);
+            else if (task.status == TaskStatus::InProgress)
+                tasks.inProgress.push_back(task);
+        }
+    }
+    return tasks;
+}
+
+void RVTaskDataTool::forgetIfUserChanged() {
+    const QString uid = RVGlobalObject::shared().user.uid;
+    if (std::exchange(uid_, uid) == uid)
+        return;
+    loads_.reset();
+    newerTaskArr_.clear();
+    taskArr_.clear();
+    hasReward_ = false;
+}
+
+}  // namespace rovane

@@ -1,0 +1,46 @@
+#include "Activity/Model/RVTaskModel.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
+
+namespace rovane {
+namespace {
+
+constexpr double kSliver = 0.05;
+
+}  // namespace
+
+RVTaskModel RVTaskModel::fromJson(const Json& json) {
+    const Json progress = json["progress"];
+    RVTaskModel task{
+        .ID = json["id"].safeInteger(),
+        .name = json["name"].safeString(),
+        .desc = json["description"].safeString(),
+        .current = progress["current"].safeFloat(),
+        .total = progress["total"].safeFloat(),
+        .type = static_cast<TaskType>(json["type"].safeInt()),
+        .gold = json["gold"].safeInteger(),
+        .coin = json["coin"].safeInteger(),
+        .experience = json["experience"].safeInteger(),
+        .propsName = json["propsName"].safeString(),
+        .propsNumber = json["propsNumber"].safeInteger(),
+        .level = json["level"].safeInteger(),
+    };
+    if (progress.isObject())
+        task.progressPer =
+            task.total == 0 || task.current == 0 ? kSliver : std::min(task.current / task.total, 1.0);
+    if (!json["status"].isNull())
+        task.status = static_cast<TaskStatus>(json["status"].safeInt());
+    else if (task.total != 0)
+        task.status = task.current >= task.total ? TaskStatus::Claimable : TaskStatus::InProgress;
+    return task;
+}
+
+void RVTaskModel::updateAllMisstions() {
+    if (!RVGlobalObject::shared().isLogin())
+        return;
+    for (const TaskType type : {TaskType::Newbie, TaskType::Daily})
+        UserTool::requestTaskWithType(static_cast<int>(type), {});
+}
+
+}  // namespace rovane

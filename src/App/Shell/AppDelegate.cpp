@@ -1,0 +1,107 @@
+#include "App/Shell/AppDelegate.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/Shell/AppRouter.h"
+#include "App/Shell/GuideController.h"
+#include "App/Shell/MainController.h"
+#include "App/Shell/ScreenPrompter.h"
+#include "App/Shell/UpdateCheck.h"
+#include "App/State/RVAPIConfig.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/DeviceTool.h"
+#include "Common/Model/Links.h"
+#include "Common/Model/Notifications.h"
+#include "Common/Model/RVThemeManager.h"
+#include "Home/Model/HomeTool.h"
+#include "Message/Model/RVPushManager.h"
+#include "Platform/Desktop/DesktopKits.h"
+#include "Platform/SystemOpener.h"
+#include "Platform/UserDefaults.h"
+#include "Ui/Pictures.h"
+#include "User/View/LevelPictures.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kGuidedVersion = "guidedVersion";
+
+void loadPictures() {
+    Pictures::shared().addFolder(":/pictures");
+    addLevelPictures();
+}
+
+void checkAppStatus() {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    HomeTool::checkAppStatus({.owner = &global, .success = [&global](const Json& reply) {
+                                  global.setIsReviewed(reply["data"]["status"].safeInteger() != 0);
+                              }});
+}
+
+void showMainController() {
+    UserDefaults::shared().setValue(kGuidedVersion, DeviceTool::appVersion());
+    Screen::current().setRootPage(std::make_unique<MainController>());
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate(const LaunchOptions& options) {
+    provideServices(options);
+    loadPictures();
+    window_ = std::make_unique<PhoneWindow>();
+    window_->setWindowTitle(RVAPIConfig::shared().isAdhoc() ? "洛凡直播内测" : "洛凡直播");
+    window_->setWindowIcon(Pictures::named("app_icon"));
+    startServices();
+    showFirstPage(options.link);
+    window_->show();
+}
+
+AppDelegate::~AppDelegate() {
+    // The pages go first, while the services that they use are still there.
+    window_.reset();
+}
+
+void AppDelegate::provideServices(const LaunchOptions& options) {
+    scope_.provide<DataFolder>(options.dataFolder);
+    // Made now, so that they outlive the services that use them while they end.
+    Clock::shared();
+    Device::shared();
+    provideDesktopKits(scope_,
+                       scope_.provide<RVAPIConfig>(options.settings).setting("remoteConfig").safeDict());
+    scope_.provide<Prompter, ScreenPrompter>();
+    scope_.provide<Router, AppRouter>();
+}
+
+void AppDelegate::startServices() {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    const Device* device = &Device::shared();
+    QObject::connect(device, &Device::enteredBackground, &global, &RVGlobalObject::saveData);
+    QObject::connect(window_.get(), &PhoneWindow::closing, &global, &RVGlobalObject::saveData);
+    QObject::connect(device, &Device::linkOpened, window_.get(), &AppDelegate::openLink);
+
+    RVThemeManager::shared().checkTheme();
+    RVPushManager::shared().start();
+    checkAppStatus();
+    checkUpdate(window_.get());
+    if (global.isLogin())
+        UserTool::getUserInfo({});
+}
+
+void AppDelegate::showFirstPage(const QUrl& link) {
+    const bool isVersionFirst =
+        UserDefaults::shared().value(kGuidedVersion).toString() != DeviceTool::appVersion();
+    RVGlobalObject::shared().isVersionFirst = isVersionFirst;
+    if (isVersionFirst && link.isEmpty())
+        return Screen::current().setRootPage(std::make_unique<GuideController>(showMainController));
+    showMainController();
+    if (!link.isEmpty())
+        openLink(link);
+}
+
+void AppDelegate::openLink(const QUrl& link) {
+    if (const QString roomId = roomIdOfLink(link, RVAPIConfig::shared().baseUrl()); !roomId.isEmpty())
+        emit Notifications::shared().enterRoom(roomId, false);
+    else if (link.scheme() != "rovane")
+        SystemOpener::shared().open(link.toString());
+}
+
+}  // namespace rovane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "App/Shell/LaunchOptions.h"
+#include "Platform/Desktop/PhoneWindow.h"
+
+namespace rovane {
+
+/// The running application: making one starts it, and destroying it ends it with all its singletons.
+class AppDelegate {
+public:
+    explicit AppDelegate(const LaunchOptions& options);
+    ~AppDelegate();
+
+    PhoneWindow& window() const { return *window_; }
+
+private:
+    void provideServices(const LaunchOptions& options);
+    void startServices();
+    void showFirstPage(const QUrl& link);
+    static void openLink(const QUrl& link);
+
+    Scope scope_;
+    std::unique_ptr<PhoneWindow> window_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,98 @@
+#include "App/Shell/AppRouter.h"
+
+#include "App/Shell/MainController.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Links.h"
+#include "Common/Model/Notifications.h"
+#include "Platform/SystemOpener.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+void showUnavailable() {
+    CommonFunc::showTip("暂未开放");
+}
+
+void selectTab(MainController::Tab tab) {
+    if (auto* tabs = qobject_cast<MainController*>(Screen::current().rootPage()))
+        tabs->selectTab(tab);
+}
+
+}  // namespace
+
+AppRouter::AppRouter() {
+    connect(&Notifications::shared(), &Notifications::enterRoom, this, &AppRouter::enterRoomFromOutside);
+}
+
+void AppRouter::open(Destination destination) {
+    switch (destination) {
+    default:
+        return showUnavailable();
+    }
+}
+
+void AppRouter::showLoginGate(const QString&) {
+    showUnavailable();
+}
+
+void AppRouter::openGameRoom(const RVRoomConfig&) {
+    showUnavailable();
+}
+
+void AppRouter::openPortraitRoom(const std::vector<RVRoomConfig>&, int) {
+    showUnavailable();
+}
+
+void AppRouter::showURL(const QString&, const QString&) {
+    showUnavailable();
+}
+
+bool AppRouter::jumpToURL(const QString& text, const QString& title) {
+    const std::optional<JumpCode> code = JumpCode::parse(text);
+    if (!code)
+        return false;
+    const bool lacksArgument = CommonFunc::isEmptyString(code->argument);
+    switch (code->kind) {
+    case JumpCode::Kind::NoAction:
+        break;
+    case JumpCode::Kind::Announcement:
+        if (lacksArgument)
+            CommonFunc::showAlert("无效的公告ID");
+        else
+            showUnavailable();
+        break;
+    case JumpCode::Kind::MeTab:
+        selectTab(MainController::Me);
+        break;
+    case JumpCode::Kind::WebPage:
+        showURL(code->argument, title.isEmpty() ? "最新活动" : title);
+        break;
+    case JumpCode::Kind::Room:
+        if (lacksArgument) {
+            CommonFunc::showAlert("无效的房间ID");
+        } else {
+            selectTab(MainController::Home);
+            openGameRoom({.ID = code->argument, .title = "未知"});
+        }
+        break;
+    case JumpCode::Kind::OtherApp:
+        SystemOpener::shared().open(code->argument);
+        break;
+    }
+    return true;
+}
+
+void AppRouter::enterRoomFromOutside(const QString& roomId, bool verscr) {
+    const Screen& screen = Screen::current();
+    const bool tabsShowing = qobject_cast<MainController*>(screen.rootPage()) && !screen.isPresenting();
+    if (CommonFunc::isEmptyString(roomId) || RVGlobalObject::shared().roomConfig || !tabsShowing)
+        return;
+    if (verscr)
+        openPortraitRoom({{.ID = roomId}}, 0);
+    else
+        openGameRoom({.ID = roomId});
+}
+
+}  // namespace rovane

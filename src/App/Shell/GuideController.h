@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Ui/Button.h"
+#include "Ui/Page.h"
+#include "Ui/PageDots.h"
+#include "Ui/Pager.h"
+
+namespace rovane {
+
+/// The three pages that introduce a new version.
+class GuideController : public Page {
+public:
+    explicit GuideController(Action finished);
+
+    void goBack() override { callIfSet(finished_); }
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void showPage(int index);
+
+    Action finished_;
+    Pager* pager_ = add<Pager>();
+    PageDots* dots_ = add<PageDots>(Colors::separator.darker(108), Colors::accent);
+    Button* skipButton_ = add<Button>("跳过", 14, Colors::secondaryText);
+    Button* nextButton_ = add<Button>("", 16);
+};
+
+}  // namespace rovane

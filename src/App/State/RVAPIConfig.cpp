@@ -1,0 +1,47 @@
+#include "App/State/RVAPIConfig.h"
+
+#include "Platform/UserDefaults.h"
+
+#include <QUrl>
+
+namespace rovane {
+namespace {
+
+constexpr auto kIsProduction = "isProduction";
+
+}  // namespace
+
+RVAPIConfig::RVAPIConfig(QJsonObject settings)
+    : settings_(std::move(settings)),
+      isBeta_(isAdhoc() && UserDefaults::shared().value(kIsProduction).toString() == "0") {
+    if (!isBeta_)
+        return;
+    const QJsonObject beta = setting("beta").safeDict();
+    for (auto entry = beta.begin(); entry != beta.end(); ++entry)
+        settings_[entry.key()] = *entry;
+}
+
+QString RVAPIConfig::problemWith(const QJsonObject& settings) {
+    for (const QString key : {"apiBaseUrl", "baseUrl"}) {
+        const QUrl url(settings[key].toString());
+        if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
+            return QString("\"%1\" must be an http or https address").arg(key);
+    }
+    return {};
+}
+
+QString RVAPIConfig::roomActiveUrl() const {
+    const QString mobileSite = address("mobileUrl");
+    return (mobileSite.isEmpty() ? baseUrl() : mobileSite) + "/act/appBase/html/room_active_new.html";
+}
+
+void RVAPIConfig::toProduction(bool production) {
+    UserDefaults::shared().setValue(kIsProduction, production ? "1" : "0");
+}
+
+QString RVAPIConfig::address(const char* key) const {
+    const QString text = setting(key).safeString();
+    return text.endsWith('/') ? text.chopped(1) : text;
+}
+
+}  // namespace rovane

@@ -1,0 +1,156 @@
+#include "App/State/RVDBManager.h"
+
+#include "Common/Model/CommonFunc.h"
+#include "Platform/Clock.h"
+#include "Platform/DataFolder.h"
+
+#include <QSaveFile>
+
+#include <sqlite3.h>
+
+namespace rovane {
+namespace {
+
+constexpr std::array kTableNames{"user_table", "device_table", "play_video_history", "blacklist_room_table"};
+constexpr int kBusyMilliseconds = 1000;
+
+QString on(Table table, const char* statement) {
+    return QString(statement).arg(kTableNames[static_cast<size_t>(table)]);
+}
+
+void setAside(const QString& path) {
+    const QString aside = path + ".damaged-" + Clock::now().toString("yyyyMMdd-HHmmss");
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::rename(path + suffix, aside + suffix);
+    qWarning("The database was damaged and has been moved to %s", qPrintable(aside));
+}
+
+}  // namespace
+
+RVDBManager::RVDBManager() : cacheFolder_(DataFolder::shared().folder("RVIOSApp/CacheData")) {
+    const QString path = DataFolder::shared().file("RVIOSApp/RVIOSApp.db");
+    if (open(path))
+        return;
+    const int error = sqlite3_errcode(database_);
+    sqlite3_close(std::exchange(database_, nullptr));
+    // No error at all means that the check ran and found damage. A locked or unreadable file is left alone.
+    if (error == SQLITE_OK || error == SQLITE_CORRUPT || error == SQLITE_NOTADB) {
+        setAside(path);
+        if (open(path))
+            return;
+        sqlite3_close(database_);
+    }
+    qWarning("%s cannot be used; nothing will be kept from this run", qPrintable(path));
+    open(":memory:");
+}
+
+RVDBManager::~RVDBManager() {
+    sqlite3_close(database_);
+}
+
+bool RVDBManager::open(const QString& path) {
+    if (sqlite3_open(path.toUtf8(), &database_) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(database_, kBusyMilliseconds);
+    if (run("PRAGMA quick_check") != QByteArrayList{"ok"} || !run("PRAGMA journal_mode = WAL") ||
+        !run("PRAGMA synchronous = NORMAL"))
+        return false;
+    return std::ranges::all_of(kTableNames, [this](const char* name) {
+        return run(QString("CREATE TABLE IF NOT EXISTS %1 (id TEXT PRIMARY KEY, json TEXT NOT NULL, "
+                           "createdTime TEXT NOT NULL)")
+                       .arg(name))
+            .has_value();
+    });
+}
+
+std::optional<QByteArrayList> RVDBManager::run(const QString& statement,
+                                               const QByteArrayList& parameters) const {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(database_, statement.toUtf8(), -1, &prepared, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    for (int index = 1; const QByteArray& parameter : parameters)
+        sqlite3_bind_text(prepared, index++, parameter.constData(), static_cast<int>(parameter.size()),
+                          SQLITE_STATIC);
+    QByteArrayList rows;
+    while (sqlite3_step(prepared) == SQLITE_ROW)
+        rows.append(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)));
+    return sqlite3_finalize(prepared) == SQLITE_OK ? std::optional(rows) : std::nullopt;
+}
+
+void RVDBManager::putDict(const Json& value, const QString& id, Table table) {
+    if (!run(on(table, "REPLACE INTO %1 VALUES (?, ?, ?)"),
+             {id.toUtf8(), value.toBytes(), Clock::now().toString(Qt::ISODate).toUtf8()}))
+        qWarning("%s could not be saved: %s", qPrintable(id), sqlite3_errmsg(database_));
+}
+
+Json RVDBManager::getObjectById(const QString& id, Table table) const {
+    return Json::parse(run(on(table, "SELECT json FROM %1 WHERE id = ?"), {id.toUtf8()})
+                           .value_or(QByteArrayList())
+                           .value(0));
+}
+
+void RVDBManager::putString(const QString& value, const QString& id, Table table) {
+    putDict(QJsonArray{value}, id, table);
+}
+
+std::optional<QString> RVDBManager::getStringById(const QString& id, Table table) const {
+    const Json value = getObjectById(id, table).at(0);
+    return value.isNull() ? std::nullopt : std::optional(value.safeString());
+}
+
+void RVDBManager::putNumber(qint64 value, const QString& id, Table table) {
+    putDict(QJsonArray{value}, id, table);
+}
+
+std::optional<qint64> RVDBManager::getNumberById(const QString& id, Table table) const {
+    const Json value = getObjectById(id, table).at(0);
+    return value.isNull() ? std::nullopt : std::optional(value.safeInteger());
+}
+
+void RVDBManager::deleteObjectById(const QString& id, Table table) {
+    run(on(table, "DELETE FROM %1 WHERE id = ?"), {id.toUtf8()});
+}
+
+std::vector<Json> RVDBManager::getAllItemsFromTable(Table table) const {
+    std::vector<Json> items;
+    for (const QByteArray& row :
+         run(on(table, "SELECT json FROM %1 ORDER BY rowid")).value_or(QByteArrayList())) {
+        if (const Json item = Json::parse(row); !item.isNull())
+            items.push_back(item);
+    }
+    return items;
+}
+
+void RVDBManager::cacheForKey(const QString& key, const Json& value) {
+    if (QSaveFile file(cacheFile(key)); file.open(QIODevice::WriteOnly)) {
+        file.write(value.toBytes());
+        file.commit();
+    }
+}
+
+Json RVDBManager::valueForKey(const QString& key) const {
+    QFile file(cacheFile(key));
+    return file.open(QIODevice::ReadOnly) ? Json::parse(file.readAll()) : Json();
+}
+
+void RVDBManager::removeCacheForKey(const QString& key) {
+    QFile::remove(cacheFile(key));
+}
+
+qint64 RVDBManager::cacheSize() const {
+    qint64 size = 0;
+    for (const QFileInfo& file : QDir(cacheFolder_).entryInfoList(QDir::Files))
+        size += file.size();
+    return size;
+}
+
+void RVDBManager::clearCache() {
+    for (const QFileInfo& file : QDir(cacheFolder_).entryInfoList(QDir::Files))
+        QFile::remove(file.filePath());
+}
+
+QString RVDBManager::cacheFile(const QString& key) const {
+    return QDir(cacheFolder_).filePath(CommonFunc::MD5Hash(key));
+}
+
+}  // namespace rovane

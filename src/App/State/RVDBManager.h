@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Common/Model/Json.h"
+#include "Platform/Scope.h"
+
+struct sqlite3;
+
+namespace rovane {
+
+enum class Table { User, Device, PlayVideoHistory, BlacklistRoom };
+
+/// The local store: JSON values by id in SQLite tables, and a cache of replies beside them.
+/// Secrets do not belong here: see `SecretStore`.
+class RVDBManager : public Service<RVDBManager> {
+public:
+    /// A damaged file is set aside and a new one begun.
+    RVDBManager();
+    ~RVDBManager();
+
+    /// An object or an array.
+    void putDict(const Json& value, const QString& id, Table table);
+    /// Null when there is none.
+    Json getObjectById(const QString& id, Table table) const;
+    void putString(const QString& value, const QString& id, Table table);
+    std::optional<QString> getStringById(const QString& id, Table table) const;
+    void putNumber(qint64 value, const QString& id, Table table);
+    std::optional<qint64> getNumberById(const QString& id, Table table) const;
+    void deleteObjectById(const QString& id, Table table);
+    /// In the order of adding.
+    std::vector<Json> getAllItemsFromTable(Table table) const;
+
+    void cacheForKey(const QString& key, const Json& value);
+    Json valueForKey(const QString& key) const;
+    void removeCacheForKey(const QString& key);
+    qint64 cacheSize() const;
+    void clearCache();
+
+private:
+    bool open(const QString& path);
+    /// The first column of each row; nothing when the statement failed.
+    std::optional<QByteArrayList> run(const QString& statement, const QByteArrayList& parameters = {}) const;
+    QString cacheFile(const QString& key) const;
+
+    sqlite3* database_ = nullptr;
+    QString cacheFolder_;
+};
+
+}  // namespace rovane

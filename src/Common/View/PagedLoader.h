@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Common/View/RVBaseTableView.h"
+#include "Common/View/RVRefreshHeader.h"
+#include "Common/View/RVRereshAutoFooter.h"
+#include "Network/Callbacks.h"
+
+namespace rovane {
+
+/// Fills a list page by page, and keeps its refresh header, its footer and its empty state in step.
+/// The page number moves only on success, and a refresh drops the replies to all earlier requests.
+template <class Item>
+class PagedLoader {
+public:
+    struct Source {
+        std::function<void(int page, bool useCache, const Callbacks& callbacks)> request;
+        std::function<std::vector<Item>(const Json& reply)> parse;
+        /// Called whenever `items` has changed: set the list's sections here.
+        Action changed;
+        /// Whether a reply was the last page. Without this, the first page that is empty is.
+        std::function<bool(const Json& reply, int itemsInReply)> isLastPage;
+        /// With the reply of an error, or a null one when no reply came.
+        std::function<void(const Json& reply)> failed;
+        int firstPage = 1;
+    };
+
+    /// Items that can be compared are kept once, however many pages bring them.
+    std::vector<Item> items;
+
+    PagedLoader(RVBaseTableView* list, Source source)
+        : list_(list),
+          source_(std::move(source)),
+          header_(RVRefreshHeader::addTo(list, [this] { refresh(); })),
+          footer_(RVRereshAutoFooter::addTo(list, [this] { loadMore(); })),
+          firstPage_(list) {}
+    Q_DISABLE_COPY_MOVE(PagedLoader)
+
+    void refresh(bool useCache = false) {
+        dropRequests();
+        if (footer_->state() == RVRereshAutoFooter::State::Refreshing)
+            footer_->endRefreshing();
+        list_->setEmptyType(EmptyType::Loading);
+        request(source_.firstPage, useCache);
+    }
+
+    /// Empties the list and forgets what is under way, as when the user or the subject changes.
+    void clear() {
+        dropRequests();
+        header_->endRefreshing();
+        footer_->resetNoMoreData();
+        list_->setEmptyType(EmptyType::Loading);
+        items.clear();
+        source_.changed();
+    }
+
+    RVRefreshHeader* header() const { return header_; }
+
+private:
+    void dropRequests() {
+        firstPage_.reset();
+        laterPages_.reset();
+    }
+
+    void loadMore() { request(nextPage_, false); }
+
+    void request(int page, bool useCache) {
+        source_.request(
+            page, useCache,
+            {
+                .owner = page == source_.firstPage ? &firstPage_ : &laterPages_,
+                .success = [this, page](const Json& reply) { received(page, reply); },
+                .error = [this, page](const Json& reply) { failed(page, EmptyType::DataError, reply); },
+                .failure = [this, page] { failed(page, EmptyType::NetError, {}); },
+            });
+    }
+
+    void received(int page, const Json& reply) {
+        std::vector<Item> fresh = source_.parse(reply);
+        const bool last = source_.isLastPage ? source_.isLastPage(reply, countOf(fresh)) : fresh.empty();
+        if (page == source_.firstPage) {
+            laterPages_.reset();
+            items.clear();
+        }
+        for (Item& item : fresh) {
+            if (!holds(item))
+                items.push_back(std::move(item));
+        }
+        nextPage_ = page + 1;
+        list_->setEmptyType(EmptyType::NoData);
+        source_.changed();
+        if (page == source_.firstPage)
+            header_->endRefreshing();
+        if (last)
+            footer_->endRefreshingWithNoMoreData();
+        else
+            footer_->endRefreshing();
+    }
+
+    void failed(int page, EmptyType reason, const Json& reply) {
+        if (page == source_.firstPage)
+            header_->endRefreshing();
+        else
+            footer_->endRefreshing();
+        list_->setEmptyType(reason);
+        callIfSet(source_.failed, reply);
+    }
+
+    bool holds(const Item& item) const {
+        if constexpr (std::equality_comparable<Item>)
+            return std::ranges::find(items, item) != items.end();
+        return false;
+    }
+
+    RVBaseTableView* list_;
+    Source source_;
+    RVRefreshHeader* header_;
+    RVRereshAutoFooter* footer_;
+    int nextPage_ = source_.firstPage;
+    Lifetime firstPage_;
+    Lifetime laterPages_{list_};
+};
+
+}  // namespace rovane

@@ -1,0 +1,56 @@
+#include "Common/View/RVBase2Controller.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/Model/Router.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+
+RVBase2Controller::RVBase2Controller(const QColor& background) : Page(background) {
+    onTap([] { Screen::current().endEditing(); });
+}
+
+void RVBase2Controller::goBack() {
+    leave();
+    callIfSet(popBlk);
+}
+
+void RVBase2Controller::addBackTypeNavBar(const QString& title) {
+    titleLabel()->setText(title);
+    navBarView_->addLeftButton({"nav_back", "返回"}, [this] { goBack(); });
+}
+
+void RVBase2Controller::addHomeTypeNavBar(const QString& title) {
+    titleLabel()->setText(title);
+    navBarView_->addRightButton(Icon{"nav_history", "观看历史"}, [] {
+        RVStatTool::trackEvent("home_watch");
+        if (RVGlobalObject::shared().isLogin())
+            Router::shared().open(Destination::WatchHistory);
+        else
+            showPopLogin();
+    });
+    navBarView_->addRightButton(Icon{"nav_search", "搜索"}, [] {
+        RVStatTool::trackEvent("home_search");
+        Router::shared().open(Destination::Search);
+    });
+    navBarView_->addRightButton(Icon{"nav_rank", "排行榜"}, [] {
+        RVStatTool::trackEvent("subscribe_rank");
+        Router::shared().open(Destination::Rankings);
+    });
+}
+
+void RVBase2Controller::showPopLogin() {
+    Router::shared().showLoginGate("请先登录");
+}
+
+void RVBase2Controller::layoutChildren() {
+    place(navBarView_).fillWidth().top().height(Metrics::navigationBarHeight);
+    place(containerView_).fillWidth().below(navBarView_).bottom();
+    for (View* content : contents_) {
+        if (content)
+            place(content).fill();
+    }
+}
+
+}  // namespace rovane

@@ -1,0 +1,58 @@
+#include "Common/View/RVRereshAutoFooter.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kHeight = 44;
+constexpr double kShareInSight = 0.2;
+
+}  // namespace
+
+RVRereshAutoFooter* RVRereshAutoFooter::addTo(ListView* list, Action loadMore) {
+    list->setInsets(list->leadingInset(), list->trailingInset() + kHeight);
+    return list->add<RVRereshAutoFooter>(list, std::move(loadMore));
+}
+
+RVRereshAutoFooter::RVRereshAutoFooter(ListView* list, Action loadMore)
+    : list_(list), loadMore_(std::move(loadMore)) {
+    setTouchPolicy(TouchPolicy::Ignores);
+    setState(State::Idle);
+    follow();
+    connect(list, &ScrollView::dragBegan, this, [this] { armed_ = true; });
+    connect(list, &ListView::sectionsChanged, this, [this] {
+        armed_ = true;
+        follow();
+    });
+    connect(list, &ScrollView::scrolled, this, [this] {
+        follow();
+        loadIfInSight();
+    });
+}
+
+void RVRereshAutoFooter::layoutChildren() {
+    place(spinner_).center();
+    place(text_).center();
+}
+
+void RVRereshAutoFooter::setState(State state) {
+    state_ = state;
+    spinner_->setVisible(state == State::Refreshing);
+    text_->setVisible(state == State::NoMoreData);
+}
+
+void RVRereshAutoFooter::follow() {
+    setVisible(list_->rowCount() > 0);
+    setFrame({0, qRound(list_->contentLength() - list_->offset()), list_->width(), kHeight});
+}
+
+void RVRereshAutoFooter::loadIfInSight() {
+    const bool inSight = !isHidden() && y() + kHeight * kShareInSight <= list_->height();
+    // In a short list the footer is always in sight; pulling down to refresh must not load more.
+    if (state_ != State::Idle || !armed_ || !inSight || list_->offset() <= -list_->leadingInset())
+        return;
+    armed_ = false;
+    setState(State::Refreshing);
+    callIfSet(loadMore_);
+}
+
+}  // namespace rovane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Common/View/RVBaseCell.h"
+#include "Ui/ImageView.h"
+#include "Ui/Label.h"
+#include "Ui/ListSection.h"
+#include "Ui/Switch.h"
+
+namespace rovane {
+
+struct Setting {
+    QString title;
+    QString detail;
+    QPixmap icon;
+    /// A row with an action has an arrow.
+    Action tapped;
+    /// A row with this has a switch.
+    std::function<void(bool on)> toggled;
+    bool isOn = false;
+    /// A red dot before the arrow.
+    bool marked = false;
+    QColor detailColor = Colors::secondaryText;
+};
+
+/// The row of menus and settings pages.
+class SettingRow : public RVBaseCell {
+public:
+    SettingRow();
+
+    /// A group of rows under a gap.
+    static ListSection section(std::vector<Setting> settings, int rowHeight = 48, int gap = 10);
+
+    void setSetting(const Setting& setting);
+
+protected:
+    void layoutChildren() override;
+
+private:
+    ImageView* icon_ = add<ImageView>();
+    Label* title_ = add<Label>("", 15);
+    Label* detail_ = add<Label>("", 13, Colors::secondaryText, Qt::AlignRight);
+    View* mark_ = add<View>(Colors::warning);
+    ImageView* arrow_ = add<ImageView>("row_arrow");
+    Switch* switch_ = add<Switch>("");
+    std::function<void(bool)> toggled_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,79 @@
+#include "Platform/Desktop/DesktopKits.h"
+
+#include "Platform/AnalyticsKit.h"
+#include "Platform/Desktop/KeyringSecretStore.h"
+#include "Platform/Desktop/StandInSheet.h"
+#include "Platform/Device.h"
+#include "Platform/ProblemReportKit.h"
+#include "Platform/PushKit.h"
+#include "Platform/SystemOpener.h"
+#include "Platform/UserDefaults.h"
+
+#include <QDesktopServices>
+#include <QLoggingCategory>
+#include <QUuid>
+
+namespace rovane {
+namespace {
+
+// Silent unless asked for, as in QT_LOGGING_RULES="rovane.*.debug=true".
+Q_LOGGING_CATEGORY(analyticsLog, "rovane.analytics", QtInfoMsg)
+Q_LOGGING_CATEGORY(problemLog, "rovane.problems", QtInfoMsg)
+
+class LoggedAnalytics : public AnalyticsKit {
+    void report(const AnalyticsEvent& event) override {
+        qCDebug(analyticsLog) << event.name << event.label << event.parameters;
+    }
+    void beginPage(const QString& name) override { qCDebug(analyticsLog) << "begin" << name; }
+    void endPage(const QString& name) override { qCDebug(analyticsLog) << "end" << name; }
+};
+
+class LoggedProblems : public ProblemReportKit {
+public:
+    explicit LoggedProblems(QJsonObject configuration) : configuration_(std::move(configuration)) {}
+
+private:
+    void log(const QString& text) override { qCDebug(problemLog).noquote() << text; }
+    QJsonObject remoteConfiguration() const override { return configuration_; }
+
+    QJsonObject configuration_;
+};
+
+class DesktopOpener : public SystemOpener {
+    bool launch(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+    void openSettings() override {
+        const auto allow = [](bool allowed) {
+            return [allowed] { Device::shared().setAllowsNotifications(allowed); };
+        };
+        showStandInSheet("系统设置", {{"允许通知", allow(true)}, {"不允许通知", allow(false)}});
+    }
+};
+
+/// There is no push service on the desktop: the Device menu delivers pushes, and the id is our own.
+class LocalPush : public PushKit {
+    void start(const PushAccount&, std::function<void(const QString&)> registered) override {
+        UserDefaults& defaults = UserDefaults::shared();
+        if (defaults.value("pushClientId").isNull())
+            defaults.setValue("pushClientId", QUuid::createUuid().toString(QUuid::Id128));
+        registered(defaults.value("pushClientId").toString());
+    }
+};
+
+template <class Kit, class Desktop, class... Arguments>
+void provideIfMissing(Scope& scope, Arguments&&... arguments) {
+    if (!Scope::find<Kit>())
+        scope.provide<Kit, Desktop>(std::forward<Arguments>(arguments)...);
+}
+
+}  // namespace
+
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
+    provideSecretStore(scope);
+    provideIfMissing<ProblemReportKit, LoggedProblems>(scope, remoteConfiguration);
+    provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);
+    provideIfMissing<PushKit, LocalPush>(scope);
+    provideIfMissing<SystemOpener, DesktopOpener>(scope);
+}
+
+}  // namespace rovane

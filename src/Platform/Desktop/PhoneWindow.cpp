@@ -1,0 +1,132 @@
+#include "Platform/Desktop/PhoneWindow.h"
+
+#include "Platform/DataFolder.h"
+#include "Platform/SystemOpener.h"
+#include "Ui/Label.h"
+#include "Ui/Tip.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QMenuBar>
+
+namespace rovane {
+namespace {
+
+constexpr int kMenuBarHeight = 24;
+constexpr auto kMenuBarStyle =
+    "QMenuBar { background: #22252b; color: #c9ccd2; font-size: 12px; }"
+    "QMenuBar::item:selected { background: #3a3f48; }";
+
+void rotate() {
+    Device& device = Device::shared();
+    device.rotateTo(device.orientation() == Orientation::Portrait ? Orientation::Landscape
+                                                                  : Orientation::Portrait);
+}
+
+void toggleBackground() {
+    Device::shared().setInBackground(!Device::shared().isInBackground());
+}
+
+}  // namespace
+
+PhoneWindow::PhoneWindow()
+    : menuBar_(new QMenuBar(this)),
+      screen_(new Screen(this)),
+      backgroundCover_(screen_->add<Label>("", 15, Qt::white, Qt::AlignCenter)) {
+    menuBar_->setStyleSheet(kMenuBarStyle);
+    buildDeviceMenu();
+
+    backgroundCover_->setBackground(QColor(20, 22, 26, 235));
+    backgroundCover_->onTap(toggleBackground);
+    backgroundCover_->setMaxLines(0);
+    backgroundCover_->setPadding(30);
+    backgroundCover_->hide();
+    describeBackground();
+
+    const Device* device = &Device::shared();
+    connect(device, &Device::enteredBackground, backgroundCover_, &QWidget::show);
+    connect(device, &Device::enteredForeground, backgroundCover_, &QWidget::hide);
+    connect(device, &Device::nowPlayingChanged, this, &PhoneWindow::describeBackground);
+    connect(device, &Device::orientationChanged, this, &PhoneWindow::fitToScreen);
+    fitToScreen();
+}
+
+void PhoneWindow::closeEvent(QCloseEvent*) {
+    emit closing();
+}
+
+void PhoneWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange)
+        Device::shared().setInBackground(isMinimized());
+}
+
+void PhoneWindow::buildDeviceMenu() {
+    QMenu* menu = menuBar_->addMenu("&Device");
+    menu->addAction("Rotate", QKeySequence("Ctrl+R"), this, rotate);
+    menu->addAction("Background / foreground", QKeySequence("Ctrl+B"), this, toggleBackground);
+    addNetworkMenu(menu->addMenu("Network"));
+    menu->addAction("Notifications…", this, [] { SystemOpener::shared().openSettings(); });
+    menu->addSeparator();
+    menu->addAction("Screenshot", QKeySequence("Ctrl+S"), this, &PhoneWindow::saveScreenshot);
+    menu->addAction("Open a link…", QKeySequence("Ctrl+L"), this, [this] {
+        askFor("Link", QCoreApplication::applicationName() + "://open?roomid=100",
+               [](const QString& link) { emit Device::shared().linkOpened(QUrl(link)); });
+    });
+    menu->addAction("Deliver a push…", QKeySequence("Ctrl+P"), this, [this] {
+        askFor("Payload (JSON)", R"({"roomId": "100"})", [](const QString& payload) {
+            emit Device::shared().pushDelivered({{"payload", payload}});
+        });
+    });
+    menu->addSeparator();
+    menu->addAction("Quit", QKeySequence("Ctrl+Q"), this, &QWidget::close);
+}
+
+void PhoneWindow::addNetworkMenu(QMenu* menu) {
+    auto* group = new QActionGroup(menu);
+    const auto addKind = [&](const char* title, const char* keys, NetworkKind kind) {
+        QAction* action =
+            menu->addAction(title, QKeySequence(keys), this, [kind] { Device::shared().setNetwork(kind); });
+        action->setCheckable(true);
+        action->setChecked(kind == Device::shared().network());
+        group->addAction(action);
+    };
+    addKind("Wi-Fi", "Ctrl+1", NetworkKind::WiFi);
+    addKind("Mobile", "Ctrl+2", NetworkKind::Mobile);
+    addKind("None", "Ctrl+0", NetworkKind::None);
+}
+
+void PhoneWindow::saveScreenshot() {
+    const QString name = Clock::now().toString("yyyyMMdd-HHmmss-zzz") + ".png";
+    const bool saved = screen_->grab().save(QDir(DataFolder::shared().folder("Screenshots")).filePath(name));
+    if (saved)
+        emit Device::shared().screenshotTaken();
+    Tip::show(screen_->alertLayer(), saved ? "截图已存入数据目录的 Screenshots" : "截图保存失败");
+}
+
+void PhoneWindow::askFor(const QString& title, const QString& example,
+                         std::function<void(const QString&)> use) {
+    auto* dialog = new QInputDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLabelText(title);
+    dialog->setTextValue(example);
+    connect(dialog, &QInputDialog::textValueSelected, this, std::move(use));
+    dialog->open();
+}
+
+void PhoneWindow::describeBackground() {
+    QString text = "应用已进入后台，点按返回";
+    if (const auto& playing = Device::shared().nowPlaying())
+        text.prepend(QString("♪ %1\n%2 · %3\n\n").arg(playing->title, playing->artist, playing->album));
+    backgroundCover_->setText(text);
+}
+
+void PhoneWindow::fitToScreen() {
+    const QSize size = Screen::sizeIn(Device::shared().orientation());
+    setFixedSize(size.width(), size.height() + kMenuBarHeight);
+    menuBar_->setGeometry(0, 0, size.width(), kMenuBarHeight);
+    screen_->move(0, kMenuBarHeight);
+    backgroundCover_->resize(size);
+}
+
+}  // namespace rovane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Ui/Label.h"
+#include "Ui/Screen.h"
+
+class QMenu;
+class QMenuBar;
+
+namespace rovane {
+
+/// The desktop window: the phone's screen under a Device menu that does what a phone does by itself.
+class PhoneWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    PhoneWindow();
+
+    Screen& phoneScreen() const { return *screen_; }
+
+signals:
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildDeviceMenu();
+    void addNetworkMenu(QMenu* menu);
+    void saveScreenshot();
+    void askFor(const QString& title, const QString& example, std::function<void(const QString&)> use);
+    void describeBackground();
+    void fitToScreen();
+
+    QMenuBar* menuBar_;
+    Screen* screen_;
+    Label* backgroundCover_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,151 @@
+#include "Room/Model/RVRoomInfo.h"
+
+#include "App/State/RVAPIConfig.h"
+#include "Common/Model/CommonFunc.h"
+#include "Platform/Device.h"
+
+namespace rovane {
+namespace {
+
+RVRoomPermission permissionOf(const Json& json) {
+    return {
+        .fans = json["fans"].safeInt(),
+        .guess = json["guess"].safeInt(),
+        .replay = json["replay"].safeInt(),
+        .shift = json["shift"].safeInt(),
+        .video = json["video"].safeInt(),
+        .firework = json["firework"].safeInt(),
+    };
+}
+
+RVAnchorLevel anchorLevelOf(const Json& json) {
+    return {
+        .level = json["level"].safeInt(),
+        .fight = json["fight"].safeInteger(),
+        .nowLevelStart = json["nowLevelStart"].safeInteger(),
+        .nextLevelFight = json["nextLevelFight"].safeInteger(),
+        .name = json["name"].safeInt(),
+    };
+}
+
+QString textOr(const QString& text, const QString& fallback) {
+    return CommonFunc::isEmptyString(text) ? fallback : text;
+}
+
+}  // namespace
+
+ChatServerAddress ChatServerAddress::fromJson(const Json& json) {
+    return {json["ip"].safeString(), json["port"].safeInt(),
+            QString::number(json["chatroom_id"].safeInteger())};
+}
+
+RVRoomFlashvars RVRoomFlashvars::fromJson(const Json& json) {
+    const auto decoded = [&](const char* key) { return Json::parseBase64(json[key].safeString()); };
+    const Json cdns = decoded("cdns");
+    return {
+        .cdnsConfig = cdns.isObject() ? std::optional(RVCdnsConfig::fromJson(cdns)) : std::nullopt,
+        .servers = listOf<ChatServerAddress>(decoded("Servers")["list"]),
+        .hlsUrl = decoded("VideoLevels")["streamUrl"].safeString(),
+    };
+}
+
+RVRoomInfo RVRoomInfo::fromJson(const Json& json) {
+    const Json share = json["share"];
+    return {
+        .ID = json["id"].safeString(),
+        .uid = json["uid"].safeString(),
+        .nickname = json["nickname"].safeString(),
+        .avatar = json["avatar"].safeString(),
+        .gender = json["gender"].safeInt(),
+        .title = json["title"].safeString(),
+        .spic = json["spic"].safeString(),
+        .status = static_cast<LiveStatus>(json["status"].safeInt()),
+        .gameId = json["gameId"].safeString(),
+        .gameName = json["gameName"].safeString(),
+        .url = json["url"].safeString(),
+        .code = json["code"].safeString(),
+        .online = json["online"].safeString(),
+        .follows = json["follows"].safeString(),
+        .liveTime = json["liveTime"].safeFloat(),
+        .roomNotice = json["roomNotice"].safeString(),
+        .rtmpUrl = json["rtmpUrl"].safeString(),
+        .videoId = json["videoId"].safeString(),
+        .line = json["line"].safeString(),
+        .verscr = json["verscr"].safeBool(),
+        .fansTitle = json["fansTitle"].safeString(),
+        .permission = permissionOf(json["permission"]),
+        .flashvars = RVRoomFlashvars::fromJson(json["flashvars"]),
+        .anchorAttr = {anchorLevelOf(json["anchorAttr"]["hots"])},
+        .share = {share["title"].safeString(), share["content"].safeString(), share["image"].safeString()},
+    };
+}
+
+RVRoomInfo RVRoomInfo::fromRoomConfig(const RVRoomConfig& config) {
+    const RVPreloadCdn preload = config.preloadCdn().value_or(RVPreloadCdn());
+    RVCdnsConfig stream;
+    stream.vid = config.videoId;
+    stream.cdns = textOr(preload.cdns, "0");
+    stream.rate = textOr(preload.rate, "0");
+    stream.lines = {{"0", stream.cdns, stream.rate, stream.rate}};
+    stream.lineNames = QStringList{"主线"};
+    stream.rateNames = QStringList{"原画", "超清", "高清", "标清"};
+    return {
+        .ID = config.ID,
+        .title = config.title,
+        .spic = config.spic,
+        .status = config.status,
+        .videoId = config.videoId,
+        .verscr = config.verscr,
+        .flashvars = {.cdnsConfig = stream},
+    };
+}
+
+RVRoomConfig RVRoomInfo::toRoomConfig() const {
+    return {.ID = ID,
+            .title = title,
+            .spic = spic,
+            .gender = gender,
+            .status = status,
+            .videoId = videoId,
+            .verscr = verscr};
+}
+
+RVShareContent RVRoomInfo::shareContentWithType(RoomShareKind kind) const {
+    const QString site = RVAPIConfig::shared().baseUrl();
+    RVShareContent content;
+    switch (kind) {
+    case RoomShareKind::PortraitRoom:
+        content.title = "丑的人都在睡觉，只有美的在看直播";
+        [[fallthrough]];
+    case RoomShareKind::GameRoom:
+        content.content = nickname + "正在直播，快来围观";
+        content.url = site + '/' + code;
+        break;
+    case RoomShareKind::StartOfBroadcast:
+    case RoomShareKind::TryLive:
+    case RoomShareKind::TryLiveAnchor:
+        content.title = "我在#洛凡直播#开始直播了，赶快戳进来";
+        content.content = nickname + "正在直播，快来围观吧";
+        content.url = site +
+                      (kind == RoomShareKind::StartOfBroadcast ? "/" : "/try/h/live-room.html?roomDomain=") +
+                      code;
+        break;
+    }
+    content.title = textOr(share.title, content.title);
+    content.content = textOr(share.content, content.content);
+    content.imageUrl = textOr(share.image, spic);
+    return content;
+}
+
+RVShareContent RVRoomInfo::shareContentWithScreenShootImage(const QImage& image) const {
+    RVShareContent content = shareContentWithType(RoomShareKind::GameRoom);
+    content.shareType = RVShareContent::Kind::Image;
+    content.image = image;
+    return content;
+}
+
+void RVRoomInfo::updateAppBackgroundAudioInfo() const {
+    Device::shared().setNowPlaying(NowPlaying{.title = title, .artist = nickname, .album = gameName});
+}
+
+}  // namespace rovane

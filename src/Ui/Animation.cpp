@@ -1,0 +1,77 @@
+#include "Ui/Animation.h"
+
+namespace rovane {
+
+bool FrameClock::isSettling() const {
+    return std::ranges::any_of(tickers_, [](const FrameTicker* ticker) {
+        return ticker && ticker->motion_ == FrameTicker::Motion::Settling;
+    });
+}
+
+void FrameClock::add(FrameTicker* ticker) {
+    tickers_.push_back(ticker);
+    if (!timer_.isActive())
+        timer_.startRepeating(kFrame, [this] { beat(); });
+}
+
+void FrameClock::remove(FrameTicker* ticker) {
+    // Only marked here, because a frame callback may stop any ticker while the beat walks the list.
+    std::ranges::replace(tickers_, ticker, nullptr);
+}
+
+void FrameClock::beat() {
+    const Duration now = Clock::uptime();
+    for (size_t index = 0, count = tickers_.size(); index < count; ++index) {
+        if (const FrameTicker* ticker = tickers_[index])
+            callIfSet(ticker->frame_, now - ticker->startedAt_);
+    }
+    std::erase(tickers_, nullptr);
+    if (tickers_.empty())
+        timer_.stop();
+}
+
+void FrameTicker::start(std::function<void(Duration)> frame) {
+    stop();
+    frame_ = std::move(frame);
+    startedAt_ = Clock::uptime();
+    clock_ = &FrameClock::shared();
+    clock_->add(this);
+}
+
+void FrameTicker::stop() {
+    if (clock_)
+        clock_->remove(this);
+    clock_.clear();
+}
+
+QEasingCurve springEasing(double damping) {
+    QEasingCurve curve(QEasingCurve::OutElastic);
+    curve.setPeriod(0.25 + 0.75 * std::clamp(damping, 0.0, 1.0));
+    return curve;
+}
+
+void Tween::start(Animation animation) {
+    animation_ = std::move(animation);
+    end_.startOnce(animation_.duration, [this] {
+        ticker_.stop();
+        const Animation ended = std::move(animation_);
+        callIfSet(ended.step, 1.0);
+        callIfSet(ended.finished);
+    });
+    ticker_.start([this](Duration elapsed) {
+        const double time = toSeconds(elapsed) / toSeconds(std::max(animation_.duration, 1ms));
+        callIfSet(animation_.step, animation_.easing.valueForProgress(time));
+    });
+    callIfSet(animation_.step, 0.0);
+}
+
+void Tween::stop() {
+    ticker_.stop();
+    end_.stop();
+}
+
+void Tween::finish() {
+    end_.fireNow();
+}
+
+}  // namespace rovane

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Platform/Clock.h"
+
+#include <QEasingCurve>
+
+namespace rovane {
+
+class FrameTicker;
+
+/// The one beat behind all animation. It stops when nothing moves.
+class FrameClock : public QObject, public Service<FrameClock> {
+public:
+    static constexpr Duration kFrame{16};
+
+    /// Whether something moves that will come to rest by itself.
+    bool isSettling() const;
+
+private:
+    friend class FrameTicker;
+
+    void add(FrameTicker* ticker);
+    void remove(FrameTicker* ticker);
+    void beat();
+
+    std::vector<FrameTicker*> tickers_;
+    Timer timer_;
+};
+
+/// Calls back once a frame, with the time since its start, until it is stopped or destroyed.
+class FrameTicker {
+public:
+    enum class Motion { Endless, Settling };
+
+    explicit FrameTicker(Motion motion = Motion::Endless) : motion_(motion) {}
+    ~FrameTicker() { stop(); }
+    Q_DISABLE_COPY_MOVE(FrameTicker)
+
+    void start(std::function<void(Duration elapsed)> frame);
+    void stop();
+    bool isRunning() const { return !clock_.isNull(); }
+
+private:
+    friend class FrameClock;
+
+    Motion motion_;
+    QPointer<FrameClock> clock_;
+    Duration startedAt_{};
+    std::function<void(Duration)> frame_;
+};
+
+struct Animation {
+    Duration duration = 250ms;
+    QEasingCurve easing = QEasingCurve::OutCubic;
+    /// Gets the eased progress, 0 at once and 1 at the end.
+    std::function<void(double progress)> step;
+    Action finished;
+};
+
+/// Overshoots and swings back; a smaller `damping` (0 to 1) swings more.
+QEasingCurve springEasing(double damping = 0.6);
+
+/// Runs one animation at a time; a new one replaces the running one without finishing it.
+class Tween {
+public:
+    void start(Animation animation);
+    void stop();
+    /// Jumps to the end of the running animation, if there is one.
+    void finish();
+    bool isRunning() const { return end_.isActive(); }
+
+private:
+    Animation animation_;
+    FrameTicker ticker_{FrameTicker::Motion::Settling};
+    Timer end_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,129 @@
+#include "Ui/Button.h"
+
+#include "Ui/Pictures.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QtMath>
+
+namespace rovane {
+namespace {
+
+constexpr double kDimmedOpacity = 0.5;
+constexpr double kTitleHeightPerPoint = 1.3;
+constexpr QColor kDisabledPrimaryFill{178, 220, 243};
+
+}  // namespace
+
+Button::Button(const QString& title, int fontSize, const QColor& titleColor)
+    : font_(Fonts::regular(fontSize)) {
+    setTitle(title);
+    setTitleColor(titleColor);
+    onTap([this] { emit clicked(); });
+}
+
+Button::Button(const Icon& icon) : Button() {
+    setPicture(icon.picture);
+    setAccessibleName(icon.name);
+}
+
+void Button::setPicturePosition(PicturePosition position, int spacing) {
+    change(picturePosition_, position);
+    change(spacing_, spacing);
+}
+
+void Button::primaryStyle() {
+    setTitleColor(Qt::white);
+    setFill(Colors::accent);
+    setFill(Colors::accentPressed, Pressed);
+    setFill(kDisabledPrimaryFill, Disabled);
+    setCornerRadius(5);
+}
+
+void Button::onClick(Action action) {
+    connect(this, &Button::clicked, this, std::move(action));
+}
+
+QSize Button::sizeHint() const {
+    return contentSize() + 2 * padding_;
+}
+
+void Button::paint(QPainter& painter) {
+    const QRect area =
+        rect().adjusted(padding_.width(), padding_.height(), -padding_.width(), -padding_.height());
+    QSize content = contentSize();
+    content.setWidth(std::min(content.width(), area.width()));
+    const Qt::Alignment vertical = alignment_ & Qt::AlignVertical_Mask ? Qt::Alignment() : Qt::AlignVCenter;
+    const QRect box = QStyle::alignedRect(Qt::LeftToRight, alignment_ | vertical, content, area);
+
+    const QSize pictureSize = shownPictureSize();
+    const int gap = pictureSize.isEmpty() ? 0 : spacing_;
+    Qt::Alignment pictureSide = Qt::AlignLeft | Qt::AlignVCenter;
+    QRect titleBox = box.adjusted(pictureSize.width() + gap, 0, 0, 0);
+    if (title().isEmpty()) {
+        pictureSide = Qt::AlignCenter;
+    } else if (picturePosition_ == PicturePosition::Right) {
+        pictureSide = Qt::AlignRight | Qt::AlignVCenter;
+        titleBox.moveLeft(box.left());
+    } else if (picturePosition_ == PicturePosition::Top) {
+        pictureSide = Qt::AlignTop | Qt::AlignHCenter;
+        titleBox = box.adjusted(0, pictureSize.height() + gap, 0, 0);
+    }
+
+    painter.setOpacity(contentOpacity());
+    painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, pictureSide, pictureSize, box).topLeft(),
+                       Pictures::named(picture(), pictureSize));
+    painter.setFont(font_);
+    painter.setPen(current(&Look::titleColor));
+    // The font's ideographs sit a little below the middle of its line.
+    painter.drawText(QRectF(titleBox).translated(0, -font_.pixelSize() * 0.04),
+                     Qt::AlignCenter | Qt::TextDontClip,
+                     QFontMetricsF(font_).elidedText(title(), Qt::ElideRight, titleBox.width() + 1));
+}
+
+QColor Button::currentBackground() const {
+    const QColor fill = current(&Look::fill);
+    return fill.isValid() ? fill : View::currentBackground();
+}
+
+QColor Button::currentBorder() const {
+    const QColor border = current(&Look::border);
+    return border.isValid() ? border : View::currentBorder();
+}
+
+void Button::contentChanged(const QString& oldTitle) {
+    if (accessibleName() == oldTitle)
+        setAccessibleName(title());
+    setParentNeedsLayout();
+    update();
+}
+
+QSize Button::shownPictureSize() const {
+    return pictureSize_.isValid() && !picture().isEmpty() ? pictureSize_ : Pictures::naturalSize(picture());
+}
+
+QSize Button::titleSize() const {
+    if (title().isEmpty())
+        return {0, 0};
+    return {qCeil(QFontMetricsF(font_).horizontalAdvance(title())),
+            qCeil(font_.pixelSize() * kTitleHeightPerPoint)};
+}
+
+QSize Button::contentSize() const {
+    const QSize picture = shownPictureSize();
+    const QSize title = titleSize();
+    const int gap = picture.isEmpty() || title.isEmpty() ? 0 : spacing_;
+    if (picturePosition_ == PicturePosition::Top)
+        return {std::max(picture.width(), title.width()), picture.height() + gap + title.height()};
+    return {picture.width() + gap + title.width(), std::max(picture.height(), title.height())};
+}
+
+double Button::contentOpacity() const {
+    // A state without a look of its own shows by dimming.
+    if (isEnabled() && !isPressed())
+        return 1;
+    const Look& look = looks_[isEnabled() ? Pressed : Disabled];
+    return look.fill || look.titleColor || look.picture ? 1 : kDimmedOpacity;
+}
+
+}  // namespace rovane

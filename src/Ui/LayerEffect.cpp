@@ -1,0 +1,70 @@
+#include "Ui/LayerEffect.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace rovane {
+
+LayerEffect::LayerEffect(QWidget* widget) : QGraphicsEffect(widget), widget_(widget) {
+    setEnabled(false);
+}
+
+void LayerEffect::setClip(std::function<QPainterPath()> clip) {
+    clip_ = std::move(clip);
+    refresh();
+}
+
+QRectF LayerEffect::boundingRectFor(const QRectF& source) const {
+    return source.united(transformAbout(source.center()).mapRect(source));
+}
+
+void LayerEffect::draw(QPainter* painter) {
+    if (opacity_ == 0 || scale_ == 0)
+        return;
+    QPoint offset;
+    QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
+    if (picture.isNull())
+        return;
+
+    if (clip_) {
+        QPainterPath corners = clip_();
+        corners.addRect(QRectF(widget_->rect()).adjusted(-1, -1, 1, 1));
+        QPainter eraser(&picture);
+        eraser.setRenderHint(QPainter::Antialiasing);
+        eraser.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        eraser.fillPath(corners.translated(-offset), Qt::black);
+    }
+
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setOpacity(painter->opacity() * opacity_);
+    painter->setTransform(transformAbout(QRectF(widget_->rect()).center()), true);
+    painter->drawPixmap(offset, picture);
+    painter->restore();
+}
+
+void LayerEffect::change(double& field, double value) {
+    if (field == value)
+        return;
+    // A picture that shrinks leaves an area behind that only the parent can repaint.
+    if (QWidget* parent = widget_->parentWidget(); parent && widget_->isVisible())
+        parent->update(boundingRectFor(widget_->geometry()).toAlignedRect());
+    field = value;
+    refresh();
+}
+
+void LayerEffect::refresh() {
+    setEnabled(opacity_ != 1 || scale_ != 1 || rotation_ != 0 || clip_);
+    updateBoundingRect();
+    update();
+}
+
+QTransform LayerEffect::transformAbout(QPointF center) const {
+    return QTransform()
+        .translate(center.x(), center.y())
+        .rotate(rotation_)
+        .scale(scale_, scale_)
+        .translate(-center.x(), -center.y());
+}
+
+}  // namespace rovane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QGraphicsEffect>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace rovane {
+
+/// Draws a widget with its children faded, scaled, turned or clipped. It switches itself off, and so
+/// costs nothing, while it would change nothing.
+class LayerEffect : public QGraphicsEffect {
+public:
+    explicit LayerEffect(QWidget* widget);
+
+    double opacity() const { return opacity_; }
+    void setOpacity(double opacity) { change(opacity_, std::clamp(opacity, 0.0, 1.0)); }
+    double scale() const { return scale_; }
+    void setScale(double scale) { change(scale_, scale); }
+    void setRotation(double degrees) { change(rotation_, degrees); }
+    void setClip(std::function<QPainterPath()> clip);
+
+    QRectF boundingRectFor(const QRectF& source) const override;
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    void change(double& field, double value);
+    void refresh();
+    QTransform transformAbout(QPointF center) const;
+
+    QWidget* widget_;
+    double opacity_ = 1;
+    double scale_ = 1;
+    double rotation_ = 0;
+    std::function<QPainterPath()> clip_;
+};
+
+}  // namespace rovane

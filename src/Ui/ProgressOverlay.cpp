@@ -1,0 +1,67 @@
+#include "Ui/ProgressOverlay.h"
+
+#include "Ui/ImageView.h"
+#include "Ui/Spinner.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kMarkSize = 34;
+constexpr int kPadding = 18;
+constexpr int kGap = 10;
+
+}  // namespace
+
+ProgressOverlay* ProgressOverlay::show(View* host, const QString& text, Mark mark) {
+    clear(host);
+    auto* overlay = host->add<ProgressOverlay>(text, mark);
+    place(overlay).fill();
+    host->installEventFilter(overlay);
+    return overlay;
+}
+
+void ProgressOverlay::clear(View* host) {
+    for (ProgressOverlay* overlay : host->findChildren<ProgressOverlay*>(Qt::FindDirectChildrenOnly))
+        overlay->dispose();
+}
+
+ProgressOverlay::ProgressOverlay(const QString& text, Mark mark)
+    : label_(plate_->add<Label>(text, 15, Qt::white, Qt::AlignCenter)) {
+    onTap([] {});
+    onPan([](const Drag&) {});
+    plate_->setCornerRadius(10);
+    label_->setMaxLines(8);
+    if (mark == Mark::Spinner)
+        mark_ = plate_->add<Spinner>(Qt::white);
+    else if (mark == Mark::Success)
+        mark_ = plate_->add<ImageView>("hud_success");
+    else if (mark != Mark::None)
+        mark_ = plate_->add<ImageView>(mark == Mark::Error ? "hud_error" : "hud_information");
+}
+
+void ProgressOverlay::hideAfter(Duration delay) {
+    Clock::after(delay, this, [this] { dispose(); });
+}
+
+void ProgressOverlay::layoutChildren() {
+    const bool hasText = !label_->text().isEmpty();
+    const int markSize = mark_ ? kMarkSize : 0;
+    const int textWidth = std::min(label_->sizeHint().width(), std::max(width() - 4 * kPadding, kMarkSize));
+    const int textHeight = hasText ? label_->heightForWidth(textWidth) : 0;
+    const int gap = mark_ && hasText ? kGap : 0;
+
+    place(plate_)
+        .size(std::max(textWidth, markSize) + 2 * kPadding, markSize + gap + textHeight + 2 * kPadding)
+        .center();
+    if (mark_)
+        place(mark_).size(markSize, markSize).centerX().top(kPadding);
+    place(label_).size(textWidth, textHeight).centerX().bottom(kPadding);
+}
+
+bool ProgressOverlay::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        place(this).fill();
+    return false;
+}
+
+}  // namespace rovane

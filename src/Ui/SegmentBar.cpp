@@ -1,0 +1,72 @@
+#include "Ui/SegmentBar.h"
+
+namespace rovane {
+
+SegmentBar::SegmentBar() : ScrollView(Qt::Horizontal) {
+    indicator_->setCornerRadius(2);
+    indicator_->setTouchPolicy(TouchPolicy::Ignores);
+}
+
+void SegmentBar::setBarStyle(const Style& style) {
+    style_ = style;
+    setTitles(titles_);
+}
+
+void SegmentBar::setTitles(const QStringList& titles) {
+    titles_ = titles;
+    for (Button* button : std::exchange(buttons_, {}))
+        button->dispose();
+    for (int index = 0; index < titles.size(); ++index) {
+        auto* button =
+            buttons_.emplace_back(content()->add<Button>(titles[index], style_.fontSize, style_.color));
+        button->setTitleColor(style_.selectedColor, Button::Selected);
+        button->setPadding(style_.sharesWidth ? 0 : style_.titlePadding);
+        button->onClick([this, index] { emit tapped(index); });
+    }
+    indicator_->setBackground(style_.selectedColor);
+    layoutNow();
+}
+
+void SegmentBar::attachTo(Pager* pager) {
+    connect(this, &SegmentBar::tapped, pager, [pager](int index) { pager->setCurrentIndex(index, true); });
+    connect(pager, &ScrollView::scrolled, this, [this, pager] { setPosition(pager->position()); });
+    setPosition(pager->position());
+}
+
+void SegmentBar::setPosition(double position) {
+    const int before = selectedIndex();
+    position_ = position;
+    placeIndicator();
+    if (selectedIndex() != before && selectedIndex() >= 0 && selectedIndex() < countOf(buttons_))
+        scrollTo(buttons_[selectedIndex()]->frame().center().x() - width() / 2.0, true);
+}
+
+void SegmentBar::layoutChildren() {
+    double left = 0;
+    for (Button* button : buttons_) {
+        const double share = style_.sharesWidth ? static_cast<double>(width()) / countOf(buttons_)
+                                                : button->sizeHint().width();
+        place(button).left(left).top().size(share, height());
+        left += share;
+    }
+    setContentLength(qRound(left));
+    placeIndicator();
+}
+
+void SegmentBar::placeIndicator() {
+    indicator_->setVisible(!buttons_.empty());
+    if (buttons_.empty())
+        return;
+    const double position = std::clamp(position_, 0.0, countOf(buttons_) - 1.0);
+    for (int index = 0; Button * button : buttons_)
+        button->setSelected(index++ == qRound(position));
+
+    const auto centerOf = [this](double index) {
+        return QRectF(buttons_[static_cast<size_t>(index)]->frame()).center().x();
+    };
+    const double center = std::lerp(centerOf(std::floor(position)), centerOf(std::ceil(position)),
+                                    position - std::floor(position));
+    place(indicator_).size(22, 3).centerAt({center, height() - 3.5});
+}
+
+}  // namespace rovane

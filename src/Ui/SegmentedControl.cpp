@@ -1,0 +1,35 @@
+#include "Ui/SegmentedControl.h"
+
+namespace rovane {
+
+SegmentedControl::SegmentedControl(const QStringList& titles) : View(Colors::pressedRow) {
+    setCornerRadius(7);
+    for (int index = 0; index < titles.size(); ++index) {
+        auto* segment = segments_.emplace_back(add<Button>(titles[index], 13, Colors::detailText));
+        segment->setCornerRadius(5);
+        segment->setFill(Colors::accent, Button::Selected);
+        segment->setTitleColor(Qt::white, Button::Selected);
+        segment->onClick([this, index] {
+            if (index == selectedIndex_)
+                return;
+            setSelectedIndex(index);
+            emit selected(index);
+        });
+    }
+    setSelectedIndex(0);
+}
+
+void SegmentedControl::setSelectedIndex(int index) {
+    selectedIndex_ = index;
+    for (int position = 0; Button * segment : segments_)
+        segment->setSelected(position++ == index);
+}
+
+void SegmentedControl::layoutChildren() {
+    constexpr int inset = 2;
+    const double share = (width() - 2.0 * inset) / static_cast<double>(segments_.size());
+    for (int position = 0; Button * segment : segments_)
+        place(segment).left(inset + share * position++).width(share).fillHeight(inset);
+}
+
+}  // namespace rovane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace rovane {
+
+namespace Colors {
+inline constexpr QColor accent{54, 167, 225};
+inline constexpr QColor accentPressed{0, 166, 237};
+inline constexpr QColor text{34, 34, 38};
+inline constexpr QColor detailText{102, 104, 110};
+inline constexpr QColor secondaryText{165, 167, 170};
+inline constexpr QColor placeholder{199, 199, 205};
+inline constexpr QColor separator{237, 237, 237};
+inline constexpr QColor pageBackground{247, 247, 249};
+inline constexpr QColor pressedRow{240, 241, 244};
+inline constexpr QColor warning{245, 83, 83};
+
+constexpr QColor black(double opacity) {
+    return {0, 0, 0, static_cast<int>(opacity * 255)};
+}
+
+constexpr QColor white(double opacity) {
+    return {255, 255, 255, static_cast<int>(opacity * 255)};
+}
+}  // namespace Colors
+
+namespace Metrics {
+inline constexpr int screenShortSide = 375;
+inline constexpr int screenLongSide = 667;
+inline constexpr int statusBarHeight = 20;
+/// With the status bar.
+inline constexpr int navigationBarHeight = 64;
+inline constexpr int tabBarHeight = 49;
+}  // namespace Metrics
+
+/// Sizes are in points of the phone's screen.
+namespace Fonts {
+QFont regular(int size);
+QFont bold(int size);
+}  // namespace Fonts
+
+}  // namespace rovane

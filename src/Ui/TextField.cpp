@@ -1,0 +1,138 @@
+#include "Ui/TextField.h"
+
+#include "Ui/Screen.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+
+namespace rovane {
+
+void TextInput::endEditing() {
+    if (editing_)
+        Screen::current().endEditing();
+}
+
+void TextInput::setUpEditor(QWidget* editor, const QString& placeholder, int fontSize) {
+    editorWidget_ = editor;
+    editor->setFont(Fonts::regular(fontSize));
+    editor->setContextMenuPolicy(Qt::NoContextMenu);
+    editor->setAccessibleName(placeholder);
+    editor->installEventFilter(this);
+    setAccessibleName(placeholder);
+    setEditorColors(Colors::text, Colors::placeholder);
+    onTap([this] { beginEditing(); });
+}
+
+void TextInput::setEditorColors(const QColor& text, const QColor& placeholder) {
+    QPalette palette = editorWidget_->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    palette.setColor(QPalette::Highlight, Colors::accent);
+    editorWidget_->setPalette(palette);
+}
+
+bool TextInput::eventFilter(QObject*, QEvent* event) {
+    // Left alone, Qt would pass the focus of a hidden input on to the next one.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && editorWidget_->hasFocus())
+        endEditing();
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return false;
+    // Looking at another window, or at the menu, does not end the editing.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool editing = event->type() == QEvent::FocusIn;
+    const bool onlyInterrupted =
+        !editing && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+    if (!onlyInterrupted && std::exchange(editing_, editing) != editing) {
+        setNeedsLayout();
+        emit editingChanged(editing);
+    }
+    return false;
+}
+
+TextField::TextField(const QString& placeholder, int fontSize)
+    : editor_(add<QLineEdit>()), clearButton_(add<Button>(Icon{"field_clear", "清除"})) {
+    setUpEditor(editor_, placeholder, fontSize);
+    editor_->setFrame(false);
+    editor_->setPlaceholderText(placeholder);
+    clearButton_->hide();
+    clearButton_->onClick([this] { editor_->clear(); });
+    connect(editor_, &QLineEdit::returnPressed, this, &TextField::submitted);
+    connect(editor_, &QLineEdit::textChanged, this, &TextInput::textChanged);
+    connect(editor_, &QLineEdit::textChanged, this, &View::setNeedsLayout);
+}
+
+QString TextField::text() const {
+    return editor_->text();
+}
+
+void TextField::setText(const QString& text) {
+    editor_->setText(text);
+}
+
+void TextField::setPlaceholder(const QString& placeholder) {
+    editor_->setPlaceholderText(placeholder);
+    editor_->setAccessibleName(placeholder);
+    setAccessibleName(placeholder);
+}
+
+void TextField::setSecure(bool secure) {
+    editor_->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool TextField::isSecure() const {
+    return editor_->echoMode() == QLineEdit::Password;
+}
+
+void TextField::setMaxLength(int length) {
+    editor_->setMaxLength(length);
+}
+
+void TextField::setDigitsOnly(bool digitsOnly) {
+    delete editor_->validator();
+    if (digitsOnly)
+        editor_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), editor_));
+}
+
+void TextField::setClearable(bool clearable) {
+    clearable_ = clearable;
+    setNeedsLayout();
+}
+
+void TextField::setPadding(int horizontal) {
+    padding_ = horizontal;
+    setNeedsLayout();
+}
+
+void TextField::layoutChildren() {
+    constexpr int clearButtonWidth = 28;
+    const bool offersClear = clearable_ && isEditing() && !text().isEmpty();
+    clearButton_->setVisible(offersClear);
+    place(clearButton_).width(clearButtonWidth).right().fillHeight();
+    place(editor_).left(padding_).right(offersClear ? clearButtonWidth : padding_).fillHeight();
+}
+
+TextArea::TextArea(const QString& placeholder, int fontSize) : editor_(add<QPlainTextEdit>()) {
+    setUpEditor(editor_, placeholder, fontSize);
+    editor_->setFrameShape(QFrame::NoFrame);
+    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor_->setPlaceholderText(placeholder);
+    editor_->setTabChangesFocus(true);
+    connect(editor_, &QPlainTextEdit::textChanged, this, [this] { emit textChanged(text()); });
+}
+
+QString TextArea::text() const {
+    return editor_->toPlainText();
+}
+
+void TextArea::setText(const QString& text) {
+    editor_->setPlainText(text);
+    editor_->moveCursor(QTextCursor::End);
+}
+
+void TextArea::layoutChildren() {
+    place(editor_).fill(5);
+}
+
+}  // namespace rovane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+namespace rovane {
+
+struct FireworkOffer {
+    int fireworkId;
+    QString name;
+    qint64 gold;
+    QString detail;
+    /// The name of a picture.
+    QString iconURL;
+};
+
+/// The names, colours and pictures of levels. A level that does not exist has no name and no picture.
+namespace RVUserLevelTool {
+
+inline constexpr int kHighestTier = 9;
+inline constexpr int kHighestGuard = 7;
+
+QString tierName(int pos);
+QColor tierColor(int pos);
+/// The badge of a site level, small for a chat line or larger for the me tab.
+QString getSLevelImgWithPos(int pos, int level, bool isChat);
+QString getLittelGuardIcon(int guardLevel);
+QString anchorLevelIcon(int level);
+QString userLevelIcon(qint64 level);
+
+const std::vector<FireworkOffer>& getFireworkArray();
+
+}  // namespace RVUserLevelTool
+
+namespace MPUserTool {
+
+/// The address of an avatar that the chat names by its user and file.
+QString getUserAvatar(const QString& uid, const QString& imageName);
+
+}  // namespace MPUserTool
+
+}  // namespace rovane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rovane {
+
+/// Adds the level badges that `RVUserLevelTool` names to the picture catalogue.
+void addLevelPictures();
+
+}  // namespace rovane

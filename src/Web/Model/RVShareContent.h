@@ -1,0 +1,27 @@
+#pragma once
+
+#include "App/State/RVAPIConfig.h"
+
+#include <QImage>
+
+namespace rovane {
+
+/// A room's or a page's own share texts, which replace the built-in ones.
+struct ShareData {
+    QString title;
+    QString content;
+    QString image;
+};
+
+struct RVShareContent {
+    enum class Kind { LinkCard = 0, Image = 1, AnimatedImage = 2 };
+
+    QString title = "好游戏好主播天天都在播，精彩就在#洛凡直播#";
+    QString content = "我正在洛凡直播观看直播";
+    QString url = RVAPIConfig::shared().baseUrl();
+    QString imageUrl;
+    QImage image;
+    Kind shareType = Kind::LinkCard;
+};
+
+}  // namespace rovane

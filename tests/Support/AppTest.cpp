@@ -1,0 +1,322 @@
+#include "Support/AppTest.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/DeviceTool.h"
+#include "Common/Model/ImageLoader.h"
+#include "Network/RVNetWorkManager.h"
+#include "Platform/Background.h"
+#include "Platform/Random.h"
+#include "Platform/SystemOpener.h"
+#include "Platform/UserDefaults.h"
+
+#include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
+#include <QTest>
+
+namespace rovane {
+namespace {
+
+constexpr Duration kPatience = 20s;
+constexpr Duration kLongestSettling = 800ms;
+constexpr Duration kSettlingStep = 80ms;
+
+class RecordedAnalytics : public AnalyticsKit {
+public:
+    explicit RecordedAnalytics(std::vector<AnalyticsEvent>& events) : events_(events) {}
+
+    void report(const AnalyticsEvent& event) override { events_.push_back(event); }
+    void beginPage(const QString& name) override { report({"page begin", name}); }
+    void endPage(const QString& name) override { report({"page end", name}); }
+
+private:
+    std::vector<AnalyticsEvent>& events_;
+};
+
+class RecordedOpener : public SystemOpener {
+public:
+    explicit RecordedOpener(QStringList& addresses) : addresses_(addresses) {}
+
+    void openSettings() override { addresses_ += "settings"; }
+
+private:
+    bool launch(const QUrl& url) override {
+        addresses_ += url.toString();
+        return true;
+    }
+
+    QStringList& addresses_;
+};
+
+/// Handles what is ready, and what that makes ready, such as an exchange over a socket.
+void pump() {
+    constexpr int mostRounds = 30;
+    for (int round = 0; round < mostRounds; ++round) {
+        const bool busy = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!busy && round > 0)
+            return;
+    }
+}
+
+QRect rectInSight(const QWidget* widget) {
+    const Screen& screen = Screen::current();
+    QRect area = screen.rect();
+    for (; widget && widget != &screen; widget = widget->parentWidget())
+        area &= QRect(widget->mapTo(&screen, QPoint()), widget->size());
+    return area;
+}
+
+void collectInSight(QWidget* parent, std::vector<View*>& views) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* view = qobject_cast<View*>(child);
+        if (!view || view->isHidden() || view->opacity() == 0 || !Owner(view).isAlive() ||
+            rectInSight(view).isEmpty())
+            continue;
+        views.push_back(view);
+        collectInSight(view, views);
+    }
+}
+
+QWindow* windowHandle() {
+    return Screen::current().window()->windowHandle();
+}
+
+QPoint inWindow(QPoint point) {
+    return Screen::current().mapTo(Screen::current().window(), point);
+}
+
+}  // namespace
+
+AppTest::AppTest() {
+    device.provide<Random>(1);
+    device.provide<Device>();
+    device.provide<AnalyticsKit, RecordedAnalytics>(events);
+    device.provide<SystemOpener, RecordedOpener>(openedAddresses);
+    EXPECT_TRUE(sandbox.start());
+}
+
+AppTest::~AppTest() {
+    quit();
+}
+
+void AppTest::launch(const QUrl& link) {
+    if (!showsGuide) {
+        Scope earlierRun;
+        earlierRun.provide<DataFolder>(dataFolder.path());
+        UserDefaults::shared().setValue("guidedVersion", DeviceTool::appVersion());
+    }
+    application_ =
+        std::make_unique<AppDelegate>(LaunchOptions{sandbox.clientSettings, dataFolder.path(), link});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&application_->window()));
+    settle();
+}
+
+void AppTest::quit() {
+    if (!application_)
+        return;
+    application_->window().close();
+    application_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Device::shared().rotateTo(Orientation::Portrait);
+}
+
+void AppTest::restart() {
+    quit();
+    launch();
+}
+
+void AppTest::signIn(const QString& account) {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    UserTool::loginWithAccount(
+        account, sandbox::kDemoPassword,
+        {
+            .owner = &global,
+            .success = [&global](const Json& reply) { global.signIn(RVUser::fromJson(reply["data"])); },
+        });
+    settle();
+    ASSERT_TRUE(global.isLogin());
+}
+
+bool AppTest::isQuiet() const {
+    const auto* network = Scope::find<RVNetWorkManager>();
+    const auto* images = Scope::find<ImageLoader>();
+    const auto* background = Scope::find<Background>();
+    const int running =
+        (network ? network->requestsRunning() : 0) + (images ? images->downloadsRunning() : 0);
+    return running <= server.repliesHeld() && (!background || background->isIdle());
+}
+
+void AppTest::drain() {
+    EXPECT_TRUE(waitUntil([this] { return isQuiet(); })) << "The network never came to rest";
+}
+
+void AppTest::settle() {
+    drain();
+    for (Duration passed{}; passed < kLongestSettling && application_ && FrameClock::shared().isSettling();
+         passed += kSettlingStep) {
+        clock.advance(kSettlingStep);
+        drain();
+    }
+}
+
+void AppTest::advance(Duration duration) {
+    for (Duration left = duration; left > 0ms; left -= 1s) {
+        clock.advance(std::min<Duration>(left, 1s));
+        drain();
+    }
+}
+
+bool AppTest::waitUntil(const std::function<bool()>& condition) {
+    // Wakes the loop for conditions that another thread makes true without an event.
+    QTimer wake;
+    wake.start(5ms);
+    for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
+        pump();
+        if (condition())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return false;
+}
+
+std::vector<View*> AppTest::viewsInSight() {
+    std::vector<View*> views;
+    collectInSight(&screen(), views);
+    return views;
+}
+
+View* AppTest::find(const QString& text) {
+    const std::vector<View*> views = viewsInSight();
+    const auto found = std::find_if(views.rbegin(), views.rend(),
+                                    [&](const View* view) { return view->spokenText() == text; });
+    return found == views.rend() ? nullptr : *found;
+}
+
+testing::AssertionResult AppTest::shows(const QString& text) {
+    const QStringList texts = textsInSight();
+    return testing::AssertionResult(!texts.filter(text).isEmpty())
+           << "in sight: " << texts.join(" | ").toStdString();
+}
+
+QStringList AppTest::textsInSight() {
+    QStringList texts;
+    for (const View* view : viewsInSight()) {
+        if (!view->spokenText().isEmpty())
+            texts += view->spokenText();
+    }
+    return texts;
+}
+
+void AppTest::capture(const QString& name) {
+    settle();
+    const QPixmap picture = screen().grab();
+    if (const QString folder = qEnvironmentVariable("ROVANE_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name + ".png")));
+    }
+}
+
+QPoint AppTest::centerOf(const QWidget* widget) {
+    return rectInSight(widget).center();
+}
+
+void AppTest::tap(const QString& text) {
+    drain();
+    const View* view = find(text);
+    ASSERT_TRUE(view) << "Nothing says " << text << "; in sight: " << textsInSight().join(" | ");
+    tap(view);
+}
+
+void AppTest::tap(const QWidget* widget) {
+    ASSERT_TRUE(widget && widget->isVisible());
+    tapAt(centerOf(widget));
+}
+
+void AppTest::tapAt(QPoint point) {
+    pressAt(point);
+    release();
+}
+
+void AppTest::drag(QPoint from, QPoint to) {
+    slide(from, to);
+    clock.advance(200ms);
+    release();
+}
+
+void AppTest::fling(QPoint from, QPoint to) {
+    slide(from, to);
+    release();
+}
+
+void AppTest::scrollTo(const QString& text) {
+    const QPoint middle = screen().rect().center();
+    for (int drags = 0; drags < 50 && !find(text); ++drags)
+        drag(middle + QPoint(0, 120), middle - QPoint(0, 120));
+    ASSERT_TRUE(find(text)) << "Scrolling never showed " << text;
+}
+
+void AppTest::wheel(QPoint point, int notches) {
+    const QPoint position = inWindow(point);
+    QWheelEvent event(position, windowHandle()->mapToGlobal(position), {}, {0, -120 * notches}, {}, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(windowHandle(), &event);
+    settle();
+}
+
+void AppTest::pressAt(QPoint point) {
+    finger_ = point;
+    QTest::mousePress(windowHandle(), Qt::LeftButton, {}, inWindow(point));
+}
+
+void AppTest::moveTo(QPoint point) {
+    finger_ = point;
+    clock.advance(FrameClock::kFrame);
+    QTest::mouseMove(windowHandle(), inWindow(point));
+}
+
+void AppTest::release() {
+    QTest::mouseRelease(windowHandle(), Qt::LeftButton, {}, inWindow(finger_));
+    settle();
+}
+
+void AppTest::slide(QPoint from, QPoint to) {
+    constexpr int steps = 8;
+    pressAt(from);
+    for (int step = 1; step <= steps; ++step)
+        moveTo(from + (to - from) * step / steps);
+}
+
+void AppTest::type(const QString& text) {
+    ASSERT_TRUE(QGuiApplication::focusObject());
+    for (const char32_t character : text.toUcs4()) {
+        if (character < 0x80) {
+            QTest::keyClick(windowHandle(), static_cast<char>(character));
+            continue;
+        }
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUcs4(&character, 1));
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+    }
+    settle();
+}
+
+void AppTest::fill(const QString& placeholder, const QString& text) {
+    tap(placeholder);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
+    type(text);
+}
+
+void AppTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(windowHandle(), key, modifiers);
+    settle();
+}
+
+QStringList AppTest::eventNames() const {
+    QStringList names;
+    for (const AnalyticsEvent& event : events)
+        names += event.name;
+    return names;
+}
+
+}  // namespace rovane

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "App/Shell/AppDelegate.h"
+#include "Platform/AnalyticsKit.h"
+#include "Support/Printers.h"
+#include "Ui/PageStack.h"
+#include "sandbox/DemoData.h"
+#include "sandbox/Sandbox.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace rovane {
+
+/// The whole client against a sandbox of its own, on a clock that stands at noon on 2026-06-15 (UTC+8).
+/// Input is real mouse and key events at the window. Each gesture ends with `settle`.
+class AppTest : public testing::Test {
+protected:
+    AppTest();
+    ~AppTest() override;
+
+    // The application
+
+    /// Starts the client, past the first-run guide unless `showsGuide` is set.
+    void launch(const QUrl& link = {});
+    void quit();
+    void restart();
+    /// Through the sandbox, but without the sign-in page.
+    void signIn(const QString& account = "demo");
+
+    /// Pushes a page onto the stack that is showing.
+    template <class T, class... Arguments>
+    T* open(Arguments&&... arguments) {
+        auto page = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        T* opened = page.get();
+        screen().topFullScreenPage()->push(std::move(page), false);
+        settle();
+        return opened;
+    }
+
+    static Screen& screen() { return Screen::current(); }
+
+    // Time
+
+    /// Lets requests, pictures and sockets finish, without moving the clock. Held replies are not awaited.
+    void drain();
+    /// Drains, and moves the clock until transitions have ended, but by 0.8 s at most.
+    void settle();
+    /// Moves the clock, draining at least once for each second.
+    void advance(Duration duration);
+    /// Runs the event loop, with the clock standing, until the condition holds. False after 20 real seconds.
+    [[nodiscard]] static bool waitUntil(const std::function<bool()>& condition);
+
+    // Looking
+
+    /// The topmost view in sight that says exactly this; null when there is none.
+    static View* find(const QString& text);
+    /// Whether a view in sight says something that contains this. A failure lists what is showing.
+    static testing::AssertionResult shows(const QString& text);
+    static QStringList textsInSight();
+
+    /// The views of a class that are in sight, from the bottom up.
+    template <class T>
+    static std::vector<T*> allInSight() {
+        std::vector<T*> found;
+        for (View* view : viewsInSight()) {
+            if (auto* match = dynamic_cast<T*>(view))
+                found.push_back(match);
+        }
+        return found;
+    }
+
+    template <class T>
+    static T* inSight() {
+        const std::vector<T*> found = allInSight<T>();
+        return found.empty() ? nullptr : found.back();
+    }
+
+    /// Saves the screen as NAME.png when scripts/screenshots runs the test; it paints it in any case.
+    void capture(const QString& name);
+
+    // Touching. Points are on the screen.
+
+    static QPoint centerOf(const QWidget* widget);
+    void tap(const QString& text);
+    void tap(const QWidget* widget);
+    void tapAt(QPoint point);
+    /// The finger rests before it lifts, so nothing is flung.
+    void drag(QPoint from, QPoint to);
+    void fling(QPoint from, QPoint to);
+    /// Drags the middle of the screen upwards until the text is in sight.
+    void scrollTo(const QString& text);
+    void wheel(QPoint point, int notches);
+    void pressAt(QPoint point);
+    void moveTo(QPoint point);
+    void release();
+
+    // Typing
+
+    /// Into whatever is being edited; what is not ASCII goes through the input method.
+    void type(const QString& text);
+    /// Taps the field with that placeholder and replaces its text.
+    void fill(const QString& placeholder, const QString& text);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    /// Services provided here before `launch` take the place of the desktop's, and survive a restart.
+    Scope device;
+    Clock& clock = device.provide<Clock>(QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
+    sandbox::Sandbox sandbox;
+    sandbox::Server& server = sandbox.server;
+    sandbox::World& world = sandbox.world;
+    QTemporaryDir dataFolder;
+    bool showsGuide = false;
+
+    std::vector<AnalyticsEvent> events;
+    /// The names of `events`.
+    QStringList eventNames() const;
+    /// What was handed to other applications.
+    QStringList openedAddresses;
+
+private:
+    static std::vector<View*> viewsInSight();
+    bool isQuiet() const;
+    void slide(QPoint from, QPoint to);
+
+    std::unique_ptr<AppDelegate> application_;
+    QPoint finger_;
+};
+
+}  // namespace rovane

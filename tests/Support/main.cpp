@@ -1,0 +1,49 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+/// A missing picture, a misused painter and the like fail the test that meets them.
+void failOnComplaint(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.contains("XDG_RUNTIME_DIR") || message.startsWith("This plugin does not support"))
+        return;
+    std::cerr << message.toStdString() << '\n';
+    const bool misuse =
+        message.startsWith("QPainter") || message.startsWith("QWidget") || message.startsWith("QObject");
+    if (type == QtCriticalMsg || misuse)
+        ADD_FAILURE() << message.toStdString();
+}
+
+}  // namespace
+
+/// What the system's font libraries keep for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+int main(int argc, char* argv[]) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    // No display, no keyring, no sound card and no proxy of the person who runs the tests.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    qputenv("no_proxy", "127.0.0.1");
+    qputenv("TZ", "CST-8");
+    qInstallMessageHandler(failOnComplaint);
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,148 @@
+#include "Common/View/Messages.h"
+#include "Support/AppTest.h"
+#include "Support/StagePage.h"
+#include "Ui/ImageView.h"
+#include "Ui/Pictures.h"
+#include "Ui/SegmentedControl.h"
+#include "Ui/Slider.h"
+#include "Ui/Switch.h"
+#include "Ui/TextField.h"
+
+#include <QSignalSpy>
+
+namespace rovane {
+namespace {
+
+class ControlsTest : public AppTest {
+protected:
+    void SetUp() override {
+        launch();
+        stage = open<StagePage>();
+    }
+
+    QColor colorAt(QPoint point) {
+        const QImage picture = screen().grab().toImage();
+        return picture.pixelColor(point * picture.devicePixelRatio());
+    }
+
+    StagePage* stage = nullptr;
+};
+
+TEST_F(ControlsTest, ControlsFollowTheFinger) {
+    auto* toggle = stage->put<Switch>({20, 40, 44, 26}, "sound");
+    auto* slider = stage->put<Slider>({20, 100, 218, 30}, "volume");
+    auto* segments = stage->put<SegmentedControl>({20, 160, 210, 32}, QStringList{"小", "中", "大"});
+    auto* button = stage->put<Button>({20, 220, 200, 44}, "go");
+    button->primaryStyle();
+    QSignalSpy clicks(button, &Button::clicked);
+    QSignalSpy releases(slider, &Slider::released);
+
+    tap("sound");
+    drag({29, 115}, {179, 115});
+    tap("大");
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(releases.takeFirst(), QVariantList({0.75, true}));
+    EXPECT_EQ(segments->selectedIndex(), 2);
+
+    drag({100, 240}, {100, 400});
+    button->setEnabled(false);
+    tap("go");
+    button->setEnabled(true);
+    CommonFunc::showLoadingMessage("请稍候", stage);
+    capture("controls");
+    tap("go");
+    EXPECT_EQ(clicks.count(), 0);
+    CommonFunc::clearAllMessages(stage);
+    tap("go");
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ControlsTest, FieldsTakeKeysAndTheInputMethod) {
+    auto* name = stage->put<TextField>({20, 40, 300, 40}, "昵称");
+    auto* code = stage->put<TextField>({20, 100, 300, 40}, "验证码");
+    name->setClearable();
+    code->setDigitsOnly();
+    QSignalSpy shown(&screen(), &Screen::keyboardWillShow);
+    QSignalSpy hidden(&screen(), &Screen::keyboardWillHide);
+    QSignalSpy submitted(code, &TextField::submitted);
+
+    fill("昵称", "Rex小明");
+    EXPECT_EQ(name->text(), "Rex小明");
+    tap("清除");
+    EXPECT_EQ(name->text(), "");
+    fill("验证码", "1a2");
+    press(Qt::Key_Return);
+    EXPECT_EQ(code->text(), "12");
+    EXPECT_EQ(submitted.count(), 1);
+
+    press(Qt::Key_Escape);
+    EXPECT_EQ(screen().topPage(), stage);
+    EXPECT_FALSE(code->isEditing());
+
+    tap("昵称");
+    name->hide();
+    EXPECT_FALSE(code->isEditing());
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_EQ(hidden.count(), 2);
+}
+
+TEST_F(ControlsTest, LabelsWrapAndCutTextWithInlineImages) {
+    const StyledText runs{TextRun::picture("ic_level_chat_4_2"),
+                          {" 追风少年：", Colors::accent},
+                          {"<b>主播这波操作太秀了</b>，必须点个赞 👍 "},
+                          TextRun::picture("ic_guowang")};
+    auto* wrapped = stage->put<Label>({20, 40, 200, 80});
+    auto* cut = stage->put<Label>({20, 140, 200, 20});
+    wrapped->setMaxLines(0);
+    wrapped->setStyledText(runs);
+    cut->setStyledText(runs);
+    capture("labels");
+
+    EXPECT_GE(wrapped->heightForWidth(200), 2 * cut->sizeHint().height() - 2);
+    EXPECT_EQ(wrapped->heightForWidth(wrapped->sizeHint().width()), cut->sizeHint().height());
+    EXPECT_LE(TextLayout(runs, {.width = 200, .maxLines = 1}).size().width(), 200);
+    EXPECT_EQ(TextLayout(runs, {}).runAt({80, 9}), 1);
+}
+
+TEST_F(ControlsTest, OpacityScaleAndCornersApplyToChildrenToo) {
+    auto* outer = stage->put<View>({100, 100, 100, 100});
+    auto* inner = outer->add<View>(Qt::black);
+    inner->setFrame({0, 0, 100, 100});
+    outer->setCornerRadius(30);
+    outer->setClipsToCorners(true);
+    outer->setOpacity(0.5);
+    inner->setOpacity(0.5);
+    EXPECT_NEAR(colorAt({150, 150}).red(), 191, 2);
+    EXPECT_EQ(colorAt({102, 102}), Qt::white);
+
+    outer->setScale(2);
+    EXPECT_NEAR(colorAt({60, 150}).red(), 191, 2);
+}
+
+TEST_F(ControlsTest, AnIdleWindowPaintsNothing) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    CommonFunc::showTip("hello", stage);
+    advance(2s);
+
+    QCoreApplication::instance()->installEventFilter(&counter);
+    advance(30s);
+    EXPECT_EQ(counter.paints, 0);
+}
+
+TEST_F(ControlsTest, EveryPictureOfTheCatalogueDrawsSomething) {
+    for (const QString& name : Pictures::listedNames()) {
+        const QImage picture = Pictures::named(name).toImage();
+        QImage blank = picture;
+        blank.fill(Qt::transparent);
+        EXPECT_TRUE(!picture.isNull() && picture != blank) << name;
+    }
+}
+
+}  // namespace
+}  // namespace rovane
