@@ -78,7 +78,7 @@ TEST_F(ApiRequestTest, FormValuesAreEscapedAndAMissingOneIsLeftOut) {
              .with("sum", "1+1=2")
              .with("words", "a b&c")
              .with("name", "洛凡"));
-    const sandbox::Request& request = server.requests("echo").back();
+    const sandbox::Request request = server.requests("echo").back();
     EXPECT_EQ(request.body, "empty=&sum=1%2B1%3D2&words=a%20b%26c&name=%E6%B4%9B%E5%87%A1");
     EXPECT_EQ(request.query, (sandbox::Fields{{"os", "1"}, {"ver", "1.0.0"}}));
     EXPECT_EQ(request.headers.value("user-agent"), "Rovane Api Client");
@@ -117,6 +117,21 @@ TEST_F(ApiRequestTest, CodeHundredSignsOutWithOneAlertBeforeTheErrorEnds) {
     EXPECT_FALSE(RVGlobalObject::shared().isLogin());
 }
 
+TEST_F(ApiRequestTest, TheSessionCookieOutlivesARestartButNotASignOut) {
+    signIn();
+    const QString token = RVGlobalObject::shared().user.token;
+    restart();
+    send(ApiRequest::get("note"));
+    EXPECT_EQ(server.requests("note").back().cookies.value("session"), token);
+
+    RVGlobalObject::shared().resetUserData();
+    send(ApiRequest::get("note"));
+    EXPECT_FALSE(server.requests("note").back().cookies.contains("session"));
+    restart();
+    send(ApiRequest::get("note"));
+    EXPECT_FALSE(server.requests("note").back().cookies.contains("session"));
+}
+
 TEST_F(ApiRequestTest, TheReplyCacheAnswersFirstAndKeepsOnlySuccess) {
     send(ApiRequest::get("note").with("page", 1).cached());
     EXPECT_EQ(ends.reached, QStringList{"success 0first"});
@@ -148,7 +163,7 @@ TEST_F(ApiRequestTest, AnUploadIsMultipart) {
     const QByteArray jpeg("\xff\xd8\xff\xe0 not really a picture \xff\xd9", 28);
     send(ApiRequest::post("upload").with("identity", "suggest").withJpeg("userAdvice.jpg", jpeg));
 
-    const sandbox::Request& request = server.requests("upload").back();
+    const sandbox::Request request = server.requests("upload").back();
     EXPECT_TRUE(request.headers.value("content-type").startsWith("multipart/form-data"));
     EXPECT_EQ(request.form.value("identity"), "suggest");
     const sandbox::Upload file = request.files.value("file");
