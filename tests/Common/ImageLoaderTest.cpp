@@ -44,6 +44,24 @@ TEST_F(ImageLoaderTest, APictureIsDecodedAtTheSizeShownAndKeptInMemory) {
     EXPECT_EQ(full->frames.front().size(), QSize(480, 270));
 }
 
+/// A GIF of one pixel that shows two frames, for 100 and 200 ms.
+QByteArray twoFrameGif() {
+    const auto frame = [](char hundredths) {
+        const QByteArray control = QByteArray::fromHex("21f90400") + hundredths + QByteArray::fromHex("000000");
+        return control + QByteArray::fromHex("2c000000000100010000" "0202440100");
+    };
+    const QByteArray screen = QByteArray::fromHex("01000100800000" "000000ffffff");
+    return "GIF89a" + screen + frame(10) + frame(20) + ';';
+}
+
+TEST_F(ImageLoaderTest, AnAnimatedPictureKeepsEachFrameAndItsTime) {
+    files["wave.gif"] = twoFrameGif();
+    const std::optional<WebImage> image = load(address("files/wave.gif"), {20, 20});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->frames.size(), 2U);
+    EXPECT_EQ(image->period, 300ms);
+}
+
 TEST_F(ImageLoaderTest, OnlyPicturesOverTheWebAreTaken) {
     files["drawing.svg"] =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)";
