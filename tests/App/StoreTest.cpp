@@ -200,6 +200,7 @@ TEST_F(StoredClientTest, NoSecretIsReadableInTheFilesOrTheLog) {
     signIn();
     RVGlobalObject& global = RVGlobalObject::shared();
     global.user.password = sandbox::kDemoPassword;
+    global.user.accessToken = "social-access-token-8f2c";
     global.saveData();
     const QString token = global.user.token;
     ASSERT_FALSE(token.isEmpty());
@@ -213,7 +214,8 @@ TEST_F(StoredClientTest, NoSecretIsReadableInTheFilesOrTheLog) {
     EXPECT_FALSE(filesHolding(dataFolder.path(), "\"demo\"").isEmpty());
     EXPECT_EQ(log.lines.filter("取消请求").size(), 1);
 
-    for (const QString& secret : {token, QString(sandbox::kDemoPassword)}) {
+    for (const QString& secret :
+         {token, QString(sandbox::kDemoPassword), QString("social-access-token-8f2c")}) {
         EXPECT_EQ(filesHolding(dataFolder.path(), secret), QStringList()) << secret.toStdString();
         EXPECT_EQ(log.lines.filter(secret), QStringList());
     }
@@ -223,6 +225,16 @@ TEST_F(StoredClientTest, NoSecretIsReadableInTheFilesOrTheLog) {
     launch();
     EXPECT_EQ(RVGlobalObject::shared().user.token, token);
     EXPECT_EQ(RVGlobalObject::shared().user.password, sandbox::kDemoPassword);
+    EXPECT_EQ(RVGlobalObject::shared().user.accessToken, "social-access-token-8f2c");
+
+    // Signed out, the sign-in page still finds the account and the password to fill in.
+    RVGlobalObject::shared().resetUserData();
+    restart();
+    const RVUser& prefill = RVGlobalObject::shared().user;
+    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_EQ(prefill.account, "demo");
+    EXPECT_EQ(prefill.password, sandbox::kDemoPassword);
+    EXPECT_EQ(prefill.accessToken, "");
 }
 
 }  // namespace

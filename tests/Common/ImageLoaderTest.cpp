@@ -47,10 +47,15 @@ TEST_F(ImageLoaderTest, APictureIsDecodedAtTheSizeShownAndKeptInMemory) {
 /// A GIF of one pixel that shows two frames, for 100 and 200 ms.
 QByteArray twoFrameGif() {
     const auto frame = [](char hundredths) {
-        const QByteArray control = QByteArray::fromHex("21f90400") + hundredths + QByteArray::fromHex("000000");
-        return control + QByteArray::fromHex("2c000000000100010000" "0202440100");
+        const QByteArray control =
+            QByteArray::fromHex("21f90400") + hundredths + QByteArray::fromHex("000000");
+        return control + QByteArray::fromHex(
+                             "2c000000000100010000"
+                             "0202440100");
     };
-    const QByteArray screen = QByteArray::fromHex("01000100800000" "000000ffffff");
+    const QByteArray screen = QByteArray::fromHex(
+        "01000100800000"
+        "000000ffffff");
     return "GIF89a" + screen + frame(10) + frame(20) + ';';
 }
 
