@@ -2,6 +2,10 @@
 #include "Support/AppTest.h"
 #include "sandbox/LagSink.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
+
 namespace rovane {
 namespace {
 
@@ -74,6 +78,58 @@ TEST_F(LagReportTest, WhileDisconnectedTheNewestHundredWait) {
     reporter.connectToServer();
     ASSERT_TRUE(sinkHolds(101));
     EXPECT_EQ(sink.reports.back().kind, lag::Kind::Stop);
+}
+
+/// How many whole frames the bytes hold.
+int wholeFrames(QByteArray bytes) {
+    int frames = 0;
+    for (; bytes.size() >= 8; ++frames) {
+        const qsizetype length = 8 + qFromLittleEndian<quint32>(bytes.constData() + 4);
+        if (bytes.size() < length)
+            break;
+        bytes.remove(0, length);
+    }
+    return frames;
+}
+
+/// Listens where the reports go, in place of the sink, and keeps the bytes as they came.
+class LagWireTest : public AppTest {
+protected:
+    void SetUp() override {
+        listener.listen(QHostAddress::LocalHost);
+        sandbox.clientSettings["lagServer"] =
+            QJsonObject{{"host", "127.0.0.1"}, {"port", listener.serverPort()}};
+        QObject::connect(&listener, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = listener.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead,
+                             [this, socket] { received += socket->readAll(); });
+        });
+        launch();
+    }
+
+    QTcpServer listener;
+    QByteArray received;
+};
+
+TEST_F(LagWireTest, AFrameIsTheMagicTheKindAndTheLengthBeforeTheTable) {
+    LagReportTool& reporter = LagReportTool::shared();
+    reporter.connectToServer();
+    reporter.sendLag();
+    reporter.sendSilenceBroken();
+    ASSERT_TRUE(waitUntil([this] { return wholeFrames(received) == 2; }));
+
+    QByteArray rest = received;
+    for (lag::Kind kind : {lag::Kind::Lag, lag::Kind::SilenceBroken}) {
+        ASSERT_GE(rest.size(), 8);
+        EXPECT_EQ(rest.first(2), "LG");
+        EXPECT_EQ(qFromLittleEndian<quint16>(rest.constData() + 2), static_cast<quint16>(kind));
+        const auto length = qFromLittleEndian<quint32>(rest.constData() + 4);
+        ASSERT_GE(rest.size(), 8 + qsizetype{length});
+        flatbuffers::Verifier verifier(reinterpret_cast<const uint8_t*>(rest.constData() + 8), length);
+        EXPECT_TRUE(lag::VerifyReportBuffer(verifier));
+        rest.remove(0, 8 + length);
+    }
+    EXPECT_TRUE(rest.isEmpty());
 }
 
 }  // namespace
