@@ -198,8 +198,10 @@ TEST_F(ApiRequestTest, NoServerATimeOutOrAReplyThatIsNotJsonFails) {
     EXPECT_EQ(ends.reached, QStringList{"failure"});
 
     ends.reached.clear();
-    send(ApiRequest::outside("http://127.0.0.1:1/closed"));
     Device::shared().setNetwork(NetworkKind::None);
+    send(ApiRequest::get("note"));
+    Device::shared().setNetwork(NetworkKind::WiFi);
+    server.stop();
     send(ApiRequest::get("note"));
     EXPECT_EQ(ends.reached, QStringList(2, "failure"));
 }
