@@ -96,7 +96,7 @@ TEST_F(RoutedLinksTest, TheSystemIsHandedOnlyAbsoluteAddressesThatAreNotFiles) {
     EXPECT_FALSE(router.jumpToURL("欢迎", {}));
 }
 
-TEST_F(RoutedLinksTest, ACodeWithoutItsIdSaysSo) {
+TEST_F(RoutedLinksTest, ACodeWithoutItsIdSaysSoAndOneWithItChoosesItsTab) {
     launch();
     Router::shared().jumpToURL("#roomid#", {});
     settle();
@@ -110,6 +110,12 @@ TEST_F(RoutedLinksTest, ACodeWithoutItsIdSaysSo) {
     const auto* tabs = qobject_cast<MainController*>(screen().rootPage());
     ASSERT_EQ(tabs->selectedIndex(), MainController::Home);
     Router::shared().jumpToURL("#yonghuzhongxin#", {});
+    settle();
+    EXPECT_EQ(tabs->selectedIndex(), MainController::Me);
+    Router::shared().jumpToURL("#roomid#10086", {});
+    settle();
+    EXPECT_EQ(tabs->selectedIndex(), MainController::Home);
+    Router::shared().jumpToURL("#gonggao#320", {});
     settle();
     EXPECT_EQ(tabs->selectedIndex(), MainController::Me);
 }
