@@ -84,6 +84,15 @@ TEST_F(ImageLoaderTest, OnlyPicturesOverTheWebAreTaken) {
     EXPECT_EQ(server.requests("files").size(), 4U);
 }
 
+TEST_F(ImageLoaderTest, TheMemoryCacheKeepsTheLatestWithinItsBound) {
+    constexpr int kCovers = 40;  // of 480 x 270 pixels: about 20 MB, more than the cache holds
+    for (int cover = 1; cover <= kCovers; ++cover)
+        ASSERT_TRUE(load(address(QString("pictures/cover/%1.jpg").arg(cover))));
+    EXPECT_FALSE(ImageLoader::shared().cached(address("pictures/cover/1.jpg"), {}));
+    EXPECT_TRUE(ImageLoader::shared().cached(address(QString("pictures/cover/%1.jpg").arg(kCovers)), {}));
+    EXPECT_GT(ImageLoader::shared().diskSize(), 0);
+}
+
 TEST_F(ImageLoaderTest, NothingIsHandedToAnOwnerThatHasGone) {
     bool handed = false;
     {
