@@ -63,17 +63,24 @@ TEST_F(LaunchOptionsTest, AMistakeGetsOneLine) {
         "");
 }
 
-TEST_F(LaunchOptionsTest, TheClientSaysItOnceAndFails) {
-    QProcess client;
-    client.start(QCoreApplication::applicationDirPath() + "/rovane",
-                 {"--config", configuration("{oops"), "--data-dir", folder.filePath("data")});
-    ASSERT_TRUE(client.waitForFinished(20'000));
-    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(client.exitCode(), 0);
-    const QString said = QString::fromUtf8(client.readAllStandardError()).trimmed();
-    EXPECT_FALSE(said.isEmpty());
-    EXPECT_FALSE(said.contains('\n')) << said.toStdString();
-    EXPECT_TRUE(client.readAllStandardOutput().isEmpty());
+TEST_F(LaunchOptionsTest, BothProgramsSayAMistakeInOneLineAndFail) {
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"rovane", {"--config", configuration("{oops"), "--data-dir", folder.filePath("data")}},
+        {"rovane", {"--colour"}},
+        {"rovane-sandbox", {"--port", "eighty"}},
+        {"rovane-sandbox", {"--colour"}},
+    };
+    for (const auto& [program, arguments] : cases) {
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
+        ASSERT_TRUE(process.waitForFinished(20'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(process.exitCode(), 0);
+        const QString said = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        EXPECT_TRUE(said.startsWith(program + ": ")) << said.toStdString();
+        EXPECT_FALSE(said.contains('\n')) << said.toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    }
 }
 
 }  // namespace
