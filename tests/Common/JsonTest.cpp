@@ -33,6 +33,16 @@ TEST(JsonTest, TheTextReaderGivesNumbersAsDecimalsAndNullAsEmpty) {
     EXPECT_EQ(Json(QJsonObject{})["missing"].safeString(), "");
 }
 
+TEST(JsonTest, TheBooleanReaderTakesNumbersAndWords) {
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"true", true},    {"false", false},  {"1", true},       {"0", false},     {"\"1\"", true},
+        {"\"0\"", false}, {"\"true\"", true}, {"\"YES\"", true}, {"\"no\"", false}, {"null", false},
+        {"[1]", false},
+    };
+    for (const auto& [json, expected] : cases)
+        EXPECT_EQ(valueOf(json).safeBool(), expected) << json;
+}
+
 TEST(JsonTest, OnlyAnObjectOrAnArrayParses) {
     EXPECT_TRUE(Json::parse(R"({"code": 0})").isObject());
     EXPECT_TRUE(Json::parse("[]").isArray());
