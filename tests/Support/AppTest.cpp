@@ -110,7 +110,6 @@ AppTest::AppTest() {
     device.provide<Device>();
     device.provide<AnalyticsKit, RecordedAnalytics>(events);
     device.provide<SystemOpener, RecordedOpener>(openedAddresses);
-    device.provide<PushKit, ScriptedPush>(pushClientId);
     EXPECT_TRUE(sandbox.start());
 }
 
@@ -119,6 +118,8 @@ AppTest::~AppTest() {
 }
 
 void AppTest::launch(const QUrl& link) {
+    if (!usesDesktopPush && !Scope::find<PushKit>())
+        device.provide<PushKit, ScriptedPush>(pushClientId);
     if (!showsGuide) {
         Scope earlierRun;
         earlierRun.provide<DataFolder>(dataFolder.path());

@@ -117,6 +117,8 @@ protected:
 
     /// What the push client reports at start; without it the client stays silent until `reportPushClientId`.
     std::optional<QString> pushClientId = "push-client-1";
+    /// Leaves the push client to the desktop's stand-in, from the first launch on.
+    bool usesDesktopPush = false;
     void reportPushClientId(const QString& clientId);
 
     std::vector<AnalyticsEvent> events;

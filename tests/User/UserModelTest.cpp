@@ -87,8 +87,13 @@ TEST(ColorBarrageTest, LinesSentEarnColoursAndRanksTheRest) {
         rights.checkMsgCnt();
         EXPECT_EQ(rights.brgLevel, level) << lines;
     }
-    rights.canPink = rights.canPurple = rights.canRed = true;
+    rights.canPink = true;
+    rights.checkLoginMsgCntLoginInfo(QJsonObject{{"data", QJsonArray{QJsonObject{{"permission", "10"}}}}}, 4);
     EXPECT_EQ(reasons(), QStringList(8, ""));
+    rights.checkLoginMsgCntLoginInfo(QJsonObject{{"data", QJsonArray{QJsonObject{{"permission", 9}}}}}, 3);
+    EXPECT_EQ(reasons().mid(5, 2), (QStringList{"白金以上才能使用", "只有房管/超管才能使用"}));
+    rights.checkLoginMsgCntLoginInfo(QJsonObject{{"data", "none"}}, 0);
+    EXPECT_FALSE(rights.canRed);
 }
 
 TEST(LevelToolTest, NamesPicturesAndFireworksByLevel) {
