@@ -1,11 +1,8 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/DeviceTool.h"
-#include "Support/AppTest.h"
+#include "Support/EndpointTest.h"
 #include "Ui/Alert.h"
-
-#include <QBuffer>
-#include <QImage>
 
 namespace rovane {
 namespace {
@@ -13,16 +10,6 @@ namespace {
 using SessionTest = AppTest;
 
 constexpr auto kSignInInvalid = "登录失效，请重新登录！";
-
-QByteArray jpeg() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkMagenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
 
 /// Remembers how each request of a test ended.
 struct Outcomes {
@@ -59,13 +46,13 @@ TEST_F(SessionTest, ASignInSurvivesARestartAndACode100EndsItWithOneAlert) {
     EXPECT_EQ(outcomes.ends, QStringList{"success"});
     EXPECT_FALSE(global.user.isBindMobile());
 
-    UserTool::uploadAvatar(jpeg(), false, outcomes.callbacks());
+    UserTool::uploadAvatar(smallJpeg(), false, outcomes.callbacks());
     drain();
     EXPECT_EQ(outcomes.ends.last(), "success");
     const sandbox::Request upload = server.requests("qn/upload/user.avatar").back();
     EXPECT_EQ(upload.files.value("file").fileName, "userAvatar.jpg");
     EXPECT_EQ(upload.files.value("file").contentType, "image/jpeg");
-    EXPECT_EQ(upload.files.value("file").bytes, jpeg());
+    EXPECT_EQ(upload.files.value("file").bytes, smallJpeg());
     EXPECT_EQ(world.uploads.size(), 1);
 
     const QString token = global.user.token;
@@ -170,10 +157,10 @@ TEST_F(SessionTest, UploadsAndTheDailyRewardReadTheirOwnReplies) {
     // Outside the API client: no code counts as success, and 100 signs nobody out.
     server.override("user/widget.upload", sandbox::ok(QJsonObject{{"url", "x"}}));
     server.override("actives/task/info.receive", sandbox::refused("登录已失效", 100));
-    UserTool::uploadAdviceImage(jpeg(), 1, outcomes.callbacks());
+    UserTool::uploadAdviceImage(smallJpeg(), 1, outcomes.callbacks());
     drain();
     server.override("user/widget.upload", sandbox::Response{.body = R"({"message":"无"})"});
-    UserTool::uploadAdviceImage(jpeg(), 2, outcomes.callbacks());
+    UserTool::uploadAdviceImage(smallJpeg(), 2, outcomes.callbacks());
     drain();
     UserTool::recieveDailyTaskWithType(1, outcomes.callbacks());
     drain();

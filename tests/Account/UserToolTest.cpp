@@ -1,10 +1,6 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
-#include "Common/Model/DeviceTool.h"
 #include "Support/EndpointTest.h"
-
-#include <QBuffer>
-#include <QImage>
 
 namespace rovane {
 namespace {
@@ -15,18 +11,8 @@ using UserToolTest = EndpointTest;
 const CaptchaResult kCaptcha{"c", "s", "v"};
 const AnchorApplication kApplication{"王小明", 1, "10001", "6", "110101", "F", "B", "H"};
 constexpr auto kApplicationForm =
-    "realname=王小明&gender=1&qq=10001&gameId=6&idcardNum=110101&idcardFront=F&idcardBg=B&idcardBack=H&sid=$"
-    "sid";
-
-QByteArray jpeg() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
+    "sid=$sid&realname=王小明&gender=1&qq=10001&gameId=6&idcardNum=110101"
+    "&idcardFront=F&idcardBg=B&idcardBack=H";
 
 TEST_F(UserToolTest, EveryAccountOperationSendsItsRequest) {
     expectWire({
@@ -114,7 +100,7 @@ TEST_F(UserToolTest, EveryProfileAndAnchorOperationSendsItsRequest) {
         {"medals", [] { getMedalLevelListWithPage(2, 10, {}); }, "GET", "user/medal.list", "page=2&nums=10",
          ""},
         {"leaderboards", [] { getSubscAnchorList({}); }, "POST", "static/apps/rank.json", "", ""},
-        {"cover upload", [] { uploadAvatar(jpeg(), true, {}); }, "POST", "qn/upload/user.avatar",
+        {"cover upload", [] { uploadAvatar(smallJpeg(), true, {}); }, "POST", "qn/upload/user.avatar",
          "sid=$sid&type=cover", "", false},
         {"avatar form", [] { uploadAvatar(QString("v"), {}); }, "POST", "qn/upload/user.avatar", "sid=$sid",
          "img_160_160=v", false},
@@ -125,8 +111,8 @@ TEST_F(UserToolTest, EveryProfileAndAnchorOperationSendsItsRequest) {
          "sid=$sid&code=12"},
         {"application status", [] { updateApplyStatus({}); }, "POST", "anchor/anchor.applyStatus", "sid=$sid",
          ""},
-        {"identity picture", [] { uploadImageData(jpeg(), {}); }, "POST", "anchor/anchor.upload", "sid=$sid",
-         "", false},
+        {"identity picture", [] { uploadImageData(smallJpeg(), {}); }, "POST", "anchor/anchor.upload",
+         "sid=$sid", "", false},
         {"face check", [] { applyfaceCheck({}); }, "POST", "anchor/anchor.faceCheck", "", "sid=$sid"},
         {"face application", [] { applyFaceRealName(kApplication, true, "vd", {}); }, "POST",
          "anchor/anchor.faceApply", "", QString(kApplicationForm) + "&isAbroad=1&image=vd&source=1"},
@@ -140,7 +126,7 @@ TEST_F(UserToolTest, EveryProfileAndAnchorOperationSendsItsRequest) {
              applyUserInfoRealName(kApplication, 2, {});
          },
          "POST", "anchor/anchor.edit", "", QString(kApplicationForm) + "&broadband=2"},
-        {"feedback picture", [] { uploadAdviceImage(jpeg(), 1, {}); }, "POST", "user/widget.upload", "",
+        {"feedback picture", [] { uploadAdviceImage(smallJpeg(), 1, {}); }, "POST", "user/widget.upload", "",
          "identity=suggest", false},
         {"theme", [] { requestThemeConfig({}); }, "POST", "static/v2.1/theme/6.json", "", "sid=$sid"},
         {"switch", [] { getGameCenterShouldOpenWithVersion("1.2", {}); }, "POST", "static/v2.1/switch.json",
@@ -250,8 +236,8 @@ TEST_F(UserToolTest, AGuestSendsNoSidAndNoUploads) {
     int refusedAtOnce = 0;
     const Callbacks counting{.owner = &RVGlobalObject::shared(),
                              .error = [&](const Json&) { ++refusedAtOnce; }};
-    uploadAvatar(jpeg(), false, counting);
-    uploadImageData(jpeg(), counting);
+    uploadAvatar(smallJpeg(), false, counting);
+    uploadImageData(smallJpeg(), counting);
     applyfaceCheck(counting);
     applyFaceDeal("f", counting);
     applyUserInfoRealName(kApplication, 1, counting);

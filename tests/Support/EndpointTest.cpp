@@ -3,6 +3,9 @@
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/DeviceTool.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace rovane {
 namespace {
 
@@ -36,6 +39,16 @@ sandbox::Fields matched(sandbox::Fields expected, const sandbox::Fields& actual)
 }
 
 }  // namespace
+
+QByteArray smallJpeg() {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
 
 void EndpointTest::SetUp() {
     launch();

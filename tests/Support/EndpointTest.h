@@ -18,6 +18,9 @@ struct WireCase {
     bool common = true;
 };
 
+/// A small picture, as the pages hand pictures to the uploads.
+QByteArray smallJpeg();
+
 /// The client, signed in as the demo user, against the sandbox.
 class EndpointTest : public AppTest {
 protected:
