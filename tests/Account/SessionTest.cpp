@@ -164,8 +164,12 @@ TEST_F(SessionTest, UploadsAndTheDailyRewardReadTheirOwnReplies) {
     drain();
     UserTool::recieveDailyTaskWithType(1, outcomes.callbacks());
     drain();
-    const std::vector<Json> last(outcomes.replies.end() - 3, outcomes.replies.end());
-    EXPECT_EQ(outcomes.ends.sliced(outcomes.ends.size() - 3), (QStringList{"success", "success", "error"}));
+    server.override("qn/upload/user.avatar", sandbox::refused("登录已失效", 100));
+    UserTool::uploadAvatar(smallJpeg(), true, outcomes.callbacks());
+    drain();
+    const std::vector<Json> last(outcomes.replies.end() - 4, outcomes.replies.end());
+    EXPECT_EQ(outcomes.ends.sliced(outcomes.ends.size() - 4),
+              (QStringList{"success", "success", "error", "error"}));
     EXPECT_EQ(last[0]["tag"].safeInt(), 1);
     EXPECT_EQ(last[1]["tag"].safeInt(), 2);
     EXPECT_TRUE(RVGlobalObject::shared().isLogin());

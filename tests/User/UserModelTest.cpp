@@ -135,5 +135,10 @@ TEST_F(WealthTest, TheWealthIsFetchedOnlyForAUser) {
     EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, 12);
 }
 
+TEST_F(WealthTest, AChatAvatarIsFoundByTheDigestOfItsUser) {
+    launch();
+    EXPECT_EQ(MPUserTool::getUserAvatar("9001", "3"), world.avatarUrl(9001, "3") + "-medium");
+}
+
 }  // namespace
 }  // namespace rovane
