@@ -35,9 +35,9 @@ TEST(JsonTest, TheTextReaderGivesNumbersAsDecimalsAndNullAsEmpty) {
 
 TEST(JsonTest, TheBooleanReaderTakesNumbersAndWords) {
     const std::vector<std::pair<const char*, bool>> cases{
-        {"true", true},    {"false", false},  {"1", true},       {"0", false},     {"\"1\"", true},
-        {"\"0\"", false}, {"\"true\"", true}, {"\"YES\"", true}, {"\"no\"", false}, {"null", false},
-        {"[1]", false},
+        {"true", true},    {"false", false}, {"1", true},        {"0", false},
+        {"\"1\"", true},   {"\"0\"", false}, {"\"true\"", true}, {"\"YES\"", true},
+        {"\"no\"", false}, {"null", false},  {"[1]", false},
     };
     for (const auto& [json, expected] : cases)
         EXPECT_EQ(valueOf(json).safeBool(), expected) << json;
