@@ -22,8 +22,10 @@ bool Sandbox::start(int port) {
     addAccountRoutes(*this);
     addFollowRoutes(*this);
     addLaunchRoutes(*this);
+    addMineRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
+    addSubscribeRoutes(*this);
     server.start();
     return true;
 }

@@ -6,13 +6,22 @@
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
 #include "Platform/SystemOpener.h"
+#include "Subscribe/View/BlacklistRoomController.h"
+#include "Subscribe/View/WatchHistoryController.h"
 #include "Ui/Screen.h"
+#include "User/View/RVRoleController.h"
+#include "User/View/RVVipLevelController.h"
 
 namespace rovane {
 namespace {
 
 void showUnavailable() {
     CommonFunc::showTip("暂未开放");
+}
+
+template <class T>
+void pushPage() {
+    Screen::current().topFullScreenPage()->push(std::make_unique<T>());
 }
 
 void selectTab(MainController::Tab tab) {
@@ -28,6 +37,14 @@ AppRouter::AppRouter() {
 
 void AppRouter::open(Destination destination) {
     switch (destination) {
+    case Destination::WatchHistory:
+        return pushPage<WatchHistoryController>();
+    case Destination::RoomBlacklist:
+        return pushPage<BlacklistRoomController>();
+    case Destination::UserLevel:
+        return pushPage<RVRoleController>();
+    case Destination::VipLevel:
+        return pushPage<RVVipLevelController>();
     default:
         return showUnavailable();
     }

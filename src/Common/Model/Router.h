@@ -15,7 +15,10 @@ enum class Destination {
     BindPhone,
 
     WatchHistory,
+    RoomBlacklist,
     BarrageSettings,
+    UserLevel,
+    VipLevel,
 
     Recharge,
     TaskCentre,

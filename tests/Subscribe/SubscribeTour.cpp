@@ -1,0 +1,34 @@
+#include "App/Shell/MainController.h"
+#include "Subscribe/View/WatchHistoryController.h"
+#include "Support/AppTest.h"
+
+namespace rovane {
+namespace {
+
+using SubscribeTour = AppTest;
+
+TEST_F(SubscribeTour, AGuestIsInvitedAndAUserSeesTheFollowedRooms) {
+    launch();
+    tap("订阅");
+    capture("subscribe-guest");
+    signIn();
+    capture("subscribe-games");
+    tap("娱乐主播");
+    capture("subscribe-entertainment");
+    tap("我的订阅");
+    capture("subscribe-mine");
+}
+
+TEST_F(SubscribeTour, TheWatchHistoryGroupsByDayAndDeletes) {
+    launch();
+    signIn();
+    tap("我的");
+    tap("观看历史");
+    capture("history");
+    tap("编辑");
+    tap(find("今天")->parentWidget());
+    capture("history-edit");
+}
+
+}  // namespace
+}  // namespace rovane
