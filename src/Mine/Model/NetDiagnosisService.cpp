@@ -34,7 +34,10 @@ void NetDiagnosisService::startNetDiagnosis() {
     log(QString("用户: %1").arg(setup_.userId));
     log(QString("诊断域名: %1").arg(setup_.domain.host()));
     log(QString("开始解析域名..."));
-    lookupId_ = QHostInfo::lookupHost(setup_.domain.host(), this, [this](const QHostInfo& info) {
+    // A lookup of a plain address answers even after it was aborted.
+    lookupId_ = QHostInfo::lookupHost(setup_.domain.host(), this, [this, run = run_](const QHostInfo& info) {
+        if (run != run_)
+            return;
         lookupId_ = -1;
         resolved(info.addresses(), info.error() == QHostInfo::NoError ? QString() : info.errorString());
     });
@@ -44,6 +47,7 @@ void NetDiagnosisService::stopNetDiagnosis() {
     if (lookupId_ >= 0)
         QHostInfo::abortHostLookup(lookupId_);
     lookupId_ = -1;
+    ++run_;
     if (socket_)
         dropSocket();
     running_ = false;

@@ -55,6 +55,8 @@ private:
     QList<QHostAddress> addresses_;
     int nextAddress_ = 0;
     int lookupId_ = -1;
+    /// Counts the runs, so that an answer to an earlier one is dropped.
+    int run_ = 0;
     QTcpSocket* socket_ = nullptr;
     Duration stepStart_{};
     Duration runStart_{};

@@ -40,6 +40,7 @@ private:
 
 MineCell::MineCell() {
     setSeparatorInset(54);
+    badge_->setAccessibleName("新活动");
     badge_->hide();
 }
 
