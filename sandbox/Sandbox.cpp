@@ -21,6 +21,7 @@ bool Sandbox::start(int port) {
     part<LagSink>();
     addAccountRoutes(*this);
     addFollowRoutes(*this);
+    addHomeRoutes(*this);
     addLaunchRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);

@@ -7,6 +7,7 @@
 #include "Common/Model/Notifications.h"
 #include "Platform/SystemOpener.h"
 #include "Ui/Screen.h"
+#include "User/View/RankingsController.h"
 
 namespace rovane {
 namespace {
@@ -27,7 +28,10 @@ AppRouter::AppRouter() {
 }
 
 void AppRouter::open(Destination destination) {
+    Page* top = Screen::current().topFullScreenPage();
     switch (destination) {
+    case Destination::Rankings:
+        return top->push(std::make_unique<RankingsController>());
     default:
         return showUnavailable();
     }
