@@ -138,6 +138,7 @@ void ChannelEditView::editBtnClick() {
     edit_ = !edit_;
     nameLabel_->setText(edit_ ? "我的游戏(拖动排序)" : "我的游戏");
     editBtn_->setTitle(edit_ ? "完成" : "编辑");
+    setNeedsLayout();
     reload();
 }
 

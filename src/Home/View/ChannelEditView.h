@@ -105,7 +105,7 @@ private:
 
     View* navBarMask_ = add<View>();
     View* container_ = add<View>();
-    View* collectionBg_ = container_->add<View>(Colors::white(0.97));
+    View* collectionBg_ = container_->add<View>(Qt::white);
     ListView* collection_ = collectionBg_->add<ListView>();
     View* headView_ = add<View>(Qt::white);
     Label* nameLabel_ = headView_->add<Label>("我的游戏", 16, QColor(119, 119, 119));
