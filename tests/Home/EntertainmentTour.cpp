@@ -47,5 +47,37 @@ TEST_F(EntertainmentTour, DraggingAListSlidesTheBarsAwayForEveryPage) {
     EXPECT_EQ(tab->navBarView()->translation().y(), 0);
 }
 
+TEST_F(EntertainmentTour, WithoutRecommendedRoomsTheRowShowsBlanksThatOpenNothing) {
+    server.override("gamer/banner.json", sandbox::ok(QJsonObject{{"banner", QJsonArray()}}));
+    launch();
+    tap("娱乐");
+    capture("entertain-blank-recommends");
+    tapAt({60, 170});
+    EXPECT_FALSE(shows("暂未开放"));
+    EXPECT_TRUE(eventNames().contains("entertain_baibian_rec"));
+    EXPECT_FALSE(shows("热门直播"));
+    EXPECT_TRUE(shows("百变新秀"));
+}
+
+TEST_F(EntertainmentTour, AnEmptyAnswerEverywhereSaysThereIsNothing) {
+    const std::array paths{"gamer/banner.json", "gamer/recommend.json", "game/live/65"};
+    for (const char* path : paths)
+        server.override(path, sandbox::refused("维护中"));
+    launch();
+    tap("娱乐");
+    EXPECT_TRUE(shows("暂无数据"));
+    for (const char* path : paths)
+        server.restore(path);
+    drag({200, 200}, {200, 500});
+    EXPECT_TRUE(shows("热门直播"));
+}
+
+TEST(EntertainHeadTest, TheIconFollowsTheExactTitle) {
+    EXPECT_EQ(EntertainBaibianHeadView::iconFor("热门直播"), "entertain_hot");
+    EXPECT_EQ(EntertainBaibianHeadView::iconFor("金融理财"), "entertain_financial");
+    for (const char* other : {"推荐", "", "百变新秀 "})
+        EXPECT_EQ(EntertainBaibianHeadView::iconFor(other), "entertain_more") << other;
+}
+
 }  // namespace
 }  // namespace rovane

@@ -100,6 +100,7 @@ void EntertainBaibianRecCell::setData(const RVRoomItem& room) {
     avatar_->downloadImage(room.avatar.isEmpty() ? QString() : room.avatar + "-sbig", "default_baibian");
     location_->setTitle(room.location);
     nameLabel_->setText(room.nickname);
+    shade_->setVisible(!room.nickname.isEmpty());
     setAccessibleName(room.nickname);
     setNeedsLayout();
 }
