@@ -162,7 +162,7 @@ Response banner(const Request& request) {
     return pictureResponse({750, 300}, [seed](QPainter& painter, const QRectF& area) {
         drawLandscape(painter, area, seed * 7 + 3);
         static const QStringList marks{"🏆", "🎻", "🎁", "🎤", "✨"};
-        drawEmoji(painter, marks[seed % marks.size()], {area.width() * 0.78, area.height() * 0.45},
+        drawEmoji(painter, marks[(seed - 1) % marks.size()], {area.width() * 0.78, area.height() * 0.45},
                   area.height() * 0.5);
     });
 }

@@ -8,7 +8,22 @@
 namespace rovane {
 namespace {
 
-using HomeTour = AppTest;
+class HomeTour : public AppTest {
+protected:
+    /// Of the views in sight that say the text, the one highest on the screen, or the lowest.
+    static View* saying(const QString& text, bool highest) {
+        View* found = nullptr;
+        for (View* view : allInSight<View>()) {
+            const bool better = !found || (centerOf(view).y() < centerOf(found).y()) == highest;
+            if (view->spokenText() == text && better)
+                found = view;
+        }
+        return found;
+    }
+
+    static View* firstSaying(const QString& text) { return saying(text, true); }
+    static View* lastSaying(const QString& text) { return saying(text, false); }
+};
 
 QStringList roomIdsOf(const QString& text) {
     QStringList ids = text.split(',');
@@ -38,11 +53,7 @@ TEST_F(HomeTour, RecommendationsSwapABatchAndOpenRooms) {
 
     scrollTo("竞技热榜");
     capture("home-recommend-more");
-    const View* more = nullptr;
-    for (View* view : allInSight<View>()) {
-        if (view->spokenText() == "更多精彩内容" && (!more || centerOf(view).y() > centerOf(more).y()))
-            more = view;
-    }
+    const View* more = lastSaying("更多精彩内容");
     ASSERT_TRUE(more);
     tap(more);
     EXPECT_EQ(server.requests("static/v2.1/chan/live/301/20/1.json").size(), 1U);
@@ -143,13 +154,9 @@ TEST_F(HomeTour, ProgrammesAreReservedInTheCalendarAndCancelled) {
     EXPECT_TRUE(shows("正在直播"));
     scrollTo("星秀周末音乐会");
 
-    std::vector<View*> reserve;
-    for (View* view : allInSight<View>()) {
-        if (view->spokenText() == "预订")
-            reserve.push_back(view);
-    }
-    ASSERT_FALSE(reserve.empty());
-    tap(reserve.front());
+    View* reserve = firstSaying("预订");
+    ASSERT_TRUE(reserve);
+    tap(reserve);
     capture("calendar-permission");
     tap("允许访问日历");
     EXPECT_TRUE(shows("预订成功，节目开始通知您"));
@@ -169,20 +176,16 @@ TEST_F(HomeTour, ProgrammesAreReservedInTheCalendarAndCancelled) {
 TEST_F(HomeTour, ARefusedCalendarSaysWhereToAllowIt) {
     launch();
     tap("预告");
-    std::vector<View*> reserve;
-    for (View* view : allInSight<View>()) {
-        if (view->spokenText() == "预订")
-            reserve.push_back(view);
-    }
-    ASSERT_FALSE(reserve.empty());
-    tap(reserve.front());
+    View* reserve = firstSaying("预订");
+    ASSERT_TRUE(reserve);
+    tap(reserve);
     tap("不允许");
     EXPECT_TRUE(shows("暂时无法打开日历"));
     capture("calendar-refused");
     tap("去设置");
     EXPECT_EQ(openedAddresses, QStringList{"settings"});
     dynamic_cast<DesktopCalendar&>(CalendarKit::shared()).setAccess(true);
-    tap(reserve.front());
+    tap(reserve);
     EXPECT_TRUE(shows("预订成功，节目开始通知您"));
 }
 

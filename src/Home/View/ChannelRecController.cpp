@@ -116,26 +116,12 @@ void HomeAutoScrollCell::layoutChildren() {
 }
 
 ChannelRecController::ChannelRecController(SlidingBars* bars)
-    : Page(Colors::pageBackground),
+    : TabListPage(Colors::pageBackground),
       header_(RVRefreshHeader::addTo(collection_, [this] { loadByCache(false); })),
-      follower_(this, collection_, bars, [this] { return header_->isRefreshing(); }),
       actions_(
           {.tipsOver = this, .refill = [this] { collection_->refillCells(); }, .cancellingWaits = true}) {
     collection_->setBackground(Qt::white);
-}
-
-void ChannelRecController::layoutChildren() {
-    place(collection_).fill();
-    follower_.resetTopBar();
-}
-
-void ChannelRecController::viewWillAppear() {
-    follower_.resetTopBar();
-}
-
-void ChannelRecController::viewDidAppear() {
-    if (!std::exchange(didAppear_, true))
-        loadByCache(true);
+    followBars(collection_, collection_, bars, [this] { return header_->isRefreshing(); });
 }
 
 void ChannelRecController::loadByCache(bool useCache) {

@@ -61,16 +61,14 @@ private:
 };
 
 /// The first page of the home tab: banners, programmes and the recommended sections of rooms.
-class ChannelRecController : public Page {
+class ChannelRecController : public TabListPage {
 public:
     explicit ChannelRecController(SlidingBars* bars);
 
     RVBaseCollectionView* collection() const { return collection_; }
 
 protected:
-    void layoutChildren() override;
-    void viewWillAppear() override;
-    void viewDidAppear() override;
+    void firstAppearance() override { loadByCache(true); }
 
 private:
     void loadByCache(bool useCache);
@@ -85,14 +83,12 @@ private:
 
     RVBaseCollectionView* collection_ = add<RVBaseCollectionView>();
     RVRefreshHeader* header_;
-    BarFollower follower_;
     std::vector<RVBaiBianSectionModel> data_;
     std::vector<RVBannerModel> focusData_;
     std::vector<RVReverseProgramModel> reverseData_;
     ProgramActions actions_;
     Lifetime load_{this};
     Lifetime replace_{this};
-    bool didAppear_ = false;
 };
 
 }  // namespace rovane

@@ -2,7 +2,6 @@
 
 #include "App/State/RVAPIConfig.h"
 #include "Common/Model/RVStatTool.h"
-#include "Common/Model/RVThemeManager.h"
 #include "Common/Model/Router.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/ChannelRecController.h"
@@ -14,7 +13,6 @@ namespace rovane {
 namespace {
 
 constexpr int kPageSize = 20;
-constexpr int kStripHeight = 44;
 constexpr int kHeaderHeight = 43;
 constexpr int kFooterHeight = 6;
 constexpr int kGap = 3;
@@ -89,23 +87,10 @@ void EntertainBaibianHeadView::layoutChildren() {
 
 EntertainBaibianController::EntertainBaibianController(SlidingBars* bars)
     : header_(RVRefreshHeader::addTo(collection_, [this] { headerRefresh(); })),
-      footer_(RVRereshAutoFooter::addTo(collection_, [this] { footerLoad(); })),
-      follower_(this, collection_, bars, [this] {
-          return header_->isRefreshing() || footer_->state() == RVRereshAutoFooter::State::Refreshing;
-      }) {}
-
-void EntertainBaibianController::layoutChildren() {
-    place(collection_).fill();
-    follower_.resetTopBar();
-}
-
-void EntertainBaibianController::viewWillAppear() {
-    follower_.resetTopBar();
-}
-
-void EntertainBaibianController::viewDidAppear() {
-    if (!std::exchange(didAppear_, true))
-        headerRefresh();
+      footer_(RVRereshAutoFooter::addTo(collection_, [this] { footerLoad(); })) {
+    followBars(collection_, collection_, bars, [this] {
+        return header_->isRefreshing() || footer_->state() == RVRereshAutoFooter::State::Refreshing;
+    });
 }
 
 void EntertainBaibianController::headerRefresh() {
@@ -216,14 +201,9 @@ void EntertainBaibianController::roomTapped(int section, int row) {
     Router::shared().enterRoom(data_[section].lists, row);
 }
 
-EntertainmentController::EntertainmentController() : bars_(new SlidingBars(navBarView(), segmentBlurView_)) {
-    addHomeTypeNavBar("娱乐");
-    navBarView()->raise();
-    statusBarView_->raise();
-    segmentView_->setBarStyle({.selectedColor = RVThemeManager::shared().tintColor()});
-    segmentView_->setTitles(kTitles);
-    segmentView_->attachTo(contentView_);
-    contentView_->setPages(countOf(kTitles), [this](int index) { return makePage(index); });
+EntertainmentController::EntertainmentController() : SegmentedTabController("娱乐") {
+    segmentView()->setTitles(kTitles);
+    contentView()->setPages(countOf(kTitles), [this](int index) { return makePage(index); });
 }
 
 void EntertainmentController::viewWillAppear() {
@@ -234,18 +214,9 @@ void EntertainmentController::viewWillDisappear() {
     RVStatTool::trackPageEnd("娱乐");
 }
 
-void EntertainmentController::layoutChildren() {
-    RVBase2Controller::layoutChildren();
-    place(contentView_).fill();
-    place(statusBarView_).fillWidth().top().height(Metrics::statusBarHeight);
-    place(segmentBlurView_).fillWidth().top(Metrics::navigationBarHeight).height(kStripHeight);
-    place(segmentView_).fill();
-    place(segmentLine_).fillWidth().bottom().height(1);
-}
-
 std::unique_ptr<View> EntertainmentController::makePage(int index) {
     if (index == 0)
-        return std::make_unique<EntertainBaibianController>(bars_);
+        return std::make_unique<EntertainBaibianController>(bars());
     if (index == 1) {
         return std::make_unique<RoomListPage>(
             RoomListSource{
@@ -263,7 +234,7 @@ std::unique_ptr<View> EntertainmentController::makePage(int index) {
                                                QString("第%1").arg(row < 3 ? row + 1 : 10));
                     },
             },
-            bars_);
+            bars());
     }
     return std::make_unique<RoomListPage>(
         RoomListSource{
@@ -275,7 +246,7 @@ std::unique_ptr<View> EntertainmentController::makePage(int index) {
             .tile = RoomTile::Located,
             .analyticsLabel = "凡妙梦工厂",
         },
-        bars_);
+        bars());
 }
 
 }  // namespace rovane

@@ -6,8 +6,6 @@
 #include "Common/View/RVRereshAutoFooter.h"
 #include "Home/Model/RVHomeModel.h"
 #include "Home/View/SlidingBars.h"
-#include "Ui/Pager.h"
-#include "Ui/SegmentBar.h"
 
 namespace rovane {
 
@@ -28,16 +26,14 @@ private:
 };
 
 /// "百变主播": the recommended row, the hot rooms, the areas and, page by page, every entertainment room.
-class EntertainBaibianController : public Page {
+class EntertainBaibianController : public TabListPage {
 public:
     explicit EntertainBaibianController(SlidingBars* bars);
 
     RVBaseCollectionView* collection() const { return collection_; }
 
 protected:
-    void layoutChildren() override;
-    void viewWillAppear() override;
-    void viewDidAppear() override;
+    void firstAppearance() override { headerRefresh(); }
 
 private:
     void headerRefresh();
@@ -48,36 +44,23 @@ private:
     RVBaseCollectionView* collection_ = add<RVBaseCollectionView>();
     RVRefreshHeader* header_;
     RVRereshAutoFooter* footer_;
-    BarFollower follower_;
     std::vector<RVBaiBianSectionModel> data_;
     int currentPage_ = 1;
     /// A refresh drops what earlier loads still await.
     Lifetime refresh_{this};
-    bool didAppear_ = false;
 };
 
 /// The entertainment tab: three pages of rooms under a bar of their titles.
-class EntertainmentController : public RVBase2Controller {
+class EntertainmentController : public SegmentedTabController {
 public:
     EntertainmentController();
 
-    Pager* contentView() const { return contentView_; }
-    SlidingBars* bars() const { return bars_; }
-
 protected:
-    void layoutChildren() override;
     void viewWillAppear() override;
     void viewWillDisappear() override;
 
 private:
     std::unique_ptr<View> makePage(int index);
-
-    Pager* contentView_ = add<Pager>();
-    View* segmentBlurView_ = add<View>(Colors::white(0.96));
-    SegmentBar* segmentView_ = segmentBlurView_->add<SegmentBar>();
-    Hairline* segmentLine_ = segmentBlurView_->add<Hairline>();
-    View* statusBarView_ = add<View>(Qt::white);
-    SlidingBars* bars_;
 };
 
 }  // namespace rovane

@@ -10,19 +10,14 @@ namespace rovane {
 namespace {
 
 constexpr int kPageSize = 20;
-constexpr int kStripHeight = 44;
 constexpr Duration kTurn = 300ms;
 
 }  // namespace
 
-HomeController::HomeController() : bars_(new SlidingBars(navBarView(), segmentBlurView_)) {
-    addHomeTypeNavBar("首页");
-    navBarView()->raise();
-    statusBarView_->raise();
+HomeController::HomeController() : SegmentedTabController("首页") {
     channelEditView_->raise();
-    segmentView_->setBarStyle({.selectedColor = RVThemeManager::shared().tintColor(), .sharesWidth = false});
-    segmentView_->attachTo(contentView_);
-    connect(contentView_, &Pager::currentChanged, this, [this](int index) { lists_.selectedIndex = index; });
+    segmentView()->setBarStyle({.selectedColor = RVThemeManager::shared().tintColor(), .sharesWidth = false});
+    connect(contentView(), &Pager::currentChanged, this, [this](int index) { lists_.selectedIndex = index; });
     extraBtn_->onClick([this] { extraBtnClick(); });
     connect(channelEditView_, &ChannelEditView::channelWillHideChannelEditView, this,
             [this] { turnExtraButton(0); });
@@ -53,15 +48,14 @@ void HomeController::viewWillDisappear() {
 }
 
 void HomeController::layoutChildren() {
-    RVBase2Controller::layoutChildren();
-    place(contentView_).fill();
-    place(statusBarView_).fillWidth().top().height(Metrics::statusBarHeight);
-    place(segmentBlurView_).fillWidth().top(Metrics::navigationBarHeight).height(kStripHeight);
+    SegmentedTabController::layoutChildren();
+    place(channelEditView_).fill();
+}
+
+void HomeController::layoutStrip() {
     place(extraBtn_).size(44, 44).right().centerY();
     place(extraLine_).size(3, 44).leftOf(extraBtn_).centerY();
-    place(segmentView_).left().leftOf(extraLine_).fillHeight();
-    place(segmentLine_).fillWidth().bottom().height(1);
-    place(channelEditView_).fill();
+    place(segmentView()).left().leftOf(extraLine_).fillHeight();
 }
 
 void HomeController::initLocalData() {
@@ -93,12 +87,12 @@ void HomeController::saveChannel() {
 }
 
 void HomeController::rebuildPages() {
-    for (std::unique_ptr<View>& page : contentView_->releasePages()) {
+    for (std::unique_ptr<View>& page : contentView()->releasePages()) {
         const QString id = channelOfPage_[page.get()];
         sparePages_[id] = std::move(page);
     }
-    segmentView_->setTitles(getNameWithObjects(lists_.top));
-    contentView_->setPages(
+    segmentView()->setTitles(getNameWithObjects(lists_.top));
+    contentView()->setPages(
         countOf(lists_.top),
         [this](int index) {
             const Channel& channel = lists_.top[index];
@@ -107,20 +101,20 @@ void HomeController::rebuildPages() {
             return controllerWithChannel(channel);
         },
         lists_.selectedIndex);
-    segmentView_->setPosition(lists_.selectedIndex);
+    segmentView()->setPosition(lists_.selectedIndex);
 }
 
 std::unique_ptr<View> HomeController::controllerWithChannel(const Channel& channel) {
     std::unique_ptr<View> page;
     if (channel.ID == kRecommendChannelId) {
-        page = std::make_unique<ChannelRecController>(bars_);
+        page = std::make_unique<ChannelRecController>(bars());
     } else if (channel.ID == kAllLiveChannelId) {
         page = std::make_unique<RoomListPage>(
             RoomListSource{.request =
                                [](int page, bool useCache, const Callbacks& callbacks) {
                                    HomeTool::loadLiveList(kPageSize, page, useCache, callbacks);
                                }},
-            bars_);
+            bars());
     } else {
         page = std::make_unique<RoomListPage>(
             RoomListSource{.request =
@@ -128,7 +122,7 @@ std::unique_ptr<View> HomeController::controllerWithChannel(const Channel& chann
                                    HomeTool::loadLivesByChannelID(false, id, kPageSize, page, useCache,
                                                                   callbacks);
                                }},
-            bars_);
+            bars());
     }
     channelOfPage_[page.get()] = channel.ID;
     return page;
@@ -136,8 +130,8 @@ std::unique_ptr<View> HomeController::controllerWithChannel(const Channel& chann
 
 void HomeController::extraBtnClick() {
     RVStatTool::trackEvent("home_channel");
-    channelEditView_->setSelectedIndex(contentView_->currentIndex());
-    channelEditView_->updateNavMask(!bars_->isHidden());
+    channelEditView_->setSelectedIndex(contentView()->currentIndex());
+    channelEditView_->updateNavMask(!bars()->isHidden());
     channelEditView_->show(true);
     turnExtraButton(45);
 }

@@ -50,27 +50,26 @@ void act(ProgramActions* actions, const RVReverseProgramModel& program) {
 }  // namespace
 
 void ProgramActions::reserve(const RVReverseProgramModel& program) {
-    if (options_.reservingWaits && std::exchange(reserving_, true))
-        return;
-    const auto done = [this, program](bool succeeded) {
-        return [this, program, succeeded](const QString& message) {
-            reserving_ = false;
-            answered(program, true, succeeded, message);
-        };
-    };
-    RVProgramReverseManager::writeToCaladar(program, &requests_, done(true), done(false));
+    run(program, true);
 }
 
 void ProgramActions::cancel(const RVReverseProgramModel& program) {
-    if (options_.cancellingWaits && std::exchange(cancelling_, true))
+    run(program, false);
+}
+
+void ProgramActions::run(const RVReverseProgramModel& program, bool reserving) {
+    bool& busy = reserving ? reserving_ : cancelling_;
+    if ((reserving ? options_.reservingWaits : options_.cancellingWaits) && std::exchange(busy, true))
         return;
-    const auto done = [this, program](bool succeeded) {
-        return [this, program, succeeded](const QString& message) {
-            cancelling_ = false;
-            answered(program, false, succeeded, message);
+    const auto done = [this, program, reserving, &busy](bool succeeded) {
+        return [this, program, reserving, succeeded, &busy](const QString& message) {
+            busy = false;
+            answered(program, reserving, succeeded, message);
         };
     };
-    RVProgramReverseManager::deleteEvent(program, &requests_, done(true), done(false));
+    const auto operation =
+        reserving ? RVProgramReverseManager::writeToCaladar : RVProgramReverseManager::deleteEvent;
+    operation(program, &requests_, done(true), done(false));
 }
 
 void ProgramActions::enter(const RVReverseProgramModel& program) {

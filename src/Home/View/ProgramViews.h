@@ -34,6 +34,7 @@ public:
     QString shownCount(const RVReverseProgramModel& program) const;
 
 private:
+    void run(const RVReverseProgramModel& program, bool reserving);
     void answered(const RVReverseProgramModel& program, bool reserved, bool succeeded,
                   const QString& message);
 

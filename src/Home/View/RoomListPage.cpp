@@ -81,21 +81,8 @@ void RoomList::open(int row) {
 }
 
 RoomListPage::RoomListPage(RoomListSource source, SlidingBars* bars)
-    : list_(add<RoomList>(std::move(source))),
-      follower_(this, list_->collection(), bars, [this] { return list_->isLoading(); }) {}
-
-void RoomListPage::layoutChildren() {
-    place(list_).fill();
-    follower_.resetTopBar();
-}
-
-void RoomListPage::viewWillAppear() {
-    follower_.resetTopBar();
-}
-
-void RoomListPage::viewDidAppear() {
-    if (!std::exchange(didAppear_, true))
-        list_->load(true);
+    : list_(add<RoomList>(std::move(source))) {
+    followBars(list_, list_->collection(), bars, [this] { return list_->isLoading(); });
 }
 
 GameChannelController::GameChannelController(const RVGameCategoryModel& category)

@@ -51,21 +51,17 @@ private:
 };
 
 /// A page of a tab's pager that lists rooms under the tab's sliding bars. It loads when first shown.
-class RoomListPage : public Page {
+class RoomListPage : public TabListPage {
 public:
     RoomListPage(RoomListSource source, SlidingBars* bars);
 
     RoomList* list() const { return list_; }
 
 protected:
-    void layoutChildren() override;
-    void viewWillAppear() override;
-    void viewDidAppear() override;
+    void firstAppearance() override { list_->load(true); }
 
 private:
     RoomList* list_;
-    BarFollower follower_;
-    bool didAppear_ = false;
 };
 
 /// What a pushed page of rooms lists: a game, or a group of channels.

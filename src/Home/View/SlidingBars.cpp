@@ -1,11 +1,13 @@
 #include "Home/View/SlidingBars.h"
 
+#include "Common/Model/RVThemeManager.h"
 #include "Ui/Style.h"
 
 namespace rovane {
 namespace {
 
 constexpr Duration kSlide = 200ms;
+constexpr int kStripHeight = 44;
 
 }  // namespace
 
@@ -51,6 +53,48 @@ void BarFollower::dragMoved(double offset) {
     const bool towardsEnd = offset > *std::exchange(dragStart_, std::nullopt);
     if (page_->isOnScreen())
         bars_->updateNavBarY(towardsEnd ? -Metrics::navigationBarHeight : 0);
+}
+
+void TabListPage::followBars(View* content, ScrollView* list, SlidingBars* bars,
+                             std::function<bool()> isLoading) {
+    content_ = content;
+    follower_.emplace(this, list, bars, std::move(isLoading));
+}
+
+void TabListPage::layoutChildren() {
+    place(content_).fill();
+    follower_->resetTopBar();
+}
+
+void TabListPage::viewWillAppear() {
+    follower_->resetTopBar();
+}
+
+void TabListPage::viewDidAppear() {
+    if (!std::exchange(didAppear_, true))
+        firstAppearance();
+}
+
+SegmentedTabController::SegmentedTabController(const QString& title)
+    : bars_(new SlidingBars(navBarView(), segmentBlurView_)) {
+    addHomeTypeNavBar(title);
+    navBarView()->raise();
+    statusBarView_->raise();
+    segmentView_->setBarStyle({.selectedColor = RVThemeManager::shared().tintColor()});
+    segmentView_->attachTo(contentView_);
+}
+
+void SegmentedTabController::layoutChildren() {
+    RVBase2Controller::layoutChildren();
+    place(contentView_).fill();
+    place(statusBarView_).fillWidth().top().height(Metrics::statusBarHeight);
+    place(segmentBlurView_).fillWidth().top(Metrics::navigationBarHeight).height(kStripHeight);
+    layoutStrip();
+    place(segmentLine_).fillWidth().bottom().height(1);
+}
+
+void SegmentedTabController::layoutStrip() {
+    place(segmentView_).fill();
 }
 
 }  // namespace rovane

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Common/View/RVBase2Controller.h"
 #include "Ui/Page.h"
+#include "Ui/Pager.h"
 #include "Ui/ScrollView.h"
+#include "Ui/SegmentBar.h"
 
 namespace rovane {
 
@@ -50,6 +53,51 @@ private:
     SlidingBars* bars_;
     std::function<bool()> isLoading_;
     std::optional<double> dragStart_;
+};
+
+/// A page of a tab's pager whose list lies under the tab's sliding bars. It loads when it is first shown.
+class TabListPage : public Page {
+public:
+    using Page::Page;
+
+protected:
+    /// For the subclass's constructor. `content` fills the page, and `list` is, or is in, it.
+    void followBars(View* content, ScrollView* list, SlidingBars* bars, std::function<bool()> isLoading);
+    virtual void firstAppearance() = 0;
+
+    void layoutChildren() override;
+    void viewWillAppear() override;
+    void viewDidAppear() override;
+
+private:
+    View* content_ = nullptr;
+    std::optional<BarFollower> follower_;
+    bool didAppear_ = false;
+};
+
+/// The first page of a tab of pages: the navigation bar, a strip of the pages' titles and the pages.
+class SegmentedTabController : public RVBase2Controller {
+public:
+    explicit SegmentedTabController(const QString& title);
+
+    Pager* contentView() const { return contentView_; }
+    SlidingBars* bars() const { return bars_; }
+
+protected:
+    void layoutChildren() override;
+    /// Lays out the strip's contents.
+    virtual void layoutStrip();
+
+    View* segmentBlurView() const { return segmentBlurView_; }
+    SegmentBar* segmentView() const { return segmentView_; }
+
+private:
+    Pager* contentView_ = add<Pager>();
+    View* segmentBlurView_ = add<View>(Colors::white(0.96));
+    SegmentBar* segmentView_ = segmentBlurView_->add<SegmentBar>();
+    Hairline* segmentLine_ = segmentBlurView_->add<Hairline>();
+    View* statusBarView_ = add<View>(Qt::white);
+    SlidingBars* bars_;
 };
 
 }  // namespace rovane
