@@ -61,6 +61,19 @@ TEST_F(HomeTour, RecommendationsSwapABatchAndOpenRooms) {
     EXPECT_TRUE(shows("竞技热榜"));
 }
 
+TEST_F(HomeTour, ABatchOfOneRoomLeavesTheOtherSlotEmpty) {
+    server.override("index/hot.json", [this](const sandbox::Request&) {
+        return sandbox::ok(QJsonObject{{"120", world.itemJson(world.room(120))}});
+    });
+    launch();
+    tap("换一批");
+    EXPECT_TRUE(shows("建筑师木木"));
+    EXPECT_FALSE(shows("狙神老K"));
+    const QPoint onTheRight = centerOf(find("建筑师木木")) + QPoint(188, -40);
+    tapAt(onTheRight);
+    EXPECT_FALSE(shows("暂未开放"));
+}
+
 TEST_F(HomeTour, AChannelPagesThroughItsRooms) {
     launch();
     tap("全部直播");

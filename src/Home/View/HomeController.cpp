@@ -16,6 +16,9 @@ constexpr Duration kTurn = 300ms;
 
 HomeController::HomeController() : SegmentedTabController("首页") {
     channelEditView_->raise();
+    // Titles that run on under the button fade out before it.
+    titlesFade_->setGradient(Colors::white(0), Qt::white, Qt::Horizontal);
+    titlesFade_->setTouchPolicy(TouchPolicy::Ignores);
     segmentView()->setBarStyle({.selectedColor = RVThemeManager::shared().tintColor(), .sharesWidth = false});
     connect(contentView(), &Pager::currentChanged, this, [this](int index) { lists_.selectedIndex = index; });
     extraBtn_->onClick([this] { extraBtnClick(); });
@@ -56,6 +59,7 @@ void HomeController::layoutStrip() {
     place(extraBtn_).size(44, 44).right().centerY();
     place(extraLine_).size(3, 44).leftOf(extraBtn_).centerY();
     place(segmentView()).left().leftOf(extraLine_).fillHeight();
+    place(titlesFade_).width(24).leftOf(extraLine_).fillHeight(1);
 }
 
 void HomeController::initLocalData() {

@@ -38,6 +38,7 @@ private:
     /// Pages are kept by channel, also for channels that have left the bar, until the tab closes.
     std::map<QString, std::unique_ptr<View>> sparePages_;
     std::map<const View*, QString> channelOfPage_;
+    View* titlesFade_ = segmentBlurView()->add<View>();
     ImageView* extraLine_ = segmentBlurView()->add<ImageView>("channel_line");
     Button* extraBtn_ = segmentBlurView()->add<Button>(Icon{"channel_extra", "频道管理"});
     ChannelEditView* channelEditView_ = add<ChannelEditView>();
