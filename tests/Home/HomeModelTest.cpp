@@ -1,9 +1,11 @@
+#include "App/State/RVGlobalObject.h"
 #include "Home/Model/Channel.h"
 #include "Home/Model/RVBannerModel.h"
 #include "Home/Model/RVHomeModel.h"
 #include "Home/Model/RVReverseProgramModel.h"
 #include "Platform/CalendarKit.h"
 #include "Platform/Desktop/DesktopCalendar.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
@@ -130,6 +132,25 @@ TEST(ProgrammeTest, TheStartIsToldByDayAndTheCountNeverGoesBelowZero) {
     EXPECT_EQ(countAfter("", true), 1);
     EXPECT_EQ(countAfter("0", false), 0);
     EXPECT_EQ(countAfter("15", true), 16);
+}
+
+using BlacklistTest = AppTest;
+
+TEST_F(BlacklistTest, SectionsLeaveOutBlacklistedRoomsUnlessUnderReview) {
+    launch();
+    BlackRoomTool::addRoomConfig({.ID = "1"});
+    BlackRoomTool::addRoomConfig({.ID = "2"});
+    const QJsonArray reply{QJsonObject{{"title", "a"}, {"lists", roomsJson(2)}},
+                           QJsonObject{{"title", "b"}, {"lists", roomsJson(3)}}};
+    std::vector<RVBaiBianSectionModel> sections = sectionsOf(reply);
+    ASSERT_EQ(sections.size(), 2U);
+    EXPECT_TRUE(sections[0].lists.empty());
+    ASSERT_EQ(sections[1].lists.size(), 1U);
+    EXPECT_EQ(sections[1].lists[0].ID, "3");
+
+    RVGlobalObject::shared().setIsReviewed(true);
+    sections = sectionsOf(reply);
+    EXPECT_EQ(sections[0].lists.size(), 2U);
 }
 
 class ReservationTest : public AppTest {

@@ -153,9 +153,41 @@ TEST_F(HomeTour, TheEditorAddsAndRemovesChannels) {
     tap("完成");
     tap(find("关闭"));
     EXPECT_FALSE(shows("群英牌局"));
-    const ChannelLists& lists = inSight<HomeController>()->channels();
+    auto* home = inSight<HomeController>();
+    const ChannelLists& lists = home->channels();
     EXPECT_EQ(lists.top.back().name, "荒岛求生");
     EXPECT_EQ(lists.bottom.front().name, "群英牌局");
+
+    // A channel that comes back gets back its page, with the rooms it had.
+    tap("峡谷之巅");
+    const View* page = home->contentView()->pageAt(2);
+    tap(find("频道管理"));
+    tap("编辑");
+    tap("峡谷之巅");
+    tap("峡谷之巅");
+    tap("完成");
+    tap(find("关闭"));
+    EXPECT_EQ(getNameWithObjects(lists.top).last(), "峡谷之巅");
+    home->contentView()->setCurrentIndex(countOf(lists.top) - 1);
+    settle();
+    EXPECT_EQ(home->contentView()->pageAt(countOf(lists.top) - 1), page);
+    EXPECT_TRUE(shows("老猫打野"));
+    EXPECT_EQ(server.requests("static/v2.1/game/live/6/20/1.json").size(), 1U);
+}
+
+TEST_F(HomeTour, TheEditorsCellsShowWhatEditModeAllows) {
+    launch();
+    tap(find("频道管理"));
+    const auto colorOf = [](const QString& name) { return static_cast<Label*>(find(name))->textColor(); };
+    EXPECT_EQ(colorOf("推荐"), QColor(0, 166, 237));
+    EXPECT_EQ(colorOf("全部直播"), Colors::text);
+    tap("编辑");
+    EXPECT_EQ(colorOf("推荐"), QColor(0, 166, 237));
+    EXPECT_EQ(colorOf("全部直播"), Colors::secondaryText);
+    EXPECT_TRUE(shows("（点击添加游戏）"));
+    tap("完成");
+    EXPECT_EQ(colorOf("全部直播"), Colors::text);
+    EXPECT_FALSE(shows("（点击添加游戏）"));
 }
 
 TEST_F(HomeTour, ProgrammesAreReservedInTheCalendarAndCancelled) {
@@ -200,6 +232,14 @@ TEST_F(HomeTour, ARefusedCalendarSaysWhereToAllowIt) {
     dynamic_cast<DesktopCalendar&>(CalendarKit::shared()).setAccess(true);
     tap(reserve);
     EXPECT_TRUE(shows("预订成功，节目开始通知您"));
+}
+
+TEST_F(HomeTour, AProgrammeListThatComesBackEmptySaysSo) {
+    launch();
+    tap("预告");
+    server.override("program/app.json", sandbox::ok(QJsonArray()));
+    drag({200, 150}, {200, 450});
+    EXPECT_TRUE(shows("暂无数据"));
 }
 
 TEST_F(HomeTour, TheRankingButtonShowsTheLeaderboards) {
