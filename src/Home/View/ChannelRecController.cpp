@@ -165,18 +165,18 @@ void ChannelRecController::loadBannersAndPrograms(bool useCache) {
 }
 
 void ChannelRecController::reloadSections() {
-    std::vector<ListSection> sections;
+    // Without rooms there is no page, not even the banners.
     if (data_.empty())
         return collection_->setSections({});
     const Supplement footer{kFooterHeight, cellsOf<HomeRecFootView>()};
-    sections.push_back({
+    std::vector<ListSection> sections{{
         .count = 1,
         .rowLength = shorterSide() * 128 / 320,
         .footer = footer,
         .cells = cellsOf<HomeAutoScrollCell>([this](HomeAutoScrollCell& cell, int) {
             cell.setBanners(&focusData_, [this](int index) { bannerTapped(index); });
         }),
-    });
+    }};
     if (!reverseData_.empty()) {
         sections.push_back({
             .count = 1,
@@ -191,32 +191,37 @@ void ChannelRecController::reloadSections() {
         });
     }
     for (int index = 0; index < countOf(data_); ++index) {
-        const auto& rooms = data_[index].lists;
-        const bool first = index == 0;
-        sections.push_back({
-            .count = shownRoomCount(data_[index]),
-            .columns = 2,
-            .rowLength = coverHeight() + (first ? kRecBelowCover : HomeRoomGameView::kBelowCover),
-            .columnSpacing = kTileGap,
-            .header = {kHeaderHeight, cellsOf<HomeRecHeadView>([this](HomeRecHeadView& header, int section) {
-                           const int index = section - (reverseData_.empty() ? 1 : 2);
-                           header.setData(data_[index], index, [this](int clicked) { headerClick(clicked); });
-                       })},
-            .footer = footer,
-            .cellsAt =
-                [&rooms, first](int row) {
-                    if (row >= countOf(rooms))
-                        return cellsOf<BlankTile>();
-                    if (first)
-                        return cellsOf<HomeRoomRecView>(
-                            [&rooms](HomeRoomRecView& tile, int row) { tile.setData(rooms[row]); });
-                    return cellsOf<HomeRoomGameView>(
-                        [&rooms](HomeRoomGameView& tile, int row) { tile.setData(rooms[row]); });
-                },
-            .selected = [this, index](int row) { roomTapped(index, row); },
-        });
+        ListSection rooms = roomSection(index);
+        rooms.footer = footer;
+        sections.push_back(std::move(rooms));
     }
     collection_->setSections(std::move(sections));
+}
+
+ListSection ChannelRecController::roomSection(int index) {
+    const std::vector<RVRoomItem>& rooms = data_[index].lists;
+    const bool first = index == 0;
+    return {
+        .count = shownRoomCount(data_[index]),
+        .columns = 2,
+        .rowLength = coverHeight() + (first ? kRecBelowCover : HomeRoomGameView::kBelowCover),
+        .columnSpacing = kTileGap,
+        .header = {kHeaderHeight, cellsOf<HomeRecHeadView>([this, index](HomeRecHeadView& header, int) {
+                       header.setData(data_[index], index, [this](int clicked) { headerClick(clicked); });
+                   })},
+        .cellsAt =
+            [&rooms, first](int row) {
+                // A slot without a room is blank, not a tile that a recycled cell left behind.
+                if (row >= countOf(rooms))
+                    return cellsOf<BlankTile>();
+                if (first)
+                    return cellsOf<HomeRoomRecView>(
+                        [&rooms](HomeRoomRecView& tile, int row) { tile.setData(rooms[row]); });
+                return cellsOf<HomeRoomGameView>(
+                    [&rooms](HomeRoomGameView& tile, int row) { tile.setData(rooms[row]); });
+            },
+        .selected = [this, index](int row) { roomTapped(index, row); },
+    };
 }
 
 void ChannelRecController::bannerTapped(int index) {

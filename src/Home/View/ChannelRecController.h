@@ -74,6 +74,7 @@ private:
     void loadByCache(bool useCache);
     void loadBannersAndPrograms(bool useCache);
     void reloadSections();
+    ListSection roomSection(int index);
     void bannerTapped(int index);
     void headerClick(int index);
     void replaceHot();
