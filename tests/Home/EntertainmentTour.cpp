@@ -1,4 +1,5 @@
 #include "Home/View/EntertainmentController.h"
+#include "Home/View/RoomListPage.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
@@ -42,9 +43,13 @@ TEST_F(EntertainmentTour, DraggingAListSlidesTheBarsAwayForEveryPage) {
 
     tap("达人美拍");
     EXPECT_TRUE(tab->bars()->isHidden());
+    auto* mobile = inSight<RoomListPage>();
+    ASSERT_TRUE(mobile);
+    EXPECT_EQ(mobile->list()->collection()->leadingInset(), SlidingBars::kHiddenListTop);
     drag({200, 300}, {200, 500});
     EXPECT_FALSE(tab->bars()->isHidden());
     EXPECT_EQ(tab->navBarView()->translation().y(), 0);
+    EXPECT_EQ(mobile->list()->collection()->leadingInset(), SlidingBars::kShownListTop);
 }
 
 TEST_F(EntertainmentTour, WithoutRecommendedRoomsTheRowShowsBlanksThatOpenNothing) {

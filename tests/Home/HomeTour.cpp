@@ -1,4 +1,5 @@
 #include "Home/Model/Channel.h"
+#include "Home/Model/RVReverseProgramModel.h"
 #include "Home/View/ChannelEditView.h"
 #include "Home/View/HomeController.h"
 #include "Home/View/RoomListPage.h"
@@ -216,6 +217,26 @@ TEST_F(HomeTour, ProgrammesAreReservedInTheCalendarAndCancelled) {
     tap("已预订");
     EXPECT_TRUE(shows("已取消预订"));
     EXPECT_TRUE(shows("今天 20:30    15人已预订"));
+}
+
+TEST_F(HomeTour, TheProgrammeStripReservesAndShowsItWhereverItHasMoved) {
+    launch();
+    EXPECT_TRUE(shows("峡谷之巅秋季赛 · 半决赛"));
+    advance(4s);
+    ASSERT_TRUE(shows("星秀周末音乐会"));
+    capture("programme-strip");
+    tap("预订");
+    tap("允许访问日历");
+    EXPECT_TRUE(shows("预订成功，节目开始通知您"));
+    EXPECT_TRUE(shows("已预订"));
+
+    // Round the strip goes, and the programme still shows as reserved when it comes back.
+    advance(20s);
+    ASSERT_TRUE(shows("星秀周末音乐会"));
+    EXPECT_TRUE(shows("已预订"));
+    tap("已预订");
+    EXPECT_TRUE(shows("已取消预订"));
+    EXPECT_TRUE(RVProgramReverseManager::localReverseArray().isEmpty());
 }
 
 TEST_F(HomeTour, ARefusedCalendarSaysWhereToAllowIt) {
