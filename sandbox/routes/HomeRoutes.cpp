@@ -118,7 +118,7 @@ QJsonArray recommendSections(const World& world, const HomeState& state) {
     return sections;
 }
 
-QJsonArray banners(const World& world) {
+QJsonArray banners(World& world) {
     QJsonArray list;
     const auto bannerOf = [&](int seed, const QString& title, const QString& url, int roomId) {
         QJsonObject banner{{"title", title},
@@ -126,7 +126,7 @@ QJsonArray banners(const World& world) {
                            {"bpic", QString("%1/pictures/banner/%2.jpg").arg(world.baseUrl).arg(seed)}};
         if (roomId) {
             banner["roomId"] = QString::number(roomId);
-            banner["room"] = world.itemJson(const_cast<World&>(world).room(roomId));
+            banner["room"] = world.itemJson(world.room(roomId));
         }
         return banner;
     };
@@ -139,9 +139,9 @@ QJsonArray banners(const World& world) {
     return list;
 }
 
-QJsonObject programmeJson(const World& world, const Programme& programme, qint64 now) {
+QJsonObject programmeJson(World& world, const Programme& programme, qint64 now) {
     const qint64 start = now + programme.startsIn;
-    const Room& room = const_cast<World&>(world).room(programme.roomId);
+    const Room& room = world.room(programme.roomId);
     return {
         {"id", QString::number(programme.id)},
         {"title", programme.title},

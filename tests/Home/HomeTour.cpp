@@ -6,6 +6,8 @@
 #include "Platform/Desktop/DesktopCalendar.h"
 #include "Support/AppTest.h"
 
+#include <QSignalSpy>
+
 namespace rovane {
 namespace {
 
@@ -174,6 +176,25 @@ TEST_F(HomeTour, TheEditorAddsAndRemovesChannels) {
     EXPECT_EQ(home->contentView()->pageAt(countOf(lists.top) - 1), page);
     EXPECT_TRUE(shows("老猫打野"));
     EXPECT_EQ(server.requests("static/v2.1/game/live/6/20/1.json").size(), 1U);
+}
+
+TEST_F(HomeTour, ClosingTheEditorReportsAChangeOnlyWhenThereWasOne) {
+    launch();
+    auto* editor = inSight<HomeController>()->channelEditView();
+    QSignalSpy hiding(editor, &ChannelEditView::channelWillHideChannelEditView);
+    QSignalSpy finished(editor, &ChannelEditView::channelFinishEdit);
+    tap(find("频道管理"));
+    tap(find("关闭"));
+    EXPECT_EQ(hiding.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(editor->isVisible());
+
+    // Even the channel on show counts as a choice.
+    tap(find("频道管理"));
+    tap(static_cast<View*>(find("推荐")->parentWidget()));
+    EXPECT_EQ(hiding.count(), 2);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(HomeTour, TheEditorsCellsShowWhatEditModeAllows) {

@@ -205,19 +205,21 @@ void ChannelEditView::reload() {
 }
 
 void ChannelEditView::tapped(int section, int row) {
+    if (section == 0 && edit_) {
+        // A locked channel stays where it is, and changes nothing.
+        if (lists_ && lists_->remove(row)) {
+            changed_ = true;
+            reload();
+        }
+        return;
+    }
     changed_ = true;
     if (!lists_)
         return;
-    if (section == 0 && !edit_) {
-        lists_->selectedIndex = row;
-        return closeBtnClick();
-    }
     if (section == 0) {
-        if (lists_->remove(row))
-            reload();
-        return;
-    }
-    if (edit_) {
+        lists_->selectedIndex = row;
+        closeBtnClick();
+    } else if (edit_) {
         if (lists_->add(row))
             reload();
     } else if (row < countOf(lists_->bottom)) {
