@@ -106,13 +106,9 @@ QJsonArray recommendSections(const World& world, const HomeState& state) {
         sections.append(section(world, game.name, game.emoji, itemsOf(world, rooms, 0, 4),
                                 idsText({QString::number(game.id)})));
     }
-    sections.append(section(
-        world, "竞技热榜", "🏆",
-        itemsOf(
-            world,
-            liveRooms(world, [](const Room& room) { return gamesOfChannels("301").contains(room.gameId); }),
-            4, 4),
-        "", idsText({"301"})));
+    const QList<int> arenaGames = gamesOfChannels("301");
+    const auto arena = liveRooms(world, [&](const Room& room) { return arenaGames.contains(room.gameId); });
+    sections.append(section(world, "竞技热榜", "🏆", itemsOf(world, arena, 4, 4), "", idsText({"301"})));
     // A section with one room, which the client leaves out.
     sections.append(section(world, "新人报到", "🌱", itemsOf(world, all, 20, 1)));
     return sections;
