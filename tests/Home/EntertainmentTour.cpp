@@ -20,6 +20,9 @@ TEST_F(EntertainmentTour, TheThreePagesListRoomsAndOpenThem) {
     tap("达人美拍");
     capture("entertain-mobile");
     EXPECT_EQ(server.requests("static/v2.1/chan/live/116/20/1.json").size(), 1U);
+    drag({200, 200}, {200, 500});
+    EXPECT_EQ(events.back().name, "entertain_header_refresh");
+    EXPECT_EQ(events.back().label, "美拍");
     tap("苏苏爱唱歌");
     EXPECT_EQ(events.back().name, "entertain_zarire");
     EXPECT_EQ(events.back().label, "第1");

@@ -24,16 +24,21 @@ RoomList::RoomList(RoomListSource source)
       loader_(collection_, {
                                .request =
                                    [this](int page, bool useCache, const Callbacks& callbacks) {
-                                       if (!source_.analyticsLabel.isEmpty() && (page > 1 || !useCache))
-                                           RVStatTool::trackEvent(page > 1 ? "entertain_footer_refresh"
-                                                                           : "entertain_header_refresh",
-                                                                  source_.analyticsLabel);
+                                       report(page, useCache);
                                        source_.request(page, useCache, callbacks);
                                    },
                                .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
                                .changed = [this] { showRooms(); },
                            }) {
     collection_->setInsets(0, 0);
+}
+
+void RoomList::report(int page, bool useCache) const {
+    // Only the first appearance asks with the cache; a pull asks for page 1 without it.
+    if (source_.analyticsLabel.isEmpty() || (page == 1 && useCache))
+        return;
+    RVStatTool::trackEvent(page > 1 ? "entertain_footer_refresh" : "entertain_header_refresh",
+                           source_.analyticsLabel);
 }
 
 void RoomList::load(bool useCache) {

@@ -42,6 +42,7 @@ protected:
     void layoutChildren() override;
 
 private:
+    void report(int page, bool useCache) const;
     void showRooms();
     void open(int row);
 
