@@ -35,7 +35,7 @@ void PrintTo(const RecordingRouter::Entry& entry, std::ostream* out) {
          << entry.index;
 }
 
-class RoomEntryTour : public AppTest {
+class RoomEntryTest : public AppTest {
 protected:
     void SetUp() override {
         launch();
@@ -56,7 +56,7 @@ private:
     std::optional<Scope> rooms_;
 };
 
-TEST_F(RoomEntryTour, EachListHandsThePortraitRoomWhatItsRuleSays) {
+TEST_F(RoomEntryTest, EachListHandsThePortraitRoomWhatItsRuleSays) {
     // The channel pages hand over the tapped room alone.
     tap("全部直播");
     tap("苏苏爱唱歌");
@@ -76,7 +76,7 @@ TEST_F(RoomEntryTour, EachListHandsThePortraitRoomWhatItsRuleSays) {
     EXPECT_EQ(last(), (RecordingRouter::Entry{false, {"154"}, 0}));
 }
 
-TEST_F(RoomEntryTour, TheRecommendationsHandOverASectionOfTheEntertainmentGame) {
+TEST_F(RoomEntryTest, TheRecommendationsHandOverASectionOfTheEntertainmentGame) {
     tap("秋季赛半决赛 今晚开战");
     EXPECT_EQ(last(), (RecordingRouter::Entry{false, {"103"}, 0}));
     EXPECT_EQ(events.back().name, "goto_liveroom");
