@@ -246,14 +246,15 @@ void addEntertainmentRoutes(Sandbox& sandbox) {
     server.get("static/v2.1/gamer/banner.json", [&world, fun](const Request&) {
         const auto rooms = fun();
         return ok(QJsonObject{{"banner", itemsOf(world, rooms, 0, 6)},
-                              {"hotRoom", QJsonObject{{"rooms", itemsOf(world, rooms, 6, 5)}}}});
+                              {"hotRoom", QJsonObject{{"rooms", itemsOf(world, rooms, 6, 4)}}}});
     });
     server.get("static/v2.1/live/gamer/recommend.json", [&world, fun](const Request&) {
         const auto rooms = fun();
         QJsonArray areas;
-        areas.append(section(world, "百变新秀", "⭐", itemsOf(world, rooms, 9, 3), "", "[]"));
+        // Three rooms, of which the client shows two.
+        areas.append(section(world, "百变新秀", "⭐", itemsOf(world, rooms, 10, 3), "", "[]"));
         areas.append(section(world, "手机直播", "📱", itemsOf(world, rooms, 0, 4), "", idsText({"116"})));
-        areas.append(section(world, "深夜陪伴", "🌙", itemsOf(world, rooms, 2, 4), "", "null"));
+        areas.append(section(world, "深夜陪伴", "🌙", itemsOf(world, rooms, 12, 2), "", "null"));
         return ok(areas);
     });
 }

@@ -93,7 +93,7 @@ protected:
 
 private:
     Pager* contentView_ = add<Pager>();
-    View* segmentBlurView_ = add<View>(Colors::white(0.96));
+    View* segmentBlurView_ = add<View>(Qt::white);
     SegmentBar* segmentView_ = segmentBlurView_->add<SegmentBar>();
     Hairline* segmentLine_ = segmentBlurView_->add<Hairline>();
     View* statusBarView_ = add<View>(Qt::white);
