@@ -61,7 +61,7 @@ void ChannelCell::applyNameColor() {
 void ChannelCell::layoutChildren() {
     constexpr int iconSize = 58;
     place(gameImage_).size(iconSize, iconSize).top().centerX();
-    place(deleteIcon_).size(19, 19).alignTop(gameImage_, -4).alignRight(gameImage_, -4);
+    place(deleteIcon_).size(19, 19).alignTop(gameImage_).alignRight(gameImage_);
     place(nameLabel_).fillWidth().below(gameImage_, 5).bottom();
 }
 
