@@ -98,7 +98,9 @@ TEST_F(HomeTour, TheServerDownShowsTheStoredPageAndAPullRecovers) {
     tap("全部直播");
     quit();
     server.drop("static/v2.1");
+    server.drop("static/v2.2");
     launch();
+    EXPECT_TRUE(shows("热门推荐"));
     tap("峡谷之巅");
     EXPECT_TRUE(shows("网络错误"));
     capture("home-channel-offline");
@@ -195,6 +197,16 @@ TEST_F(HomeTour, ClosingTheEditorReportsAChangeOnlyWhenThereWasOne) {
     EXPECT_EQ(hiding.count(), 2);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(HomeTour, AGameThatIsNotAChannelOpensItsOwnPage) {
+    launch();
+    tap(find("频道管理"));
+    tap("荒岛求生");
+    EXPECT_TRUE(shows("狙神老K"));
+    EXPECT_EQ(server.requests("static/v2.1/game/live/21/20/1.json").size(), 1U);
+    tap(find("返回"));
+    EXPECT_TRUE(shows("我的游戏"));
 }
 
 TEST_F(HomeTour, TheEditorsCellsShowWhatEditModeAllows) {
