@@ -21,11 +21,11 @@ bool Sandbox::start(int port) {
     part<LagSink>();
     addAccountRoutes(*this);
     addFollowRoutes(*this);
+    addHomeRoutes(*this);
     addLaunchRoutes(*this);
     addMineRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
-    addSubscribeRoutes(*this);
     server.start();
     return true;
 }

@@ -6,10 +6,10 @@ namespace sandbox {
 
 void addAccountRoutes(Sandbox& sandbox);
 void addFollowRoutes(Sandbox& sandbox);
+void addHomeRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
-void addSubscribeRoutes(Sandbox& sandbox);
 
 }  // namespace sandbox

@@ -11,17 +11,13 @@
 #include "Ui/Screen.h"
 #include "User/View/RVRoleController.h"
 #include "User/View/RVVipLevelController.h"
+#include "User/View/RankingsController.h"
 
 namespace rovane {
 namespace {
 
 void showUnavailable() {
     CommonFunc::showTip("暂未开放");
-}
-
-template <class T>
-void pushPage() {
-    Screen::current().topFullScreenPage()->push(std::make_unique<T>());
 }
 
 void selectTab(MainController::Tab tab) {
@@ -36,15 +32,18 @@ AppRouter::AppRouter() {
 }
 
 void AppRouter::open(Destination destination) {
+    Page* top = Screen::current().topFullScreenPage();
     switch (destination) {
+    case Destination::Rankings:
+        return top->push(std::make_unique<RankingsController>());
     case Destination::WatchHistory:
-        return pushPage<WatchHistoryController>();
+        return top->push(std::make_unique<WatchHistoryController>());
     case Destination::RoomBlacklist:
-        return pushPage<BlacklistRoomController>();
+        return top->push(std::make_unique<BlacklistRoomController>());
     case Destination::UserLevel:
-        return pushPage<RVRoleController>();
+        return top->push(std::make_unique<RVRoleController>());
     case Destination::VipLevel:
-        return pushPage<RVVipLevelController>();
+        return top->push(std::make_unique<RVVipLevelController>());
     default:
         return showUnavailable();
     }

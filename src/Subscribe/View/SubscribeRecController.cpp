@@ -6,13 +6,16 @@
 #include "Common/Model/Router.h"
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
-#include "Subscribe/View/SubscribeGameCell.h"
+#include "Home/View/HomeRoomGameView.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 
 namespace rovane {
 namespace {
+
+/// Between the two columns of a grid.
+constexpr double kGap = 3;
 
 constexpr int kMostPhoneRooms = 4;
 constexpr int kPhoneRoomsAsked = 20;
@@ -56,7 +59,6 @@ class SubscribeRecMPCell : public View {
 public:
     SubscribeRecMPCell() : View(Qt::white) {
         avatar_->setClipsToCorners(true);
-        strip_->setGradient(Colors::black(0), Colors::black(0.6));
         online_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -79,7 +81,7 @@ protected:
 
 private:
     WebImageView* avatar_ = add<WebImageView>();
-    View* strip_ = add<View>();
+    CoverShade* strip_ = add<CoverShade>();
     ImageView* onlineIcon_ = add<ImageView>("home_online_icon");
     Label* online_ = add<Label>("", 12, Qt::white);
     Label* name_ = add<Label>("", 13, Qt::white);
@@ -154,7 +156,7 @@ void SubscribeRecController::display(std::vector<RVRoomItem> phoneRooms,
 }
 
 void SubscribeRecController::setSections() {
-    const double side = Metrics::screenShortSide / 2.0 - SubscribeGameCell::kGap / 2;
+    const double side = Metrics::screenShortSide / 2.0 - kGap / 2;
     const bool hasRooms = !phoneRooms_.empty() || !entertainment_.empty();
     collection_->setSections({
         {.footer = {hasRooms ? kBand : 0}},
@@ -162,8 +164,8 @@ void SubscribeRecController::setSections() {
             .count = countOf(phoneRooms_),
             .columns = 2,
             .rowLength = side,
-            .columnSpacing = SubscribeGameCell::kGap,
-            .rowSpacing = SubscribeGameCell::kGap,
+            .columnSpacing = kGap,
+            .rowSpacing = kGap,
             .footer = {phoneRooms_.empty() ? 0 : kBand},
             .cells = cellsOf<SubscribeRecMPCell>(
                 [this](SubscribeRecMPCell& cell, int row) { cell.setData(phoneRooms_[row]); }),
@@ -172,13 +174,13 @@ void SubscribeRecController::setSections() {
         {
             .count = countOf(entertainment_),
             .columns = 2,
-            .rowLength = SubscribeGameCell::tileHeight(),
-            .columnSpacing = SubscribeGameCell::kGap,
+            .rowLength = gridTileSize().height(),
+            .columnSpacing = kGap,
             .header = {entertainment_.empty() ? 0 : kHeadingHeight,
                        entertainment_.empty() ? CellSource{} : cellsOf<Heading>()},
             .footer = {entertainment_.empty() ? 0 : kBand},
-            .cells = cellsOf<SubscribeGameCell>(
-                [this](SubscribeGameCell& cell, int row) { cell.setRoom(entertainment_[row]); }),
+            .cells = cellsOf<HomeRoomGameView>(
+                [this](HomeRoomGameView& cell, int row) { cell.setData(entertainment_[row]); }),
             .selected = [this](int row) { enter(entertainment_, row); },
         },
     });

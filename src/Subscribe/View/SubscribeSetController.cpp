@@ -5,10 +5,13 @@
 #include "Common/Model/RVThemeManager.h"
 #include "Common/Model/Router.h"
 #include "Common/View/RVRefreshHeader.h"
-#include "Subscribe/View/SubscribeGameCell.h"
+#include "Home/View/HomeRoomGameView.h"
 
 namespace rovane {
 namespace {
+
+/// Between the two columns of a grid.
+constexpr double kGap = 3;
 
 constexpr double kSegmentHeight = 44;
 
@@ -71,10 +74,10 @@ void SubscribeFollowPage::setSections() {
     collection_->setSections({{
         .count = countOf(data_),
         .columns = 2,
-        .rowLength = SubscribeGameCell::tileHeight(),
-        .columnSpacing = SubscribeGameCell::kGap,
-        .cells = cellsOf<SubscribeGameCell>(
-            [this](SubscribeGameCell& cell, int row) { cell.setRoom(data_[row]); }),
+        .rowLength = gridTileSize().height(),
+        .columnSpacing = kGap,
+        .cells =
+            cellsOf<HomeRoomGameView>([this](HomeRoomGameView& cell, int row) { cell.setData(data_[row]); }),
         // Only the tapped room: a list of those that are live could be out of date.
         .selected = [this](int row) { Router::shared().enterRoom(data_[row]); },
     }});
