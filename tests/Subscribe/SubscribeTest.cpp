@@ -1,6 +1,7 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Subscribe/Model/BlackRoomTool.h"
+#include "Subscribe/View/SubscribeController.h"
 #include "Subscribe/View/SubscribeNoteController.h"
 #include "Subscribe/View/WatchHistoryController.h"
 #include "Support/AppTest.h"
@@ -74,6 +75,20 @@ TEST_F(SubscribeTest, PhoneRoomsComeInWholeRowsOfTwoAndAtMostTwoRows) {
         }
         quit();
     }
+}
+
+TEST_F(SubscribeTest, ScrollingTowardsTheEndPutsTheTitleBarAwayAndBackTowardsTheStart) {
+    launch();
+    signIn();
+    tap("订阅");
+    auto* tab = inSight<SubscribeController>();
+    fling({187, 500}, {187, 300});
+    EXPECT_FALSE(tab->isTitleBarShown());
+    EXPECT_TRUE(shows("游戏主播")) << "the segment bar stays";
+    EXPECT_LT(centerOf(find("游戏主播")).y(), 64);
+    fling({187, 300}, {187, 500});
+    EXPECT_TRUE(tab->isTitleBarShown());
+    EXPECT_GT(centerOf(find("游戏主播")).y(), 64);
 }
 
 TEST_F(SubscribeTest, ABlacklistedRoomLeavesTheListsAndReturns) {

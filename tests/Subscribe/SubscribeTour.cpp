@@ -13,6 +13,9 @@ TEST_F(SubscribeTour, AGuestIsInvitedAndAUserSeesTheFollowedRooms) {
     capture("subscribe-guest");
     signIn();
     capture("subscribe-games");
+    fling({187, 500}, {187, 300});
+    capture("subscribe-games-scrolled");
+    fling({187, 300}, {187, 500});
     tap("娱乐主播");
     capture("subscribe-entertainment");
     tap("我的订阅");

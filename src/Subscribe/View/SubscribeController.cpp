@@ -7,6 +7,11 @@
 #include "Subscribe/View/SubscribeSetController.h"
 
 namespace rovane {
+namespace {
+
+constexpr Duration kTitleBarSlide = 200ms;
+
+}  // namespace
 
 SubscribeController::SubscribeController()
     : recController_(addContent<SubscribeRecController>()),
@@ -19,6 +24,7 @@ SubscribeController::SubscribeController()
             showPopLogin();
     });
     scrollController_->hide();
+    scrollController_->titleBarWanted = [this](bool shown) { showTitleBar(shown); };
     const Notifications& notifications = Notifications::shared();
     connect(&notifications, &Notifications::userSignIn, this, &SubscribeController::userChanged);
     connect(&notifications, &Notifications::userSignOut, this, &SubscribeController::userChanged);
@@ -37,8 +43,32 @@ void SubscribeController::showScroll() {
     scrollController_->willAppear();
 }
 
+void SubscribeController::layoutChildren() {
+    RVBase2Controller::layoutChildren();
+    if (titleBarShown_)
+        return;
+    place(containerView()).fillWidth().top(Metrics::statusBarHeight).bottom();
+    place(recController_).fill();
+    place(scrollController_).fill();
+}
+
+/// The segment bar stays, just under the status bar.
+void SubscribeController::showTitleBar(bool shown) {
+    if (shown == titleBarShown_)
+        return;
+    titleBarShown_ = shown;
+    const int travel = Metrics::navigationBarHeight - Metrics::statusBarHeight;
+    navBarView()->slideTo({0, shown ? 0 : -travel}, kTitleBarSlide);
+    navBarView()->fadeTo(shown ? 1 : 0, kTitleBarSlide);
+    layoutNow();
+    containerView()->setTranslation({0, shown ? -travel : travel});
+    containerView()->slideTo({}, kTitleBarSlide);
+}
+
 void SubscribeController::showRec() {
+    showTitleBar(true);
     scrollController_->hide();
+    scrollController_->titleBarWanted = [this](bool shown) { showTitleBar(shown); };
     recController_->show();
     recController_->willAppear();
 }

@@ -12,16 +12,21 @@ class SubscribeController : public RVBase2Controller {
 public:
     SubscribeController();
 
+    bool isTitleBarShown() const { return titleBarShown_; }
+
 protected:
     void viewWillAppear() override;
+    void layoutChildren() override;
 
 private:
     void showScroll();
     void showRec();
     void userChanged();
+    void showTitleBar(bool shown);
 
     SubscribeRecController* recController_;
     SubscribeSetController* scrollController_;
+    bool titleBarShown_ = true;
 };
 
 }  // namespace rovane

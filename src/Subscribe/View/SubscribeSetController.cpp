@@ -20,6 +20,10 @@ constexpr double kSegmentHeight = 44;
 SubscribeFollowPage::SubscribeFollowPage(Kind kind)
     : View(Qt::white), kind_(kind), header_(RVRefreshHeader::addTo(collection_, [this] { loadData(); })) {
     setSections();
+    connect(collection_, &ScrollView::dragEnded, this, [this](double velocity) {
+        if (velocity != 0)
+            callIfSet(titleBarWanted, velocity < 0);
+    });
 }
 
 void SubscribeFollowPage::willAppear() {
@@ -89,6 +93,8 @@ SubscribeSetController::SubscribeSetController() : View(Qt::white) {
     pages_ = {contentView_->addPage<SubscribeFollowPage>(SubscribeFollowPage::Kind::Games),
               contentView_->addPage<SubscribeFollowPage>(SubscribeFollowPage::Kind::Entertainment)};
     segmentView_->attachTo(contentView_);
+    for (SubscribeFollowPage* page : pages_)
+        page->titleBarWanted = [this](bool shown) { callIfSet(titleBarWanted, shown); };
     connect(contentView_, &Pager::currentChanged, this, [this] { currentPage()->willAppear(); });
 }
 

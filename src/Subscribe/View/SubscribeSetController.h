@@ -16,6 +16,9 @@ public:
 
     explicit SubscribeFollowPage(Kind kind);
 
+    /// A drag towards the end of the list wants the title bar out of the way, one towards its start back.
+    std::function<void(bool shown)> titleBarWanted;
+
     /// Loads the first time it is shown after `forget`.
     void willAppear();
     /// Empties the page, as when the user changes.
@@ -42,6 +45,8 @@ private:
 class SubscribeSetController : public View {
 public:
     SubscribeSetController();
+
+    std::function<void(bool shown)> titleBarWanted;
 
     void willAppear();
     /// Both pages load again when they are next shown.
