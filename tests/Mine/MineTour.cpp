@@ -1,3 +1,4 @@
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
@@ -28,6 +29,8 @@ TEST_F(MineTour, TheMeTabAndItsPages) {
     tap("关于我们");
     capture("about");
     tap("返回");
+    for (const int roomId : {112, 128})
+        BlackRoomTool::addRoomConfig(RVRoomConfig::fromJson(world.itemJson(world.room(roomId))));
     tap("黑名单");
     capture("blacklist");
 }

@@ -214,6 +214,7 @@ void MineController::setSections() {
                              .icon = "icon_me_live",
                              .hasArrow = false,
                              .titleColor = Colors::accent});
+                cell.setSeparatorVisible(false);
             }),
             .selected =
                 [](int) {

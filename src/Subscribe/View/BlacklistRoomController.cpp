@@ -10,6 +10,7 @@ namespace rovane {
 namespace {
 
 constexpr double kRowHeight = 52;
+constexpr double kGap = 10;
 
 class BlackRoomCell : public RVBaseCell {
 public:
@@ -55,6 +56,7 @@ BlacklistRoomController::BlacklistRoomController() {
     tableView_->setSections({{
         .count = countOf(data_),
         .rowLength = kRowHeight,
+        .header = {kGap},
         .cells = cellsOf<BlackRoomCell>([this](BlackRoomCell& cell, int row) {
             cell.setData(data_[row]);
             cell.blackOnOff = [this, row](bool on) { setBlocked(row, on); };
