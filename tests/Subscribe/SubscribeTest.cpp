@@ -165,6 +165,33 @@ TEST_F(SubscribeTest, AFailedUnfollowIsPutBackAndADoneOneCanBeUndone) {
     EXPECT_TRUE(world.findAccount("demo")->follows.contains(101));
 }
 
+TEST_F(SubscribeTest, ARefreshThatFailsKeepsThePagesAndTheNextPageToLoad) {
+    QList<int>& follows = world.findAccount("demo")->follows;
+    for (const sandbox::Room& room : world.rooms) {
+        if (follows.size() < 25 && !follows.contains(room.id))
+            follows.append(room.id);
+    }
+    launch();
+    signIn();
+    open<SubscribeNoteController>();
+    scrollTo(world.room(follows[12]).nickname);
+    const auto pagesAsked = [this] {
+        QStringList pages;
+        for (const sandbox::Request& request : server.requests("follow.listsbypage"))
+            pages << request.value("page");
+        return pages;
+    };
+    ASSERT_EQ(pagesAsked(), (QStringList{"1", "2"}));
+
+    server.override("follow.listsbypage", sandbox::refused("服务器开小差了"));
+    screen().topFullScreenPage()->findChild<RVBaseTableView*>()->scrollToTop();
+    drag({187, 150}, {187, 450});
+    server.restore("follow.listsbypage");
+    scrollTo(world.room(follows[24]).nickname);
+    EXPECT_EQ(pagesAsked().mid(0, 4), (QStringList{"1", "2", "1", "3"}))
+        << "the next page is the one after the last";
+}
+
 class WatchHistoryPageTest : public AppTest {
 protected:
     void SetUp() override {
