@@ -1,3 +1,4 @@
+#include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
@@ -167,6 +168,9 @@ TEST_F(SettingsTest, TheCacheRowShowsTheRealSizeAndClearingEmptiesIt) {
     tap("设置");
     const QString size = getByteSizeFormat(ImageLoader::shared().diskSize());
     EXPECT_TRUE(shows(size));
+    tap("解码方式");
+    tap("硬解");
+    EXPECT_TRUE(shows(size)) << "the row keeps its size when it is filled again";
     tap("清除系统缓存");
     EXPECT_EQ(ImageLoader::shared().diskSize(), 0);
     EXPECT_TRUE(shows("0.0B"));
@@ -204,6 +208,16 @@ TEST_F(NetDiagnosisTest, RunsAtOnceStepByStepAndCopiesItsLog) {
     tap("开始诊断");
     ASSERT_TRUE(waitUntil([] { return shows("诊断结束"); }));
     EXPECT_EQ(QGuiApplication::clipboard()->text().count("开始诊断"), 1) << "a new run begins a new log";
+}
+
+TEST_F(NetDiagnosisTest, TheBetaEnvironmentStillDiagnosesProduction) {
+    launch();
+    RVAPIConfig::toProduction(false);
+    const RVAPIConfig config({{"apiBaseUrl", "https://api.example.com"},
+                              {"isAdhoc", true},
+                              {"beta", QJsonObject{{"apiBaseUrl", "https://beta.example.com"}}}});
+    EXPECT_EQ(config.apiBaseUrl(), "https://beta.example.com");
+    EXPECT_EQ(config.productionApiUrl(), QUrl("https://api.example.com"));
 }
 
 TEST_F(NetDiagnosisTest, AHostThatRefusesIsReportedAndARunCanBeStopped) {
