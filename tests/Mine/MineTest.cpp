@@ -4,6 +4,7 @@
 #include "Common/Model/Formats.h"
 #include "Common/Model/ImageLoader.h"
 #include "Common/Model/Notifications.h"
+#include "Common/Model/Router.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/SettingController.h"
 #include "Subscribe/View/WatchHistoryController.h"
@@ -174,6 +175,16 @@ TEST_F(SettingsTest, TheCacheRowShowsTheRealSizeAndClearingEmptiesIt) {
     tap("清除系统缓存");
     EXPECT_EQ(ImageLoader::shared().diskSize(), 0);
     EXPECT_TRUE(shows("0.0B"));
+}
+
+TEST_F(SettingsTest, OtherPagesOpenItThroughTheRouter) {
+    tap("返回");
+    tap("首页");
+    Router::shared().open(Destination::Settings);
+    settle();
+    EXPECT_TRUE(shows("清除系统缓存"));
+    tap("返回");
+    EXPECT_TRUE(shows("首页"));
 }
 
 TEST_F(SettingsTest, InReviewTheBlacklistIsNotOffered) {

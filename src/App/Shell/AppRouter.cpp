@@ -5,6 +5,7 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
+#include "Mine/View/SettingController.h"
 #include "Platform/SystemOpener.h"
 #include "Subscribe/View/BlacklistRoomController.h"
 #include "Subscribe/View/WatchHistoryController.h"
@@ -40,6 +41,8 @@ void AppRouter::open(Destination destination) {
         return top->push(std::make_unique<WatchHistoryController>());
     case Destination::RoomBlacklist:
         return top->push(std::make_unique<BlacklistRoomController>());
+    case Destination::Settings:
+        return top->push(std::make_unique<SettingController>());
     case Destination::UserLevel:
         return top->push(std::make_unique<RVRoleController>());
     case Destination::VipLevel:

@@ -16,6 +16,8 @@ enum class Destination {
 
     WatchHistory,
     RoomBlacklist,
+    /// Also from a room's more panel.
+    Settings,
     BarrageSettings,
     UserLevel,
     VipLevel,
