@@ -11,6 +11,8 @@ TEST_F(SubscribeTour, AGuestIsInvitedAndAUserSeesTheFollowedRooms) {
     launch();
     tap("订阅");
     capture("subscribe-guest");
+    scrollTo("精彩不断 快来加入");
+    capture("subscribe-guest-entertainment");
     signIn();
     capture("subscribe-games");
     fling({187, 500}, {187, 300});
