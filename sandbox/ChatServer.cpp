@@ -338,20 +338,21 @@ void ChatServer::setMute(Client& client, const QJsonObject& command) {
     const int roomId = client.roomId;
     std::erase_if(mutes,
                   [uid, roomId](const ChatMute& mute) { return mute.uid == uid && mute.roomId == roomId; });
-    if (command["action"].toVariant().toInt() == 0)
-        return;
-    mutes.push_back({.roomId = roomId,
-                     .uid = uid,
-                     .name = command["name"].toString(),
-                     .msg = command["msg"].toString(),
-                     .ip = command["ip"].toString(),
-                     .type = command["type"].toInt(1),
-                     .operateName = client.identity.nickname,
-                     .createTime = rovane::Clock::now().toSecsSinceEpoch()});
+    const bool muting = command["action"].toVariant().toInt() != 0;
+    if (muting)
+        mutes.push_back({.roomId = roomId,
+                         .uid = uid,
+                         .name = command["name"].toString(),
+                         .msg = command["msg"].toString(),
+                         .ip = command["ip"].toString(),
+                         .type = command["type"].toInt(1),
+                         .operateName = client.identity.nickname,
+                         .createTime = rovane::Clock::now().toSecsSinceEpoch()});
     push(roomId, {{"cmdid", "blockusernotify"},
                   {"uid", QString::number(uid)},
-                  {"name", command["name"]},
+                  {"blockname", command["name"]},
                   {"type", command["type"]},
+                  {"action", muting ? 1 : 0},
                   {"operatename", client.identity.nickname}});
 }
 

@@ -110,4 +110,21 @@ qint64 RVEmojiFile::getEmojisCodeByText(const QString& text) const {
     return code;
 }
 
+const QRegularExpression& RVEmojiFile::emoticonPattern() {
+    static const QRegularExpression pattern(R"(\[[a-zA-Z0-9\x{4e00}-\x{9fa5}]+\])");
+    return pattern;
+}
+
+QString RVEmojiFile::deletingBackward(const QString& text) const {
+    constexpr qsizetype shortestWithEmoticon = 4;
+    if (text.size() >= shortestWithEmoticon && text.endsWith(']')) {
+        QRegularExpressionMatch last;
+        for (const QRegularExpressionMatch& match : emoticonPattern().globalMatch(text))
+            last = match;
+        if (last.hasMatch() && last.capturedEnd() == text.size() && texts_.contains(last.captured()))
+            return text.first(last.capturedStart());
+    }
+    return text.isEmpty() ? text : text.chopped(1);
+}
+
 }  // namespace rovane

@@ -3,6 +3,7 @@
 #include "Common/Model/Json.h"
 #include "Platform/Scope.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace rovane {
@@ -65,6 +66,10 @@ public:
     QString filterEmojiTextByText(const QString& text) const;
     /// The codes of all emoticons in the text, combined.
     qint64 getEmojisCodeByText(const QString& text) const;
+    /// An emoticon's text: letters, digits or ideographs in square brackets.
+    static const QRegularExpression& emoticonPattern();
+    /// The text after the delete key: a known emoticon at its end goes whole, anything else by one character.
+    QString deletingBackward(const QString& text) const;
 
 private:
     std::vector<RVEmojiM> packs_;

@@ -608,14 +608,7 @@ void BarrageTool::handleGift(const QJsonObject& command) {
     const Json data = Json(command)["data"];
     if (!command.contains("data"))
         return;
-    const bool throughChat = !data["type"].isNull() && data["type"].safeInteger() == kChatGift;
-    QString classifier = data["classifier"].safeString();
-    if (throughChat && classifier.isEmpty())
-        classifier = "个";
-    const QString text = QString(throughChat ? "%1通过聊天送%2%3%4" : "%1送给主播%2%3%4")
-                             .arg(data["nickname"].safeString())
-                             .arg(data["count"].safeInteger())
-                             .arg(classifier, data["name"].safeString());
+    const QString text = giftText(data);
     if (!barrageDelegate_)
         return;
     QJsonObject dressed = data.safeDict();
@@ -634,6 +627,17 @@ void BarrageTool::handleGift(const QJsonObject& command) {
     QJsonObject copy = command;
     copy["data"] = dressed;
     barrageDelegate_->didRecivedGift(copy, text);
+}
+
+QString BarrageTool::giftText(const Json& data) {
+    const bool throughChat = !data["type"].isNull() && data["type"].safeInteger() == kChatGift;
+    QString classifier = data["classifier"].safeString();
+    if (throughChat && classifier.isEmpty())
+        classifier = "个";
+    return QString(throughChat ? "%1通过聊天送%2%3%4" : "%1送给主播%2%3%4")
+        .arg(data["nickname"].safeString())
+        .arg(data["count"].safeInteger())
+        .arg(classifier, data["name"].safeString());
 }
 
 void BarrageTool::handleFireworkBroadcast(const QJsonObject& command) {

@@ -78,6 +78,8 @@ public:
     void sendHeartBeat();
 
     static QString htmlEntiyEncode(const QString& text);
+    /// The line that tells of a gift, from the "data" of its command.
+    static QString giftText(const Json& data);
     static QString htmlEntiyDecode(const QString& text);
 
     /// The commands of one frame's text, in order; false when the text holds none.
