@@ -21,6 +21,8 @@ constexpr quint32 kLargestPayload = 64 * 1024;
 constexpr quint16 kHeartBeat = 10073;
 constexpr qsizetype kCompressedFrom = 512;
 constexpr int kDemoLinesPerMinute = 20;
+/// The room's keywords that rain pictures.
+constexpr auto kFallingWords = "新年,红包,恭喜发财,烟花,饺子";
 constexpr int kManagerPermission = 10;
 constexpr int kViewerPermission = 1;
 /// The first five mascot emoticons come with an account.
@@ -108,6 +110,7 @@ ChatServer::ChatServer(Sandbox& sandbox) : world_(sandbox.world) {
         QJsonObject flashvars = info["flashvars"].toObject();
         flashvars["Servers"] = packed({{"list", serversOf(room.id)}});
         info["flashvars"] = flashvars;
+        info["fall"] = QJsonObject{{"host", ""}, {"list", QJsonArray{QJsonObject{{"words", kFallingWords}}}}};
     });
     sandbox.server.post("public/room.viewer",
                         [this](const Request& request) { return issueIdentity(request); });

@@ -2,6 +2,7 @@
 #include "Chat/Model/RVEmojiFile.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/RVKeywordAnimView.h"
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
 #include "Ui/ListView.h"
@@ -148,6 +149,43 @@ TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
     EXPECT_EQ(Json(chat->lines().front().originMessage)["content"].safeString(), "第100条");
     chat->cleanup();
     EXPECT_EQ(list->rowCount(), 0);
+}
+
+TEST_F(ChatViewsTest, KeywordsRainTheirPicturesAndOthersLinesRestAfterThree) {
+    auto* rain = stage->put<RVKeywordAnimView>({0, 40, 375, 400});
+    EXPECT_FALSE(rain->showAnm(true, "发财")) << "no keywords before the room information";
+    const Json fall = QJsonObject{{"list", QJsonArray{QJsonObject{{"words", "发财,新春"}}}}};
+    rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(fall));
+    const RVKeywordAnimModel model = RVKeywordAnimModel::keywordAnmModelWithDict(fall);
+    EXPECT_EQ(model.searchKeyword("发财"), (QStringList{"发财1", "发财2"}));
+    EXPECT_EQ(model.searchKeyword("新春"), RVKeywordAnimModel::keywordDic().value("新年"));
+    for (const QString line : {"恭喜发财", "发财 ", "我要发财"})
+        EXPECT_FALSE(rain->showAnm(false, line)) << line.toStdString();
+
+    const auto rainOnce = [&](bool own) {
+        if (!rain->showAnm(own, "发财"))
+            return false;
+        EXPECT_TRUE(rain->isVisible());
+        EXPECT_FALSE(rain->showAnm(true, "发财")) << "one rain at a time";
+        advance(1s);
+        EXPECT_GT(rain->particleCount(), 0u);
+        advance(6s);
+        EXPECT_FALSE(rain->isShowing());
+        EXPECT_FALSE(rain->isVisible());
+        return true;
+    };
+    EXPECT_TRUE(rainOnce(false));
+    EXPECT_TRUE(rainOnce(false));
+    EXPECT_TRUE(rainOnce(false));
+    EXPECT_FALSE(rainOnce(false)) << "resting for a minute after the third";
+    EXPECT_TRUE(rainOnce(true)) << "one's own line rains all the same";
+    advance(40s);
+    EXPECT_FALSE(rainOnce(false)) << "54 seconds after the third";
+    advance(6s);
+    EXPECT_TRUE(rainOnce(false));
+
+    rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(Json()));
+    EXPECT_FALSE(rain->showAnm(true, "新年"));
 }
 
 TEST(Emoticons, PacksFillTheirPagesByTheScreenWidth) {

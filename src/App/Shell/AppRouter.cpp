@@ -2,6 +2,7 @@
 
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
+#include "Chat/View/RVSettingBarrageVC.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
@@ -28,6 +29,8 @@ AppRouter::AppRouter() {
 
 void AppRouter::open(Destination destination) {
     switch (destination) {
+    case Destination::BarrageSettings:
+        return Screen::current().topFullScreenPage()->push(std::make_unique<RVSettingBarrageVC>());
     default:
         return showUnavailable();
     }
