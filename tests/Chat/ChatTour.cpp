@@ -4,6 +4,7 @@
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVEmojiView.h"
 #include "Chat/View/RVKeyboardView.h"
+#include "Chat/View/RVKeywordAnimView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
 #include "Support/AppTest.h"
@@ -27,7 +28,8 @@ public:
         : video(page.put<View>({0, 0, 375, 211})),
           flying(page.put<MPBarrageRender>({0, 0, 375, 211})),
           list(page.put<RVBarrageView>({0, 211, 375, 100})),
-          keyboard(page.put<RVKeyboardView>({0, 600, 375, RVKeyboardView::kHeight})) {
+          keyboard(page.put<RVKeyboardView>({0, 600, 375, RVKeyboardView::kHeight})),
+          rain(page.put<RVKeywordAnimView>({0, 0, 375, 667})) {
         video->setGradient(QColor(40, 48, 66), QColor(18, 22, 30));
         QObject::connect(keyboard, &RVKeyboardView::sendResource, keyboard, [](const QString& text) {
             RVChatMessage message;
@@ -53,6 +55,8 @@ public:
     }
     void didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) override {
         list->addMessage(command, ChatLineKind::Chat);
+        rain->showAnm(line.fromuid == BarrageTool::shared().identity().userUid,
+                      line.dict["content"].toString());
         // As the game room's landscape player flies a line: in the line's own colour.
         const QColor colour = line.msgc > 0              ? line.fullColor
                               : line.textColor.isValid() ? line.textColor
@@ -70,6 +74,7 @@ public:
     MPBarrageRender* flying;
     RVBarrageView* list;
     RVKeyboardView* keyboard;
+    RVKeywordAnimView* rain;
 };
 
 class ChatTour : public AppTest {
@@ -90,10 +95,12 @@ protected:
 
     void enter(BarrageTool& client, RVBarrageDelegate& receiver) {
         RVRoomInfo info;
-        LiveTool::loadRoomInfoWithRoomId(QString::number(kGameRoom),
-                                         {.owner = page, .success = [&info](const Json& reply) {
-                                              info = RVRoomInfo::fromJson(reply["data"]);
-                                          }});
+        LiveTool::loadRoomInfoWithRoomId(
+            QString::number(kGameRoom),
+            {.owner = page, .success = [this, &info](const Json& reply) {
+                 info = RVRoomInfo::fromJson(reply["data"]);
+                 stage->rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(reply["data"]["fall"]));
+             }});
         settle();
         client.reset();
         client.setBarrageDelegate(&receiver);
@@ -152,6 +159,11 @@ TEST_F(ChatTour, TwoViewersChatInTheListAndInFlight) {
     settle();
     EXPECT_EQ(Json(stage->list->lines().back().originMessage)["content"].safeString(), "[大笑][鼓掌]");
     EXPECT_EQ(stage->keyboard->state(), RVKeyboardView::State::Idle);
+
+    say("admin", "红包");
+    advance(1s);
+    EXPECT_TRUE(stage->rain->isShowing());
+    capture("chat-keyword-rain");
 }
 
 TEST_F(ChatTour, AManagerMutesASenderAndLiftsTheMute) {
