@@ -62,7 +62,16 @@ int main(int argc, char* argv[]) {
         return fail("cannot write " + parser.value("write-config"));
 
     print("The sandbox is at " + sandbox.server.baseUrl());
-    print(QString("Accounts: demo (wealthy), admin (manages every room), newbie (no phone). Password: %1")
-              .arg(sandbox::kDemoPassword));
+    print(QString("Password of every demo account: %1").arg(sandbox::kDemoPassword));
+    for (const sandbox::Account& account : sandbox.world.accounts)
+        print(QString("  %1  phone %2  %3 gold, %4 coins")
+                  .arg(account.account, -8)
+                  .arg(account.mobile.isEmpty() ? "none       " : account.mobile)
+                  .arg(account.gold)
+                  .arg(account.coin));
+    print(QString("%1 rooms; %2 is away and %3 is under a warning.")
+              .arg(sandbox.world.rooms.size())
+              .arg(sandbox::kAwayRoom)
+              .arg(sandbox::kWarnedRoom));
     return QGuiApplication::exec();
 }
