@@ -9,8 +9,13 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtEndian>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace rovane {
@@ -43,6 +48,31 @@ QByteArray line(const QString& content) {
     return QJsonDocument(QJsonObject{{"cmdid", "chatmessage"}, {"content", content}, {"fromuid", "7"}})
         .toJson(QJsonDocument::Compact);
 }
+
+/// A port whose queue of connections is full, so that a further one is never answered.
+class DeafPort {
+public:
+    DeafPort() {
+        descriptor_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        ::bind(descriptor_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(descriptor_, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        for (auto& filler : fillers_)
+            filler.connectToHost(QHostAddress::LocalHost, port);
+    }
+    ~DeafPort() { ::close(descriptor_); }
+    Q_DISABLE_COPY_MOVE(DeafPort)
+
+    quint16 port = 0;
+
+private:
+    int descriptor_;
+    std::array<QTcpSocket, 2> fillers_;
+};
 
 /// A port on which nothing listens.
 quint16 deadPort() {
@@ -326,6 +356,18 @@ TEST_F(BarrageToolTest, WhenEveryServerRefusesTheConnectionTheAlertEndsTheTrying
 
     enter(client, room, withPorts({deadPort()}));
     EXPECT_TRUE(shows("连接聊天服失败"));
+}
+
+TEST_F(BarrageToolTest, AConnectionThatIsNotAnsweredInEightSecondsFails) {
+    const DeafPort deaf;
+    enter(client, room, withPorts({deaf.port}));
+    EXPECT_EQ(client.connectState(), BarrageState::Connecting);
+    advance(7s);
+    EXPECT_EQ(client.connectState(), BarrageState::Connecting);
+    advance(1s);
+    settle();
+    EXPECT_EQ(client.connectState(), BarrageState::Closed);
+    EXPECT_TRUE(shows("连接聊天服失败")) << "its one server has failed";
 }
 
 TEST_F(BarrageToolTest, HeartbeatsKeepTheLineAndSilenceReconnects) {

@@ -21,6 +21,7 @@ public:
         unblock_->setFill(Colors::accent);
         unblock_->setCornerRadius(13);
         line_->setMaxLines(1);
+        unblock_->onClick([this] { callIfSet(unBlockUser_, model_); });
     }
 
     void setModel(const RVBlockUserModel& model, std::function<void(const RVBlockUserModel&)> unBlockUser) {
@@ -30,7 +31,8 @@ public:
         detail_->setText(
             QString("%1 · %2禁言 · %3").arg(model.operateName, model.type == 2 ? "永久" : "今日", when));
         line_->setText(model.msg.isEmpty() ? QString() : "“" + model.msg + "”");
-        unblock_->onClick([model, unBlockUser] { unBlockUser(model); });
+        model_ = model;
+        unBlockUser_ = std::move(unBlockUser);
     }
 
 protected:
@@ -47,6 +49,8 @@ private:
     Label* detail_ = add<Label>("", 11, Colors::secondaryText);
     Label* line_ = add<Label>("", 11, Colors::detailText);
     Button* unblock_ = add<Button>("解禁", 12, Qt::white);
+    RVBlockUserModel model_;
+    std::function<void(const RVBlockUserModel&)> unBlockUser_;
 };
 
 }  // namespace

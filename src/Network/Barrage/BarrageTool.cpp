@@ -125,7 +125,8 @@ RVSgsBarrageDelegate::~RVSgsBarrageDelegate() {
 
 /// One socket, and the bytes it has delivered that make no whole frame yet.
 struct BarrageTool::Link {
-    QTcpSocket* socket = new QTcpSocket;
+    /// Belongs to the client, so that one still closing goes with it.
+    QTcpSocket* socket;
     chat::FrameReader reader;
     /// Its end has been handled; later reports of it are not.
     bool ended = false;
@@ -226,7 +227,7 @@ void BarrageTool::connectIMServer() {
 
 void BarrageTool::openLink(const ChatServerAddress& server) {
     dropLink();
-    link_ = std::make_unique<Link>();
+    link_ = std::make_unique<Link>(Link{.socket = new QTcpSocket(this)});
     const quint64 serial = ++linkSerial_;
     QTcpSocket* socket = link_->socket;
     connect(socket, &QTcpSocket::connected, this, [this, serial, socket] {
@@ -260,10 +261,14 @@ void BarrageTool::dropLink() {
         return;
     QTcpSocket* socket = std::exchange(link_, {})->socket;
     socket->disconnect(this);
+    if (socket->state() != QTcpSocket::ConnectedState) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    // What was written still goes out before the line closes.
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     socket->disconnectFromHost();
-    if (socket->state() == QTcpSocket::UnconnectedState)
-        socket->deleteLater();
 }
 
 void BarrageTool::onConnected() {
