@@ -151,6 +151,20 @@ TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
     EXPECT_EQ(list->rowCount(), 0);
 }
 
+TEST_F(ChatViewsTest, TheListOverTheVideoFadesAtTheTopOnlyOnceLinesLieAboveIt) {
+    auto* chat = stage->put<MPBarrageView>({0, 300, 300, 150});
+    for (int index = 0; index < 3; ++index)
+        chat->addMessage({{"fromname", "甲"}, {"content", "短"}}, ChatLineKind::Chat);
+    frames(1);
+    EXPECT_FALSE(chat->isTopFaded()) << "all lines fit";
+    for (int index = 0; index < 20; ++index)
+        chat->addMessage({{"fromname", "甲"}, {"content", "又一条"}}, ChatLineKind::Chat);
+    frames(1);
+    EXPECT_TRUE(chat->isTopFaded());
+    chat->findChild<ListView*>()->scrollToTop();
+    EXPECT_FALSE(chat->isTopFaded());
+}
+
 TEST_F(ChatViewsTest, KeywordsRainTheirPicturesAndOthersLinesRestAfterThree) {
     auto* rain = stage->put<RVKeywordAnimView>({0, 40, 375, 400});
     EXPECT_FALSE(rain->showAnm(true, "发财")) << "no keywords before the room information";

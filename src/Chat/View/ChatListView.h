@@ -10,6 +10,12 @@ namespace rovane {
 
 class ListView;
 
+}  // namespace rovane
+
+class QGraphicsOpacityEffect;
+
+namespace rovane {
+
 /// Where a list puts a line's bubble and text, and how tall the row is, for a text of size (w, h).
 struct ChatRowGeometry {
     QPoint bubbleOrigin;
@@ -72,7 +78,20 @@ public:
 /// on a chat line acts on its sender.
 class MPBarrageView : public ChatListView {
 public:
+    /// The share of the height over which lines fade out at the top.
+    static constexpr double kGradientLengthFactor = 0.2;
+
     MPBarrageView();
+    /// Whether lines fade out at the top edge: only once some are scrolled away above it.
+    bool isTopFaded() const;
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void refreshFade();
+
+    QGraphicsOpacityEffect* fade_;
 };
 
 }  // namespace rovane
