@@ -151,6 +151,40 @@ TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
     EXPECT_EQ(list->rowCount(), 0);
 }
 
+TEST_F(ChatViewsTest, EachKindOfLineSaysWhatHappened) {
+    struct Case {
+        ChatLineKind kind;
+        QJsonObject command;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {ChatLineKind::Chat,
+         {{"fromname", "甲"}, {"content", "<i>好</i>[微笑]"}, {"level", 3}},
+         "甲：<i>好</i>"},
+        {ChatLineKind::Gift,
+         {{"data", QJsonObject{{"nickname", "乙"}, {"count", 2}, {"classifier", "朵"}, {"name", "玫瑰"}}}},
+         "乙送给主播2朵玫瑰"},
+        {ChatLineKind::Welcome, {{"data", QJsonObject{{"fansname", "丙"}}}}, "欢迎丙进入直播间"},
+        {ChatLineKind::BlockNotice,
+         {{"blockname", "丁"}, {"operatename", "房管"}, {"action", 1}},
+         "丁已被房管禁言"},
+        {ChatLineKind::BlockNotice,
+         {{"blockname", "丁"}, {"operatename", "房管"}, {"action", 0}},
+         "丁已被房管解除禁言"},
+        {ChatLineKind::SignIn, {}, "亲爱的游客, 欢迎来到的直播间"},
+        {ChatLineKind::Tip,
+         {{"data", QJsonObject{{"tip_text", "请文明发言"}, {"color", "#ff0000"}}}},
+         "请文明发言"},
+        {ChatLineKind::FansSign, {{"nickname", "戊"}}, "戊 完成了今日粉丝签到"},
+        {ChatLineKind::Other, {{"content", "什么"}}, ""},
+    };
+    for (const Case& each : cases) {
+        const RVMessage line = RVMessage::make(each.kind, each.command, 375, {.textColor = Qt::black});
+        EXPECT_EQ(line.text.trimmed(), each.text) << int(each.kind);
+        EXPECT_LE(line.size().width(), 375 - 40);
+    }
+}
+
 TEST_F(ChatViewsTest, TheListOverTheVideoFadesAtTheTopOnlyOnceLinesLieAboveIt) {
     auto* chat = stage->put<MPBarrageView>({0, 300, 300, 150});
     for (int index = 0; index < 3; ++index)

@@ -18,6 +18,7 @@ constexpr qint64 kAnchorPermission = 40;
 constexpr int kMuteToday = 1;
 constexpr int kMuteForEver = 2;
 constexpr double kBubbleRadius = 5;
+constexpr double kShadowOpacity = 0.4;
 
 /// One line: its bubble and its finished text, drawn as they are.
 class ChatLineCell : public View {
@@ -42,9 +43,9 @@ protected:
         painter.setBrush(look_->bubble);
         painter.drawRoundedRect(QRectF(geometry.bubbleOrigin, text + QSizeF(geometry.bubblePadding)),
                                 kBubbleRadius, kBubbleRadius);
-        if (look_->textShadow) {
-            painter.setOpacity(0.4);
-            line_->textLayout->draw(painter, geometry.textOrigin + QPointF(0, 2));
+        if (line_->shadowLayout) {
+            painter.setOpacity(kShadowOpacity);
+            line_->shadowLayout->draw(painter, geometry.textOrigin + QPointF(0, 2));
             painter.setOpacity(1);
         }
         line_->textLayout->draw(painter, geometry.textOrigin);
@@ -93,14 +94,14 @@ ChatListLook overVideoLook() {
                  .textColor = Qt::white,
                  .systemColor = QColor(160, 230, 255),
                  .giftColor = QColor(255, 170, 110),
-                 .textInset = 10},
+                 .textInset = 10,
+                 .shadow = true},
         .geometry = {.bubbleOrigin = {0, 2},
                      .bubblePadding = {10, 10},
                      .textOrigin = {5, 7},
                      .rowPadding = 14},
         .rowBackground = Qt::transparent,
         .bubble = QColor(0, 0, 0, 51),
-        .textShadow = true,
         .actsOnLongPress = true,
     };
 }

@@ -30,8 +30,6 @@ struct ChatListLook {
     ChatRowGeometry geometry;
     QColor rowBackground;
     QColor bubble;
-    /// Behind the text, for lists that lie over the video.
-    bool textShadow = false;
     /// A long press on a chat line acts on its sender; otherwise a tap on any line does.
     bool actsOnLongPress = false;
 };

@@ -63,6 +63,20 @@ StyledText blockNotice(const Json& command, const ChatLineStyle& style, const QF
     return plain(text, style.systemColor, font);
 }
 
+/// The runs as a shadow: black text, and clear room where the pictures go.
+StyledText inBlack(StyledText runs) {
+    for (TextRun& run : runs) {
+        run.color = Qt::black;
+        if (!run.image.isNull()) {
+            QPixmap clear(run.image.size());
+            clear.setDevicePixelRatio(run.image.devicePixelRatio());
+            clear.fill(Qt::transparent);
+            run.image = clear;
+        }
+    }
+    return runs;
+}
+
 StyledText runsOf(ChatLineKind type, const Json& command, const ChatLineStyle& style, const QFont& font) {
     const ChatIdentity& identity = BarrageTool::shared().identity();
     switch (type) {
@@ -123,8 +137,11 @@ RVMessage RVMessage::make(ChatLineKind type, const QJsonObject& command, int cel
     const QFont font = Fonts::regular(style.fontSize);
     TextLayout::Options options{.font = font, .color = style.textColor, .width = cellWidth - style.textInset};
     StyledText runs = runsOf(type, Json(command), style, font);
-    const QString text = plainText(runs);
-    return {type, cellWidth, command, std::make_shared<const TextLayout>(std::move(runs), options), text};
+    RVMessage line{type, cellWidth, command, {}, {}, plainText(runs)};
+    if (style.shadow)
+        line.shadowLayout = std::make_shared<const TextLayout>(inBlack(runs), options);
+    line.textLayout = std::make_shared<const TextLayout>(std::move(runs), options);
+    return line;
 }
 
 RVMessage RVMessage::tip(const QString& text, const QColor& color, int cellWidth,

@@ -28,6 +28,8 @@ struct ChatLineStyle {
     int fontSize = 13;
     /// The text is this much narrower than the list.
     int textInset = 40;
+    /// Lines over the video get a dark shadow, laid out with them.
+    bool shadow = false;
 };
 
 /// One line of a chat list, laid out once when it arrives.
@@ -36,6 +38,8 @@ struct RVMessage {
     int cellWidth = 0;
     QJsonObject originMessage;
     std::shared_ptr<const TextLayout> textLayout;
+    /// The same text in black, for lines that cast a shadow.
+    std::shared_ptr<const TextLayout> shadowLayout;
     /// What the line says, without its pictures.
     QString text;
 
