@@ -159,8 +159,14 @@ void ChatServer::pushBytes(int roomId, const QByteArray& bytes) {
 }
 
 void ChatServer::dropClients() {
+    // Each hang-up removes its client at once.
+    std::vector<QPointer<QTcpSocket>> sockets;
     for (const auto& client : clients_)
-        client->socket->abort();
+        sockets.emplace_back(client->socket);
+    for (const QPointer<QTcpSocket>& socket : sockets) {
+        if (socket)
+            socket->abort();
+    }
 }
 
 int ChatServer::clientsIn(int roomId) const {
