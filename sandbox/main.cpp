@@ -29,10 +29,6 @@ bool writeConfiguration(const QString& path, const QJsonObject& settings) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // It draws pictures, but opens no window.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-
     QCommandLineParser parser;
     parser.setApplicationDescription("A local stand-in for the platform's servers.");
     parser.addHelpOption();
@@ -42,11 +38,19 @@ int main(int argc, char* argv[]) {
         {"verbose", "Prints every request's path."},
         {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
     });
-    parser.process(application);
+    // Read before the application starts, so that a mistake is the only thing said.
+    if (!parser.parse(QStringList(argv, argv + argc)))
+        return fail(parser.errorText());
     bool isPort = false;
     const int port = parser.value("port").toUShort(&isPort);
     if (!isPort)
         return fail(parser.value("port") + " is not a port");
+
+    // It draws pictures, but opens no window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    if (parser.isSet("help"))
+        parser.showHelp();
 
     const rovane::Scope scope;
     sandbox::Sandbox sandbox;
