@@ -76,9 +76,9 @@ QByteArray frameOf(const QByteArray& payload, bool compressed) {
     return frame + body;
 }
 
-QString digestOf(qint64 uid, qint64 gid, qint32 timestamp) {
+QString digestOf(qint64 uid, qint64 gid, const QString& digestText, qint32 timestamp) {
     const QString text =
-        QString::number(uid) + QString::number(gid) + kChatDigestText + QString::number(timestamp);
+        QString::number(uid) + QString::number(gid) + digestText + QString::number(timestamp);
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toBase64();
 }
 
@@ -283,11 +283,11 @@ void ChatServer::signIn(Client& client, const QJsonObject& command) {
                identity.timestamp == command["timestamp"].toInteger();
     };
     const auto issued = std::find_if(identities_.begin(), identities_.end(), matches);
-    const bool valid = issued != identities_.end() &&
-                       command["ssid"].toString() == digestOf(issued->uid, issued->gid, issued->timestamp) &&
-                       std::any_of(world_.rooms.begin(), world_.rooms.end(), [&command](const Room& room) {
-                           return room.id == command["roomid"].toInt();
-                       });
+    const bool valid =
+        issued != identities_.end() &&
+        command["ssid"].toString() == digestOf(issued->uid, issued->gid, digestText, issued->timestamp) &&
+        std::any_of(world_.rooms.begin(), world_.rooms.end(),
+                    [&command](const Room& room) { return room.id == command["roomid"].toInt(); });
     if (refusesSignIns || !valid) {
         send(client, {{"cmdid", "loginresp"}, {"result", 1}});
         return;

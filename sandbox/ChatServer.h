@@ -46,6 +46,8 @@ public:
     void setDemoRate(int linesPerMinute);
     /// Sign-ins are refused while this is set.
     bool refusesSignIns = false;
+    /// What the digest of a sign-in is checked with; the clients are told `kChatDigestText`.
+    QString digestText = kChatDigestText;
     Framing framing = Framing::Automatic;
 
     /// To every client of the room, or of every room for 0.

@@ -162,13 +162,14 @@ TEST_F(BarrageToolTest, SignsInWithTheDigestOfTheIdentityFromTheApi) {
 TEST_F(BarrageToolTest, AWrongDigestIsRefusedAndTriedAgainOnTheNextServer) {
     enter();
     ASSERT_EQ(client.connectState(), BarrageState::SignedIn);
-    chat.refusesSignIns = true;
+    chat.digestText = "another text";
     chat.dropClients();
     settle();
     advance(5s);
     EXPECT_NE(client.connectState(), BarrageState::SignedIn);
     EXPECT_EQ(chat.connections.size(), 2u);
-    chat.refusesSignIns = false;
+    EXPECT_EQ(Json(chat.received.back())["cmdid"].safeString(), "loginreq");
+    chat.digestText = sandbox::kChatDigestText;
     advance(5s);
     EXPECT_EQ(client.connectState(), BarrageState::SignedIn);
     EXPECT_EQ(chat.connections.size(), 3u);

@@ -25,8 +25,13 @@ const char* const kPictures[2][3] = {
     {"barrage_position_top", "barrage_position_full", "barrage_position_bottom"}};
 const char* const kNames[2][3] = {{"小", "中", "大"}, {"顶部", "全屏", "底部"}};
 
+/// While the slider moves the percentage is cut to a whole number; the stored one is rounded.
 QString percentOf(double value) {
     return QString("%1%").arg(int(value * 100));
+}
+
+QString roundedPercentOf(double value) {
+    return QString("%1%").arg(std::round(value * 100));
 }
 
 }  // namespace
@@ -64,11 +69,11 @@ RVSettingBarrageVC::RVSettingBarrageVC()
       switch_(switchRow_->add<Switch>("弹幕开关", !config().closed)),
       preview_(opacityRow_->add<Label>("我是弹幕君哟~", 15, Colors::accent, Qt::AlignCenter)),
       slider_(opacityRow_->add<Slider>("弹幕透明度")),
-      percentage_(opacityRow_->add<Label>(percentOf(config().alpha), 14, Colors::accent, Qt::AlignRight)),
+      percentage_(
+          opacityRow_->add<Label>(roundedPercentOf(config().alpha), 14, Colors::accent, Qt::AlignRight)),
       sizeBar_(sizeRow_->add<RVCustomTabBar>(RVCustomTabBar::Kind::Size, 2 - int(config().sizeType))),
       positionBar_(positionRow_->add<RVCustomTabBar>(RVCustomTabBar::Kind::Position, int(config().posType))) {
     addBackTypeNavBar("弹幕设置");
-    percentage_->setText(QString("%1%").arg(std::round(config().alpha * 100)));
     slider_->setValue(config().alpha);
     slider_->setTrackColor(Colors::pageBackground);
     slider_->setThumbPicture("ic_toumingdu");
