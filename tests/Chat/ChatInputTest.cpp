@@ -108,6 +108,23 @@ TEST_F(ChatInputTest, MascotsStayLockedUntilTheirBitsArrive) {
     EXPECT_TRUE(shows("解锁小凡表情"));
 }
 
+TEST_F(ChatInputTest, SwipingThroughTheStripChangesThePack) {
+    stage->put<RVEmojiView>({0, 400, 375, RVEmojiView::kHeight}, 375);
+    settle();
+    EXPECT_TRUE(button("发送")->isEnabled());
+    EXPECT_TRUE(shows("微笑"));
+    for (int page = 0; page < 2; ++page) {
+        fling({320, 470}, {40, 470});
+        settle();
+    }
+    EXPECT_TRUE(shows("解锁小凡表情")) << "the third page is the locked mascots'";
+    EXPECT_FALSE(button("发送")->isEnabled());
+    tap("默认");
+    settle();
+    EXPECT_TRUE(shows("微笑"));
+    EXPECT_TRUE(button("发送")->isEnabled());
+}
+
 TEST_F(ChatInputTest, ANoticeIsSentUpToOneHundredFortyCharacters) {
     join("admin");
     RVSendNoticeView::show("1001");
