@@ -511,7 +511,7 @@ TEST_F(BarrageToolTest, SendingNeedsAConnectionAndKeepsItsRules) {
     enter();
     EXPECT_FALSE(client.sendGiftCommand({{"id", 3}, {"count", 0}}));
     EXPECT_TRUE(client.sendGiftCommand({{"id", 3}, {"count", 2}}));
-    EXPECT_TRUE(client.sendCdnCommand("any", 1, 2, 0));
+    EXPECT_TRUE(client.sendCdnCommand(1, 2, 0));
     EXPECT_TRUE(client.sendNoticeCommand("请注意 <言行>", "9"));
     EXPECT_FALSE(client.sendNoticeCommand("", "9"));
     EXPECT_FALSE(client.sendSwitchRoomCommand(""));

@@ -397,7 +397,7 @@ bool BarrageTool::sendLoginCommand() {
     return sendJson(command);
 }
 
-bool BarrageTool::sendMsgCommand(const RVChatMessage& message, bool /*isHots*/) {
+bool BarrageTool::sendMsgCommand(const RVChatMessage& message) {
     if (message.text.isEmpty())
         return false;
     const qint64 code = RVEmojiFile::shared().getEmojisCodeByText(message.text) & identity_.girlEmoPermission;
@@ -442,7 +442,7 @@ bool BarrageTool::sendUseFireCommand(int level) {
     return sendJson({{"cmdid", "usefire"}, {"bp", level}});
 }
 
-bool BarrageTool::sendCdnCommand(const QString& /*cdn*/, int cdnIndex, int quality, qint64 swip) {
+bool BarrageTool::sendCdnCommand(int cdnIndex, int quality, qint64 swip) {
     QJsonObject command{{"cmdid", "cdn"}, {"swline", cdnIndex}, {"swrate", quality}};
     if (swip != 0)
         command["swip"] = swip;

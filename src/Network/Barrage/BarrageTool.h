@@ -67,12 +67,13 @@ public:
     bool sendJson(const QJsonObject& command, chat::MessageType type);
     bool sendLoginCommand();
     /// A line whose text is empty is not sent.
-    bool sendMsgCommand(const RVChatMessage& message, bool isHots = false);
+    bool sendMsgCommand(const RVChatMessage& message);
     bool sendNoticeCommand(const QString& text, const QString& toId);
     /// The gift's "id" and "count", both above 0.
     bool sendGiftCommand(const QJsonObject& gift);
     bool sendUseFireCommand(int level);
-    bool sendCdnCommand(const QString& cdn, int cdnIndex, int quality, qint64 swip);
+    /// A line report: the line and quality in use, and the address of the CDN as a number (0 when unknown).
+    bool sendCdnCommand(int cdnIndex, int quality, qint64 swip);
     bool sendIPCommand(const QString& address);
     bool sendSwitchRoomCommand(const QString& roomId);
     void sendHeartBeat();
