@@ -5,22 +5,19 @@
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/View/RVBaseTableView.h"
 #include "Network/Barrage/BarrageTool.h"
-#include "Room/Model/LiveTool.h"
-#include "Support/AppTest.h"
+#include "Support/ChatTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Button.h"
 #include "Ui/TextField.h"
-#include "sandbox/ChatServer.h"
 
 namespace rovane {
 namespace {
 
 using sandbox::kGameRoom;
 
-class ChatInputTest : public AppTest {
+class ChatInputTest : public ChatTest {
 protected:
     ChatInputTest() {
-        chat.setDemoRate(0);
         launch();
         stage = open<StagePage>();
     }
@@ -28,23 +25,12 @@ protected:
     /// Joins the game room's chat as that account.
     void join(const QString& account) {
         signIn(account);
-        RVRoomInfo info;
-        LiveTool::loadRoomInfoWithRoomId(QString::number(kGameRoom),
-                                         {.owner = stage, .success = [&info](const Json& reply) {
-                                              info = RVRoomInfo::fromJson(reply["data"]);
-                                          }});
-        settle();
-        BarrageTool& client = BarrageTool::shared();
-        client.reset();
-        client.loadBarrageServerInfo(info);
-        client.loadChatRoomInfo(info.uid, {});
-        settle();
-        ASSERT_EQ(client.connectState(), BarrageState::SignedIn);
+        enter(BarrageTool::shared(), nullptr, roomInfo(kGameRoom));
+        ASSERT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
     }
 
     static Button* button(const QString& name) { return dynamic_cast<Button*>(find(name)); }
 
-    sandbox::ChatServer& chat = sandbox.part<sandbox::ChatServer>();
     StagePage* stage = nullptr;
 };
 

@@ -6,11 +6,9 @@
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Network/Barrage/BarrageTool.h"
-#include "Room/Model/LiveTool.h"
-#include "Support/AppTest.h"
+#include "Support/ChatTest.h"
 #include "Support/StagePage.h"
 #include "Ui/TextField.h"
-#include "sandbox/ChatServer.h"
 
 namespace rovane {
 namespace {
@@ -77,12 +75,9 @@ public:
     RVKeywordAnimView* rain;
 };
 
-class ChatTour : public AppTest {
+class ChatTour : public ChatTest {
 protected:
-    ChatTour() {
-        chat.setDemoRate(0);
-        launch();
-    }
+    ChatTour() { launch(); }
 
     /// Opens the stage in the game room's chat, signed in as that account.
     void openStage(const QString& account) {
@@ -90,42 +85,27 @@ protected:
         signIn(account);
         page = open<StagePage>();
         stage = std::make_unique<ChatStage>(*page);
-        enter(BarrageTool::shared(), *stage);
-    }
-
-    void enter(BarrageTool& client, RVBarrageDelegate& receiver) {
-        RVRoomInfo info;
-        LiveTool::loadRoomInfoWithRoomId(
-            QString::number(kGameRoom),
-            {.owner = page, .success = [this, &info](const Json& reply) {
-                 info = RVRoomInfo::fromJson(reply["data"]);
-                 stage->rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(reply["data"]["fall"]));
-             }});
-        settle();
-        client.reset();
-        client.setBarrageDelegate(&receiver);
-        client.loadBarrageServerInfo(info);
-        client.loadChatRoomInfo(info.uid, {});
-        settle();
+        Json data;
+        room = roomInfo(kGameRoom, &data);
+        stage->rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
+        enter(BarrageTool::shared(), stage.get(), room);
     }
 
     /// Another viewer in the same room, with an account of its own.
     void say(const QString& account, const QString& text, int colour = 0) {
         signIn(account);
-        RVBarrageDelegate nobody;
-        enter(other, nobody);
+        enter(other, nullptr, room);
         RVChatMessage message;
         message.text = text;
         message.setMsgc(colour);
         other.sendMsgCommand(message);
         settle();
-        other.setBarrageDelegate(nullptr);
         signIn(stageAccount);
     }
 
-    sandbox::ChatServer& chat = sandbox.part<sandbox::ChatServer>();
     BarrageTool other;
     QString stageAccount;
+    RVRoomInfo room;
     StagePage* page = nullptr;
     std::unique_ptr<ChatStage> stage;
 };

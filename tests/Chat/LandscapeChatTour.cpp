@@ -6,11 +6,9 @@
 #include "Chat/View/VideoInputView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
-#include "Room/Model/LiveTool.h"
-#include "Support/AppTest.h"
+#include "Support/ChatTest.h"
 #include "Support/StagePage.h"
 #include "Ui/TextField.h"
-#include "sandbox/ChatServer.h"
 
 namespace rovane {
 namespace {
@@ -19,10 +17,9 @@ using sandbox::kGameRoom;
 
 /// The landscape player's chat, as the game room will hold it: the flying lines, the notice strip, the canned
 /// phrases and the colour input, over the video.
-class LandscapeChatTour : public AppTest, public RVBarrageDelegate {
+class LandscapeChatTour : public ChatTest, public RVBarrageDelegate {
 protected:
     LandscapeChatTour() {
-        chat.setDemoRate(0);
         launch();
         signIn();
         page = open<StagePage>();
@@ -49,22 +46,7 @@ protected:
             input->textField()->setText({});
             BarrageTool::shared().sendMsgCommand(message);
         });
-        enterRoom();
-    }
-
-    void enterRoom() {
-        RVRoomInfo info;
-        LiveTool::loadRoomInfoWithRoomId(QString::number(kGameRoom),
-                                         {.owner = page, .success = [&info](const Json& reply) {
-                                              info = RVRoomInfo::fromJson(reply["data"]);
-                                          }});
-        settle();
-        BarrageTool& client = BarrageTool::shared();
-        client.reset();
-        client.setBarrageDelegate(this);
-        client.loadBarrageServerInfo(info);
-        client.loadChatRoomInfo(info.uid, {});
-        settle();
+        enter(BarrageTool::shared(), this, roomInfo(kGameRoom));
     }
 
     void didRecivedBarrage(const QJsonObject&, const RVChatMessage& line) override {
@@ -76,7 +58,6 @@ protected:
                                                                Fonts::regular(18), 22)});
     }
 
-    sandbox::ChatServer& chat = sandbox.part<sandbox::ChatServer>();
     StagePage* page = nullptr;
     MPBarrageRender* flying = nullptr;
     RVNotiBrgCtnerView* notices = nullptr;

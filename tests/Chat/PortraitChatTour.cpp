@@ -3,12 +3,10 @@
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/VideoInputView.h"
 #include "Network/Barrage/BarrageTool.h"
-#include "Room/Model/LiveTool.h"
-#include "Support/AppTest.h"
+#include "Support/ChatTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Button.h"
 #include "Ui/TextField.h"
-#include "sandbox/ChatServer.h"
 
 namespace rovane {
 namespace {
@@ -17,10 +15,9 @@ using sandbox::kPortraitRoom;
 
 /// The chat of a portrait room, as that room will hold it: the lines over the video, three rows of flying
 /// lines and gifts above them, and the input bar.
-class PortraitChatTour : public AppTest, public RVBarrageDelegate {
+class PortraitChatTour : public ChatTest, public RVBarrageDelegate {
 protected:
     PortraitChatTour() {
-        chat.setDemoRate(0);
         launch();
         signIn();
         page = open<StagePage>();
@@ -35,22 +32,7 @@ protected:
             input->textField()->setText({});
             BarrageTool::shared().sendMsgCommand(message);
         });
-        enterRoom();
-    }
-
-    void enterRoom() {
-        RVRoomInfo info;
-        LiveTool::loadRoomInfoWithRoomId(QString::number(kPortraitRoom),
-                                         {.owner = page, .success = [&info](const Json& reply) {
-                                              info = RVRoomInfo::fromJson(reply["data"]);
-                                          }});
-        settle();
-        BarrageTool& client = BarrageTool::shared();
-        client.reset();
-        client.setBarrageDelegate(this);
-        client.loadBarrageServerInfo(info);
-        client.loadChatRoomInfo(info.uid, {});
-        settle();
+        enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
     }
 
     void didLoginBarrageServer(const QJsonObject&) override { list->addMessage({}, ChatLineKind::SignIn); }
@@ -65,7 +47,6 @@ protected:
                                .attributedText = MPBarrageRender::getAttributedWithDict(command)});
     }
 
-    sandbox::ChatServer& chat = sandbox.part<sandbox::ChatServer>();
     StagePage* page = nullptr;
     MPBarrageRender* flying = nullptr;
     MPBarrageView* list = nullptr;

@@ -2,9 +2,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Network/ChatRecorder.h"
-#include "Room/Model/LiveTool.h"
-#include "Support/AppTest.h"
-#include "sandbox/ChatServer.h"
+#include "Support/ChatTest.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -81,36 +79,15 @@ quint16 deadPort() {
     return server.serverPort();
 }
 
-class BarrageToolTest : public AppTest {
+class BarrageToolTest : public ChatTest {
 protected:
-    BarrageToolTest() {
-        chat.setDemoRate(0);
-        launch();
-    }
+    BarrageToolTest() { launch(); }
 
     BarrageTool& client = BarrageTool::shared();
-    sandbox::ChatServer& chat = sandbox.part<sandbox::ChatServer>();
     ChatRecorder room;
 
-    RVRoomInfo roomInfo(int roomId) {
-        RVRoomInfo info;
-        LiveTool::loadRoomInfoWithRoomId(
-            QString::number(roomId),
-            {
-                .owner = &client,
-                .success = [&info](const Json& reply) { info = RVRoomInfo::fromJson(reply["data"]); },
-            });
-        settle();
-        return info;
-    }
-
-    /// As a room does it when it opens.
     void enter(BarrageTool& tool, ChatRecorder& receiver, const RVRoomInfo& info) {
-        tool.reset();
-        tool.setBarrageDelegate(&receiver);
-        tool.loadBarrageServerInfo(info);
-        tool.loadChatRoomInfo(info.uid, {});
-        settle();
+        ChatTest::enter(tool, &receiver, info);
     }
 
     void enter(int roomId = kGameRoom) { enter(client, room, roomInfo(roomId)); }
