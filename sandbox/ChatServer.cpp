@@ -256,6 +256,7 @@ void ChatServer::read(Client& client) {
         if (!document.isObject())
             return client.socket->abort();
         received.push_back(document.object());
+        receivedTypes.push_back(type);
         handle(client, document.object());
     }
 }

@@ -59,6 +59,8 @@ public:
 
     /// The commands received, oldest first, heartbeats left out.
     std::deque<QJsonObject> received;
+    /// The kind of frame that each of them came in.
+    std::deque<quint16> receivedTypes;
     int heartBeats = 0;
     /// The ports that connections came to, in order.
     std::vector<quint16> connections;

@@ -22,8 +22,9 @@ protected:
         stage = open<StagePage>();
     }
 
-    /// Joins the game room's chat as that account.
+    /// Joins the game room's chat as that account, leaving it first as a room does.
     void join(const QString& account) {
+        BarrageTool::shared().closeSocket();
         signIn(account);
         enter(BarrageTool::shared(), nullptr, roomInfo(kGameRoom));
         ASSERT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
@@ -176,6 +177,28 @@ TEST_F(ChatInputTest, TheMuteListPagesByTenAndKeepsARowWhoseLiftCouldNotGoOut) {
     settle();
     EXPECT_TRUE(shows("观众1")) << "the mute stands, so its row stays";
     EXPECT_TRUE(shows("解禁失败"));
+}
+
+TEST_F(ChatInputTest, OnlyAManagerGetsActionsAndNotOnHisOwnLine) {
+    join("demo");
+    auto* list = stage->put<RVBarrageView>({0, 200, 375, 300});
+    list->addMessage({{"fromname", "路过的风"}, {"fromuid", "800003"}, {"content", "你好"}},
+                     ChatLineKind::Chat);
+    settle();
+    tap("路过的风：你好");
+    EXPECT_FALSE(shows("进行操作")) << "a viewer manages nobody";
+
+    join("admin");
+    list->addMessage({{"fromname", "房管小助手"},
+                      {"fromuid", BarrageTool::shared().identity().userUid},
+                      {"content", "我自己"},
+                      {"permission", 10}},
+                     ChatLineKind::Chat);
+    settle();
+    tap("房管小助手：我自己");
+    EXPECT_FALSE(shows("进行操作"));
+    tap("路过的风：你好");
+    EXPECT_TRUE(shows("对'路过的风'进行操作"));
 }
 
 TEST_F(ChatInputTest, ALongPressOverTheVideoActsOnTheSenderOfAChatLineOnly) {

@@ -500,6 +500,18 @@ TEST_F(BarrageToolTest, SendingNeedsAConnectionAndKeepsItsRules) {
     EXPECT_EQ(command(1)["toid"].toInt(), 9);
 }
 
+TEST_F(BarrageToolTest, FramesGoInTheKindOfTheirCommand) {
+    enter();
+    client.sendActiveJson({{"cmdid", "JS_go"}});
+    client.sendActGuessJson({{"cmdid", "ActGuess.ckbet"}});
+    client.setIsTryLive(true);
+    client.sendUseFireCommand(3);
+    client.sendSwitchRoomCommand("101");
+    settle();
+    // The sign-in and the stream query, the four above, and the stream query of the new room.
+    EXPECT_EQ(chat.receivedTypes, (std::deque<quint16>{10000, 20005, 10004, 20011, 10012, 10000, 20005}));
+}
+
 TEST(ChatText, EntitiesRoundTripAndDecodeOnce) {
     EXPECT_EQ(BarrageTool::htmlEntiyEncode("<&''"), "&lt;&amp;&apos;&apos;");
     EXPECT_EQ(BarrageTool::htmlEntiyDecode("&amp;lt;"), "&lt;");
