@@ -5,6 +5,7 @@
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/View/RVBaseTableView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Platform/Device.h"
 #include "Support/ChatTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Button.h"
@@ -177,6 +178,10 @@ TEST_F(ChatInputTest, TheMuteListPagesByTenAndKeepsARowWhoseLiftCouldNotGoOut) {
     settle();
     EXPECT_TRUE(shows("观众1")) << "the mute stands, so its row stays";
     EXPECT_TRUE(shows("解禁失败"));
+
+    Device::shared().rotateTo(Orientation::Landscape);
+    settle();
+    EXPECT_FALSE(shows("禁言管理")) << "a turn closes the sheet";
 }
 
 TEST_F(ChatInputTest, OnlyAManagerGetsActionsAndNotOnHisOwnLine) {

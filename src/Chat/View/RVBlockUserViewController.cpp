@@ -3,6 +3,7 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/RVBaseCell.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Platform/Device.h"
 #include "Room/Model/LiveTool.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -64,10 +65,9 @@ RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize conte
       tableView_(add<RVBaseTableView>()) {
     setBackground(Qt::white);
     tableView_->setBackground(Qt::transparent);
-    closeBtn_->onClick([this] {
-        if (auto* popup = nearest<Popup>(this))
-            popup->dismiss();
-    });
+    closeBtn_->onClick([this] { close(); });
+    // The sheet is laid out for one orientation: a turn closes it.
+    connect(&Device::shared(), &Device::orientationChanged, this, [this] { close(); });
     loader_.emplace(
         tableView_,
         PagedLoader<RVBlockUserModel>::Source{
@@ -86,6 +86,11 @@ RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize conte
 void RVBlockUserViewController::show(const QString& roomId, QSize contentSize) {
     Popup::show(std::make_unique<RVBlockUserViewController>(roomId, contentSize),
                 {.position = PopupOptions::Position::Bottom, .size = contentSize});
+}
+
+void RVBlockUserViewController::close() {
+    if (auto* popup = nearest<Popup>(this))
+        popup->dismiss();
 }
 
 void RVBlockUserViewController::layoutChildren() {

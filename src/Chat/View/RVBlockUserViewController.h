@@ -28,6 +28,7 @@ protected:
 
 private:
     void showRows();
+    void close();
 
     QString roomId_;
     QSize contentSize_;
