@@ -217,8 +217,9 @@ void BarrageTool::connectIMServer() {
     if (servers_.empty())
         return log("no chat server to connect to");
     state_ = BarrageState::Connecting;
-    const ChatServerAddress server = servers_[ipConnectIndex_];
-    ipConnectIndex_ = (ipConnectIndex_ + 1) % servers_.size();
+    // A new list may be shorter than the one that the index went through.
+    const ChatServerAddress server = servers_[ipConnectIndex_ % servers_.size()];
+    ipConnectIndex_ = (ipConnectIndex_ % servers_.size() + 1) % servers_.size();
     chatRoomID_ = server.chatroomId;
     // A socket left open by a move to another room cannot sign in again: a new one always starts.
     openLink(server);
