@@ -23,6 +23,7 @@ bool Sandbox::start(int port) {
     part<ChatServer>();
     addAccountRoutes(*this);
     addFollowRoutes(*this);
+    addHomeRoutes(*this);
     addLaunchRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);

@@ -8,6 +8,7 @@
 #include "Common/Model/Notifications.h"
 #include "Platform/SystemOpener.h"
 #include "Ui/Screen.h"
+#include "User/View/RankingsController.h"
 
 namespace rovane {
 namespace {
@@ -28,9 +29,12 @@ AppRouter::AppRouter() {
 }
 
 void AppRouter::open(Destination destination) {
+    Page* top = Screen::current().topFullScreenPage();
     switch (destination) {
+    case Destination::Rankings:
+        return top->push(std::make_unique<RankingsController>());
     case Destination::BarrageSettings:
-        return Screen::current().topFullScreenPage()->push(std::make_unique<RVSettingBarrageVC>());
+        return top->push(std::make_unique<RVSettingBarrageVC>());
     default:
         return showUnavailable();
     }
