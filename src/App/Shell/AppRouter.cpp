@@ -2,6 +2,7 @@
 
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
+#include "Chat/View/RVSettingBarrageVC.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
@@ -47,6 +48,8 @@ void AppRouter::open(Destination destination) {
         return top->push(std::make_unique<RVRoleController>());
     case Destination::VipLevel:
         return top->push(std::make_unique<RVVipLevelController>());
+    case Destination::BarrageSettings:
+        return top->push(std::make_unique<RVSettingBarrageVC>());
     default:
         return showUnavailable();
     }
