@@ -115,31 +115,26 @@ void SubscribeRecController::loadData() {
         int answers = 0;
     };
     auto load = std::make_shared<Load>();
-    const auto answered = [this, load] {
-        if (++load->answers == 2)
-            display(std::move(load->phoneRooms), std::move(load->entertainment));
+    // A failure leaves its list empty and shows nothing; the page waits for both answers.
+    const auto filling = [this, load](std::vector<RVRoomItem> Load::*list, const char* key) -> Callbacks {
+        const auto answered = [this, load] {
+            if (++load->answers == 2)
+                display(std::move(load->phoneRooms), std::move(load->entertainment));
+        };
+        return {
+            .owner = &load_,
+            .success =
+                [load, list, key, answered](const Json& reply) {
+                    (*load).*list = roomListOf(reply["data"][key]);
+                    answered();
+                },
+            .error = [answered](const Json&) { answered(); },
+            .failure = answered,
+        };
     };
     HomeTool::loadLivesByChannelID(true, RVAPIConfig::shared().zarireChannelId(), kPhoneRoomsAsked, 1, false,
-                                   {
-                                       .owner = &load_,
-                                       .success =
-                                           [load, answered](const Json& reply) {
-                                               load->phoneRooms = roomListOf(reply["data"]["rooms"]);
-                                               answered();
-                                           },
-                                       .error = [answered](const Json&) { answered(); },
-                                       .failure = answered,
-                                   });
-    HomeTool::loadBaibianRecommend({
-        .owner = &load_,
-        .success =
-            [load, answered](const Json& reply) {
-                load->entertainment = roomListOf(reply["data"]["banner"]);
-                answered();
-            },
-        .error = [answered](const Json&) { answered(); },
-        .failure = answered,
-    });
+                                   filling(&Load::phoneRooms, "rooms"));
+    HomeTool::loadBaibianRecommend(filling(&Load::entertainment, "banner"));
 }
 
 void SubscribeRecController::display(std::vector<RVRoomItem> phoneRooms,
