@@ -105,8 +105,13 @@ TEST_F(SubscribeTest, ABlacklistedRoomLeavesTheListsAndReturns) {
     tap("设置");
     tap("黑名单");
     EXPECT_TRUE(shows(title));
-    tap(find(title)->parentWidget()->findChild<Switch*>());
+    Switch* toggle = find(title)->parentWidget()->findChild<Switch*>();
+    tap(toggle);
+    tap(toggle);
+    EXPECT_TRUE(BlackRoomTool::hasRoomID("101")) << "on again, the room is back";
+    tap(toggle);
     EXPECT_FALSE(BlackRoomTool::hasRoomID("101"));
+    EXPECT_TRUE(shows(title)) << "the row stays until the page is opened again";
     tap("返回");
     tap("返回");
     tap("订阅");

@@ -2,6 +2,7 @@
 
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/Notifications.h"
+#include "Common/Model/RVStatTool.h"
 #include "Subscribe/View/SubscribeNoteController.h"
 #include "Subscribe/View/SubscribeRecController.h"
 #include "Subscribe/View/SubscribeSetController.h"
@@ -37,7 +38,18 @@ void SubscribeController::viewWillAppear() {
         showRec();
 }
 
+void SubscribeController::viewWillDisappear() {
+    stopTiming();
+}
+
+void SubscribeController::stopTiming() {
+    if (std::exchange(timesPage_, false))
+        RVStatTool::trackPageEnd("订阅");
+}
+
 void SubscribeController::showScroll() {
+    if (!std::exchange(timesPage_, true))
+        RVStatTool::trackPageBegin("订阅");
     recController_->hide();
     scrollController_->show();
     scrollController_->willAppear();
@@ -66,6 +78,7 @@ void SubscribeController::showTitleBar(bool shown) {
 }
 
 void SubscribeController::showRec() {
+    stopTiming();
     showTitleBar(true);
     scrollController_->hide();
     scrollController_->titleBarWanted = [this](bool shown) { showTitleBar(shown); };

@@ -16,6 +16,7 @@ public:
 
 protected:
     void viewWillAppear() override;
+    void viewWillDisappear() override;
     void layoutChildren() override;
 
 private:
@@ -23,10 +24,13 @@ private:
     void showRec();
     void userChanged();
     void showTitleBar(bool shown);
+    void stopTiming();
 
     SubscribeRecController* recController_;
     SubscribeSetController* scrollController_;
     bool titleBarShown_ = true;
+    /// Whether the followed rooms' time on screen is being counted.
+    bool timesPage_ = false;
 };
 
 }  // namespace rovane
