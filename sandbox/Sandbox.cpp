@@ -24,6 +24,7 @@ bool Sandbox::start(int port) {
     addLaunchRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
+    addStreamRoutes(*this);
     server.start();
     return true;
 }

@@ -9,5 +9,6 @@ void addFollowRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
+void addStreamRoutes(Sandbox& sandbox);
 
 }  // namespace sandbox
