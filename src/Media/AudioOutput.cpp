@@ -11,11 +11,34 @@ constexpr int kDeviceFrames = 1024;
 /// How much decoded sound waits for the device.
 constexpr double kBufferSeconds = 0.5;
 
-/// The sound system is started once for each open device, and stopped with the last.
-std::mutex& systemMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
+/// SDL's sound system is one for the process. It is started on first use and kept, since each restart
+/// costs SDL memory that it never gives back; only a change of the driver setting restarts it, between
+/// devices.
+struct SoundSystem {
+    std::mutex mutex;
+    bool started = false;
+    QByteArray driver;
+    int openDevices = 0;
+
+    static SoundSystem& shared() {
+        static SoundSystem system;
+        return system;
+    }
+
+    /// Under `mutex`.
+    bool start() {
+        const QByteArray wanted = qgetenv("SDL_AUDIODRIVER");
+        if (started && wanted != driver && openDevices == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            started = false;
+        }
+        if (!started && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            started = true;
+            driver = wanted;
+        }
+        return started;
+    }
+};
 
 }  // namespace
 
@@ -23,9 +46,10 @@ std::unique_ptr<AudioOutput> AudioOutput::open(int sampleRate, int channels, Pla
                                                std::function<void()> onStarving) {
     std::unique_ptr<AudioOutput> output(new AudioOutput(clock));
     output->onStarving_ = std::move(onStarving);
+    SoundSystem& system = SoundSystem::shared();
     // Destroyed before `output`, whose destructor takes the lock when a device was opened.
-    std::lock_guard lock(systemMutex());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    std::lock_guard lock(system.mutex);
+    if (!system.start())
         return nullptr;
     SDL_AudioSpec wanted{};
     wanted.freq = sampleRate;
@@ -37,10 +61,9 @@ std::unique_ptr<AudioOutput> AudioOutput::open(int sampleRate, int channels, Pla
     SDL_AudioSpec obtained{};
     output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (output->device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (output->device_ == 0)
         return nullptr;
-    }
+    ++system.openDevices;
     output->format_ = {.sampleRate = obtained.freq, .channels = obtained.channels};
     output->latency_ = static_cast<double>(obtained.samples) / obtained.freq;
     output->capacityBytes_ = static_cast<int>(kBufferSeconds * obtained.freq) * output->bytesPerFrame();
@@ -52,9 +75,10 @@ AudioOutput::~AudioOutput() {
     if (device_ == 0)
         return;
     close();
-    std::lock_guard lock(systemMutex());
+    SoundSystem& system = SoundSystem::shared();
+    std::lock_guard lock(system.mutex);
     SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    --system.openDevices;
 }
 
 bool AudioOutput::write(QByteArray samples, double streamTime) {

@@ -1,0 +1,148 @@
+#include "Media/MediaPlayer.h"
+#include "Network/ApiRequest.h"
+#include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayInfoCenter.h"
+#include "Player/Model/RVPlayLiveModel.h"
+#include "Player/Model/RVPlayVideoTool.h"
+#include "Player/Model/VARizoRouteTool.h"
+#include "Support/AppTest.h"
+
+#include <QSignalSpy>
+#include <QUrlQuery>
+
+namespace rovane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LineTest : public AppTest {
+protected:
+    LineTest() { launch(); }
+
+    /// The stream configuration of a sandbox room, as its room information carries it.
+    RVPlaySource sourceOf(int roomId) {
+        Json info;
+        const QObject owner;
+        ApiRequest::get("static/v2.1/room/{}.json", {roomId})
+            .send({
+                .owner = &owner,
+                .success = [&](const Json& reply) { info = reply["data"]; },
+            });
+        drain();
+        return {
+            .roomId = info["id"].safeString(),
+            .title = info["title"].safeString(),
+            .gameId = info["gameId"].safeString(),
+            .cdnsConfig = RVCdnsConfig::fromJson(Json::parseBase64(info["flashvars"]["cdns"].safeString()))};
+    }
+
+    static RVPlaySource provisional(const QString& cdns, const QString& rate) {
+        return {.cdnsConfig = {.vid = "100_live",
+                               .cdns = cdns,
+                               .rate = rate,
+                               .lines = {{"0", cdns, rate, rate}},
+                               .lineNames = {"主线"},
+                               .rateNames = {"原画", "超清", "高清", "标清"}}};
+    }
+
+    /// Whether the sandbox's stream server takes the address: a player gets as far as the stream's start.
+    static bool streamServerTakes(const QString& address) {
+        MediaPlayer player(address);
+        QSignalSpy prepared(&player, &MediaPlayer::prepared);
+        QSignalSpy failed(&player, &MediaPlayer::failed);
+        player.prepareToPlay();
+        EXPECT_TRUE(waitUntil([&] { return !prepared.isEmpty() || !failed.isEmpty(); }));
+        return !prepared.isEmpty();
+    }
+};
+
+TEST_F(LineTest, ARoomPlaysItsOwnLineInHighQualitySignedForItsServer) {
+    const RVPlayLiveModel model(sourceOf(sandbox::kGameRoom));
+    EXPECT_EQ(model.selectedRoute, 0);
+    EXPECT_EQ(model.selectedQuality, 2);
+    EXPECT_EQ(model.getQualityName(), "高清");
+    EXPECT_EQ(model.cdn(), "11");
+    EXPECT_TRUE(model.isMultiDecode());
+
+    const QUrl address(model.getPlayUrl());
+    EXPECT_EQ(address.path(), "/live/100_live_high.flv");
+    EXPECT_TRUE(streamServerTakes(address.toString()));
+
+    QUrl forged = address;
+    QUrlQuery query(forged);
+    query.removeQueryItem("t");
+    query.addQueryItem("t", "1");
+    forged.setQuery(query);
+    EXPECT_FALSE(streamServerTakes(forged.toString()));
+
+    EXPECT_EQ(QUrlQuery(QUrl(model.getAudioPlayUrl())).queryItemValue("only-audio"), "1");
+    ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+}
+
+TEST_F(LineTest, TheSecondLineIsHlsAndTheViewersChoiceIsKeptWhereOffered) {
+    VARizoRouteTool::putRoute(1, 3);
+    RVPlayLiveModel model(sourceOf(sandbox::kGameRoom));
+    EXPECT_EQ(model.selectedRoute, 1);
+    EXPECT_EQ(model.selectedQuality, 3);
+    EXPECT_EQ(QUrl(model.getPlayUrl()).path(), "/hls/100_live_normal/index.m3u8");
+    EXPECT_TRUE(streamServerTakes(model.getPlayUrl()));
+
+    // Not offered by a provisional line: the room's own choice holds.
+    const RVPlayLiveModel preloaded(provisional("11", "0"));
+    EXPECT_EQ(preloaded.selectedRoute, 0);
+    EXPECT_EQ(preloaded.selectedQuality, 1);
+    EXPECT_FALSE(preloaded.isMultiDecode());
+
+    model.nextRoute();
+    EXPECT_EQ(model.selectedRoute, 0);
+    model.nextRoute();
+    EXPECT_EQ(model.selectedRoute, 1);
+    model.nextRoute();
+    EXPECT_EQ(model.selectedRoute, 1) << "each line is tried once";
+    ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+}
+
+TEST_F(LineTest, DispatchedAddressesTakeTheTemplatesPlace) {
+    EXPECT_EQ(RVCdnTool::cdnIndexWithCdn("12"), 1);
+    EXPECT_EQ(RVCdnTool::cdnIndexWithCdn("1"), 0);
+    EXPECT_EQ(RVCdnTool::cdnIPWithCdn("11"), "");
+
+    server.override("cdn/ips.json", sandbox::ok(QJsonObject{{"11", QJsonArray{"127.0.0.9"}}}));
+    RVCdnTool::shared().setLocalIPInfo(QJsonObject{{"isp", "电信"}, {"location", "上海"}});
+    RVCdnTool::shared().updateIPes();
+    drain();
+    EXPECT_EQ(server.requests("cdn/ips.json").back().query["isp"], "电信");
+    EXPECT_EQ(RVCdnTool::cdnIPWithCdn("11"), "127.0.0.9");
+    EXPECT_EQ(RVCdnTool::shared().currentCdnAddress(), "127.0.0.9");
+    const RVPlayLiveModel model(sourceOf(sandbox::kGameRoom));
+    EXPECT_EQ(QUrl(model.getPlayUrl()).host(), "127.0.0.9");
+}
+
+TEST_F(LineTest, PlacesInVideosAndTheDailyReminderAreRemembered) {
+    EXPECT_EQ(RVPlayVideoTool::getTimeByVideoId("v1"), 0);
+    RVPlayVideoTool::putVideoId("v1", 61.5);
+    EXPECT_EQ(RVPlayVideoTool::getTimeByVideoId("v1"), 61.5);
+
+    EXPECT_FALSE(VARizoRouteTool::isTipLoginInPlayToday());
+    VARizoRouteTool::markTipLoginInPlay();
+    EXPECT_TRUE(VARizoRouteTool::isTipLoginInPlayToday());
+    clock.advance(24h);
+    EXPECT_FALSE(VARizoRouteTool::isTipLoginInPlayToday());
+}
+
+TEST_F(LineTest, TheDiagnosticsNameRoomLineAndPicture) {
+    const RVPlayInfoCenter center({.roomId = "100", .title = "国服第一打野", .nickname = "小鹿"},
+                                  {.videoCodec = "h264",
+                                   .size = {640, 360},
+                                   .remoteAddress = "127.0.0.1",
+                                   .framesShown = 98,
+                                   .framesDropped = 2},
+                                  {.lineName = "主线", .qualityName = "高清", .cdn = "11"});
+    const QString content = center.content();
+    for (const char* part :
+         {"100 国服第一打野", "小鹿", "主线 · 高清 · CDN 11", "h264 640×360 软解", "127.0.0.1", "2 / 100"})
+        EXPECT_TRUE(content.contains(QString::fromUtf8(part))) << part;
+}
+
+}  // namespace
+}  // namespace rovane
