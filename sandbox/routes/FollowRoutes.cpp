@@ -1,5 +1,7 @@
 #include "sandbox/routes/Routes.h"
 
+#include <ranges>
+
 namespace sandbox {
 namespace {
 
@@ -37,6 +39,48 @@ Response recordWatch(World& world, const Request& request) {
     return ok();
 }
 
+QString recordIdOf(const WatchRecord& record) {
+    return QString("%1-%2").arg(record.time).arg(record.id);
+}
+
+/// By record id, as the client sends the ids back when it clears some of them.
+Response watchList(World& world, const Request& request) {
+    const Account& account = world.user(request);
+    const int wanted = request.value("nums").toInt();
+    QJsonObject records;
+    for (const WatchRecord& record : account.watched | std::views::take(std::max(wanted, 0))) {
+        QJsonObject item = world.itemJson(world.room(record.roomId));
+        item["recordId"] = recordIdOf(record);
+        records[recordIdOf(record)] = item;
+    }
+    return ok(records);
+}
+
+Response cleanWatchList(World& world, const Request& request) {
+    std::deque<WatchRecord>& watched = world.user(request).watched;
+    if (!request.has("id")) {
+        watched.clear();
+        return ok();
+    }
+    const QStringList ids = request.required("id").split(',');
+    std::erase_if(watched, [&](const WatchRecord& record) { return ids.contains(recordIdOf(record)); });
+    return ok();
+}
+
+QJsonArray followedRooms(const World& world, const Account& account) {
+    QJsonArray rooms;
+    for (const int roomId : account.follows)
+        rooms.append(world.itemJson(*std::ranges::find(world.rooms, roomId, &Room::id)));
+    return rooms;
+}
+
+Response followPage(World& world, const Request& request) {
+    const QJsonArray rooms = followedRooms(world, world.user(request));
+    const int page = std::max(request.required("page").toInt(), 1);
+    const QJsonArray list = pageOf(rooms, request.required("nums").toInt(), page, std::identity());
+    return ok(QJsonObject{{"list", list}, {"total", rooms.size()}});
+}
+
 }  // namespace
 
 void addFollowRoutes(Sandbox& sandbox) {
@@ -46,6 +90,12 @@ void addFollowRoutes(Sandbox& sandbox) {
     server.post("user/follow.unfollow", std::bind_front(setFollowing, world, false));
     server.post("user/subcribe_new", std::bind_front(setReminder, world));
     server.get("user/record.watch", std::bind_front(recordWatch, world));
+    server.get("user/record.watch_list", std::bind_front(watchList, world));
+    server.get("user/record.watch_clean", std::bind_front(cleanWatchList, world));
+    server.get("user/follow.listall", [world](const Request& request) {
+        return ok(followedRooms(world, world.get().user(request)));
+    });
+    server.get("user/follow.listsbypage", std::bind_front(followPage, world));
 }
 
 }  // namespace sandbox

@@ -94,6 +94,11 @@ ApiRequest& ApiRequest::withSidInPath() {
     return withInPath("sid", token());
 }
 
+ApiRequest& ApiRequest::withUid() {
+    const QString& uid = RVGlobalObject::shared().user.uid;
+    return uid.isEmpty() ? *this : with("uid", uid);
+}
+
 ApiRequest& ApiRequest::cached(bool useCache) {
     cached_ = useCache;
     return *this;

@@ -3,6 +3,7 @@
 #include "Network/Callbacks.h"
 #include "Platform/Clock.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QUrl>
 
@@ -16,7 +17,7 @@ struct WireValue {
     WireValue(const char* value) : text(value) {}
     WireValue(const std::optional<QString>& value) : text(value) {}
     WireValue(std::integral auto value) : text(QString::number(value)) {}
-    WireValue(double value) : text(QString::number(value, 'f', 6)) {}
+    WireValue(double value) : text(QString::number(value, 'g', QLocale::FloatingPointShortest)) {}
 };
 
 using Parameters = std::vector<std::pair<QString, WireValue>>;
@@ -47,6 +48,8 @@ public:
     ApiRequest& withSid();
     ApiRequest& withSidOrEmpty();
     ApiRequest& withSidInPath();
+    /// The user's id as "uid"; left out for a guest.
+    ApiRequest& withUid();
 
     /// First hands a stored reply to `success`, and stores the fresh one.
     ApiRequest& cached(bool useCache = true);

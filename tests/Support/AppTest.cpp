@@ -48,6 +48,23 @@ private:
     QStringList& addresses_;
 };
 
+class ScriptedPush : public PushKit {
+public:
+    explicit ScriptedPush(const std::optional<QString>& clientId) : clientId_(clientId) {}
+
+    void start(const PushAccount&, std::function<void(const QString&)> registered) override {
+        registered_ = std::move(registered);
+        if (clientId_)
+            registered_(*clientId_);
+    }
+
+    void report(const QString& clientId) const { callIfSet(registered_, clientId); }
+
+private:
+    const std::optional<QString>& clientId_;
+    std::function<void(const QString&)> registered_;
+};
+
 /// Handles what is ready, and what that makes ready, such as an exchange over a socket.
 void pump() {
     constexpr int mostRounds = 30;
@@ -101,6 +118,8 @@ AppTest::~AppTest() {
 }
 
 void AppTest::launch(const QUrl& link) {
+    if (!usesDesktopPush && !Scope::find<PushKit>())
+        device.provide<PushKit, ScriptedPush>(pushClientId);
     if (!showsGuide) {
         Scope earlierRun;
         earlierRun.provide<DataFolder>(dataFolder.path());
@@ -119,6 +138,11 @@ void AppTest::quit() {
     application_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Device::shared().rotateTo(Orientation::Portrait);
+}
+
+void AppTest::reportPushClientId(const QString& clientId) {
+    static_cast<ScriptedPush&>(PushKit::shared()).report(clientId);
+    drain();
 }
 
 void AppTest::restart() {

@@ -2,6 +2,7 @@
 
 #include "App/Shell/AppDelegate.h"
 #include "Platform/AnalyticsKit.h"
+#include "Platform/PushKit.h"
 #include "Support/Printers.h"
 #include "Ui/PageStack.h"
 #include "sandbox/DemoData.h"
@@ -113,6 +114,12 @@ protected:
     sandbox::World& world = sandbox.world;
     QTemporaryDir dataFolder;
     bool showsGuide = false;
+
+    /// What the push client reports at start; without it the client stays silent until `reportPushClientId`.
+    std::optional<QString> pushClientId = "push-client-1";
+    /// Leaves the push client to the desktop's stand-in, from the first launch on.
+    bool usesDesktopPush = false;
+    void reportPushClientId(const QString& clientId);
 
     std::vector<AnalyticsEvent> events;
     /// The names of `events`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDebug>
+#include <QMap>
 #include <QString>
 
 #include <ostream>
@@ -25,4 +26,9 @@ inline void PrintTo(const QSize& size, std::ostream* out) {
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text) {
     return out << text.toStdString();
+}
+
+inline void PrintTo(const QMap<QString, QString>& fields, std::ostream* out) {
+    for (const auto& [name, value] : fields.asKeyValueRange())
+        *out << name.toStdString() << '=' << value.toStdString() << ' ';
 }

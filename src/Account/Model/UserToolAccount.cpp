@@ -1,5 +1,4 @@
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
 
 namespace rovane::UserTool {
 namespace {
@@ -17,11 +16,6 @@ ApiRequest socialLogin(const char* platform, int appType, const QString& token, 
 
 ApiRequest phoneRequest(const char* path, const WireValue& mobile, const WireValue& countryCode) {
     return ApiRequest::post(path).with("mobile", mobile).with("countryCode", countryCode);
-}
-
-std::optional<QString> ownUid() {
-    const QString& uid = RVGlobalObject::shared().user.uid;
-    return uid.isEmpty() ? std::nullopt : std::optional(uid);
 }
 
 }  // namespace
@@ -116,17 +110,14 @@ void commitVerifyInfoWith(const QString& mobile, const QString& countryCode, con
 
 void bindPhoneWithMobile(const QString& mobile, const QString& countryCode, const QString& code,
                          const Callbacks& callbacks) {
-    phoneRequest("user/user.bind_mobile", mobile, countryCode)
-        .with("uid", ownUid())
-        .with("code", code)
-        .send(callbacks);
+    phoneRequest("user/user.bind_mobile", mobile, countryCode).withUid().with("code", code).send(callbacks);
 }
 
 void changeBindPhoneWithMobile(const QString& mobile, const QString& countryCode, const QString& code,
                                const QString& captcha, const QString& captchaKey,
                                const Callbacks& callbacks) {
     phoneRequest("user/user.bind_mobile", mobile, countryCode)
-        .with("uid", ownUid())
+        .withUid()
         .with("code", code)
         .with("captchaKey", captchaKey)
         .with("captcha", captcha)

@@ -36,6 +36,8 @@ void uploadAsForm(const char* field, const QString& value, const Callbacks& call
 }
 
 Callbacks tagging(int tag, const Callbacks& callbacks) {
+    if (callbacks.isEmpty())
+        return callbacks;
     const auto tagged = [tag](const Json& reply) {
         QJsonObject copy = reply.safeDict();
         copy["tag"] = tag;
@@ -98,7 +100,7 @@ void getNameCardNum(const Callbacks& callbacks) {
 }
 
 void getSiteLevelList(const Callbacks& callbacks) {
-    ApiRequest::get("user/site.level").with("uid", RVGlobalObject::shared().user.uid).send(callbacks);
+    ApiRequest::get("user/site.level").withUid().send(callbacks);
 }
 
 void getMedalLevelListWithPage(int page, int pageSize, const Callbacks& callbacks) {

@@ -117,7 +117,7 @@ void acceptTaskWithTaskId(qint64 taskId, const QString& deviceId, const std::opt
     ApiRequest::post("actives/gamepro/index.record")
         .with("taskId", taskId)
         .with("deviceId", deviceId)
-        .with("uid", RVGlobalObject::shared().user.uid)
+        .withUid()
         .with("ext", ext)
         .send(callbacks);
 }

@@ -19,6 +19,13 @@ struct RVUserGuardModel {
     QString guardCost;
 
     bool isHeld() const { return remaintime > 0; }
+    /// A guard that has run out has no level, whatever the reply says.
+    RVUserGuardModel withoutExpiredLevel() const {
+        RVUserGuardModel record = *this;
+        if (!isHeld())
+            record.level = 0;
+        return record;
+    }
 
     static RVUserGuardModel fromJson(const Json& json) {
         return {

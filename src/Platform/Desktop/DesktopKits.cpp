@@ -50,14 +50,29 @@ class DesktopOpener : public SystemOpener {
     }
 };
 
-/// There is no push service on the desktop: the Device menu delivers pushes, and the id is our own.
-class LocalPush : public PushKit {
+/// There is no push service on the desktop. The person decides whether registering works, and the id is
+/// kept, as a push client keeps its own. The Device menu delivers pushes.
+class LocalPush : public QObject, public PushKit {
     void start(const PushAccount&, std::function<void(const QString&)> registered) override {
-        UserDefaults& defaults = UserDefaults::shared();
-        if (defaults.value("pushClientId").isNull())
-            defaults.setValue("pushClientId", QUuid::createUuid().toString(QUuid::Id128));
-        registered(defaults.value("pushClientId").toString());
+        if (const QString stored = UserDefaults::shared().value(kClientIdKey).toString(); !stored.isEmpty())
+            return registered(stored);
+        // After start-up, so that the sheet lies over the first page.
+        QMetaObject::invokeMethod(
+            this,
+            [registered = std::move(registered)] {
+                showStandInSheet("推送服务", {{"注册成功",
+                                               [registered] {
+                                                   const QString id =
+                                                       QUuid::createUuid().toString(QUuid::Id128);
+                                                   UserDefaults::shared().setValue(kClientIdKey, id);
+                                                   registered(id);
+                                               }},
+                                              {"注册失败"}});
+            },
+            Qt::QueuedConnection);
     }
+
+    static constexpr auto kClientIdKey = "pushClientId";
 };
 
 template <class Kit, class Desktop, class... Arguments>

@@ -52,6 +52,11 @@ struct RVRoomItem : RVRoomConfig {
     }
 };
 
+/// Equal items are rooms of one anchor, so the anchor decides the hash.
+inline size_t qHash(const RVRoomItem& item, size_t seed = 0) {
+    return qHash(item.uid, seed);
+}
+
 /// Whether lists leave the room out: it is on the blacklist, and this version is not under review.
 bool isHiddenFromLists(const QString& roomId);
 

@@ -4,12 +4,22 @@ namespace rovane {
 namespace {
 
 constexpr std::array kLinesForLevel{20, 50, 100};
+/// Room managers and those above them.
+constexpr int kManagerPermission = 10;
+/// Platinum.
+constexpr int kPurpleTier = 4;
 
 }  // namespace
 
 void RVColorBrgInfo::checkMsgCnt() {
     brgLevel = static_cast<int>(
         std::ranges::count_if(kLinesForLevel, [this](int lines) { return totalCnt >= lines; }));
+}
+
+void RVColorBrgInfo::checkLoginMsgCntLoginInfo(const Json& loginAnswer, int siteTier) {
+    checkMsgCnt();
+    canRed = loginAnswer["data"].at(0)["permission"].safeInteger() >= kManagerPermission;
+    canPurple = siteTier >= kPurpleTier;
 }
 
 QString RVColorBrgInfo::checkCanUseBrg(BarrageColor color) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "Common/Model/Json.h"
 
 namespace rovane {
 
@@ -19,6 +19,9 @@ struct RVColorBrgInfo {
 
     /// Brings `brgLevel` up to date with `totalCnt`.
     void checkMsgCnt();
+    /// Also judges red, the managers' colour, by the permission in the chat's sign-in answer, and purple
+    /// by the user's site tier.
+    void checkLoginMsgCntLoginInfo(const Json& loginAnswer, int siteTier);
     /// Why the colour may not be used; empty when it may.
     QString checkCanUseBrg(BarrageColor color) const;
 };

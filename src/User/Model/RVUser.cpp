@@ -4,6 +4,14 @@
 #include "App/State/RVGlobalObject.h"
 
 namespace rovane {
+namespace {
+
+/// A number, or a text that may hold one.
+bool isGiven(const Json& json) {
+    return json.value().isDouble() || json.value().isString();
+}
+
+}  // namespace
 
 RVUserRich RVUserRich::fromJson(const Json& json) {
     return {.gold = {json["gold"]["count"].safeInteger()}, .coin = {json["coin"]["count"].safeInteger()}};
@@ -73,9 +81,9 @@ RVUser RVUser::fromJson(const Json& json) {
         .role = {RVRoleLevel::fromJson(json["role"]["level"])},
     };
     // In this order, so that a level that is given wins over the one that the status implies.
-    if (!json["applyStauts"].isNull())
+    if (isGiven(json["applyStauts"]))
         user.setApplyStauts(json["applyStauts"].safeInt());
-    if (!json["applyLevel"].isNull())
+    if (isGiven(json["applyLevel"]))
         user.applyLevel = json["applyLevel"].safeInt();
     return user;
 }
