@@ -487,26 +487,36 @@ double MediaEngine::timeOf(const AVFrame* frame, const Decoder& decoder) const {
     return stamp == AV_NOPTS_VALUE ? NAN : static_cast<double>(stamp) * av_q2d(decoder.timeBase);
 }
 
-void MediaEngine::decodeVideo() {
+void MediaEngine::decode(Decoder& decoder, PacketQueue& packets, std::chrono::milliseconds patience,
+                         const Action& onStarving, const std::function<void(AVFrame*)>& use,
+                         const Action& onFlush, bool& drained) {
     Frame frame = makeFrame();
-    const auto onStarving = [this] { startBuffering(); };
-    while (std::optional<PacketQueue::Item> item = videoPackets_.pop(kVideoPatience, onStarving)) {
+    while (std::optional<PacketQueue::Item> item = packets.pop(patience, onStarving)) {
         const bool end = item->kind == PacketQueue::Item::Kind::End;
         if (item->kind == PacketQueue::Item::Kind::Flush) {
-            avcodec_flush_buffers(video_.codec.get());
+            avcodec_flush_buffers(decoder.codec.get());
+            if (onFlush)
+                onFlush();
             continue;
         }
-        avcodec_send_packet(video_.codec.get(), end ? nullptr : item->packet.get());
-        while (!closed_ && avcodec_receive_frame(video_.codec.get(), frame.get()) == 0) {
-            presentVideo(frame.get());
+        avcodec_send_packet(decoder.codec.get(), end ? nullptr : item->packet.get());
+        while (!closed_ && avcodec_receive_frame(decoder.codec.get(), frame.get()) == 0) {
+            use(frame.get());
             av_frame_unref(frame.get());
         }
         if (end) {
-            avcodec_flush_buffers(video_.codec.get());
+            // Ready for more after a seek.
+            avcodec_flush_buffers(decoder.codec.get());
             std::lock_guard lock(mutex_);
-            videoDrained_ = true;
+            drained = true;
         }
     }
+}
+
+void MediaEngine::decodeVideo() {
+    decode(
+        video_, videoPackets_, kVideoPatience, [this] { startBuffering(); },
+        [this](AVFrame* frame) { presentVideo(frame); }, {}, videoDrained_);
 }
 
 void MediaEngine::presentVideo(AVFrame* frame) {
@@ -606,25 +616,9 @@ void MediaEngine::publish(AVFrame* frame) {
 // The sound's thread.
 
 void MediaEngine::decodeAudio() {
-    Frame frame = makeFrame();
-    while (std::optional<PacketQueue::Item> item = audioPackets_.pop(kAudioPatience, {})) {
-        const bool end = item->kind == PacketQueue::Item::Kind::End;
-        if (item->kind == PacketQueue::Item::Kind::Flush) {
-            avcodec_flush_buffers(audio_.codec.get());
-            output_->flush();
-            continue;
-        }
-        avcodec_send_packet(audio_.codec.get(), end ? nullptr : item->packet.get());
-        while (!closed_ && avcodec_receive_frame(audio_.codec.get(), frame.get()) == 0) {
-            playAudio(frame.get());
-            av_frame_unref(frame.get());
-        }
-        if (end) {
-            avcodec_flush_buffers(audio_.codec.get());
-            std::lock_guard lock(mutex_);
-            audioDrained_ = true;
-        }
-    }
+    decode(
+        audio_, audioPackets_, kAudioPatience, {}, [this](AVFrame* frame) { playAudio(frame); },
+        [this] { output_->flush(); }, audioDrained_);
 }
 
 void MediaEngine::playAudio(AVFrame* frame) {

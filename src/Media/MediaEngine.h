@@ -82,6 +82,11 @@ private:
     void finishWhenDrained();
     void teardown();
 
+    using Action = std::function<void()>;
+    /// Feeds the decoder from its queue, and hands each decoded frame to `use`, until the queue closes.
+    void decode(Decoder& decoder, PacketQueue& packets, std::chrono::milliseconds patience,
+                const Action& onStarving, const std::function<void(AVFrame*)>& use, const Action& onFlush,
+                bool& drained);
     void decodeVideo();
     void presentVideo(AVFrame* frame);
     bool waitUntilDue(double time);

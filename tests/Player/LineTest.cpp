@@ -19,30 +19,27 @@ class LineTest : public AppTest {
 protected:
     LineTest() { launch(); }
 
-    /// The stream configuration of a sandbox room, as its room information carries it.
-    RVPlaySource sourceOf(int roomId) {
-        Json info;
+    /// A sandbox room's information, as the room gets it.
+    RVRoomInfo infoOf(int roomId) {
         const QObject owner;
+        RVRoomInfo info;
         ApiRequest::get("static/v2.1/room/{}.json", {roomId})
             .send({
                 .owner = &owner,
-                .success = [&](const Json& reply) { info = reply["data"]; },
+                .success = [&](const Json& reply) { info = RVRoomInfo::fromJson(reply["data"]); },
             });
         drain();
-        return {
-            .roomId = info["id"].safeString(),
-            .title = info["title"].safeString(),
-            .gameId = info["gameId"].safeString(),
-            .cdnsConfig = RVCdnsConfig::fromJson(Json::parseBase64(info["flashvars"]["cdns"].safeString()))};
+        return info;
     }
 
-    static RVPlaySource provisional(const QString& cdns, const QString& rate) {
-        return {.cdnsConfig = {.vid = "100_live",
-                               .cdns = cdns,
-                               .rate = rate,
-                               .lines = {{"0", cdns, rate, rate}},
-                               .lineNames = {"主线"},
-                               .rateNames = {"原画", "超清", "高清", "标清"}}};
+    /// What a room item's preload line gives before the room information has come.
+    static RVRoomInfo provisional(const QString& cdns, const QString& rate) {
+        const QByteArray line =
+            QJsonDocument(QJsonObject{{"cdns", cdns}, {"rate", rate}}).toJson().toBase64();
+        return RVRoomInfo::fromRoomConfig({.ID = "100",
+                                           .status = LiveStatus::Live,
+                                           .line = QString::fromLatin1(line),
+                                           .videoId = "100_live"});
     }
 
     /// Whether the sandbox's stream server takes the address: a player gets as far as the stream's start.
@@ -57,7 +54,7 @@ protected:
 };
 
 TEST_F(LineTest, ARoomPlaysItsOwnLineInHighQualitySignedForItsServer) {
-    const RVPlayLiveModel model(sourceOf(sandbox::kGameRoom));
+    const RVPlayLiveModel model(infoOf(sandbox::kGameRoom));
     EXPECT_EQ(model.selectedRoute, 0);
     EXPECT_EQ(model.selectedQuality, 2);
     EXPECT_EQ(model.getQualityName(), "高清");
@@ -81,14 +78,14 @@ TEST_F(LineTest, ARoomPlaysItsOwnLineInHighQualitySignedForItsServer) {
 
 TEST_F(LineTest, TheSecondLineIsHlsAndTheViewersChoiceIsKeptWhereOffered) {
     VARizoRouteTool::putRoute(1, 3);
-    RVPlayLiveModel model(sourceOf(sandbox::kGameRoom));
+    RVPlayLiveModel model(infoOf(sandbox::kGameRoom));
     EXPECT_EQ(model.selectedRoute, 1);
     EXPECT_EQ(model.selectedQuality, 3);
     EXPECT_EQ(QUrl(model.getPlayUrl()).path(), "/hls/100_live_normal/index.m3u8");
     EXPECT_TRUE(streamServerTakes(model.getPlayUrl()));
 
     // Not offered by a provisional line: the room's own choice holds.
-    const RVPlayLiveModel preloaded(provisional("11", "0"));
+    const RVPlayLiveModel preloaded(provisional("11", ""));
     EXPECT_EQ(preloaded.selectedRoute, 0);
     EXPECT_EQ(preloaded.selectedQuality, 1);
     EXPECT_FALSE(preloaded.isMultiDecode());
@@ -114,7 +111,7 @@ TEST_F(LineTest, DispatchedAddressesTakeTheTemplatesPlace) {
     EXPECT_EQ(server.requests("cdn/ips.json").back().query["isp"], "电信");
     EXPECT_EQ(RVCdnTool::cdnIPWithCdn("11"), "127.0.0.9");
     EXPECT_EQ(RVCdnTool::shared().currentCdnAddress(), "127.0.0.9");
-    const RVPlayLiveModel model(sourceOf(sandbox::kGameRoom));
+    const RVPlayLiveModel model(infoOf(sandbox::kGameRoom));
     EXPECT_EQ(QUrl(model.getPlayUrl()).host(), "127.0.0.9");
 }
 

@@ -27,17 +27,14 @@ protected:
 
     RVPlayLiveModel liveModelOf(int roomId) {
         const QObject owner;
-        Json info;
+        std::optional<RVPlayLiveModel> model;
         ApiRequest::get("static/v2.1/room/{}.json", {roomId})
             .send({
                 .owner = &owner,
-                .success = [&](const Json& reply) { info = reply["data"]; },
+                .success = [&](const Json& reply) { model.emplace(RVRoomInfo::fromJson(reply["data"])); },
             });
         drain();
-        return RVPlayLiveModel({.roomId = info["id"].safeString(),
-                                .title = info["title"].safeString(),
-                                .cdnsConfig = RVCdnsConfig::fromJson(
-                                    Json::parseBase64(info["flashvars"]["cdns"].safeString()))});
+        return *model;
     }
 
     VideoPlayer* roomPlayer() {
@@ -61,7 +58,7 @@ TEST_F(PlayerTour, ALiveRoomPlaysAndSwitchesItsQuality) {
     player->liveControl()->setTitleString(model.title());
     player->liveControl()->setUsersNum(12800);
     player->liveControl()->setQualityName(model.getQualityName());
-    player->lineView()->setCdnsConfig(model.source().cdnsConfig);
+    player->lineView()->setCdnsConfig(model.cdnsConfig());
     player->lineView()->setSelectedPath(model.selectedRoute, model.selectedQuality);
     player->setContentString(model.getPlayUrl());
     ASSERT_TRUE(playsFor(player->player(), 30));

@@ -7,13 +7,16 @@
 
 namespace rovane {
 
-RVPlayLiveModel::RVPlayLiveModel(RVPlaySource source)
-    : liveStatus(source.status), source_(std::move(source)) {
+RVPlayLiveModel::RVPlayLiveModel(const RVRoomInfo& info)
+    : liveStatus(info.status),
+      title_(info.title),
+      gameId_(info.gameId),
+      cdnsConfig_(info.flashvars.cdnsConfig.value_or(RVCdnsConfig{})) {
     chooseLine();
 }
 
 void RVPlayLiveModel::chooseLine() {
-    const RVCdnsConfig& config = source_.cdnsConfig;
+    const RVCdnsConfig& config = cdnsConfig_;
     if (const auto chosen = VARizoRouteTool::route();
         chosen && config.offers(chosen->route, chosen->quality)) {
         selectedRoute = chosen->route;
@@ -29,7 +32,7 @@ void RVPlayLiveModel::chooseLine() {
 }
 
 int RVPlayLiveModel::slotCount() const {
-    const auto& lines = source_.cdnsConfig.lines;
+    const auto& lines = cdnsConfig_.lines;
     return selectedRoute >= 0 && selectedRoute < countOf(lines)
                ? countOf(lines[static_cast<size_t>(selectedRoute)])
                : 0;
@@ -37,11 +40,11 @@ int RVPlayLiveModel::slotCount() const {
 
 int RVPlayLiveModel::nearestQuality(int wanted) const {
     for (int quality = wanted; quality < slotCount(); ++quality) {
-        if (source_.cdnsConfig.offers(selectedRoute, quality))
+        if (cdnsConfig_.offers(selectedRoute, quality))
             return quality;
     }
     for (int quality = std::min(wanted, slotCount()) - 1; quality >= 0; --quality) {
-        if (source_.cdnsConfig.offers(selectedRoute, quality))
+        if (cdnsConfig_.offers(selectedRoute, quality))
             return quality;
     }
     return wanted;
@@ -50,26 +53,26 @@ int RVPlayLiveModel::nearestQuality(int wanted) const {
 bool RVPlayLiveModel::isMultiDecode() const {
     int offered = 0;
     for (int quality = 0; quality < slotCount(); ++quality)
-        offered += source_.cdnsConfig.offers(selectedRoute, quality);
+        offered += cdnsConfig_.offers(selectedRoute, quality);
     return offered > 1;
 }
 
 QString RVPlayLiveModel::cdn() const {
-    return source_.cdnsConfig.cdnAt(selectedRoute, selectedQuality);
+    return cdnsConfig_.cdnAt(selectedRoute, selectedQuality);
 }
 
 QString RVPlayLiveModel::getQualityName() const {
-    return source_.cdnsConfig.rateNames.value(selectedQuality);
+    return cdnsConfig_.rateNames.value(selectedQuality);
 }
 
 QString RVPlayLiveModel::getPlayUrl() const {
-    if (!source_.cdnsConfig.offers(selectedRoute, selectedQuality))
+    if (!cdnsConfig_.offers(selectedRoute, selectedQuality))
         return {};
-    return RVCdnTool::shared().playAddress(source_.cdnsConfig, cdn(), selectedQuality);
+    return RVCdnTool::shared().playAddress(cdnsConfig_, cdn(), selectedQuality);
 }
 
 QString RVPlayLiveModel::getAudioPlayUrl() const {
-    if (selectedRoute < 0 || selectedRoute >= countOf(source_.cdnsConfig.lines))
+    if (selectedRoute < 0 || selectedRoute >= countOf(cdnsConfig_.lines))
         return {};
     QUrl address(getPlayUrl());
     QUrlQuery query(address);
@@ -79,7 +82,7 @@ QString RVPlayLiveModel::getAudioPlayUrl() const {
 }
 
 void RVPlayLiveModel::nextRoute() {
-    const int lines = countOf(source_.cdnsConfig.lines);
+    const int lines = countOf(cdnsConfig_.lines);
     if (automaticNexts_ >= lines)
         return;
     ++automaticNexts_;

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "Player/Model/RVCdnsConfig.h"
 #include "Player/Model/RVVideoInfo.h"
+#include "Room/Model/RVRoomInfo.h"
 
 #include <optional>
 
 namespace rovane {
-
-enum class LiveStatus { Warned = -1, Away = 0, Live = 4 };
-
-/// What a room's playback starts from: its stream configuration and a few facts of the room.
-struct RVPlaySource {
-    QString roomId;
-    QString title;
-    QString gameId;
-    LiveStatus status = LiveStatus::Live;
-    RVCdnsConfig cdnsConfig;
-};
 
 /// The playback of the open room: line, quality, live or recorded video, chat-only mode, retries.
 class RVPlayLiveModel {
@@ -25,7 +14,7 @@ public:
     static constexpr int kDefaultQuality = 2;
 
     /// Takes the viewer's last choice where the room offers it, else the room's own line.
-    explicit RVPlayLiveModel(RVPlaySource source);
+    explicit RVPlayLiveModel(const RVRoomInfo& info);
 
     bool chatMode = false;
     /// Live stream, or else the recorded `videoInfo`.
@@ -38,10 +27,10 @@ public:
     int permisType = 0;
     std::optional<RVVideoInfo> videoInfo;
 
-    const RVPlaySource& source() const { return source_; }
-    QString title() const { return source_.title; }
-    QString gameId() const { return source_.gameId; }
-    QString vid() const { return source_.cdnsConfig.vid; }
+    const RVCdnsConfig& cdnsConfig() const { return cdnsConfig_; }
+    QString title() const { return title_; }
+    QString gameId() const { return gameId_; }
+    QString vid() const { return cdnsConfig_.vid; }
 
     /// Several qualities on the selected line.
     bool isMultiDecode() const;
@@ -61,7 +50,9 @@ private:
     /// The offered quality nearest to `wanted` on the selected line, worse ones first.
     int nearestQuality(int wanted) const;
 
-    RVPlaySource source_;
+    QString title_;
+    QString gameId_;
+    RVCdnsConfig cdnsConfig_;
     int automaticNexts_ = 0;
 };
 
