@@ -247,8 +247,20 @@ QByteArray FlvLoop::opening(bool audioOnly) const {
     return bytes;
 }
 
-FlvLoop::Cursor::Cursor(const FlvLoop& loop, qint64 liveTime, bool audioOnly)
-    : loop_(loop), audioOnly_(audioOnly), round_(liveTime / loop.loopMilliseconds_) {
+QByteArray FlvLoop::setups(qint64 time) const {
+    QByteArray bytes;
+    for (const Tag& tag : setup_) {
+        if (tag.type != kScriptTag) {
+            QByteArray copy = tag.bytes;
+            setTagTime(copy, time);
+            bytes += copy;
+        }
+    }
+    return bytes;
+}
+
+FlvLoop::Cursor::Cursor(const FlvLoop& loop, qint64 liveTime, bool audioOnly, qint64 firstTime)
+    : loop_(loop), audioOnly_(audioOnly), round_(liveTime / loop.loopMilliseconds_), firstTime_(firstTime) {
     const qint64 within = liveTime % loop.loopMilliseconds_;
     for (size_t index = 0; index < loop.tags_.size(); ++index) {
         if (loop.tags_[index].time > within)
@@ -270,7 +282,7 @@ std::pair<QByteArray, qint64> FlvLoop::Cursor::next() {
             continue;
         const qint64 due = round_ * loop_.loopMilliseconds_ + tag.time;
         QByteArray bytes = tag.bytes;
-        setTagTime(bytes, due - startTime_);
+        setTagTime(bytes, due - startTime_ + firstTime_);
         return {bytes, due};
     }
 }

@@ -67,11 +67,14 @@ public:
 
     /// The header, the metadata and the codec set-ups, which a player needs first.
     QByteArray opening(bool audioOnly) const;
+    /// The codec set-ups alone, at that time: what a stream that changes its picture sends on the way.
+    QByteArray setups(qint64 time) const;
     /// The loop's tags, from the key frame before `liveTime` on, with the times they get on the wire.
     /// Each call gives the next one; `liveTime` counts from the start of the first loop.
     class Cursor {
     public:
-        Cursor(const FlvLoop& loop, qint64 liveTime, bool audioOnly);
+        /// The first tag goes out at `firstTime`.
+        Cursor(const FlvLoop& loop, qint64 liveTime, bool audioOnly, qint64 firstTime = 0);
         /// The next tag, with its time rewritten, and when it is due in the live time.
         std::pair<QByteArray, qint64> next();
 
@@ -81,6 +84,7 @@ public:
         size_t index_ = 0;
         qint64 round_ = 0;
         qint64 startTime_ = 0;
+        qint64 firstTime_ = 0;
     };
 
 private:

@@ -6,6 +6,7 @@
 #include <netdb.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace rovane::media {
@@ -357,13 +358,26 @@ bool MediaEngine::route(Packet packet) {
             return std::nullopt;
         return static_cast<double>(stamp) * av_q2d(decoder.timeBase);
     };
+    if (video_.stream < 0 && !closed_ &&
+        format_->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
+        startLateVideo();
     if (packet->stream_index == video_.stream) {
         {
             std::lock_guard lock(mutex_);
-            if (skipToKeyFrame_ && !(packet->flags & AV_PKT_FLAG_KEY))
+            if (skipToKeyFrame_ && !(packet->flags & AV_PKT_FLAG_KEY)) {
+                keepNewSetup(packet.get());
                 return true;
+            }
             skipToKeyFrame_ = false;
         }
+        if (!pendingSetup_.isEmpty() &&
+            !av_packet_get_side_data(packet.get(), AV_PKT_DATA_NEW_EXTRADATA, nullptr)) {
+            auto* data = av_packet_new_side_data(packet.get(), AV_PKT_DATA_NEW_EXTRADATA,
+                                                 static_cast<size_t>(pendingSetup_.size()));
+            if (data)
+                std::memcpy(data, pendingSetup_.constData(), static_cast<size_t>(pendingSetup_.size()));
+        }
+        pendingSetup_.clear();
         const std::optional<double> time = timeOfPacket(video_);
         return videoPackets_.push({.packet = std::move(packet), .time = time}) || closed_;
     }
@@ -374,12 +388,35 @@ bool MediaEngine::route(Packet packet) {
     return true;
 }
 
+void MediaEngine::keepNewSetup(const AVPacket* packet) {
+    // A dropped packet may carry the codec set-up of a picture that changed; the decoder needs it still.
+    size_t size = 0;
+    const uint8_t* data =
+        packet ? av_packet_get_side_data(packet, AV_PKT_DATA_NEW_EXTRADATA, &size) : nullptr;
+    if (data)
+        pendingSetup_ = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+void MediaEngine::startLateVideo() {
+    // A live FLV stream may show its picture only after the probing, as an RTMP server does.
+    Decoder decoder;
+    if (!openDecoder(decoder, AVMEDIA_TYPE_VIDEO))
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        video_ = std::move(decoder);
+        showNextAtOnce_ = true;
+    }
+    videoThread_ = std::thread([this] { decodeVideo(); });
+}
+
 void MediaEngine::catchUpWhenBehind() {
     const double behind = output_ ? audioPackets_.bufferedSeconds() + output_->bufferedSeconds()
                                   : videoPackets_.bufferedSeconds();
     if (behind * 1000 <= static_cast<double>(options_.liveDelayLimit.count()))
         return;
-    videoPackets_.flush();
+    for (const PacketQueue::Item& dropped : videoPackets_.flush())
+        keepNewSetup(dropped.packet.get());
     audioPackets_.flush();
     std::lock_guard lock(mutex_);
     if (output_)
@@ -516,7 +553,12 @@ void MediaEngine::decode(Decoder& decoder, PacketQueue& packets, std::chrono::mi
 void MediaEngine::decodeVideo() {
     decode(
         video_, videoPackets_, kVideoPatience, [this] { startBuffering(); },
-        [this](AVFrame* frame) { presentVideo(frame); }, {}, videoDrained_);
+        [this](AVFrame* frame) {
+            presentVideo(frame);
+            if (!output_)
+                endBufferingWhenFilled();
+        },
+        {}, videoDrained_);
 }
 
 void MediaEngine::presentVideo(AVFrame* frame) {
@@ -536,6 +578,7 @@ void MediaEngine::presentVideo(AVFrame* frame) {
         return;
     }
     if (QSize(frame->width, frame->height) != decodedSize_) {
+        // Also for a picture that began late: its size is news too.
         decodedSize_ = QSize(frame->width, frame->height);
         post({.kind = Event::Kind::SizeChanged, .size = decodedSize_});
     }
@@ -629,7 +672,7 @@ void MediaEngine::playAudio(AVFrame* frame) {
         std::lock_guard lock(mutex_);
         if (dropBefore_ && !std::isnan(time) && time + span < *dropBefore_)
             return;
-        if (video_.stream < 0) {
+        if (!info_.hasVideo && video_.stream < 0) {
             // Without a picture, the first sound is what shows that the stream plays.
             dropBefore_.reset();
             first = !started_;
@@ -662,6 +705,8 @@ void MediaEngine::playAudio(AVFrame* frame) {
         return;
     samples.truncate(static_cast<qsizetype>(converted) * out.channels * 2);
     output_->write(std::move(samples), std::isnan(time) ? 0 : time);
+    // The reader may have nothing more to read while what it left is enough to go on with.
+    endBufferingWhenFilled();
 }
 
 }  // namespace rovane::media

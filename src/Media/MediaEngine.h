@@ -76,6 +76,8 @@ private:
     bool openDecoder(Decoder& decoder, AVMediaType type);
     void read();
     bool route(Packet packet);
+    void keepNewSetup(const AVPacket* packet);
+    void startLateVideo();
     void catchUpWhenBehind();
     void endBufferingWhenFilled();
     void seekNow(double target);
@@ -121,6 +123,8 @@ private:
     PacketQueue videoPackets_{512};
     PacketQueue audioPackets_{512};
     PlaybackClock clock_;
+    /// The latest codec set-up among dropped packets, for the next picture packet. Reader only.
+    QByteArray pendingSetup_;
     /// Guards the device's lifetime for the main thread; the player's threads end before it goes.
     mutable std::mutex outputMutex_;
     std::unique_ptr<AudioOutput> output_;

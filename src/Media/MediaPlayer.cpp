@@ -154,6 +154,7 @@ void MediaPlayer::handle(const EngineEvent& event) {
         emit frameChanged();
         break;
     case Kind::SizeChanged:
+        info_.hasVideo = true;
         naturalSize_ = event.size;
         emit naturalSizeChanged(naturalSize_);
         break;

@@ -30,11 +30,12 @@ std::optional<PacketQueue::Item> PacketQueue::pop(std::chrono::milliseconds pati
     return item;
 }
 
-void PacketQueue::flush() {
+std::deque<PacketQueue::Item> PacketQueue::flush() {
     std::lock_guard lock(mutex_);
-    items_.clear();
+    std::deque<Item> dropped = std::exchange(items_, {});
     items_.push_back({.kind = Item::Kind::Flush});
     changed_.notify_all();
+    return dropped;
 }
 
 void PacketQueue::close() {

@@ -28,8 +28,8 @@ public:
     /// Waits for an item; nothing once the queue is closed. When none comes within `patience`,
     /// `onStarving` runs, unlocked, and the wait goes on.
     std::optional<Item> pop(std::chrono::milliseconds patience, const std::function<void()>& onStarving);
-    /// Drops every packet, and tells the decoder to drop what it holds.
-    void flush();
+    /// Drops every packet, and tells the decoder to drop what it holds. Gives back what was dropped.
+    std::deque<Item> flush();
     void close();
 
     /// The span of the packets' times, in seconds.

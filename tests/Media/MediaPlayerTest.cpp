@@ -1,5 +1,7 @@
 #include "Media/MediaPlayer.h"
+#include "Platform/Clock.h"
 #include "Platform/Scope.h"
+#include "RtmpServer.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Streams.h"
 
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,10 +21,55 @@ namespace {
 using namespace std::chrono_literals;
 
 /// How long anything here may take; a stream is made with ffmpeg on its first use.
-constexpr int kPatience = 60'000;
+constexpr int kPatience = 30'000;
 
 int threadsOfProcess() {
     return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+/// A live FLV stream that a test writes out as it likes, over HTTP on loopback.
+class FlvFeed {
+public:
+    FlvFeed() {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            client_ = server_.nextPendingConnection();
+            client_->write("HTTP/1.1 200 OK\r\nContent-Type: video/x-flv\r\nConnection: close\r\n\r\n");
+            client_->write(waiting_);
+            waiting_.clear();
+        });
+    }
+
+    QString address() const { return QString("http://127.0.0.1:%1/feed.flv").arg(server_.serverPort()); }
+
+    void write(const QByteArray& bytes) {
+        if (client_)
+            client_->write(bytes);
+        else
+            waiting_ += bytes;
+    }
+
+    /// The cursor's tags that are due up to `until` milliseconds; the time of the last.
+    qint64 writeUntil(sandbox::FlvLoop::Cursor& cursor, qint64 until) {
+        for (;;) {
+            const auto [tag, due] = cursor.next();
+            write(tag);
+            if (due >= until)
+                return due;
+        }
+    }
+
+private:
+    QTcpServer server_;
+    QPointer<QTcpSocket> client_;
+    QByteArray waiting_;
+};
+
+sandbox::FlvLoop loopOf(QSize size, const QString& quality) {
+    sandbox::StreamMaker maker;
+    const QString path = maker.liveLoop({.room = "测试直播间", .quality = quality, .size = size});
+    return *sandbox::FlvLoop::read(maker.bytesOf(path),
+                                   std::chrono::milliseconds(sandbox::StreamMaker::kLoop).count());
 }
 
 /// Plays streams of a sandbox of its own, over loopback.
@@ -102,6 +150,25 @@ TEST_F(MediaPlayerTest, PlaysEachKindOfStreamWithPictureAndSoundTogether) {
         ASSERT_TRUE(statistics.audioDevice);
         EXPECT_GT(statistics.audioFramesPlayed, statistics.audioSampleRate / 2);
         EXPECT_LT(statistics.largestSyncError, 0.05);
+    }
+}
+
+TEST_F(MediaPlayerTest, PlaysRtmpAndHlsFromAnRtmpServer) {
+    RtmpServer rtmp;
+    ASSERT_TRUE(rtmp.isRunning());
+    rtmp.publish(address("/live/100_live_normal.flv"), "room100");
+    ASSERT_TRUE(waitFor([&] { return rtmp.hasPlaylist("room100"); }));
+    for (const QString& stream : {rtmp.rtmpAddress("room100"), rtmp.hlsAddress("room100")}) {
+        SCOPED_TRACE(stream.toStdString());
+        ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+        std::unique_ptr<MediaPlayer> player = play(stream);
+        QSignalSpy failed(player.get(), &MediaPlayer::failed);
+        ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 40 || !failed.isEmpty(); }));
+        ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+        EXPECT_TRUE(player->info().isLive);
+        expectSandboxPicture(player->currentFrame(), {480, 270});
+        EXPECT_GT(player->statistics().audioFramesPlayed, 0);
+        EXPECT_LT(player->statistics().largestSyncError, 0.05);
     }
 }
 
@@ -207,6 +274,57 @@ TEST_F(MediaPlayerTest, BadStreamsEndInAnErrorOrTheirEnd) {
             EXPECT_EQ(player->statistics().framesShown, 0);
         }
     }
+}
+
+TEST_F(MediaPlayerTest, ALiveStreamStallsAndThenCatchesUp) {
+    const sandbox::FlvLoop loop = loopOf({480, 270}, "标清");
+    sandbox::FlvLoop::Cursor cursor(loop, 0, false);
+    FlvFeed feed;
+    feed.write(loop.opening(false));
+    const qint64 sent = feed.writeUntil(cursor, 1500);
+    std::unique_ptr<MediaPlayer> player = play(feed.address());
+    QSignalSpy stalled(player.get(), &MediaPlayer::stalled);
+    QSignalSpy playable(player.get(), &MediaPlayer::playable);
+    ASSERT_TRUE(waitFor([&] { return !stalled.isEmpty(); }));
+    EXPECT_EQ(player->loadState(), MediaPlayer::Stalled);
+    EXPECT_EQ(player->statistics().catchUps, 0);
+
+    // The server wakes up with much more than a live stream may lag behind.
+    const double liveEdge = static_cast<double>(feed.writeUntil(cursor, sent + 8000)) / 1000;
+    ASSERT_TRUE(waitFor([&] { return !playable.isEmpty(); }));
+    EXPECT_TRUE(player->loadState().testFlag(MediaPlayer::PlaythroughOK));
+    ASSERT_TRUE(waitFor([&] { return player->statistics().catchUps >= 1; }));
+    const int shown = player->statistics().framesShown;
+    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown > shown; }));
+    // No further behind than the limit and the distance between key frames.
+    const double limit = toSeconds(MediaOptions().liveDelayLimit) + toSeconds(sandbox::StreamMaker::kSegment);
+    EXPECT_GT(player->currentPlaybackTime(), liveEdge - limit);
+}
+
+TEST_F(MediaPlayerTest, APictureThatChangesItsSizeIsFollowed) {
+    const sandbox::FlvLoop small = loopOf({480, 270}, "标清");
+    const sandbox::FlvLoop large = loopOf({640, 360}, "高清");
+    sandbox::FlvLoop::Cursor first(small, 0, false);
+    FlvFeed feed;
+    feed.write(small.opening(false));
+    const qint64 changed = feed.writeUntil(first, 2000) + 40;
+    feed.write(large.setups(changed));
+    sandbox::FlvLoop::Cursor second(large, 0, false, changed);
+    feed.writeUntil(second, changed + 4000);
+
+    // All of it comes at once, and is played all the same.
+    std::unique_ptr<MediaPlayer> player = play(feed.address(), {.liveDelayLimit = 10s});
+    QSignalSpy resized(player.get(), &MediaPlayer::naturalSizeChanged);
+    QSignalSpy failed(player.get(), &MediaPlayer::failed);
+    QSignalSpy finished(player.get(), &MediaPlayer::finished);
+    ASSERT_TRUE(waitFor([&] { return !resized.isEmpty() || !failed.isEmpty() || !finished.isEmpty(); }))
+        << player->statistics().framesShown;
+    ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+    ASSERT_TRUE(finished.isEmpty()) << player->statistics().framesShown;
+    EXPECT_EQ(resized.last().first().toSize(), QSize(640, 360));
+    EXPECT_EQ(player->naturalSize(), QSize(640, 360));
+    ASSERT_TRUE(waitFor([&] { return player->currentFrame().size() == QSize(640, 360); }));
+    expectSandboxPicture(player->currentFrame(), {640, 360});
 }
 
 TEST_F(MediaPlayerTest, OpeningAndClosingLeavesNoThreadBehind) {
