@@ -14,6 +14,8 @@ MediaPlayer::MediaPlayer(const QString& address, const MediaOptions& options, QO
     : QObject(parent), address_(address), options_(options) {}
 
 MediaPlayer::~MediaPlayer() {
+    // Those who listen may be going away themselves, as the view that holds a player does.
+    blockSignals(true);
     shutdown();
 }
 
