@@ -4,6 +4,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
+#include "Ui/Switch.h"
 
 #include <QSignalSpy>
 
@@ -79,6 +80,32 @@ TEST_F(PlayerTour, ALiveRoomPlaysAndSwitchesItsQuality) {
     EXPECT_FALSE(player->liveControl()->areControlsShown());
     tap(player);
     EXPECT_TRUE(player->liveControl()->areControlsShown());
+}
+
+TEST_F(PlayerTour, TheSettingsChangeDecodingSizeAndBarrageAndPutThePlayerToSleep) {
+    VideoPlayer* player = roomPlayer();
+    QSignalSpy hard(player, &VideoPlayer::videoPlayerHardOpenClick);
+    QSignalSpy asleep(player, &VideoPlayer::videoPlayerSleepTimeOn);
+    QSignalSpy barrage(player, &VideoPlayer::barrageConfigChanged);
+    player->setContentString(liveModelOf(sandbox::kGameRoom).getPlayUrl());
+    ASSERT_TRUE(playsFor(player->player(), 10));
+    tap("设置");
+    capture("player-settings");
+
+    tap("硬解");
+    EXPECT_EQ(hard.count(), 1);
+    EXPECT_TRUE(hard[0][0].toBool());
+    tap("铺满");
+    EXPECT_EQ(player->player()->scalingMode(), ScalingMode::AspectFill);
+    tap(inSight<Switch>());
+    ASSERT_EQ(barrage.count(), 1);
+    EXPECT_TRUE(barrage[0][0].value<RVBarrageConfig>().closed);
+
+    tap("15分");
+    advance(14min);
+    EXPECT_TRUE(asleep.isEmpty());
+    advance(1min);
+    EXPECT_EQ(asleep.count(), 1);
 }
 
 TEST_F(PlayerTour, LoadPanelsOfferWhatTheViewerCanDo) {

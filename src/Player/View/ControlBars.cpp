@@ -92,6 +92,10 @@ LiveControl::LiveControl() {
         emit qualityClicked();
     });
     lock_->onClick([this] { setLocked(!locked_); });
+    settings_->onClick([this] {
+        hideControl();
+        emit settingsClicked();
+    });
     lock_->hide();
 }
 
@@ -123,6 +127,8 @@ void LiveControl::layoutChildren() {
     lock_->setVisible(isFullScreen());
     place(lock_).size(kLockSide, kLockSide).left(16).centerY();
     lock_->raise();
+    const int top = isFullScreen() ? Metrics::statusBarHeight : 0;
+    place(settings_).size(kButtonSide, kButtonSide).right(4).top(top + 2);
 }
 
 void LiveControl::layoutBottom(QRect between) {

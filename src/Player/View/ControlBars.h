@@ -70,6 +70,7 @@ public:
 signals:
     void refreshClicked();
     void qualityClicked();
+    void settingsClicked();
 
 protected:
     void layoutChildren() override;
@@ -83,6 +84,7 @@ private:
     Label* users_ = bottomBar()->add<Label>("", 12, Colors::white(0.85));
     Button* quality_ = bottomBar()->add<Button>("", 13, Qt::white);
     Button* lock_ = add<Button>(Icon{"player_unlock", "锁定"});
+    Button* settings_ = topBar()->add<Button>(Icon{"player_settings", "设置"});
 };
 
 /// The recorded-video controls: the position, a slider to seek with, and the length.

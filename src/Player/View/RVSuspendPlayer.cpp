@@ -20,7 +20,7 @@ void RVSuspendPlayer::setPlayer(std::unique_ptr<MediaPlayer> player) {
     connect(player_.get(), &MediaPlayer::frameChanged, this, [this] { update(); });
     connect(player_.get(), &MediaPlayer::naturalSizeChanged, this, [this] { updateOutputSize(); });
     connect(player_.get(), &MediaPlayer::prepared, this, [this] { updateOutputSize(); });
-    player_->setScalingMode(ScalingMode::AspectFit);
+    player_->setScalingMode(scalingMode_);
     updateOutputSize();
     player_->setVideoVisible(isVisible() && !audioMode_);
     emit playerChanged();
@@ -50,6 +50,7 @@ void RVSuspendPlayer::updatePortrait(bool portrait) {
 }
 
 void RVSuspendPlayer::setScalingMode(ScalingMode mode) {
+    scalingMode_ = mode;
     if (!player_)
         return;
     player_->setScalingMode(mode);

@@ -45,6 +45,7 @@ private:
 
     std::unique_ptr<MediaPlayer> player_;
     bool audioMode_ = false;
+    ScalingMode scalingMode_ = ScalingMode::AspectFit;
     bool portrait_ = true;
     ImageView* audioView_ = add<ImageView>("player_audio");
     View* otherContainer_ = add<View>();

@@ -43,6 +43,13 @@ void VideoPlayer::setUp() {
         lineView_->show(true, true);
     });
     connect(lineView_, &LinePicker::chosen, this, &VideoPlayer::playerDidSelectedIndexPath);
+    connect(liveControl_, &LiveControl::settingsClicked, this, [this] { settings_->show(true); });
+    connect(settings_, &PlayerSettingsPanel::hardDecodeChanged, this, &VideoPlayer::videoPlayerHardOpenClick);
+    connect(settings_, &PlayerSettingsPanel::sleepTimeOn, this, &VideoPlayer::videoPlayerSleepTimeOn);
+    connect(settings_, &PlayerSettingsPanel::barrageConfigChanged, this, &VideoPlayer::barrageConfigChanged);
+    connect(settings_, &PlayerSettingsPanel::scalingModeChanged, this,
+            [this](ScalingMode mode) { playerView_->setScalingMode(mode); });
+    setConfig(config_);
     connect(videoControl_, &VideoControl::seekTo, this, &VideoPlayer::seekToPos);
     connect(loadPanel_, &VideoLoadPanel::continueClicked, this, &VideoPlayer::videoPlayerMobileContinueClick);
     connect(loadPanel_, &VideoLoadPanel::ignoreClicked, this, &VideoPlayer::videoPlayerMobileIgnoreClick);
@@ -51,13 +58,21 @@ void VideoPlayer::setUp() {
     setCurrentStyle(Style::Live);
 }
 
+void VideoPlayer::setConfig(const VideoPlayerConfig& config) {
+    config_ = config;
+    settings_->setBarrageConfig(config.barrageConfig);
+    settings_->setHardDecode(config.hardDecode);
+}
+
 void VideoPlayer::setCurrentStyle(Style style) {
     style_ = style;
     liveControl_->setVisible(style == Style::Live);
     videoControl_->setVisible(style == Style::Video);
     backToLive_->setVisible(style == Style::ChatOnly);
-    if (style != Style::Live)
+    if (style != Style::Live) {
         lineView_->show(false, false);
+        settings_->show(false);
+    }
     setNeedsLayout();
 }
 
@@ -136,6 +151,11 @@ void VideoPlayer::pause() {
     updateTimes();
 }
 
+void VideoPlayer::destroy() {
+    settings_->destory();
+    stop();
+}
+
 void VideoPlayer::stop() {
     playerView_->shutdownPlayer();
     videoLoaded_ = false;
@@ -166,7 +186,8 @@ void VideoPlayer::updateTimes() {
 void VideoPlayer::layoutChildren() {
     place(playerView_).fill();
     place(spinner_).size(36, 36).centerX().centerY();
-    for (View* layer : std::initializer_list<View*>{liveControl_, videoControl_, lineView_, loadPanel_})
+    for (View* layer :
+         std::initializer_list<View*>{liveControl_, videoControl_, lineView_, settings_, loadPanel_})
         place(layer).fill();
     place(backToLive_).size(kChatOnlyButtonWidth, 28).right(12).centerY();
 }

@@ -2,6 +2,7 @@
 
 #include "Player/View/ControlBars.h"
 #include "Player/View/LinePicker.h"
+#include "Player/View/PlayerSettingsPanel.h"
 #include "Player/View/RVSuspendPlayer.h"
 #include "Player/View/VideoLoadPanel.h"
 #include "Ui/Spinner.h"
@@ -10,6 +11,7 @@ namespace rovane {
 
 /// How a room's player is set up.
 struct VideoPlayerConfig {
+    RVBarrageConfig barrageConfig;
     bool hardDecode = false;
 };
 
@@ -47,7 +49,8 @@ public:
 
     bool isPlaying() const { return player() && player()->isPlaying(); }
     bool isVideoLoaded() const { return videoLoaded_; }
-    void setConfig(const VideoPlayerConfig& config) { config_ = config; }
+    void setConfig(const VideoPlayerConfig& config);
+    PlayerSettingsPanel* settingsView() const { return settings_; }
     void setCurrentUseSoftDecode(bool soft) { config_.hardDecode = !soft; }
 
     /// Starts loading an address; a server-given one that is not a network address is refused.
@@ -59,7 +62,8 @@ public:
     void play();
     void pause();
     void stop();
-    void destroy() { stop(); }
+    /// Stops, and ends the sleep timer too.
+    void destroy();
     /// Lets go of the stream's view without stopping it, for the mini player.
     std::unique_ptr<RVSuspendPlayer> destoryBySuspend();
 
@@ -72,6 +76,9 @@ signals:
     void videoPlayerMobileContinueClick();
     void videoPlayerMobileIgnoreClick();
     void playerDidSelectedIndexPath(int route, int quality);
+    void videoPlayerHardOpenClick(bool hardDecode);
+    void videoPlayerSleepTimeOn();
+    void barrageConfigChanged(const rovane::RVBarrageConfig& config);
 
 protected:
     void layoutChildren() override;
@@ -93,6 +100,7 @@ private:
     VideoControl* videoControl_ = add<VideoControl>();
     Button* backToLive_ = add<Button>("返回直播", 13, Qt::white);
     LinePicker* lineView_ = add<LinePicker>();
+    PlayerSettingsPanel* settings_ = add<PlayerSettingsPanel>();
     VideoLoadPanel* loadPanel_ = add<VideoLoadPanel>();
 };
 
