@@ -5,6 +5,7 @@
 #include "Player/Model/RVPlayLiveModel.h"
 #include "Player/Model/RVPlayVideoTool.h"
 #include "Player/Model/VARizoRouteTool.h"
+#include "Player/Model/VideoPlayerTool.h"
 #include "Support/AppTest.h"
 
 #include <QSignalSpy>
@@ -125,6 +126,15 @@ TEST_F(LineTest, PlacesInVideosAndTheDailyReminderAreRemembered) {
     EXPECT_TRUE(VARizoRouteTool::isTipLoginInPlayToday());
     clock.advance(24h);
     EXPECT_FALSE(VARizoRouteTool::isTipLoginInPlayToday());
+}
+
+TEST_F(LineTest, ColouredBarragesHaveSixColoursAndWhite) {
+    const std::pair<int, QColor> cases[] = {
+        {1, {60, 114, 250}}, {2, {242, 135, 50}}, {3, {42, 152, 67}}, {4, {233, 93, 132}},
+        {5, {189, 24, 243}}, {6, {242, 36, 65}},  {0, Qt::white},     {7, Qt::white},
+    };
+    for (const auto& [type, colour] : cases)
+        EXPECT_EQ(VideoPlayerTool::getColorBarrageWithType(type), colour) << type;
 }
 
 TEST_F(LineTest, TheDiagnosticsNameRoomLineAndPicture) {

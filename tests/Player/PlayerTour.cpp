@@ -1,5 +1,6 @@
 #include "Network/ApiRequest.h"
 #include "Player/Model/RVPlayLiveModel.h"
+#include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/MPPlayer.h"
 #include "Player/View/VideoPlayer.h"
 #include "Support/AppTest.h"
@@ -80,6 +81,33 @@ TEST_F(PlayerTour, ALiveRoomPlaysAndSwitchesItsQuality) {
     EXPECT_FALSE(player->liveControl()->areControlsShown());
     tap(player);
     EXPECT_TRUE(player->liveControl()->areControlsShown());
+}
+
+TEST_F(PlayerTour, FullScreenTurnsTheScreenAndTheLockKeepsTheControlsAway) {
+    auto* player = stage->put<VideoPlayer>({});
+    QSignalSpy full(player, &VideoPlayer::videoPlayerFullClick);
+    QObject::connect(player, &VideoPlayer::videoPlayerFullClick, [player](bool fullScreen) {
+        VideoPlayerTool::toFullScreen(fullScreen);
+        player->liveControl()->setFullScreen(fullScreen);
+    });
+    const RVPlayLiveModel model = liveModelOf(sandbox::kGameRoom);
+    player->liveControl()->setTitleString(model.title());
+    player->liveControl()->setQualityName(model.getQualityName());
+    player->setContentString(model.getPlayUrl());
+    ASSERT_TRUE(playsFor(player->player(), 10));
+    tap("全屏");
+    ASSERT_EQ(full.count(), 1);
+    EXPECT_TRUE(full[0][0].toBool());
+    EXPECT_GT(player->width(), player->height());
+    capture("player-landscape");
+
+    tap("锁定");
+    EXPECT_TRUE(player->liveControl()->isLocked());
+    EXPECT_FALSE(player->liveControl()->areControlsShown());
+    capture("player-locked");
+    tap("解锁");
+    tap("退出全屏");
+    EXPECT_LT(player->width(), player->height());
 }
 
 TEST_F(PlayerTour, TheSettingsChangeDecodingSizeAndBarrageAndPutThePlayerToSleep) {

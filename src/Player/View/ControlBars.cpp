@@ -18,7 +18,7 @@ QString clockText(double seconds) {
 
 ControlBars::ControlBars() {
     setTouchPolicy(TouchPolicy::Takes);
-    onTap([this] { areControlsShown() ? hideControl() : showControls(); });
+    onTap([this] { tapped(); });
     topBar_->setGradient(Colors::black(0.55), Qt::transparent);
     bottomBar_->setGradient(Qt::transparent, Colors::black(0.55));
     title_->setBold();
@@ -61,6 +61,10 @@ void ControlBars::setPlaying(bool playing) {
     playing_ = playing;
     play_->setPicture(playing ? "player_pause" : "player_play");
     play_->setAccessibleName(playing ? "暂停" : "播放");
+}
+
+void ControlBars::tapped() {
+    areControlsShown() ? hideControl() : showControls();
 }
 
 void ControlBars::touched() {
@@ -122,9 +126,17 @@ void LiveControl::setLocked(bool locked) {
         showControls();
 }
 
+void LiveControl::tapped() {
+    // While locked, a tap shows or hides the lock alone.
+    if (locked_)
+        lock_->setVisible(!lock_->isVisible());
+    else
+        ControlBars::tapped();
+}
+
 void LiveControl::layoutChildren() {
     ControlBars::layoutChildren();
-    lock_->setVisible(isFullScreen());
+    lock_->setVisible(isFullScreen() && (locked_ || areControlsShown() || lock_->isVisible()));
     place(lock_).size(kLockSide, kLockSide).left(16).centerY();
     lock_->raise();
     const int top = isFullScreen() ? Metrics::statusBarHeight : 0;

@@ -40,6 +40,8 @@ protected:
     View* bottomBar() const { return bottomBar_; }
     /// Keeps the controls up a while longer, after a touch on them.
     void touched();
+    /// A tap on the video: shows or hides the controls.
+    virtual void tapped();
 
 private:
     bool shown_ = true;
@@ -75,6 +77,7 @@ signals:
 protected:
     void layoutChildren() override;
     void layoutBottom(QRect between) override;
+    void tapped() override;
 
 private:
     void setLocked(bool locked);
