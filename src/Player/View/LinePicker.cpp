@@ -12,11 +12,8 @@ constexpr int kButtonWidth = 74;
 
 }  // namespace
 
-LinePicker::LinePicker() {
+LinePicker::LinePicker() : SlidingPanel(kPanelWidth) {
     setAccessibleName("线路");
-    setTouchPolicy(TouchPolicy::ChildrenOnly);
-    onTap([this] { show(false, true); });
-    hide();
 }
 
 void LinePicker::setCdnsConfig(const RVCdnsConfig& config) {
@@ -33,20 +30,6 @@ void LinePicker::setSelectedPath(int route, int quality) {
     }
 }
 
-void LinePicker::show(bool shown, bool animated) {
-    shown_ = shown;
-    setTouchPolicy(shown ? TouchPolicy::Takes : TouchPolicy::ChildrenOnly);
-    if (shown) {
-        setVisible(true);
-        raise();
-        panel_->setTranslation({kPanelWidth, 0});
-    }
-    panel_->slideTo(shown ? QPoint() : QPoint(kPanelWidth, 0), animated ? 250ms : 0ms, [this] {
-        if (!shown_)
-            hide();
-    });
-}
-
 void LinePicker::rebuild() {
     for (Label* title : lineTitles_)
         title->dispose();
@@ -57,11 +40,11 @@ void LinePicker::rebuild() {
     lineTitles_.clear();
     qualities_.clear();
     for (int line = 0; line < countOf(config_.lines); ++line) {
-        lineTitles_.push_back(panel_->add<Label>(
+        lineTitles_.push_back(panel()->add<Label>(
             config_.lineNames.value(line, QString("线路%1").arg(line + 1)), 13, Colors::white(0.6)));
         auto& row = qualities_.emplace_back();
         for (int slot = 0; slot < countOf(config_.lines[static_cast<size_t>(line)]); ++slot) {
-            auto* button = panel_->add<Button>(config_.rateNames.value(slot), 14, Qt::white);
+            auto* button = panel()->add<Button>(config_.rateNames.value(slot), 14, Qt::white);
             button->setTitleColor(Colors::accent, Button::Selected);
             button->setBorder(Colors::white(0.5), 1);
             button->setBorderColor(Colors::accent, Button::Selected);
@@ -79,7 +62,7 @@ void LinePicker::rebuild() {
 }
 
 void LinePicker::layoutChildren() {
-    place(panel_).width(kPanelWidth).right().fillHeight();
+    SlidingPanel::layoutChildren();
     int y = 16;
     for (int line = 0; line < countOf(qualities_); ++line) {
         place(lineTitles_[line]).left(16).right(16).top(y).height(kTitleHeight);

@@ -11,10 +11,8 @@ constexpr int kTitleWidth = 64;
 
 }  // namespace
 
-PlayerSettingsPanel::PlayerSettingsPanel() {
+PlayerSettingsPanel::PlayerSettingsPanel() : SlidingPanel(kPanelWidth) {
     setAccessibleName("播放设置");
-    setTouchPolicy(TouchPolicy::ChildrenOnly);
-    onTap([this] { show(false); });
     alpha_->setTrackColor(Colors::white(0.35));
     alpha_->setValue(barrage_.alpha);
     decoding_->setSelectedIndex(0);
@@ -43,11 +41,10 @@ PlayerSettingsPanel::PlayerSettingsPanel() {
             emit sleepTimeOn();
         });
     });
-    hide();
 }
 
 Label* PlayerSettingsPanel::addTitle(const QString& text) {
-    return panel_->add<Label>(text, 14, Colors::white(0.75));
+    return panel()->add<Label>(text, 14, Colors::white(0.75));
 }
 
 void PlayerSettingsPanel::setBarrageConfig(const RVBarrageConfig& config) {
@@ -60,22 +57,8 @@ void PlayerSettingsPanel::setHardDecode(bool hardDecode) {
     decoding_->setSelectedIndex(hardDecode ? 1 : 0);
 }
 
-void PlayerSettingsPanel::show(bool shown) {
-    shown_ = shown;
-    setTouchPolicy(shown ? TouchPolicy::Takes : TouchPolicy::ChildrenOnly);
-    if (shown) {
-        setVisible(true);
-        raise();
-        panel_->setTranslation({kPanelWidth, 0});
-    }
-    panel_->slideTo(shown ? QPoint() : QPoint(kPanelWidth, 0), 250ms, [this] {
-        if (!shown_)
-            hide();
-    });
-}
-
 void PlayerSettingsPanel::layoutChildren() {
-    place(panel_).width(kPanelWidth).right().fillHeight();
+    SlidingPanel::layoutChildren();
     // In the portrait room the player is short: the rows share what height there is.
     const int rowHeight = std::min(kRowHeight, (height() - 8) / 5);
     const int top = (height() - 5 * rowHeight) / 2;

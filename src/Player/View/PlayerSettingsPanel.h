@@ -3,6 +3,7 @@
 #include "App/State/RVPlayerSettings.h"
 #include "Media/MediaTypes.h"
 #include "Platform/Clock.h"
+#include "Player/View/SlidingPanel.h"
 #include "Ui/Label.h"
 #include "Ui/SegmentedControl.h"
 #include "Ui/Slider.h"
@@ -11,7 +12,7 @@
 namespace rovane {
 
 /// The player's settings, from the right in full screen: barrage, decoding, picture size and a sleep timer.
-class PlayerSettingsPanel : public View {
+class PlayerSettingsPanel : public SlidingPanel {
     Q_OBJECT
 
 public:
@@ -22,8 +23,6 @@ public:
 
     void setBarrageConfig(const RVBarrageConfig& config);
     void setHardDecode(bool hardDecode);
-    void show(bool shown);
-    bool isShown() const { return shown_; }
     /// Stops the sleep timer, as a closing player must.
     void destory() { sleep_.stop(); }
 
@@ -41,20 +40,18 @@ private:
     Label* addTitle(const QString& text);
 
     RVBarrageConfig barrage_;
-    bool shown_ = false;
     Timer sleep_;
-    View* panel_ = add<View>(Colors::black(0.82));
     Label* barrageTitle_ = addTitle("弹幕");
-    Switch* barrageSwitch_ = panel_->add<Switch>("弹幕", true);
+    Switch* barrageSwitch_ = panel()->add<Switch>("弹幕", true);
     Label* alphaTitle_ = addTitle("不透明度");
-    Slider* alpha_ = panel_->add<Slider>("弹幕不透明度");
+    Slider* alpha_ = panel()->add<Slider>("弹幕不透明度");
     Label* decodingTitle_ = addTitle("解码");
-    SegmentedControl* decoding_ = panel_->add<SegmentedControl>(QStringList{"软解", "硬解"});
+    SegmentedControl* decoding_ = panel()->add<SegmentedControl>(QStringList{"软解", "硬解"});
     Label* sizeTitle_ = addTitle("画面");
-    SegmentedControl* size_ = panel_->add<SegmentedControl>(QStringList{"适应", "铺满", "拉伸"});
+    SegmentedControl* size_ = panel()->add<SegmentedControl>(QStringList{"适应", "铺满", "拉伸"});
     Label* sleepTitle_ = addTitle("定时关闭");
     SegmentedControl* sleepChoice_ =
-        panel_->add<SegmentedControl>(QStringList{"关闭", "15分", "30分", "60分"});
+        panel()->add<SegmentedControl>(QStringList{"关闭", "15分", "30分", "60分"});
 };
 
 }  // namespace rovane
