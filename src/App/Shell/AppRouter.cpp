@@ -2,11 +2,13 @@
 
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
+#include "Chat/View/RVSettingBarrageVC.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
 #include "Platform/SystemOpener.h"
 #include "Ui/Screen.h"
+#include "User/View/RankingsController.h"
 
 namespace rovane {
 namespace {
@@ -27,7 +29,12 @@ AppRouter::AppRouter() {
 }
 
 void AppRouter::open(Destination destination) {
+    Page* top = Screen::current().topFullScreenPage();
     switch (destination) {
+    case Destination::Rankings:
+        return top->push(std::make_unique<RankingsController>());
+    case Destination::BarrageSettings:
+        return top->push(std::make_unique<RVSettingBarrageVC>());
     default:
         return showUnavailable();
     }

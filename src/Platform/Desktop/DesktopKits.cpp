@@ -1,6 +1,7 @@
 #include "Platform/Desktop/DesktopKits.h"
 
 #include "Platform/AnalyticsKit.h"
+#include "Platform/Desktop/DesktopCalendar.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
 #include "Platform/Desktop/StandInSheet.h"
 #include "Platform/Device.h"
@@ -46,7 +47,12 @@ class DesktopOpener : public SystemOpener {
         const auto allow = [](bool allowed) {
             return [allowed] { Device::shared().setAllowsNotifications(allowed); };
         };
-        showStandInSheet("系统设置", {{"允许通知", allow(true)}, {"不允许通知", allow(false)}});
+        std::vector<Choice> choices{{"允许通知", allow(true)}, {"不允许通知", allow(false)}};
+        if (auto* calendar = dynamic_cast<DesktopCalendar*>(Scope::find<CalendarKit>())) {
+            choices.push_back({"允许访问日历", [calendar] { calendar->setAccess(true); }});
+            choices.push_back({"不允许访问日历", [calendar] { calendar->setAccess(false); }});
+        }
+        showStandInSheet("系统设置", std::move(choices));
     }
 };
 
@@ -89,6 +95,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);
     provideIfMissing<PushKit, LocalPush>(scope);
     provideIfMissing<SystemOpener, DesktopOpener>(scope);
+    provideIfMissing<CalendarKit, DesktopCalendar>(scope);
 }
 
 }  // namespace rovane
