@@ -222,8 +222,11 @@ void addStreamRoutes(Sandbox& sandbox) {
     sandbox.world.decorateInfos([base](const Room& room, QJsonObject& info) {
         const QString hls =
             signedAddress(base, QString("/hls/%1_high/index.m3u8").arg(room.videoId()), kHlsCdn);
-        info["flashvars"] = QJsonObject{{"cdns", packed(cdnsOf(room))},
-                                        {"VideoLevels", packed(QJsonObject{{"streamUrl", hls}})}};
+        // Beside what other parts of the sandbox put there, such as the chat servers.
+        QJsonObject flashvars = info["flashvars"].toObject();
+        flashvars["cdns"] = packed(cdnsOf(room));
+        flashvars["VideoLevels"] = packed(QJsonObject{{"streamUrl", hls}});
+        info["flashvars"] = flashvars;
     });
     sandbox.server.get("static/v2.1/cdn/ips.json", [](const Request&) {
         const QJsonArray loopback{"127.0.0.1"};
