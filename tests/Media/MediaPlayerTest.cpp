@@ -219,6 +219,17 @@ TEST_F(MediaPlayerTest, SeeksInARecordingAndFinishesAtItsEnd) {
     EXPECT_EQ(player->playbackState(), MediaPlayer::PlaybackState::Stopped);
 }
 
+TEST_F(MediaPlayerTest, HardwareDecodingIsTriedAndSoftwareTakesOverWithoutIt) {
+    std::unique_ptr<MediaPlayer> player =
+        play(address("/live/100_live_normal.flv"), {.hardwareDecoding = true});
+    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 10; }));
+    // Without a video device the picture is decoded in software, and looks the same.
+    if (!QFile::exists("/dev/dri/renderD128")) {
+        EXPECT_FALSE(player->info().hardwareDecoding);
+    }
+    expectSandboxPicture(player->currentFrame(), {480, 270});
+}
+
 TEST_F(MediaPlayerTest, PlaysTheSoundOfALiveStreamAlone) {
     std::unique_ptr<MediaPlayer> player = play(address("/live/100_live_normal.flv") + "&only-audio=1");
     QSignalSpy first(player.get(), &MediaPlayer::firstFrameShown);
