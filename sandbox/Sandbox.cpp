@@ -28,6 +28,7 @@ bool Sandbox::start(int port) {
     addMineRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
+    addStreamRoutes(*this);
     server.start();
     return true;
 }

@@ -11,5 +11,6 @@ void addLaunchRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
+void addStreamRoutes(Sandbox& sandbox);
 
 }  // namespace sandbox
