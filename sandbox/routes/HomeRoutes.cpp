@@ -21,11 +21,28 @@ const std::vector<ChannelGroup>& channelGroups() {
     return groups;
 }
 
+using StartRule = QDateTime (*)(const QDateTime& now);
+
+/// The first `time` of day that is still ahead, `days` days from today at the earliest.
+QDateTime nextAt(const QDateTime& now, int days, QTime time) {
+    const QDateTime local = now.toLocalTime();
+    QDateTime start(local.date().addDays(days), time);
+    return start > local ? start : start.addDays(1);
+}
+
+/// Ten in the evening of the coming New Year's Eve.
+QDateTime newYearsEve(const QDateTime& now) {
+    const QDateTime local = now.toLocalTime();
+    const QDateTime thisYear(QDate(local.date().year(), 12, 31), QTime(22, 0));
+    return thisYear > local ? thisYear : thisYear.addYears(1);
+}
+
 struct Programme {
     int id;
     QString title;
     QString description;
-    qint64 startsIn;
+    /// Programmes start at the times a schedule would give them, seen from the present.
+    StartRule start;
     qint64 lasts;
     int roomId;
     int subscriptions;
@@ -34,15 +51,24 @@ struct Programme {
 /// What the home tab knows beyond the world: the programmes and their reservations.
 struct HomeState {
     std::vector<Programme> programmes{
-        {1, "峡谷之巅秋季赛 · 半决赛", "两支老牌强队正面交锋，北风解说全程陪你看。", -kHour / 2, 3 * kHour,
-         103, 12840},
-        {2, "星秀周末音乐会", "乐队、弦乐与合唱，一晚听遍三种现场。", 8 * kHour + 30 * 60, 2 * kHour, 154,
-         15},
-        {3, "方块世界建筑大赛决赛", "十位建筑师同场竞技，江南水乡能否夺冠？", 30 * kHour, 3 * kHour, 120,
-         3420},
-        {4, "深夜电台：说说心里话", "阿茶的深夜电台第一百期，读你的来信。", 6 * 24 * kHour, kHour, 144, 0},
-        {5, "新年倒数特别节目", "主播们陪你一起跨年，零点送出新年礼物。", 200 * 24 * kHour, 4 * kHour, 160,
-         988},
+        {1, "峡谷之巅秋季赛 · 半决赛", "两支老牌强队正面交锋，北风解说全程陪你看。",
+         [](const QDateTime& now) { return now.addSecs(-kHour / 2); }, 3 * kHour, 103, 12840},
+        {2, "星秀周末音乐会", "乐队、弦乐与合唱，一晚听遍三种现场。",
+         [](const QDateTime& now) {
+             return nextAt(now, 0, {20, 30});
+         },
+         2 * kHour, 154, 15},
+        {3, "方块世界建筑大赛决赛", "十位建筑师同场竞技，江南水乡能否夺冠？",
+         [](const QDateTime& now) {
+             return nextAt(now, 1, {19, 0});
+         },
+         3 * kHour, 120, 3420},
+        {4, "深夜电台：说说心里话", "阿茶的深夜电台第一百期，读你的来信。",
+         [](const QDateTime& now) {
+             return nextAt(now, 6, {23, 0});
+         },
+         kHour, 144, 0},
+        {5, "新年倒数特别节目", "主播们陪你一起跨年，零点送出新年礼物。", newYearsEve, 4 * kHour, 160, 988},
     };
     /// The offset of the first room of the hot section, which each swap moves on.
     int hotStart = 0;
@@ -135,8 +161,8 @@ QJsonArray banners(World& world) {
     return list;
 }
 
-QJsonObject programmeJson(World& world, const Programme& programme, qint64 now) {
-    const qint64 start = now + programme.startsIn;
+QJsonObject programmeJson(World& world, const Programme& programme, const QDateTime& now) {
+    const qint64 start = programme.start(now).toSecsSinceEpoch();
     const Room& room = world.room(programme.roomId);
     return {
         {"id", QString::number(programme.id)},
@@ -219,7 +245,7 @@ void addRecommendRoutes(Sandbox& sandbox) {
         return ok(rooms);
     });
     server.get("static/v2.1/program/app.json", [&world, &state](const Request&) {
-        const qint64 now = rovane::Clock::now().toSecsSinceEpoch();
+        const QDateTime now = rovane::Clock::now();
         QJsonArray list;
         for (const Programme& programme : state.programmes)
             list.append(programmeJson(world, programme, now));
