@@ -179,6 +179,30 @@ QJsonObject programmeJson(World& world, const Programme& programme, const QDateT
     };
 }
 
+/// A game's icon in the channel editor: its emoji on a round tile, as the fixed channels' pictures are.
+QString channelIconUrl(const World& world, const QString& emoji) {
+    return QString("%1/pictures/channel/%2.png").arg(world.baseUrl, emoji.toUtf8().toHex());
+}
+
+Response channelIcon(const Request& request) {
+    const QString emoji = QString::fromUtf8(QByteArray::fromHex(request.captures[0].toLatin1()));
+    static const std::array<QColor, 5> tints{QColor(255, 236, 222), QColor(225, 240, 253),
+                                             QColor(228, 246, 232), QColor(243, 232, 252),
+                                             QColor(255, 246, 214)};
+    const QList<uint> codes = emoji.toUcs4();
+    const QColor tint = tints[(codes.isEmpty() ? 0 : codes.front()) % tints.size()];
+    return pictureResponse(
+        {136, 136},
+        [&](QPainter& painter, const QRectF& area) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(tint);
+            painter.drawEllipse(area);
+            drawEmoji(painter, emoji, area.center(), area.width() * 0.6);
+        },
+        true);
+}
+
 Response banner(const Request& request) {
     const int seed = request.capture(0);
     return pictureResponse({750, 300}, [seed](QPainter& painter, const QRectF& area) {
@@ -207,7 +231,7 @@ void addChannelRoutes(Sandbox& sandbox) {
             if (game.id != kEntertainmentGame && game.id != kFeaturedGame)
                 games.append(QJsonObject{{"id", QString::number(game.id)},
                                          {"name", game.name},
-                                         {"appIcon", world.iconUrl(game.emoji)}});
+                                         {"appIcon", channelIconUrl(world, game.emoji)}});
         }
         return ok(QJsonObject{{"games", games}});
     });
@@ -260,6 +284,7 @@ void addRecommendRoutes(Sandbox& sandbox) {
         return ok();
     });
     server.get("pictures/banner/{}.jpg", banner);
+    server.get("pictures/channel/{}.png", channelIcon);
     server.get("pictures/programme/{}.jpg", programmePicture);
 }
 

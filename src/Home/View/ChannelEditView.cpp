@@ -13,8 +13,6 @@ constexpr int kItemHeight = 96;
 constexpr int kItemSpacing = 10;
 constexpr int kSideInset = 16;
 constexpr int kSectionHeaderHeight = 34;
-constexpr int kIconSize = 58;
-constexpr int kTiledPictureSize = 38;
 constexpr double kAutoScrollStep = 4;
 constexpr Duration kShowDuration = 300ms;
 constexpr Duration kDropDuration = 200ms;
@@ -68,8 +66,6 @@ QPixmap liftedPicture(QWidget* view) {
 }  // namespace
 
 ChannelCell::ChannelCell() {
-    backdrop_->setCornerRadius(kIconSize / 2.0);
-    backdrop_->setTouchPolicy(TouchPolicy::Ignores);
     nameLabel_->setMaxLines(0);
     deleteIcon_->setVisible(false);
     deleteIcon_->setTouchPolicy(TouchPolicy::Ignores);
@@ -80,9 +76,6 @@ void ChannelCell::setData(const Channel& channel) {
     if (!channel.appIcon.isEmpty())
         gameImage_->downloadImage(channel.appIcon,
                                   isWebAddress(channel.appIcon) ? "default_channel_icon" : "");
-    // The shipped pictures of the fixed channels are round tiles of their own.
-    backdrop_->setVisible(isWebAddress(channel.appIcon));
-    setNeedsLayout();
     nameLabel_->setText(channel.name);
     setAccessibleName(channel.name);
     setDeleteHidden(deleteHidden_);
@@ -107,11 +100,10 @@ void ChannelCell::applyNameColor() {
 }
 
 void ChannelCell::layoutChildren() {
-    place(backdrop_).size(kIconSize, kIconSize).top().centerX();
-    const int pictureSize = backdrop_->isHidden() ? kIconSize : kTiledPictureSize;
-    place(gameImage_).size(pictureSize, pictureSize).centerOn(backdrop_);
-    place(deleteIcon_).size(19, 19).alignTop(backdrop_).alignRight(backdrop_);
-    place(nameLabel_).fillWidth().below(backdrop_, 5).bottom();
+    constexpr int iconSize = 58;
+    place(gameImage_).size(iconSize, iconSize).top().centerX();
+    place(deleteIcon_).size(19, 19).alignTop(gameImage_).alignRight(gameImage_);
+    place(nameLabel_).fillWidth().below(gameImage_, 5).bottom();
 }
 
 ChannelSectionHeadView::ChannelSectionHeadView() {

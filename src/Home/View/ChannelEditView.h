@@ -29,8 +29,6 @@ private:
     Channel data_;
     bool toSelected_ = false;
     bool deleteHidden_ = true;
-    /// A game's picture sits on a round tile, so that every icon of the grid has the same footprint.
-    View* backdrop_ = add<View>(QColor(238, 245, 251));
     WebImageView* gameImage_ = add<WebImageView>(ContentMode::Fit);
     ImageView* deleteIcon_ = add<ImageView>("channel_delete");
     Label* nameLabel_ = add<Label>("", 12, Colors::text, Qt::AlignHCenter | Qt::AlignTop);
