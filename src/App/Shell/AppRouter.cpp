@@ -2,6 +2,7 @@
 
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
+#include "Chat/View/RVSettingBarrageVC.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
@@ -32,6 +33,8 @@ void AppRouter::open(Destination destination) {
     switch (destination) {
     case Destination::Rankings:
         return top->push(std::make_unique<RankingsController>());
+    case Destination::BarrageSettings:
+        return top->push(std::make_unique<RVSettingBarrageVC>());
     default:
         return showUnavailable();
     }
