@@ -23,7 +23,9 @@ public:
     int selectedRoute = 0;
     int selectedQuality = 0;
     int retryCount = 0;
-    LiveStatus liveStatus;
+    /// Live at first, whatever the room information says: the room applies its status itself, and a
+    /// provisional room from a list item knows none.
+    LiveStatus liveStatus = LiveStatus::Live;
     int permisType = 0;
     std::optional<RVVideoInfo> videoInfo;
 

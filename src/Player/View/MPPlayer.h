@@ -45,6 +45,8 @@ public:
     void stop();
     void showMessage(const QString& text);
     void hideMessage();
+    /// Playing brings the loading indicator after a short delay; the other states show the end view with
+    /// the message last shown.
     void setLiveState(LiveState state);
     void destory() { stop(); }
     std::unique_ptr<RVSuspendPlayer> destoryBySuspend();
@@ -52,6 +54,8 @@ public:
 signals:
     void playerEvent(int event);
     void videoSizeDidRecieved(bool landscape);
+    /// The phone turns: the room lays its audio view out again.
+    void playerOrientationWillChange(bool portrait);
 
 protected:
     void layoutChildren() override;

@@ -1,5 +1,6 @@
 #include "Player/View/VideoPlayer.h"
 
+#include "Platform/Device.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
@@ -35,8 +36,24 @@ void VideoPlayer::setUp() {
     for (ControlBars* bars : std::initializer_list<ControlBars*>{liveControl_, videoControl_}) {
         connect(bars, &ControlBars::backClicked, this, &VideoPlayer::videoPlayerBackClick);
         connect(bars, &ControlBars::fullClicked, this, &VideoPlayer::videoPlayerFullClick);
-        connect(bars, &ControlBars::playClicked, this, [this](bool playing) { playing ? play() : pause(); });
+        connect(bars, &ControlBars::playClicked, this, [this](bool playing) {
+            playing ? play() : pause();
+            emit videoPlayerPlayEvent(playing);
+        });
     }
+    connect(liveControl_, &LiveControl::shareClicked, this, [this](bool fullScreen) {
+        if (fullScreen)
+            emit videoPlayerFullShareClick();
+        else
+            emit videoPlayerShareClick();
+    });
+    connect(liveControl_, &LiveControl::castClicked, this, &VideoPlayer::videoPlayerAirplayClick);
+    connect(liveControl_, &LiveControl::giftClicked, this, &VideoPlayer::videoPlayerGiftClick);
+    connect(liveControl_, &LiveControl::effectClicked, this, &VideoPlayer::videoPlayerEffectClick);
+    connect(liveControl_, &LiveControl::recommendClicked, this, &VideoPlayer::videoPlayerRecommendClick);
+    connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
+        emit videoPlayerStatusBarWillChange(orientation == Orientation::Portrait);
+    });
     connect(liveControl_, &LiveControl::refreshClicked, this, &VideoPlayer::videoPlayerRefreshClick);
     connect(liveControl_, &LiveControl::qualityClicked, this, [this] {
         liveControl_->hideControl();

@@ -69,6 +69,7 @@ public:
 
 signals:
     void videoPlayerLoadType(int type);
+    void videoPlayerPlayEvent(bool play);
     void videoPlayerBackClick();
     void videoPlayerFullClick(bool fullScreen);
     void videoPlayerRefreshClick();
@@ -78,6 +79,15 @@ signals:
     void playerDidSelectedIndexPath(int route, int quality);
     void videoPlayerHardOpenClick(bool hardDecode);
     void videoPlayerSleepTimeOn();
+    void videoPlayerShareClick();
+    void videoPlayerFullShareClick();
+    void videoPlayerAirplayClick();
+    void videoPlayerGiftClick();
+    /// The gift effects are to be hidden, or shown again.
+    void videoPlayerEffectClick(bool hidden);
+    void videoPlayerRecommendClick();
+    /// The phone turns; the room lays the player out for it.
+    void videoPlayerStatusBarWillChange(bool portrait);
     void barrageConfigChanged(const rovane::RVBarrageConfig& config);
 
 protected:
