@@ -1,3 +1,5 @@
+#include "Chat/View/VideoHotwrodView.h"
+#include "Chat/View/VideoInputView.h"
 #include "Network/ApiRequest.h"
 #include "Platform/Device.h"
 #include "Player/Model/RVPlayLiveModel.h"
@@ -7,6 +9,7 @@
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Switch.h"
+#include "Ui/TextField.h"
 
 #include <QSignalSpy>
 
@@ -119,6 +122,29 @@ TEST_F(PlayerTour, FullScreenTurnsTheScreenAndTheLockKeepsTheControlsAway) {
     tap("礼物");
     EXPECT_EQ(gifts.count(), 1);
     EXPECT_FALSE(player->liveControl()->areControlsShown()) << "the gift panel takes the screen";
+    tap(player);
+
+    QSignalSpy phrases(player, &VideoPlayer::videoPlayerHotText);
+    tap("常用语");
+    EXPECT_FALSE(player->liveControl()->areControlsShown());
+    capture("player-hot-phrases");
+    tap(VideoHotwrodView::phrases().first());
+    EXPECT_EQ(phrases, (QList<QVariantList>{{VideoHotwrodView::phrases().first()}}));
+    EXPECT_TRUE(player->liveControl()->areControlsShown());
+
+    QSignalSpy sent(player, &VideoPlayer::videoPlayerSendText);
+    tap("发个弹幕吧");
+    type("好球");
+    tap("发送");
+    EXPECT_TRUE(sent.isEmpty()) << "nothing goes out while nobody says who is signed in";
+    EXPECT_TRUE(player->liveControl()->inputPopView()->isHidden());
+    player->videoPlayerUserLogined = [] { return true; };
+    tap(player);
+    tap("发个弹幕吧");
+    tap("发送");
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].toString(), "好球") << "the text stays for the next try";
+    EXPECT_TRUE(player->liveControl()->inputPopView()->textField()->text().isEmpty());
     tap(player);
 
     tap("锁定");

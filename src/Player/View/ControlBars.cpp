@@ -1,6 +1,10 @@
 #include "Player/View/ControlBars.h"
 
+#include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/VideoHotwrodView.h"
+#include "Chat/View/VideoInputView.h"
 #include "Ui/Placement.h"
+#include "Ui/TextField.h"
 
 namespace rovane {
 namespace {
@@ -11,6 +15,7 @@ constexpr int kLockSide = 40;
 /// The play count at the right of the recorded-video controls' top bar.
 constexpr int kPlaysRight = 12;
 constexpr int kPlaysWidth = 100;
+constexpr int kInputWidth = 150;
 
 QString clockText(double seconds) {
     const int whole = std::max(0, static_cast<int>(seconds));
@@ -51,6 +56,8 @@ void ControlBars::showControls() {
         bar->fadeTo(1, 200ms);
     }
     touched();
+    // What comes and goes with the bars, such as the lock, is settled in the layout.
+    setNeedsLayout();
 }
 
 void ControlBars::hideControl(bool animated) {
@@ -124,8 +131,93 @@ LiveControl::LiveControl() {
         hideControl();
         emit recommendClicked();
     });
+    hotword_->onClick([this] { hotBtnClick(); });
+    input_->setFill(Colors::white(0.15));
+    input_->setCornerRadius(15);
+    input_->onClick([this] { openInput(); });
     lock_->hide();
     quality_->hide();
+}
+
+MPBarrageRender* LiveControl::renderer() {
+    if (!renderer_) {
+        renderer_ = add<MPBarrageRender>();
+        renderer_->hide();
+        renderer_->setOpacity(barrageConfig_.alpha);
+    }
+    return renderer_;
+}
+
+void LiveControl::addBarrageRenderWithConfig(View* gestureView, const RVBarrageConfig& config) {
+    // Kept in the controls, under their bars, at the place and size of the overlays' view.
+    renderer()->lower();
+    gestureView_ = gestureView;
+    setConfig(config);
+    setNeedsLayout();
+}
+
+void LiveControl::setConfig(const RVBarrageConfig& config) {
+    barrageConfig_ = config;
+    settingAlphaChanged(config.alpha);
+}
+
+void LiveControl::settingAlphaChanged(double alpha) {
+    barrageConfig_.alpha = alpha;
+    if (renderer_)
+        renderer_->setOpacity(alpha);
+}
+
+void LiveControl::statusBarWillChange(bool portrait) {
+    if (renderer_ && !portrait && barrageConfig_.closed)
+        renderer_->hide();
+}
+
+VideoHotwrodView* LiveControl::hotwordView() {
+    if (!hotwordView_) {
+        hotwordView_ = add<VideoHotwrodView>();
+        connect(hotwordView_, &VideoHotwrodView::hotwordClick, this, &LiveControl::hotwordClicked);
+        setNeedsLayout();
+    }
+    return hotwordView_;
+}
+
+void LiveControl::hotBtnClick() {
+    if (hotwordView()->isShow()) {
+        hotwordView_->hide();
+        showControls();
+        return;
+    }
+    hideControl();
+    lock_->hide();
+    hotwordView_->raise();
+    hotwordView_->show();
+}
+
+VideoInputView* LiveControl::inputPopView() {
+    if (!inputPopView_) {
+        inputPopView_ = add<VideoInputView>();
+        inputPopView_->hide();
+        connect(inputPopView_, &VideoInputView::videoInputClickSend, this, &LiveControl::inputSent);
+        setNeedsLayout();
+    }
+    return inputPopView_;
+}
+
+void LiveControl::openInput() {
+    hideControl(false);
+    if (hotwordView_ && hotwordView_->isShow())
+        hotwordView_->hide();
+    inputPopView()->setVisible(true);
+    inputPopView_->raise();
+    inputPopView_->textField()->beginEditing();
+}
+
+void LiveControl::destory() {
+    if (!renderer_)
+        return;
+    renderer_->stop();
+    renderer_->dispose();
+    renderer_ = nullptr;
 }
 
 void LiveControl::setEffectsShown(bool shown) {
@@ -180,6 +272,12 @@ void LiveControl::layoutChildren() {
     place(cast_).size(kButtonSide, kButtonSide).leftOf(share_).top(top + 2);
     for (Button* button : landscapeButtons())
         button->setVisible(isFullScreen());
+    if (renderer_ && gestureView_)
+        renderer_->setFrame(QRect(mapFromGlobal(gestureView_->mapToGlobal(QPoint())), gestureView_->size()));
+    for (View* layer : std::initializer_list<View*>{hotwordView_, inputPopView_}) {
+        if (layer)
+            place(layer).fill();
+    }
 }
 
 void LiveControl::layoutBottom(QRect between) {
@@ -188,7 +286,12 @@ void LiveControl::layoutBottom(QRect between) {
     place(recommend_).size(kButtonSide, kButtonSide).leftOf(quality_, 8).centerY();
     place(effect_).size(kButtonSide, kButtonSide).leftOf(recommend_).centerY();
     place(gift_).size(kButtonSide, kButtonSide).leftOf(effect_).centerY();
-    place(users_).rightOf(refresh_, 4).leftOf(isFullScreen() ? gift_ : quality_, 8).fillHeight();
+    place(hotword_).size(kButtonSide, kButtonSide).rightOf(refresh_, 4).centerY();
+    place(input_).size(kInputWidth, 30).rightOf(hotword_, 4).centerY();
+    place(users_)
+        .rightOf(isFullScreen() ? input_ : refresh_, isFullScreen() ? 12 : 4)
+        .leftOf(isFullScreen() ? gift_ : quality_, 8)
+        .fillHeight();
 }
 
 VideoControl::VideoControl() {

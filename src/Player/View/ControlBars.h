@@ -1,14 +1,21 @@
 #pragma once
 
+#include "App/State/RVPlayerSettings.h"
 #include "Platform/Clock.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Slider.h"
 
+#include <QPointer>
+
 namespace rovane {
 
 /// What the live and the recorded-video controls share: a top bar with back and title, a bottom bar,
 /// shown on a tap and hidden again after a while.
+class MPBarrageRender;
+class VideoHotwrodView;
+class VideoInputView;
+
 class ControlBars : public View {
     Q_OBJECT
 
@@ -74,6 +81,23 @@ public:
     bool isLocked() const { return locked_; }
     bool areEffectsShown() const { return effectsShown_; }
 
+    /// The flying barrage, made hidden on first use.
+    MPBarrageRender* renderer();
+    /// Lays the flying barrage over the view that the player's overlays go in, as large as it.
+    void addBarrageRenderWithConfig(View* gestureView, const RVBarrageConfig& config);
+    void setConfig(const RVBarrageConfig& config);
+    void settingAlphaChanged(double alpha);
+    /// The phone turns: in landscape the flying barrage stays hidden while it is switched off.
+    void statusBarWillChange(bool portrait);
+    /// The canned phrases, made on first use.
+    VideoHotwrodView* hotwordView();
+    /// Shows the canned phrases, or puts them away and the controls back.
+    void hotBtnClick();
+    /// The landscape chat input, made hidden on first use.
+    VideoInputView* inputPopView();
+    /// Stops the flying barrage and lets it go.
+    void destory();
+
 signals:
     void refreshClicked();
     void qualityClicked();
@@ -85,6 +109,8 @@ signals:
     /// The gift effects are to be hidden, or shown again.
     void effectClicked(bool hidden);
     void recommendClicked();
+    void hotwordClicked(const QString& phrase);
+    void inputSent();
 
 protected:
     void layoutChildren() override;
@@ -95,10 +121,18 @@ private:
     void setLocked(bool locked);
     void setEffectsShown(bool shown);
     /// What only full screen has room for.
-    std::array<Button*, 4> landscapeButtons() const { return {cast_, gift_, effect_, recommend_}; }
+    void openInput();
+    std::array<Button*, 6> landscapeButtons() const {
+        return {cast_, gift_, effect_, recommend_, hotword_, input_};
+    }
 
     bool locked_ = false;
     bool effectsShown_ = true;
+    RVBarrageConfig barrageConfig_;
+    MPBarrageRender* renderer_ = nullptr;
+    QPointer<View> gestureView_;
+    VideoHotwrodView* hotwordView_ = nullptr;
+    VideoInputView* inputPopView_ = nullptr;
     Button* refresh_ = bottomBar()->add<Button>(Icon{"player_refresh", "刷新"});
     Label* users_ = bottomBar()->add<Label>("", 12, Colors::white(0.85));
     Button* quality_ = bottomBar()->add<Button>("", 13, Qt::white);
@@ -109,6 +143,8 @@ private:
     Button* gift_ = bottomBar()->add<Button>(Icon{"player_gift", "礼物"});
     Button* effect_ = bottomBar()->add<Button>(Icon{"player_effects_on", "屏蔽特效"});
     Button* recommend_ = bottomBar()->add<Button>(Icon{"player_recommend", "推荐"});
+    Button* hotword_ = bottomBar()->add<Button>(Icon{"player_hotword", "常用语"});
+    Button* input_ = bottomBar()->add<Button>("发个弹幕吧", 13, Colors::white(0.8));
 };
 
 /// The recorded-video controls: the position, a slider to seek with, and the length.

@@ -62,6 +62,13 @@ public:
     void play();
     void pause();
     void stop();
+    /// Shows the controls again and passes the canned phrase on.
+    void hotwordClick(const QString& phrase);
+    /// Sends what the landscape input holds, when the room says who is signed in.
+    void videoInputClickSend();
+    /// Whether a user is signed in; without it nothing typed is sent.
+    std::function<bool()> videoPlayerUserLogined;
+
     /// Stops, and ends the sleep timer too.
     void destroy();
     /// Lets go of the stream's view without stopping it, for the mini player.
@@ -88,6 +95,8 @@ signals:
     void videoPlayerRecommendClick();
     /// The phone turns; the room lays the player out for it.
     void videoPlayerStatusBarWillChange(bool portrait);
+    void videoPlayerHotText(const QString& phrase);
+    void videoPlayerSendText(const QString& text, int colorIndex);
     void barrageConfigChanged(const rovane::RVBarrageConfig& config);
 
 protected:
