@@ -1,5 +1,7 @@
 #include "App/Shell/AppRouter.h"
 
+#include "Account/View/LoginPopController.h"
+#include "Account/View/RVLoginViewController.h"
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/CommonFunc.h"
@@ -27,14 +29,17 @@ AppRouter::AppRouter() {
 }
 
 void AppRouter::open(Destination destination) {
+    Page* top = Screen::current().topFullScreenPage();
     switch (destination) {
+    case Destination::SignIn:
+        return top->present(std::make_unique<RVLoginViewController>());
     default:
         return showUnavailable();
     }
 }
 
-void AppRouter::showLoginGate(const QString&) {
-    showUnavailable();
+void AppRouter::showLoginGate(const QString& title) {
+    LoginPopController::present(title);
 }
 
 void AppRouter::openGameRoom(const RVRoomConfig&) {

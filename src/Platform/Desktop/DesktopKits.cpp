@@ -1,6 +1,7 @@
 #include "Platform/Desktop/DesktopKits.h"
 
 #include "Platform/AnalyticsKit.h"
+#include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
 #include "Platform/Desktop/StandInSheet.h"
 #include "Platform/Device.h"
@@ -89,6 +90,8 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);
     provideIfMissing<PushKit, LocalPush>(scope);
     provideIfMissing<SystemOpener, DesktopOpener>(scope);
+    provideIfMissing<SocialKit, DesktopSocialKit>(scope);
+    provideIfMissing<CaptchaKit, DesktopCaptchaKit>(scope);
 }
 
 }  // namespace rovane

@@ -1,0 +1,115 @@
+#include "Account/View/AccountForm.h"
+
+#include "Common/View/Messages.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kSideMargin = 20;
+constexpr auto kNoNetwork = "请检查网络";
+constexpr Duration kAlertDelay = 250ms;
+
+}  // namespace
+
+void FormView::layoutChildren() {
+    int top = 0;
+    for (const Row& row : rows_) {
+        if (row.view->isHidden())
+            continue;
+        top += row.gapAbove;
+        if (row.margin < 0)
+            place(row.view).centerX().top(top).height(row.height);
+        else
+            place(row.view).fillWidth(row.margin).top(top).height(row.height);
+        top += row.height;
+    }
+}
+
+AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std::move(code)) {
+    setPicture("login_down");
+    setPicturePosition(PicturePosition::Right, 2);
+    setAccessibleName("选择国家和地区");
+    onClick([this] {
+        Screen::current().endEditing();
+        Screen::current().topFullScreenPage()->present(std::make_unique<RVCountriesViewController>(
+            [self = QPointer<AreaCodeButton>(this)](const Country& country) {
+                if (!self)
+                    return;
+                self->code_ = country.code;
+                self->setTitle("+" + country.code);
+                callIfSet(self->picked, country);
+            }));
+    });
+}
+
+AccountFormPage::AccountFormPage(const QString& title) : RVBaseViewController(Qt::white) {
+    addBaseNavigation(title);
+}
+
+RVAccTipView* AccountFormPage::addTip(const QString& text) {
+    return form_->addRow<RVAccTipView>(40, 0, 0, text);
+}
+
+FormField* AccountFormPage::addField(const QString& placeholder, int maxLength, int gapAbove) {
+    return form_->addRow<FormField>(FormField::kHeight, gapAbove, kSideMargin, placeholder, maxLength);
+}
+
+FormField* AccountFormPage::addPhoneField(const QString& placeholder, AreaCodeButton* areaCode,
+                                          int maxLength) {
+    FormField* field = addField(placeholder, maxLength);
+    field->field()->setDigitsOnly();
+    field->setLeadingView(areaCode, 75);
+    return field;
+}
+
+FormField* AccountFormPage::addCodeField(const QString& placeholder, CodeButton* button, int maxLength) {
+    FormField* field = addField(placeholder, maxLength);
+    field->field()->setDigitsOnly();
+    field->setTrailingView(button, 90);
+    return field;
+}
+
+Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, int gapAbove) {
+    auto* button = form_->addRow<Button>(44, gapAbove, kSideMargin, title);
+    button->primaryStyle();
+    button->onClick([action = std::move(action)] {
+        Screen::current().endEditing();
+        action();
+    });
+    return button;
+}
+
+Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Refusal refusal) {
+    return {
+        .owner = this,
+        .success =
+            [this, success = std::move(success)](const Json& reply) {
+                CommonFunc::clearAllMessages(this);
+                success(reply);
+            },
+        .error =
+            [this, refusal](const Json& reply) {
+                CommonFunc::clearAllMessages(this);
+                const QString message = reply["message"].safeString();
+                if (refusal == Refusal::Message)
+                    return showMessage(message);
+                Clock::after(kAlertDelay, this, [message] { CommonFunc::showAlert(message); });
+            },
+        .failure =
+            [this] {
+                CommonFunc::clearAllMessages(this);
+                showMessage(kNoNetwork);
+            },
+    };
+}
+
+void AccountFormPage::showBusy(const QString& text) {
+    CommonFunc::showLoadingMessage(text, this);
+}
+
+void AccountFormPage::showMessage(const QString& text) {
+    CommonFunc::showMessage(text, this);
+}
+
+}  // namespace rovane

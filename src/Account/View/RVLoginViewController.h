@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Account/View/AccountForm.h"
+#include "Account/View/RVLoginBottomView.h"
+
+namespace rovane {
+
+/// Signs in with an account or phone number and a password, or with a social platform. The overseas type
+/// takes a phone number after an international area code.
+class RVLoginViewController : public RVBase2Controller {
+public:
+    enum class Type { Ordinary = 0, Overseas = 4 };
+
+    explicit RVLoginViewController(Type type = Type::Ordinary);
+
+    void goLogin();
+    /// The account as it is sent.
+    QString account() const;
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void requestCaptcha();
+    void loginByVericode();
+    void seconderyValidate(const CaptchaResult& captcha);
+    void loginFinished();
+    void quickLoginBtnClicked(LoginType type);
+    void passwordEditingChanged(bool editing);
+
+    Type type_;
+    bool isFirstPsw_ = false;
+    ImageView* logo_ = add<ImageView>("about_us");
+    FormField* accountTextField_ = add<FormField>("请填写账号/手机号", 24);
+    FormField* passwordTextField_ = add<FormField>("请输入密码", 24);
+    Button* showSecretBtn_ = nullptr;
+    Button* loginBtn_ = add<Button>("登 录", 17);
+    Button* forgetButton_ = add<Button>("忘记密码", 12, QColor(119, 119, 119));
+    Button* abroadBtn_ = nullptr;
+    AreaCodeButton* choosCountryCodeBtn_ = nullptr;
+    RVLoginBottomView* bottomView_ = nullptr;
+};
+
+}  // namespace rovane
