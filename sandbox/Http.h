@@ -27,6 +27,8 @@ struct Request {
     /// By lower-case name.
     Fields headers;
     QMap<QString, Upload> files;
+    /// As it came, before any decoding.
+    QByteArray body;
     /// What the route's "{}" matched.
     QStringList captures;
 

@@ -29,6 +29,7 @@ Request translate(const httplib::Request& in) {
         .target = target,
         .path = QString::fromStdString(in.path).mid(1),
         .query = parseFields(target.section('?', 1)),
+        .body = QByteArray::fromStdString(in.body),
     };
     for (const auto& [name, value] : in.headers)
         request.headers[QString::fromStdString(name).toLower()] = QString::fromStdString(value);
@@ -178,10 +179,13 @@ void Server::answer(const Request& request, const Reply& reply) {
 }
 
 Response Server::route(Request request) const {
+    // Matched as it was sent, so that an escaped "/" stays within its segment.
+    const QString sentPath = request.target.section('?', 0, 0).mid(1);
     for (const Route& route : routes_) {
-        const QRegularExpressionMatch match = route.pattern.match(request.path);
+        const QRegularExpressionMatch match = route.pattern.match(sentPath);
         if (route.method == request.method && match.hasMatch()) {
-            request.captures = match.capturedTexts().mid(1);
+            for (const QString& capture : match.capturedTexts().mid(1))
+                request.captures += QUrl::fromPercentEncoding(capture.toUtf8());
             return route.handler(request);
         }
     }

@@ -28,10 +28,6 @@ bool writeConfiguration(const QString& path, const QJsonObject& settings) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // It draws pictures, but opens no window.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-
     QCommandLineParser parser;
     parser.setApplicationDescription("A local stand-in for the platform's servers.");
     parser.addHelpOption();
@@ -40,11 +36,19 @@ int main(int argc, char* argv[]) {
         {"write-config", "Writes a client configuration that points at this sandbox.", "FILE"},
         {"verbose", "Prints every request's path."},
     });
-    parser.process(application);
+    // Read before the application starts, so that a mistake is the only thing said.
+    if (!parser.parse(QStringList(argv, argv + argc)))
+        return fail(parser.errorText());
     bool isPort = false;
     const int port = parser.value("port").toUShort(&isPort);
     if (!isPort)
         return fail(parser.value("port") + " is not a port");
+
+    // It draws pictures, but opens no window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    if (parser.isSet("help"))
+        parser.showHelp();
 
     const rovane::Scope scope;
     sandbox::Sandbox sandbox;

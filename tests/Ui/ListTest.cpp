@@ -137,6 +137,12 @@ TEST_F(PagedListTest, ShowsEachEmptyStateAndAPullRecovers) {
     EXPECT_TRUE(shows("row 2"));
     EXPECT_FALSE(shows("暂无数据"));
     EXPECT_EQ(list->offset(), 0);
+
+    server.drop("numbers");
+    pull();
+    EXPECT_TRUE(shows("row 2"));
+    EXPECT_FALSE(shows("网络错误"));
+    EXPECT_EQ(list->offset(), 0);
 }
 
 TEST_F(PagedListTest, LoadsPageAfterPageAndRepeatsOneThatFailed) {

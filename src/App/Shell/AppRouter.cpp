@@ -63,10 +63,12 @@ bool AppRouter::jumpToURL(const QString& text, const QString& title) {
     case JumpCode::Kind::NoAction:
         break;
     case JumpCode::Kind::Announcement:
-        if (lacksArgument)
+        if (lacksArgument) {
             CommonFunc::showAlert("无效的公告ID");
-        else
+        } else {
+            selectTab(MainController::Me);
             showUnavailable();
+        }
         break;
     case JumpCode::Kind::MeTab:
         selectTab(MainController::Me);

@@ -96,10 +96,10 @@ void showConfirm(const QString& title, const QString& message, Owner owner, Acti
 
 void showHudTips(const QString& text, HudType type) {
     constexpr qsizetype lineLength = 10;
-    QString broken = text;
-    for (qsizetype line = 1; line <= text.size() / lineLength; ++line)
-        broken.insert(line * lineLength, '\n');
-    Prompter::shared().showHud(broken.trimmed(), type);
+    QStringList lines;
+    for (qsizetype start = 0; start < text.size(); start += lineLength)
+        lines += text.mid(start, lineLength);
+    Prompter::shared().showHud(lines.join('\n'), type);
 }
 
 void hudTipsDismiss() {

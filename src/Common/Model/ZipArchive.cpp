@@ -12,8 +12,10 @@ namespace {
 constexpr qint64 kMostUnpackedBytes = 64 << 20;
 
 bool extractCurrentFile(unzFile zip, const QDir& target, qint64& budget) {
+    // This version of minizip needs the record even when only the name is wanted.
+    unz_file_info info{};
     std::array<char, 512> rawName{};
-    if (unzGetCurrentFileInfo(zip, nullptr, rawName.data(), rawName.size() - 1, nullptr, 0, nullptr, 0) !=
+    if (unzGetCurrentFileInfo(zip, &info, rawName.data(), rawName.size() - 1, nullptr, 0, nullptr, 0) !=
         UNZ_OK)
         return false;
     const QString name = QString::fromUtf8(rawName.data());
