@@ -127,6 +127,37 @@ TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongO
     EXPECT_FALSE(dataFolderBytes().contains(sandbox::kDemoPassword));
 }
 
+TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
+    launch();
+    Router::shared().showLoginGate({});
+    settle();
+    tap(find("QQ登录"));
+    settle();
+    capture("signin-social");
+    tap("授权失败");
+    EXPECT_TRUE(shows("登录失败"));
+    advance(2s);
+    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+
+    tap(find("QQ登录"));
+    settle();
+    tap("同意授权");
+    settle();
+    advance(1s);
+    ASSERT_TRUE(RVGlobalObject::shared().isLogin());
+    EXPECT_EQ(RVGlobalObject::shared().user.loginType, LoginType::QQ);
+    EXPECT_EQ(server.requests("openid.qq_login_by_token").back().value("channelID"), "iphone");
+    ASSERT_TRUE(shows("设置昵称"));
+    capture("signin-nickname");
+    fill("请输入昵称", "快乐企鹅");
+    tap("保存");
+    advance(2s);
+    settle();
+    EXPECT_EQ(RVGlobalObject::shared().user.nickname, "快乐企鹅");
+    EXPECT_FALSE(shows("设置昵称"));
+    EXPECT_FALSE(dataFolderBytes().contains(RVGlobalObject::shared().user.accessToken.toUtf8()));
+}
+
 TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     launch();
     Router::shared().open(Destination::SignIn);

@@ -17,6 +17,12 @@ constexpr auto kNoNetwork = "登录失败，请检查网络";
 constexpr QSize kAvatarSize{200, 200};
 constexpr int kJpegQuality = 50;
 
+/// The steps outlive the page that started them: a first sign-in ends on the nickname page even when
+/// the login gate has closed.
+Owner steps() {
+    return &RVGlobalObject::shared();
+}
+
 template <class Callback, class... Arguments>
 void report(const SocialSignIn& callbacks, const Callback& callback, const Arguments&... arguments) {
     if (callback && callbacks.owner.isAlive())
@@ -25,14 +31,14 @@ void report(const SocialSignIn& callbacks, const Callback& callback, const Argum
 
 void takeOverAvatar(const QString& address) {
     emit Notifications::shared().updateAvatar(address);
-    ImageLoader::shared().load(address, kAvatarSize, {}, [](const WebImage& image) {
+    ImageLoader::shared().load(address, kAvatarSize, steps(), [](const WebImage& image) {
         if (image.frames.empty())
             return;
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
         image.frames.front().toImage().save(&buffer, "JPEG", kJpegQuality);
-        UserTool::uploadAvatar(jpeg, false, {.success = [](const Json& reply) {
+        UserTool::uploadAvatar(jpeg, false, {.owner = steps(), .success = [](const Json& reply) {
                                    RVGlobalObject::shared().user.avatar =
                                        reply["data"]["avatarUrl"].safeString();
                                }});
@@ -44,6 +50,7 @@ void tryChangeName(const QString& platformAvatar, const SocialSignIn& callbacks)
         report(callbacks, callbacks.gotInfo, platformAvatar, false);
     };
     UserTool::getChangeNameChance({
+        .owner = steps(),
         .success =
             [callbacks, platformAvatar](const Json& reply) {
                 report(callbacks, callbacks.gotInfo, platformAvatar, reply["data"].safeInteger() > 0);
@@ -55,6 +62,7 @@ void tryChangeName(const QString& platformAvatar, const SocialSignIn& callbacks)
 
 void refreshUser(const QString& platformAvatar, const SocialSignIn& callbacks) {
     UserTool::getUserInfo({
+        .owner = steps(),
         .success =
             [callbacks, platformAvatar](const Json&) {
                 if (!RVGlobalObject::shared().user.avatar.endsWith(kDefaultAvatar))
@@ -83,6 +91,7 @@ void loginUser(const SocialUser& platformUser, LoginType type, const SocialSignI
         .with("channelID", "iphone")
         .with("appType", static_cast<int>(type))
         .send({
+            .owner = steps(),
             .success =
                 [platformUser, type, callbacks](const Json& reply) {
                     RVUser user = RVUser::fromJson(reply["data"]);

@@ -77,6 +77,7 @@ void LoginPopController::socialSignIn(LoginType type, View* host, Action finishe
     };
     OtherLoginTool::loginWithType(type,
                                   {
+                                      .owner = &RVGlobalObject::shared(),
                                       .succeeded =
                                           [guarded](const Json&) {
                                               if (guarded)
