@@ -39,6 +39,9 @@ struct Codes {
     QHash<QString, int> resets;
     QHash<QString, int> identities;
     QHash<QString, int> checkKeys;
+    /// Accounts that have proved their bound phone, or their bound address, and may change it.
+    QSet<int> phoneChecked;
+    QSet<int> emailChecked;
 
     QString send(const QString& purpose, const QString& target, const QString& how) {
         const QString code = digits(kCodeLength);
@@ -245,6 +248,126 @@ void addPasswordRoutes(Sandbox& sandbox, Codes& codes) {
     });
 }
 
+/// The session's own user, who must also be the one that the request names by `uid`.
+Account& namedUser(World& world, const Request& request) {
+    Account& account = world.user(request);
+    if (request.required("uid").toInt() != account.uid)
+        throw Refusal{"只能绑定自己的账号"};
+    return account;
+}
+
+void refuseTakenPhone(World& world, const Account& account, const QString& mobile) {
+    const Account* owner = world.findAccount(mobile);
+    if (owner && owner->uid != account.uid)
+        throw Refusal{"该手机号已被其他账号绑定"};
+}
+
+void addBindingRoutes(Sandbox& sandbox, Codes& codes) {
+    Server& server = sandbox.server;
+    World& world = sandbox.world;
+    server.post("user/user.bind_mobile", [&world, &codes](const Request& request) {
+        if (!request.has("code")) {
+            Account& account = world.user(request);
+            refuseTakenPhone(world, account, request.required("mobile"));
+            codes.send("bind", phoneTarget(request), "短信");
+            return refused("发送成功", 0);
+        }
+        Account& account = namedUser(world, request);
+        if (!account.mobile.isEmpty() && !codes.phoneChecked.contains(account.uid))
+            throw Refusal{"请先验证已绑定的手机"};
+        if (request.has("captchaKey"))
+            codes.checkPicture(request);
+        refuseTakenPhone(world, account, request.required("mobile"));
+        codes.check("bind", phoneTarget(request), request.value("code"));
+        account.mobile = request.value("mobile");
+        account.countryCode = phoneTarget(request).section(' ', 0, 0);
+        codes.phoneChecked.remove(account.uid);
+        return refused("绑定成功", 0);
+    });
+    server.post("user/user.mobile_voice", [&world, &codes](const Request& request) {
+        Account& account = world.user(request);
+        if (account.mobile.isEmpty() || request.value("mobile") != account.mobile)
+            throw Refusal{"手机号与绑定的不一致"};
+        if (!request.has("code")) {
+            codes.send("voice", account.mobile, "语音来电");
+            return refused("发送成功", 0);
+        }
+        codes.check("voice", account.mobile, request.value("code"));
+        account.trusted = true;
+        return ok();
+    });
+    server.post("user/user.check_bind_mobile", [&world, &codes](const Request& request) {
+        Account& account = world.user(request);
+        if (account.mobile.isEmpty())
+            throw Refusal{"您还没有绑定手机"};
+        if (request.value("mobile") != account.mobile)
+            throw Refusal{"手机号与绑定的不一致"};
+        if (request.value("code").isEmpty()) {
+            codes.send("check", account.mobile, account.email.isEmpty() ? "短信" : "短信和邮件");
+            return refused("验证码已发送", 0);
+        }
+        codes.check("check", account.mobile, request.value("code"));
+        codes.phoneChecked.insert(account.uid);
+        return ok();
+    });
+    server.post("user/user.bb_check_bind_mobile", [&world, &codes](const Request& request) {
+        Account& account = world.user(request);
+        const QString mobile = request.required("mobile");
+        if (!account.mobile.isEmpty() && mobile != account.mobile)
+            throw Refusal{"手机号与绑定的不一致"};
+        refuseTakenPhone(world, account, mobile);
+        if (request.value("code").isEmpty()) {
+            codes.send("bb", mobile, "短信");
+            return refused("验证码已发送", 0);
+        }
+        codes.check("bb", mobile, request.value("code"));
+        account.mobile = mobile;
+        const QString checkKey = freshKey();
+        codes.checkKeys[checkKey] = account.uid;
+        return ok(QJsonObject{{"checkKey", checkKey}});
+    });
+    server.post("user/user.bb_set_password", [&world, &codes](const Request& request) {
+        Account& account = world.user(request);
+        if (codes.checkKeys.take(request.required("checkKey")) != account.uid)
+            throw Refusal{"验证已失效，请重新验证"};
+        const QString password = request.required("password");
+        if (password != request.value("confirm_password"))
+            throw Refusal{"两次输入的密码不一致"};
+        if (password.size() < 6)
+            throw Refusal{"密码长度不符合要求"};
+        account.password = password;
+        return ok();
+    });
+    server.post("user/user.check_bind_email", [&world, &codes](const Request& request) {
+        Account& account = world.user(request);
+        if (account.email.isEmpty())
+            throw Refusal{"您还没绑定邮箱"};
+        if (request.value("code").isEmpty()) {
+            codes.send("checkmail", account.email, "邮件");
+            return refused("已发送验证码", 0);
+        }
+        codes.check("checkmail", account.email, request.value("code"));
+        codes.emailChecked.insert(account.uid);
+        return ok();
+    });
+    server.post("user/user.bind_email", [&world, &codes](const Request& request) {
+        Account& account = world.user(request);
+        const QString email = request.required("email");
+        if (!email.contains('@') || email.size() > 254)
+            throw Refusal{"邮箱格式不正确"};
+        if (!account.email.isEmpty() && !codes.emailChecked.contains(account.uid))
+            throw Refusal{"请先验证已绑定的邮箱"};
+        if (request.value("code").isEmpty()) {
+            codes.send("mail", email, "邮件");
+            return refused("验证码已发送至您的邮箱", 0);
+        }
+        codes.check("mail", email, request.value("code"));
+        account.email = email;
+        codes.emailChecked.remove(account.uid);
+        return ok();
+    });
+}
+
 void addProfileRoutes(Sandbox& sandbox) {
     Server& server = sandbox.server;
     World& world = sandbox.world;
@@ -277,6 +400,7 @@ void addAccountRoutes(Sandbox& sandbox) {
     addSignInRoutes(sandbox, codes);
     addRegistrationRoutes(sandbox, codes);
     addPasswordRoutes(sandbox, codes);
+    addBindingRoutes(sandbox, codes);
     addProfileRoutes(sandbox);
 }
 

@@ -1,5 +1,7 @@
+#include "Account/View/RVAccountSafeController.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/Router.h"
+#include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
 #include "Ui/TextField.h"
 
@@ -18,10 +20,13 @@ protected:
         sandbox.announce = [this](const QString& line) { announced += line; };
     }
 
-    QString lastCode() const {
-        const QRegularExpressionMatch match =
-            QRegularExpression("(\\d+)$").match(announced.value(announced.size() - 1));
-        return match.captured(1);
+    /// The last code that the sandbox sent in a line that mentions `target`.
+    QString lastCode(const QString& target = {}) const {
+        for (auto line = announced.rbegin(); line != announced.rend(); ++line) {
+            if (line->contains(target))
+                return QRegularExpression("(\\d+)$").match(*line).captured(1);
+        }
+        return {};
     }
 
     /// Every file of the data folder, read whole.
@@ -52,7 +57,25 @@ protected:
         tap("通过验证");
     }
 
+    /// For a button that says what the page's title says.
+    void tapButton(const QString& title) {
+        for (Button* button : allInSight<Button>()) {
+            if (button->title() == title)
+                return tap(button);
+        }
+        ADD_FAILURE() << "no button " << title.toStdString();
+    }
+
     QStringList announced;
+};
+
+/// Hands over one picture, as a person would choose it from the library.
+class ChosenPicture : public ImagePicker {
+    void pickImage(Source, std::function<void(const QImage&)> picked) override {
+        QImage picture(300, 300, QImage::Format_RGB32);
+        picture.fill(QColor(250, 180, 60));
+        picked(picture);
+    }
 };
 
 TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
@@ -185,6 +208,110 @@ TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     capture("signin-reset-done");
     EXPECT_TRUE(shows("密码设置成功，请重新登录"));
     EXPECT_EQ(world.findAccount("demo")->password, "brand-new-1");
+}
+
+TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {
+    device.provide<ImagePicker, ChosenPicture>();
+    launch();
+    signIn();
+    Router::shared().open(Destination::Profile);
+    settle();
+    capture("profile");
+    tap(find("头像"));
+    tap("从相册选择");
+    settle();
+    EXPECT_EQ(world.uploads.size(), 1);
+    EXPECT_TRUE(RVGlobalObject::shared().user.avatar.endsWith("_1.jpg"));
+
+    tap("性别");
+    tap("女");
+    settle();
+    EXPECT_EQ(world.findAccount("demo")->gender, 1);
+    EXPECT_TRUE(shows("女"));
+
+    tap("昵称");
+    fill("请输入昵称", "新名字");
+    tap("保存");
+    advance(2s);
+    settle();
+    EXPECT_EQ(world.findAccount("demo")->nickname, "新名字");
+    EXPECT_TRUE(shows("新名字"));
+
+    tap("退出登录");
+    tap("确定");
+    settle();
+    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(server.requests("auth/user.logout").empty());
+    EXPECT_FALSE(shows("个人资料"));
+}
+
+TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
+    launch();
+    signIn();
+    Router::shared().open(Destination::Profile);
+    settle();
+    tap("账号与安全");
+    capture("account-safety");
+    tap("重置绑定手机");
+    advance(1s);
+    fill("请输入已绑定的手机号", "13800000001");
+    tap("获取验证码");
+    advance(2s);
+    fill("六位数字验证码", lastCode("13800000001"));
+    tap("验 证");
+    advance(3s);
+    settle();
+    ASSERT_TRUE(shows("重置绑定手机"));
+    fill("输入手机号码", "13900000077");
+    tap("获取验证码");
+    advance(2s);
+    fill("输入验证码", lastCode("13900000077"));
+    fill("输入图片验证码", lastCode("图片"));
+    capture("account-rebind-phone");
+    tap("绑定");
+    advance(3s);
+    settle();
+    EXPECT_EQ(world.findAccount("demo")->mobile, "13900000077");
+    EXPECT_EQ(RVGlobalObject::shared().user.bindMobile, "13900000077");
+
+    Router::shared().open(Destination::Profile);
+    settle();
+    tap("账号与安全");
+    tap("demo@example.com");
+    tap("获取验证码");
+    advance(2s);
+    fill("六位数字验证码", lastCode("demo@example.com"));
+    tapButton("验证邮箱");
+    advance(3s);
+    settle();
+    const QString address = "a.rather.long.address.for.a.person@example.com";
+    fill("请输入要绑定的邮箱", address);
+    tap("获取验证码");
+    advance(2s);
+    EXPECT_EQ(server.requests("user/user.bind_email").back().value("email"), address)
+        << "an address longer than 20 characters goes out whole";
+    fill("请输入验证码", lastCode(address));
+    tap("绑定");
+    advance(3s);
+    settle();
+    EXPECT_EQ(world.findAccount("demo")->email, address);
+    EXPECT_TRUE(shows("a****her.long.address")) << "the security page shows the masked address";
+}
+
+TEST(AccountRulesTest, AnAddressIsMaskedAfterItsFirstCharacterEvenWhenShort) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {"demo@example.com", "d****example.com"}, {"abcde", "a****"}, {"abc", "a**"}, {"a", "a"}, {"", ""}};
+    for (const auto& [address, masked] : cases)
+        EXPECT_EQ(maskedAddress(address), masked) << address.toStdString();
+}
+
+TEST(AccountRulesTest, OnlyCountriesWithACodeAreListed) {
+    const std::vector<Country> countries =
+        countriesFromJson(R"({"countries": ["中国大陆", "美国", "英国"], "codes": ["86", "1"]})");
+    ASSERT_EQ(countries.size(), 2u);
+    EXPECT_EQ(countries[1].name, "美国");
+    EXPECT_EQ(countries[1].code, "1");
+    EXPECT_TRUE(countriesFromJson("not a list").empty());
 }
 
 }  // namespace

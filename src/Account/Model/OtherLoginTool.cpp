@@ -39,9 +39,9 @@ void takeOverAvatar(const QString& address) {
         buffer.open(QIODevice::WriteOnly);
         image.frames.front().toImage().save(&buffer, "JPEG", kJpegQuality);
         UserTool::uploadAvatar(jpeg, false, {.owner = steps(), .success = [](const Json& reply) {
-                                   RVGlobalObject::shared().user.avatar =
-                                       reply["data"]["avatarUrl"].safeString();
-                               }});
+                                                 RVGlobalObject::shared().user.avatar =
+                                                     reply["data"]["avatarUrl"].safeString();
+                                             }});
     });
 }
 

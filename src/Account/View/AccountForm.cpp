@@ -94,11 +94,15 @@ Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Ref
                 const QString message = reply["message"].safeString();
                 if (refusal == Refusal::Message)
                     return showMessage(message);
+                if (refusal == Refusal::Hud)
+                    return CommonFunc::showHudTips(message, HudType::Error);
                 Clock::after(kAlertDelay, this, [message] { CommonFunc::showAlert(message); });
             },
         .failure =
-            [this] {
+            [this, refusal] {
                 CommonFunc::clearAllMessages(this);
+                if (refusal == Refusal::Hud)
+                    return CommonFunc::showHudTips(kNoNetwork, HudType::Error);
                 showMessage(kNoNetwork);
             },
     };

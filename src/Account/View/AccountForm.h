@@ -51,7 +51,7 @@ private:
 };
 
 /// How a page shows the server's refusal.
-enum class Refusal { Message, DelayedAlert };
+enum class Refusal { Message, DelayedAlert, Hud };
 
 /// The base of the sign-in and account pages: a navigation bar over a form.
 class AccountFormPage : public RVBaseViewController {

@@ -1,6 +1,7 @@
 #include "App/Shell/AppRouter.h"
 
 #include "Account/View/LoginPopController.h"
+#include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVLoginViewController.h"
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
@@ -9,6 +10,7 @@
 #include "Common/Model/Notifications.h"
 #include "Platform/SystemOpener.h"
 #include "Ui/Screen.h"
+#include "User/View/UserController.h"
 
 namespace rovane {
 namespace {
@@ -33,6 +35,12 @@ void AppRouter::open(Destination destination) {
     switch (destination) {
     case Destination::SignIn:
         return top->present(std::make_unique<RVLoginViewController>());
+    case Destination::Profile:
+        if (!RVGlobalObject::shared().isLogin())
+            return top->present(std::make_unique<RVLoginViewController>());
+        return top->push(std::make_unique<UserController>());
+    case Destination::BindPhone:
+        return top->present(std::make_unique<RVPhoneBindController>());
     default:
         return showUnavailable();
     }

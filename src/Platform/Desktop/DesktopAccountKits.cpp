@@ -3,6 +3,7 @@
 #include "Platform/Desktop/StandInSheet.h"
 
 #include <QCryptographicHash>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -37,6 +38,12 @@ void DesktopSocialKit::fetchUser(SocialPlatform platform,
     showStandInSheet(platformName(platform) + "授权登录",
                      {{"同意授权", grant}, {"授权失败", [done] { done(State::Failure, {}); }}},
                      [done] { done(State::Cancelled, {}); });
+}
+
+void DesktopImagePicker::pickImage(Source, std::function<void(const QImage&)> picked) {
+    const QString path = QFileDialog::getOpenFileName(nullptr, "选择图片", {}, "图片 (*.jpg *.jpeg *.png)");
+    if (const QImage image(path); !path.isEmpty() && !image.isNull())
+        picked(image);
 }
 
 void DesktopCaptchaKit::configure(const QString& setupAddress, Duration timeout,

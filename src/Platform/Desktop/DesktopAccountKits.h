@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/CaptchaKit.h"
+#include "Platform/ImagePicker.h"
 #include "Platform/SocialKit.h"
 
 #include <QNetworkAccessManager>
@@ -20,6 +21,12 @@ public:
 
 private:
     QSet<SocialPlatform> authorized_;
+};
+
+/// Both sources are the desktop's file picker.
+class DesktopImagePicker : public ImagePicker {
+public:
+    void pickImage(Source source, std::function<void(const QImage&)> picked) override;
 };
 
 /// Fetches the set-up for real; the puzzle itself is a sheet on which the person, or a test, passes or

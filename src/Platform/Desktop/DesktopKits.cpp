@@ -92,6 +92,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<SystemOpener, DesktopOpener>(scope);
     provideIfMissing<SocialKit, DesktopSocialKit>(scope);
     provideIfMissing<CaptchaKit, DesktopCaptchaKit>(scope);
+    provideIfMissing<ImagePicker, DesktopImagePicker>(scope);
 }
 
 }  // namespace rovane
