@@ -184,6 +184,19 @@ void addRegistrationRoutes(Sandbox& sandbox, Codes& codes) {
         codes.send("register", phoneTarget(request), "短信");
         return refused("验证码已发送", 0);
     });
+    // A social account adds a phone and a password; the session cookie tells whose.
+    server.post("auth/user.mobile_bind", [&world, &codes](const Request& request) {
+        Account& account = world.user(request);
+        if (world.findAccount(request.required("mobile")))
+            throw Refusal{"该手机号已注册"};
+        codes.check("register", phoneTarget(request), request.value("code"));
+        const QString password = request.required("password");
+        if (password.size() < 6)
+            throw Refusal{"密码长度不符合要求"};
+        account.mobile = request.value("mobile");
+        account.password = password;
+        return refused("绑定成功", 0);
+    });
     server.post("auth/user.mobile_register", [&world, &codes](const Request& request) {
         if (world.findAccount(request.required("mobile")))
             throw Refusal{"该手机号已注册"};

@@ -1,5 +1,6 @@
 #include "Account/View/RVAccountSafeController.h"
 #include "App/State/RVGlobalObject.h"
+#include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
@@ -296,6 +297,107 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     settle();
     EXPECT_EQ(world.findAccount("demo")->email, address);
     EXPECT_TRUE(shows("a****her.long.address")) << "the security page shows the masked address";
+}
+
+TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
+    launch();
+    Router::shared().showLoginGate({});
+    settle();
+    tap(find("微博登录"));
+    settle();
+    tap("同意授权");
+    advance(3s);
+    settle();
+    ASSERT_TRUE(shows("设置昵称"));
+    tap("返回");
+    settle();
+    Router::shared().open(Destination::BindPhone);
+    settle();
+    auto password = [] {
+        for (TextField* field : allInSight<TextField>()) {
+            if (field->accessibleName() == "请输入密码")
+                return field;
+        }
+        return static_cast<TextField*>(nullptr);
+    };
+    ASSERT_TRUE(password());
+    EXPECT_TRUE(password()->isSecure()) << "a password is hidden from the start";
+
+    fill("请填写手机号码", "13900000055");
+    tap("获取验证码");
+    waitForSheet("通过验证");
+    capture("account-social-binding");
+    tap("取消");
+    settle();
+    EXPECT_TRUE(find("获取验证码")->isEnabled()) << "no code went out, so the button is offered again";
+    EXPECT_TRUE(server.requests("auth/user.send_code").empty());
+
+    tap("获取验证码");
+    passCaptcha();
+    settle();
+    fill("请填写收到的验证码", lastCode("13900000055"));
+    fill("请输入密码", "social-pass-1");
+    tap("注册并登录");
+    settle();
+    EXPECT_EQ(RVGlobalObject::shared().user.bindMobile, "13900000055");
+    EXPECT_EQ(world.findAccount("13900000055")->password, "social-pass-1");
+    EXPECT_FALSE(shows("绑定洛凡账号"));
+}
+
+TEST_F(SignInTour, ACodeCountsDownOnceAndStopsWithItsPage) {
+    launch();
+    signIn("newbie");
+    Router::shared().open(Destination::BindPhone);
+    settle();
+    fill("请输入您的手机号", "13900000066");
+    server.hold("user/user.bind_mobile");
+    tap("获取验证码");
+    tap("获取验证码");
+    server.release("user/user.bind_mobile");
+    settle();
+    advance(10s);
+    EXPECT_TRUE(shows("50s重新发送")) << "two replies restart the one count, which runs at its own speed";
+    tap("返回");
+    settle();
+    Router::shared().open(Destination::BindPhone);
+    settle();
+    EXPECT_TRUE(find("获取验证码")->isEnabled()) << "a new page starts with its own count";
+
+    fill("请输入您的手机号", "13900000066");
+    tap("获取验证码");
+    advance(2s);
+    fill("验证码是六位数字", lastCode("13900000066"));
+    tap("提交");
+    advance(2s);
+    settle();
+    EXPECT_EQ(world.findAccount("newbie")->mobile, "13900000066");
+    EXPECT_TRUE(RVGlobalObject::shared().user.isBindMobile());
+}
+
+TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
+    launch();
+    QStringList heard;
+    QObject::connect(&Notifications::shared(), &Notifications::userSignIn,
+                     [&heard] { heard += RVGlobalObject::shared().user.nickname; });
+    server.override("auth/user.login", sandbox::ok(QJsonObject{{"uid", "9001"}, {"nickname", "无令牌"}}));
+    Router::shared().open(Destination::SignIn);
+    settle();
+    fill("请填写账号/手机号", "demo");
+    fill("请输入密码", sandbox::kDemoPassword);
+    tap("登 录");
+    settle();
+    fill("输入验证码", lastCode("图片"));
+    tap("确定");
+    settle();
+    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_TRUE(shows("确定")) << "the picture card stays open for another try";
+
+    server.restore("auth/user.login");
+    fill("输入验证码", lastCode("图片"));
+    tap("确定");
+    settle();
+    EXPECT_EQ(heard, QStringList{"追风少年"}) << "whoever hears of a sign-in finds the user stored";
 }
 
 TEST(AccountRulesTest, AnAddressIsMaskedAfterItsFirstCharacterEvenWhenShort) {

@@ -1,5 +1,6 @@
 #include "Account/View/AccountForm.h"
 
+#include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Ui/Screen.h"
 
@@ -78,6 +79,16 @@ Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, i
         action();
     });
     return button;
+}
+
+Button* AccountFormPage::addAgreementLink() {
+    auto* link = form_->addRow<Button>(24, 4, kSideMargin, "《注册协议和隐私政策》", 12);
+    link->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    link->onClick([] {
+        Screen::current().endEditing();
+        Router::shared().open(Destination::Agreement);
+    });
+    return link;
 }
 
 Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Refusal refusal) {

@@ -67,6 +67,8 @@ protected:
     /// A field for a code, with the button that has it sent.
     FormField* addCodeField(const QString& placeholder, CodeButton* button, int maxLength = 6);
     Button* addPrimaryButton(const QString& title, Action action, int gapAbove = 25);
+    /// "《注册协议和隐私政策》", which opens the agreement.
+    Button* addAgreementLink();
 
     /// Owned by the page: the overlay goes first, and a refusal or a lost network is shown.
     Callbacks request(std::function<void(const Json& reply)> success, Refusal refusal = Refusal::Message);

@@ -1,7 +1,7 @@
 #include "App/Shell/AppRouter.h"
 
+#include "Account/View/BindingPhonePages.h"
 #include "Account/View/LoginPopController.h"
-#include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVLoginViewController.h"
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
@@ -40,7 +40,9 @@ void AppRouter::open(Destination destination) {
             return top->present(std::make_unique<RVLoginViewController>());
         return top->push(std::make_unique<UserController>());
     case Destination::BindPhone:
-        return top->present(std::make_unique<RVPhoneBindController>());
+        if (!RVGlobalObject::shared().isLogin())
+            return top->present(std::make_unique<RVLoginViewController>());
+        return top->present(bindingPageForUser());
     default:
         return showUnavailable();
     }
