@@ -57,6 +57,18 @@ struct Codes {
         sent.remove(key);
     }
 
+    /// The two steps of one endpoint: without a code it sends one and gives the reply to answer with;
+    /// with a code it checks it and gives nothing, so that the route goes on.
+    std::optional<Response> sendOrCheck(const QString& purpose, const QString& target, const QString& how,
+                                        const Request& request, const QString& sentMessage = "验证码已发送") {
+        if (request.value("code").isEmpty()) {
+            send(purpose, target, how);
+            return refused(sentMessage, 0);
+        }
+        check(purpose, target, request.value("code"));
+        return std::nullopt;
+    }
+
     void checkPicture(const Request& request) {
         const QString key = request.value("captchaKey");
         const QString expected = pictureCodes.take(key);
@@ -85,6 +97,16 @@ struct Codes {
             throw Refusal{"请先完成验证"};
     }
 };
+
+/// The new password of a reset or a change, typed twice.
+void setPassword(Account& account, const Request& request) {
+    const QString password = request.required("password");
+    if (password != request.value("confirm_password"))
+        throw Refusal{"两次输入的密码不一致"};
+    if (password.size() < 6)
+        throw Refusal{"密码长度不符合要求"};
+    account.password = password;
+}
 
 QString phoneTarget(const Request& request) {
     QString country = request.value("countryCode");
@@ -234,11 +256,8 @@ void addPasswordRoutes(Sandbox& sandbox, Codes& codes) {
         const QString target = byMail ? account->email : account->countryCode + ' ' + account->mobile;
         if (target.trimmed().isEmpty())
             throw Refusal{"未绑定"};
-        if (!request.has("code")) {
-            codes.send("reset:" + key, target, byMail ? "邮件" : "短信");
-            return refused("验证码已发送", 0);
-        }
-        codes.check("reset:" + key, target, request.value("code"));
+        if (auto sent = codes.sendOrCheck("reset:" + key, target, byMail ? "邮件" : "短信", request))
+            return *sent;
         const QString identity = freshKey();
         codes.identities[identity] = account->uid;
         return ok(QJsonObject{{"identityKey", identity}});
@@ -249,12 +268,7 @@ void addPasswordRoutes(Sandbox& sandbox, Codes& codes) {
         Account* account = world.findAccount(uid);
         if (!account || codes.resets.value(key) != uid)
             throw Refusal{"找回密码已失效，请重新开始"};
-        const QString password = request.required("password");
-        if (password != request.value("confirm_password"))
-            throw Refusal{"两次输入的密码不一致"};
-        if (password.size() < 6)
-            throw Refusal{"密码长度不符合要求"};
-        account->password = password;
+        setPassword(*account, request);
         codes.resets.remove(key);
         codes.identities.remove(request.value("identityKey"));
         return ok();
@@ -301,11 +315,8 @@ void addBindingRoutes(Sandbox& sandbox, Codes& codes) {
         Account& account = world.user(request);
         if (account.mobile.isEmpty() || request.value("mobile") != account.mobile)
             throw Refusal{"手机号与绑定的不一致"};
-        if (!request.has("code")) {
-            codes.send("voice", account.mobile, "语音来电");
-            return refused("发送成功", 0);
-        }
-        codes.check("voice", account.mobile, request.value("code"));
+        if (auto sent = codes.sendOrCheck("voice", account.mobile, "语音来电", request, "发送成功"))
+            return *sent;
         account.trusted = true;
         return ok();
     });
@@ -315,11 +326,9 @@ void addBindingRoutes(Sandbox& sandbox, Codes& codes) {
             throw Refusal{"您还没有绑定手机"};
         if (request.value("mobile") != account.mobile)
             throw Refusal{"手机号与绑定的不一致"};
-        if (request.value("code").isEmpty()) {
-            codes.send("check", account.mobile, account.email.isEmpty() ? "短信" : "短信和邮件");
-            return refused("验证码已发送", 0);
-        }
-        codes.check("check", account.mobile, request.value("code"));
+        if (auto sent = codes.sendOrCheck("check", account.mobile,
+                                          account.email.isEmpty() ? "短信" : "短信和邮件", request))
+            return *sent;
         codes.phoneChecked.insert(account.uid);
         return ok();
     });
@@ -329,11 +338,8 @@ void addBindingRoutes(Sandbox& sandbox, Codes& codes) {
         if (!account.mobile.isEmpty() && mobile != account.mobile)
             throw Refusal{"手机号与绑定的不一致"};
         refuseTakenPhone(world, account, mobile);
-        if (request.value("code").isEmpty()) {
-            codes.send("bb", mobile, "短信");
-            return refused("验证码已发送", 0);
-        }
-        codes.check("bb", mobile, request.value("code"));
+        if (auto sent = codes.sendOrCheck("bb", mobile, "短信", request))
+            return *sent;
         account.mobile = mobile;
         const QString checkKey = freshKey();
         codes.checkKeys[checkKey] = account.uid;
@@ -343,23 +349,15 @@ void addBindingRoutes(Sandbox& sandbox, Codes& codes) {
         Account& account = world.user(request);
         if (codes.checkKeys.take(request.required("checkKey")) != account.uid)
             throw Refusal{"验证已失效，请重新验证"};
-        const QString password = request.required("password");
-        if (password != request.value("confirm_password"))
-            throw Refusal{"两次输入的密码不一致"};
-        if (password.size() < 6)
-            throw Refusal{"密码长度不符合要求"};
-        account.password = password;
+        setPassword(account, request);
         return ok();
     });
     server.post("user/user.check_bind_email", [&world, &codes](const Request& request) {
         Account& account = world.user(request);
         if (account.email.isEmpty())
             throw Refusal{"您还没绑定邮箱"};
-        if (request.value("code").isEmpty()) {
-            codes.send("checkmail", account.email, "邮件");
-            return refused("已发送验证码", 0);
-        }
-        codes.check("checkmail", account.email, request.value("code"));
+        if (auto sent = codes.sendOrCheck("checkmail", account.email, "邮件", request, "已发送验证码"))
+            return *sent;
         codes.emailChecked.insert(account.uid);
         return ok();
     });
@@ -370,11 +368,8 @@ void addBindingRoutes(Sandbox& sandbox, Codes& codes) {
             throw Refusal{"邮箱格式不正确"};
         if (!account.email.isEmpty() && !codes.emailChecked.contains(account.uid))
             throw Refusal{"请先验证已绑定的邮箱"};
-        if (request.value("code").isEmpty()) {
-            codes.send("mail", email, "邮件");
-            return refused("验证码已发送至您的邮箱", 0);
-        }
-        codes.check("mail", email, request.value("code"));
+        if (auto sent = codes.sendOrCheck("mail", email, "邮件", request, "验证码已发送至您的邮箱"))
+            return *sent;
         account.email = email;
         codes.emailChecked.remove(account.uid);
         return ok();

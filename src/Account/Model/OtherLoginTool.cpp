@@ -29,6 +29,18 @@ void report(const SocialSignIn& callbacks, const Callback& callback, const Argum
         callback(arguments...);
 }
 
+// A failed step withdraws the platforms' authorisations before it tells the caller.
+
+void refused(const SocialSignIn& callbacks, const Json& reply) {
+    logout();
+    report(callbacks, callbacks.error, reply["message"].safeString());
+}
+
+void lost(const SocialSignIn& callbacks) {
+    logout();
+    report(callbacks, callbacks.failed, QString(kNoNetwork));
+}
+
 void takeOverAvatar(const QString& address) {
     emit Notifications::shared().updateAvatar(address);
     ImageLoader::shared().load(address, kAvatarSize, steps(), [](const WebImage& image) {
@@ -71,16 +83,8 @@ void refreshUser(const QString& platformAvatar, const SocialSignIn& callbacks) {
                     takeOverAvatar(platformAvatar);
                 tryChangeName(platformAvatar, callbacks);
             },
-        .error =
-            [callbacks](const Json& reply) {
-                logout();
-                report(callbacks, callbacks.error, reply["message"].safeString());
-            },
-        .failure =
-            [callbacks] {
-                logout();
-                report(callbacks, callbacks.failed, QString(kNoNetwork));
-            },
+        .error = [callbacks](const Json& reply) { refused(callbacks, reply); },
+        .failure = [callbacks] { lost(callbacks); },
     });
 }
 
@@ -106,16 +110,8 @@ void loginUser(const SocialUser& platformUser, LoginType type, const SocialSignI
                     report(callbacks, callbacks.succeeded, reply);
                     refreshUser(platformUser.avatarUrl, callbacks);
                 },
-            .error =
-                [callbacks](const Json& reply) {
-                    logout();
-                    report(callbacks, callbacks.error, reply["message"].safeString());
-                },
-            .failure =
-                [callbacks] {
-                    logout();
-                    report(callbacks, callbacks.failed, QString(kNoNetwork));
-                },
+            .error = [callbacks](const Json& reply) { refused(callbacks, reply); },
+            .failure = [callbacks] { lost(callbacks); },
         });
 }
 

@@ -1,5 +1,6 @@
 #include "Account/View/AccountForm.h"
 
+#include "Account/Model/UserTool.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Ui/Screen.h"
@@ -25,6 +26,25 @@ void FormView::layoutChildren() {
             place(row.view).fillWidth(row.margin).top(top).height(row.height);
         top += row.height;
     }
+}
+
+void loadPictureCode(View* view, WebImageView* image, std::function<void(const QString&)> keyed) {
+    const Action failed = [view] { CommonFunc::showMessage(kNoNetwork, view); };
+    UserTool::loadVeriftyCode({
+        .owner = view,
+        .success =
+            [image, keyed](const Json& reply) {
+                image->downloadImage(reply["data"]["img"].safeString(), "code.jpg");
+                keyed(reply["data"]["captchaKey"].safeString());
+            },
+        .error = [failed](const Json&) { failed(); },
+        .failure = failed,
+    });
+}
+
+void alertLater(QObject* owner, const Json& reply) {
+    Clock::after(kAlertDelay, owner,
+                 [message = reply["message"].safeString()] { CommonFunc::showAlert(message); });
 }
 
 AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std::move(code)) {
@@ -107,7 +127,7 @@ Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Ref
                     return showMessage(message);
                 if (refusal == Refusal::Hud)
                     return CommonFunc::showHudTips(message, HudType::Error);
-                Clock::after(kAlertDelay, this, [message] { CommonFunc::showAlert(message); });
+                alertLater(this, reply);
             },
         .failure =
             [this, refusal] {

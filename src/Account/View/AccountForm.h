@@ -5,6 +5,7 @@
 #include "Common/View/CodeButton.h"
 #include "Common/View/FormField.h"
 #include "Common/View/RVBaseViewController.h"
+#include "Common/View/WebImageView.h"
 #include "Network/CaptchaResult.h"
 #include "Ui/ImageView.h"
 
@@ -49,6 +50,12 @@ public:
 private:
     QString code_;
 };
+
+/// Loads the picture of a code into `image` and hands its key on. Both stay when it fails, which shows
+/// "请检查网络" over `view`.
+void loadPictureCode(View* view, WebImageView* image, std::function<void(const QString& key)> keyed);
+/// The server's message in an alert, a moment after the overlay has gone.
+void alertLater(QObject* owner, const Json& reply);
 
 /// How a page shows the server's refusal.
 enum class Refusal { Message, DelayedAlert, Hud };

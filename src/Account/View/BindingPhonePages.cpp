@@ -17,7 +17,6 @@ constexpr int kMargin = 20;
 constexpr int kShortestPhone = 4;
 constexpr int kShortestPassword = 6;
 constexpr Duration kCloseDelay = 1s;
-constexpr Duration kAlertDelay = 250ms;
 
 RVUser& user() {
     return RVGlobalObject::shared().user;

@@ -38,17 +38,7 @@ RVForgotViewController::RVForgotViewController() : AccountFormPage("找回密码
 }
 
 void RVForgotViewController::veriedImg() {
-    const Action failed = [this] { showMessage("请检查网络"); };
-    UserTool::loadVeriftyCode({
-        .owner = this,
-        .success =
-            [this](const Json& reply) {
-                veryCodeBtn_->downloadImage(reply["data"]["img"].safeString(), "code.jpg");
-                veriftyCodeKey_ = reply["data"]["captchaKey"].safeString();
-            },
-        .error = [failed](const Json&) { failed(); },
-        .failure = failed,
-    });
+    loadPictureCode(this, veryCodeBtn_, [this](const QString& key) { veriftyCodeKey_ = key; });
 }
 
 void RVForgotViewController::goNext() {

@@ -16,7 +16,6 @@ namespace rovane {
 namespace {
 
 constexpr int kSideMargin = 20;
-constexpr Duration kAlertDelay = 250ms;
 
 }  // namespace
 
@@ -121,10 +120,7 @@ void RVLoginViewController::seconderyValidate(const CaptchaResult& captcha) {
                                    .error =
                                        [this](const Json& reply) {
                                            CommonFunc::clearAllMessages(this);
-                                           Clock::after(kAlertDelay, this,
-                                                        [message = reply["message"].safeString()] {
-                                                            CommonFunc::showAlert(message);
-                                                        });
+                                           alertLater(this, reply);
                                        },
                                    .failure =
                                        [this] {

@@ -1,6 +1,7 @@
 #include "Account/View/RVVerifyCodeController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Account/View/AccountForm.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/View/Messages.h"
 #include "Ui/Screen.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kCodeLength = 4;
 constexpr QSize kCardSize{260, 200};
-constexpr Duration kAlertDelay = 250ms;
 
 }  // namespace
 
@@ -43,16 +43,7 @@ RVVerifyCodeController* RVVerifyCodeController::present(const QString& account, 
 }
 
 void RVVerifyCodeController::veriedImg() {
-    UserTool::loadVeriftyCode({
-        .owner = this,
-        .success =
-            [this](const Json& reply) {
-                veryCodeBtn_->downloadImage(reply["data"]["img"].safeString(), "code.jpg");
-                veriftyCodeKey_ = reply["data"]["captchaKey"].safeString();
-            },
-        .error = [this](const Json&) { CommonFunc::showMessage("请检查网络", this); },
-        .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
-    });
+    loadPictureCode(this, veryCodeBtn_, [this](const QString& key) { veriftyCodeKey_ = key; });
 }
 
 void RVVerifyCodeController::submitClick() {
@@ -83,10 +74,7 @@ void RVVerifyCodeController::gotoLogin() {
                                    .error =
                                        [this](const Json& reply) {
                                            CommonFunc::clearAllMessages(this);
-                                           Clock::after(kAlertDelay, this,
-                                                        [message = reply["message"].safeString()] {
-                                                            CommonFunc::showAlert(message);
-                                                        });
+                                           alertLater(this, reply);
                                            veriedImg();
                                        },
                                    .failure =
