@@ -1,4 +1,5 @@
 #include "Account/View/RVAccountSafeController.h"
+#include "Account/View/RVLoginViewController.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
@@ -398,6 +399,22 @@ TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
     tap("确定");
     settle();
     EXPECT_EQ(heard, QStringList{"追风少年"}) << "whoever hears of a sign-in finds the user stored";
+}
+
+TEST_F(SignInTour, AnOverseasNumberLosesOneLeadingZeroBehindItsCode) {
+    launch();
+    open<RVForeignLoginController>();
+    for (const auto& [typed, sent] : {std::pair{"0123", "1-123"}, {"00123", "1-0123"}, {"4567", "1-4567"}}) {
+        fill("请输入您的手机号", typed);
+        fill("请输入密码", "pass");
+        tap("登 录");
+        passCaptcha();
+        settle();
+        ASSERT_FALSE(server.requests("auth/user.login").empty());
+        EXPECT_EQ(server.requests("auth/user.login").back().value("account"), sent);
+        advance(1s);
+        tap("确定");
+    }
 }
 
 TEST(AccountRulesTest, AnAddressIsMaskedAfterItsFirstCharacterEvenWhenShort) {

@@ -26,8 +26,10 @@ void showHud(const QString& text, HudType type = HudType::Success) {
 class PhoneHeader : public View {
 public:
     PhoneHeader() : View(Qt::white) {
-        phone_->setTextFont(Fonts::bold(22));
-        phone_->setText(user().bindMobile.split("").join(QChar(0x2009)).trimmed());
+        QFont font = Fonts::bold(22);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        phone_->setTextFont(font);
+        phone_->setText(user().bindMobile);
     }
 
 protected:

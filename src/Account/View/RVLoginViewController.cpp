@@ -81,11 +81,24 @@ void RVLoginViewController::goLogin() {
         return CommonFunc::showMessage("请输入账号", this);
     if (passwordTextField_->text().isEmpty())
         return CommonFunc::showMessage("请输入密码", this);
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    if (global.isCaptchaVerify && global.isReviewed())
+    if (usesCaptchaKit())
         requestCaptcha();
     else
         loginByVericode();
+}
+
+bool RVLoginViewController::usesCaptchaKit() const {
+    const RVGlobalObject& global = RVGlobalObject::shared();
+    return global.isCaptchaVerify && global.isReviewed();
+}
+
+bool RVForeignLoginController::usesCaptchaKit() const {
+    return RVGlobalObject::shared().isCaptchaVerify;
+}
+
+void RVForeignLoginController::loginFinished() {
+    emit Notifications::shared().userRegisterSucceed();
+    RVLoginViewController::loginFinished();
 }
 
 void RVLoginViewController::requestCaptcha() {
@@ -135,7 +148,7 @@ void RVLoginViewController::loginByVericode() {
     connect(card, &RVVerifyCodeController::vericodeSuccess, this, [this, card] {
         card->dismiss(true, [self = QPointer(this)] {
             if (self)
-                self->goBack();
+                self->loginFinished();
         });
     });
 }

@@ -10,7 +10,7 @@ namespace rovane {
 namespace {
 
 constexpr int kCodeLength = 4;
-constexpr QSize kCardSize{260, 200};
+constexpr QSize kCardSize{260, 170};
 
 }  // namespace
 
