@@ -216,8 +216,9 @@ TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {
     device.provide<ImagePicker, ChosenPicture>();
     launch();
     signIn();
-    Router::shared().open(Destination::Profile);
-    settle();
+    tap("我的");
+    capture("me-entry");
+    tap(find("个人资料"));
     capture("profile");
     tap(find("头像"));
     tap("从相册选择");
@@ -244,14 +245,16 @@ TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {
     settle();
     EXPECT_FALSE(RVGlobalObject::shared().isLogin());
     EXPECT_FALSE(server.requests("auth/user.logout").empty());
-    EXPECT_FALSE(shows("个人资料"));
+    EXPECT_TRUE(shows("点击登录")) << "back on the me tab, signed out";
+    tap(find("个人资料"));
+    EXPECT_TRUE(shows("请填写账号/手机号")) << "a guest is led to the sign-in page";
 }
 
 TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     launch();
     signIn();
-    Router::shared().open(Destination::Profile);
-    settle();
+    tap("我的");
+    tap(find("个人资料"));
     tap("账号与安全");
     capture("account-safety");
     tap("重置绑定手机");

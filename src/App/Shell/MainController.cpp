@@ -1,5 +1,6 @@
 #include "App/Shell/MainController.h"
 
+#include "App/Shell/MeEntryController.h"
 #include "Common/Model/Notifications.h"
 #include "Common/View/RVBase2Controller.h"
 #include "Common/View/ThemePictures.h"
@@ -22,7 +23,7 @@ constexpr std::array kTabs{
     TabEntry{"首页", "tab_home", make<RVBase2Controller>},
     TabEntry{"娱乐", "tab_entertain", make<RVBase2Controller>},
     TabEntry{"订阅", "tab_subscribe", make<RVBase2Controller>},
-    TabEntry{"我的", "tab_me", make<RVBase2Controller>},
+    TabEntry{"我的", "tab_me", make<MeEntryController>},
 };
 
 }  // namespace
