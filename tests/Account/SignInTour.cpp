@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace rovane {
@@ -164,6 +165,9 @@ TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
     advance(2s);
     EXPECT_FALSE(RVGlobalObject::shared().isLogin());
 
+    LoginType announcedAs = LoginType::Account;
+    QObject::connect(&Notifications::shared(), &Notifications::userSignIn,
+                     [&announcedAs] { announcedAs = RVGlobalObject::shared().user.loginType; });
     tap(find("QQ登录"));
     settle();
     tap("同意授权");
@@ -171,6 +175,7 @@ TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
     advance(1s);
     ASSERT_TRUE(RVGlobalObject::shared().isLogin());
     EXPECT_EQ(RVGlobalObject::shared().user.loginType, LoginType::QQ);
+    EXPECT_EQ(announcedAs, LoginType::QQ) << "the user is stored before the sign-in is announced";
     EXPECT_EQ(server.requests("openid.qq_login_by_token").back().value("channelID"), "iphone");
     ASSERT_TRUE(shows("设置昵称"));
     capture("signin-nickname");
@@ -418,6 +423,64 @@ TEST_F(SignInTour, AnOverseasNumberLosesOneLeadingZeroBehindItsCode) {
         advance(1s);
         tap("确定");
     }
+}
+
+TEST_F(SignInTour, AnUnusableCaptchaFallsBackToAPlainCodeRequestAndALostOneSendsNothing) {
+    launch();
+    Router::shared().showLoginGate({});
+    settle();
+    tap("注  册");
+    fill("请输入您的手机号码", "13900000011");
+    const auto setup = [](int success, qsizetype idLength) {
+        const QJsonObject body{{"success", success}, {"gt", QString(idLength, 'a')}, {"challenge", "c"}};
+        return sandbox::Response{.body = QJsonDocument(body).toJson()};
+    };
+    for (const auto& [success, idLength] : {std::pair{0, 32}, {1, 31}, {1, 33}}) {
+        server.override("geetest_str", setup(success, idLength));
+        server.forgetRequests();
+        tap("发送验证码");
+        ASSERT_TRUE(waitUntil([this] { return !server.requests("auth/user.send_code").empty(); }));
+        settle();
+        EXPECT_FALSE(server.requests("auth/user.send_code").back().has("geetest_challenge"));
+        EXPECT_FALSE(find("通过验证")) << "no captcha opens";
+        advance(60s);
+    }
+
+    server.restore("geetest_str");
+    server.drop("geetest_str");
+    server.forgetRequests();
+    tap("发送验证码");
+    ASSERT_TRUE(waitUntil([this] { return !server.requests("geetest_str").empty(); }));
+    for (int turn = 0; turn < 20; ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+    }
+    EXPECT_TRUE(server.requests("auth/user.send_code").empty());
+    EXPECT_FALSE(find("通过验证"));
+    EXPECT_TRUE(find("发送验证码")->isEnabled());
+}
+
+TEST_F(SignInTour, APageClosedDuringItsRequestHearsNothingAndALostRequestSaysSo) {
+    launch();
+    Router::shared().open(Destination::SignIn);
+    settle();
+    tap("忘记密码");
+    fill("请输入您的帐号/手机/邮箱", "demo");
+    fill("输入图片中的验证码", lastCode("图片"));
+    server.drop("public/user.findpwd");
+    tap("下一步");
+    EXPECT_TRUE(shows("请检查网络"));
+    advance(3s);
+
+    server.restore("public/user.findpwd");
+    server.hold("public/user.findpwd");
+    tap("下一步");
+    press(Qt::Key_Escape);
+    settle();
+    server.release("public/user.findpwd");
+    settle();
+    EXPECT_FALSE(shows("通过短信找回密码"));
+    EXPECT_TRUE(shows("请填写账号/手机号")) << "the sign-in page is showing, untouched";
 }
 
 TEST(AccountRulesTest, AnAddressIsMaskedAfterItsFirstCharacterEvenWhenShort) {
