@@ -151,6 +151,19 @@ TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongO
     EXPECT_EQ(RVGlobalObject::shared().user.password, sandbox::kDemoPassword);
     EXPECT_FALSE(shows("登 录"));
     EXPECT_FALSE(dataFolderBytes().contains(sandbox::kDemoPassword));
+
+    tap("我的");
+    tap(find("个人资料"));
+    tap("退出登录");
+    tap("确定");
+    tap(find("个人资料"));
+    std::vector<TextField*> fields = allInSight<TextField>();
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0]->text(), "demo") << "the last account is filled in";
+    EXPECT_FALSE(fields[1]->text().isEmpty());
+    EXPECT_FALSE(find("显示密码")->isEnabled()) << "a stored password cannot be revealed";
+    tap(fields[1]);
+    EXPECT_TRUE(fields[1]->text().isEmpty()) << "editing a stored password starts afresh";
 }
 
 TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
@@ -312,7 +325,7 @@ TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
     launch();
     Router::shared().showLoginGate({});
     settle();
-    tap(find("微博登录"));
+    tap(find("QQ登录"));
     settle();
     tap("同意授权");
     advance(3s);

@@ -38,8 +38,7 @@ RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Qt::
     }
     // A stored password is never shown: the first edit empties it, and only then may the eye reveal.
     isFirstPsw_ = !passwordTextField_->text().isEmpty();
-    passwordTextField_->makeSecure();
-    showSecretBtn_ = passwordTextField_->findChild<Button*>();
+    showSecretBtn_ = passwordTextField_->makeSecure();
     showSecretBtn_->setEnabled(!isFirstPsw_);
     connect(passwordTextField_->field(), &TextInput::editingChanged, this,
             &RVLoginViewController::passwordEditingChanged);

@@ -26,7 +26,7 @@ void FormField::setTrailingView(View* view, int width) {
     setNeedsLayout();
 }
 
-void FormField::makeSecure() {
+Button* FormField::makeSecure() {
     field_->setSecure(true);
     auto* eye = new Button(Icon{"login_hidesecret", "显示密码"});
     eye->setPicture("login_showsecret", Button::Selected);
@@ -36,6 +36,7 @@ void FormField::makeSecure() {
         field_->beginEditing();
     });
     setTrailingView(eye, 32);
+    return eye;
 }
 
 void FormField::layoutChildren() {

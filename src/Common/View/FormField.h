@@ -17,8 +17,8 @@ public:
     /// The row keeps the view, and gives it this width.
     void setLeadingView(View* view, int width);
     void setTrailingView(View* view, int width);
-    /// Hidden entry with an eye button that reveals it.
-    void makeSecure();
+    /// Hidden entry with an eye button that reveals it; returns the eye.
+    Button* makeSecure();
     QSize sizeHint() const override { return {Metrics::screenShortSide - 40, kHeight}; }
 
     static constexpr int kHeight = 44;

@@ -48,8 +48,11 @@ void DesktopImagePicker::pickImage(Source, std::function<void(const QImage&)> pi
 
 void DesktopCaptchaKit::configure(const QString& setupAddress, Duration timeout,
                                   std::function<void(const CaptchaSetup&)> loaded, Action networkFailed) {
-    if (loading_)
+    // A set-up that is replaced reports nothing, not even its abort.
+    if (loading_) {
+        loading_->disconnect(this);
         loading_->abort();
+    }
     QNetworkRequest request{QUrl(setupAddress)};
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     QNetworkReply* reply = network_.get(request);
