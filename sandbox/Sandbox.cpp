@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/ChatServer.h"
 #include "sandbox/LagSink.h"
 #include "sandbox/routes/Routes.h"
 
@@ -19,8 +20,10 @@ bool Sandbox::start(int port) {
     clientSettings["avatarBaseUrl"] = world.baseUrl + "/avatars";
 
     part<LagSink>();
+    part<ChatServer>();
     addAccountRoutes(*this);
     addFollowRoutes(*this);
+    addHomeRoutes(*this);
     addLaunchRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);

@@ -1,3 +1,4 @@
+#include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/Sandbox.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
         {"port", "The HTTP port; 0 takes any free one.", "N", "8750"},
         {"write-config", "Writes a client configuration that points at this sandbox.", "FILE"},
         {"verbose", "Prints every request's path."},
+        {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
     });
     // Read before the application starts, so that a mistake is the only thing said.
     if (!parser.parse(QStringList(argv, argv + argc)))
@@ -55,6 +57,7 @@ int main(int argc, char* argv[]) {
     sandbox.announce = print;
     if (!sandbox.start(port))
         return fail(QString("port %1 is in use").arg(port));
+    sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());
     if (parser.isSet("verbose"))
         QObject::connect(&sandbox.server, &sandbox::Server::requested,
                          [](const sandbox::Request& request) { print(request.method + ' ' + request.path); });

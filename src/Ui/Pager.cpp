@@ -25,6 +25,20 @@ void Pager::setPages(int count, std::function<std::unique_ptr<View>(int)> make, 
     layoutNow();
 }
 
+std::vector<std::unique_ptr<View>> Pager::releasePages() {
+    setCurrentOnScreen(false);
+    std::vector<std::unique_ptr<View>> released;
+    for (View* page : std::exchange(pages_, {})) {
+        if (!page)
+            continue;
+        page->hide();
+        page->setParent(nullptr);
+        released.emplace_back(page);
+    }
+    setContentLength(0);
+    return released;
+}
+
 void Pager::setCurrentIndex(int index, bool animated) {
     if (index < 0 || index >= pageCount())
         return;

@@ -23,6 +23,9 @@ public:
         return page;
     }
 
+    /// Takes the pages that have been made out of the pager, for a later `setPages` to hand back.
+    std::vector<std::unique_ptr<View>> releasePages();
+
     int pageCount() const { return countOf(pages_); }
     /// Null for a page that has not been made yet.
     View* pageAt(int index) const { return pages_[index]; }

@@ -37,7 +37,7 @@ TEST_F(ImageLoaderTest, APictureIsDecodedAtTheSizeShownAndKeptInMemory) {
 
     EXPECT_TRUE(ImageLoader::shared().cached(address("pictures/cover/3.jpg"), {120, 120}));
     ASSERT_TRUE(load(address("pictures/cover/3.jpg"), {120, 120}));
-    EXPECT_EQ(server.requests("pictures/cover").size(), 1U);
+    EXPECT_EQ(server.requests("pictures/cover/3.jpg").size(), 1U);
 
     const std::optional<WebImage> full = load(address("pictures/cover/3.jpg"));
     ASSERT_TRUE(full);

@@ -5,11 +5,13 @@
 #include "Account/View/RVLoginViewController.h"
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
+#include "Chat/View/RVSettingBarrageVC.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
 #include "Platform/SystemOpener.h"
 #include "Ui/Screen.h"
+#include "User/View/RankingsController.h"
 #include "User/View/UserController.h"
 
 namespace rovane {
@@ -43,6 +45,10 @@ void AppRouter::open(Destination destination) {
         if (!RVGlobalObject::shared().isLogin())
             return top->present(std::make_unique<RVLoginViewController>());
         return top->present(bindingPageForUser());
+    case Destination::Rankings:
+        return top->push(std::make_unique<RankingsController>());
+    case Destination::BarrageSettings:
+        return top->push(std::make_unique<RVSettingBarrageVC>());
     default:
         return showUnavailable();
     }

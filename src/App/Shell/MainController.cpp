@@ -4,6 +4,8 @@
 #include "Common/Model/Notifications.h"
 #include "Common/View/RVBase2Controller.h"
 #include "Common/View/ThemePictures.h"
+#include "Home/View/EntertainmentController.h"
+#include "Home/View/HomeController.h"
 
 namespace rovane {
 namespace {
@@ -20,8 +22,8 @@ std::unique_ptr<Page> make() {
 }
 
 constexpr std::array kTabs{
-    TabEntry{"首页", "tab_home", make<RVBase2Controller>},
-    TabEntry{"娱乐", "tab_entertain", make<RVBase2Controller>},
+    TabEntry{"首页", "tab_home", make<HomeController>},
+    TabEntry{"娱乐", "tab_entertain", make<EntertainmentController>},
     TabEntry{"订阅", "tab_subscribe", make<RVBase2Controller>},
     TabEntry{"我的", "tab_me", make<MeEntryController>},
 };

@@ -54,6 +54,11 @@ public:
     }
 
     RVRefreshHeader* header() const { return header_; }
+    RVRereshAutoFooter* footer() const { return footer_; }
+    /// Whether the first page or a further one is under way.
+    bool isLoading() const {
+        return header_->isRefreshing() || footer_->state() == RVRereshAutoFooter::State::Refreshing;
+    }
 
 private:
     void dropRequests() {

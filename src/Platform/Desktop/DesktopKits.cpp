@@ -2,6 +2,7 @@
 
 #include "Platform/AnalyticsKit.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
+#include "Platform/Desktop/DesktopCalendar.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
 #include "Platform/Desktop/StandInSheet.h"
 #include "Platform/Device.h"
@@ -47,7 +48,12 @@ class DesktopOpener : public SystemOpener {
         const auto allow = [](bool allowed) {
             return [allowed] { Device::shared().setAllowsNotifications(allowed); };
         };
-        showStandInSheet("系统设置", {{"允许通知", allow(true)}, {"不允许通知", allow(false)}});
+        std::vector<Choice> choices{{"允许通知", allow(true)}, {"不允许通知", allow(false)}};
+        if (auto* calendar = dynamic_cast<DesktopCalendar*>(Scope::find<CalendarKit>())) {
+            choices.push_back({"允许访问日历", [calendar] { calendar->setAccess(true); }});
+            choices.push_back({"不允许访问日历", [calendar] { calendar->setAccess(false); }});
+        }
+        showStandInSheet("系统设置", std::move(choices));
     }
 };
 
@@ -93,6 +99,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<SocialKit, DesktopSocialKit>(scope);
     provideIfMissing<CaptchaKit, DesktopCaptchaKit>(scope);
     provideIfMissing<ImagePicker, DesktopImagePicker>(scope);
+    provideIfMissing<CalendarKit, DesktopCalendar>(scope);
 }
 
 }  // namespace rovane

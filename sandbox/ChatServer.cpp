@@ -1,0 +1,452 @@
+#include "sandbox/ChatServer.h"
+
+#include "sandbox/DemoData.h"
+#include "sandbox/Sandbox.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QTcpSocket>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace sandbox {
+namespace {
+
+constexpr int kListeners = 3;
+constexpr int kDemoViewers = 8;
+constexpr qsizetype kHeaderSize = 12;
+constexpr quint16 kMagic = 0xCCBB;
+constexpr quint32 kLargestPayload = 64 * 1024;
+constexpr quint16 kHeartBeat = 10073;
+constexpr qsizetype kCompressedFrom = 512;
+constexpr int kDemoLinesPerMinute = 20;
+/// The room's keywords that rain pictures.
+constexpr auto kFallingWords = "新年,红包,恭喜发财,烟花,饺子";
+constexpr int kManagerPermission = 10;
+constexpr int kViewerPermission = 1;
+/// The first five mascot emoticons come with an account.
+constexpr auto kAccountMascots = "1#31";
+
+const QList<quint16> kClientTypes{10000, 10012, 10004, 20011, 20005};
+
+struct DemoLine {
+    QString text;
+    int colour = 0;
+};
+
+const std::vector<DemoLine>& demoLines() {
+    static const std::vector<DemoLine> lines{
+        {"主播晚上好[微笑]"},
+        {"这波操作太秀了[鼓掌]", 2},
+        {"6666666666"},
+        {"哈哈哈哈哈哈[大笑]"},
+        {"求BGM"},
+        {"前排围观[吃瓜]"},
+        {"冲冲冲[加油]", 1},
+        {"主播声音好好听[喜欢]"},
+        {"刚来，错过了什么？"},
+        {"这局稳了[酷]", 3},
+        {"送送送！[礼物]"},
+        {"来了来了[再见]"},
+        {"弹幕护体[爱心]", 4},
+        {"红包"},
+        {"恭喜发财"},
+    };
+    return lines;
+}
+
+QByteArray frameOf(const QByteArray& payload, bool compressed) {
+    QByteArray body = payload;
+    quint32 inflatedSize = 0;
+    if (compressed) {
+        uLongf size = compressBound(uLong(payload.size()));
+        body.resize(qsizetype(size));
+        compress2(reinterpret_cast<Bytef*>(body.data()), &size,
+                  reinterpret_cast<const Bytef*>(payload.data()), uLong(payload.size()),
+                  Z_DEFAULT_COMPRESSION);
+        body.resize(qsizetype(size));
+        inflatedSize = quint32(payload.size());
+    }
+    QByteArray frame(kHeaderSize, Qt::Uninitialized);
+    qToLittleEndian<quint16>(kMagic, frame.data());
+    qToLittleEndian<quint32>(inflatedSize, frame.data() + 2);
+    qToLittleEndian<quint32>(quint32(body.size()), frame.data() + 6);
+    qToLittleEndian<quint16>(10000, frame.data() + 10);
+    return frame + body;
+}
+
+QString digestOf(qint64 uid, qint64 gid, const QString& digestText, qint32 timestamp) {
+    const QString text =
+        QString::number(uid) + QString::number(gid) + digestText + QString::number(timestamp);
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toBase64();
+}
+
+QString millisecondsNow() {
+    return QString::number(rovane::Clock::now().toMSecsSinceEpoch());
+}
+
+}  // namespace
+
+struct ChatServer::Client {
+    QTcpSocket* socket = nullptr;
+    quint16 port = 0;
+    QByteArray pending;
+    std::vector<QJsonObject> outbox;
+    bool signedIn = false;
+    int roomId = 0;
+    Identity identity;
+};
+
+ChatServer::ChatServer(Sandbox& sandbox) : world_(sandbox.world) {
+    for (int index = 0; index < kListeners; ++index) {
+        auto& listener = listeners_.emplace_back(std::make_unique<QTcpServer>());
+        listener->listen(QHostAddress::LocalHost);
+        QTcpServer* server = listener.get();
+        connect(server, &QTcpServer::newConnection, this, [this, server] { accept(server); });
+    }
+    sandbox.clientSettings["chatDigestText"] = kChatDigestText;
+    sandbox.world.decorateInfos([this](const Room& room, QJsonObject& info) {
+        QJsonObject flashvars = info["flashvars"].toObject();
+        flashvars["Servers"] = packed({{"list", serversOf(room.id)}});
+        info["flashvars"] = flashvars;
+        info["fall"] = QJsonObject{{"host", ""}, {"list", QJsonArray{QJsonObject{{"words", kFallingWords}}}}};
+    });
+    sandbox.server.post("public/room.viewer",
+                        [this](const Request& request) { return issueIdentity(request); });
+    sandbox.server.get("user/block.list/{}/{}.json",
+                       [this](const Request& request) { return listMutes(request); });
+    setDemoRate(kDemoLinesPerMinute);
+}
+
+ChatServer::~ChatServer() {
+    for (const auto& client : clients_)
+        client->socket->disconnect(this);
+}
+
+QJsonArray ChatServer::serversOf(int roomId) const {
+    QJsonArray servers;
+    for (const quint16 port : ports())
+        servers.append(QJsonObject{{"ip", "127.0.0.1"}, {"port", port}, {"chatroom_id", roomId}});
+    return servers;
+}
+
+std::vector<quint16> ChatServer::ports() const {
+    std::vector<quint16> ports;
+    for (const auto& listener : listeners_)
+        ports.push_back(listener->serverPort());
+    return ports;
+}
+
+void ChatServer::setDemoRate(int linesPerMinute) {
+    if (linesPerMinute <= 0)
+        return demoTimer_.stop();
+    demoTimer_.startRepeating(rovane::Duration(60'000 / linesPerMinute), [this] { sayDemoLine(); });
+}
+
+void ChatServer::push(int roomId, const QJsonObject& command) {
+    for (const auto& client : clients_) {
+        if (client->signedIn && (roomId == 0 || client->roomId == roomId))
+            send(*client, command);
+    }
+}
+
+void ChatServer::pushBytes(int roomId, const QByteArray& bytes) {
+    for (const auto& client : clients_) {
+        if (client->roomId == roomId)
+            client->socket->write(bytes);
+    }
+}
+
+void ChatServer::dropClients() {
+    // Each hang-up removes its client at once.
+    std::vector<QPointer<QTcpSocket>> sockets;
+    for (const auto& client : clients_)
+        sockets.emplace_back(client->socket);
+    for (const QPointer<QTcpSocket>& socket : sockets) {
+        if (socket)
+            socket->abort();
+    }
+}
+
+int ChatServer::clientsIn(int roomId) const {
+    return int(std::count_if(clients_.begin(), clients_.end(), [roomId](const auto& client) {
+        return client->signedIn && client->roomId == roomId;
+    }));
+}
+
+Response ChatServer::issueIdentity(const Request& request) {
+    const Room& room = world_.roomOfAnchor(request.required("uid").toInt());
+    const Account* account = world_.visitor(request);
+    Identity identity{
+        .uid = account ? account->uid : 0,
+        .gid = account ? 100'000 + account->uid : nextGuestId_++,
+        .sid = QUuid::createUuid().toString(QUuid::WithoutBraces),
+        .timestamp = qint32(rovane::Clock::now().toSecsSinceEpoch()),
+        .nickname = account ? account->nickname : QString(),
+    };
+    identities_.push_back(identity);
+    const bool follows = account && account->follows.contains(room.id);
+    return ok(QJsonObject{{"uid", identity.uid},
+                          {"gid", identity.gid},
+                          {"sid", identity.sid},
+                          {"isFollow", follows},
+                          {"timestamp", identity.timestamp},
+                          {"roomdata", QJsonObject{{"roomid", room.id}}}});
+}
+
+Response ChatServer::listMutes(const Request& request) {
+    const int roomId = request.capture(0);
+    const Account& account = world_.user(request);
+    if (!world_.room(roomId).managers.contains(account.uid))
+        return refused("只有房管可以查看禁言列表");
+    const QStringList paging = request.captures.value(1).split('-');
+    std::vector<ChatMute> inRoom;
+    std::copy_if(mutes.begin(), mutes.end(), std::back_inserter(inRoom),
+                 [roomId](const ChatMute& mute) { return mute.roomId == roomId; });
+    const QJsonArray blocks =
+        pageOf(inRoom, paging.value(0).toInt(), paging.value(1).toInt(), [](const ChatMute& mute) {
+            return QJsonObject{{"roomId", QString::number(mute.roomId)},
+                               {"blockUid", QString::number(mute.uid)},
+                               {"blockName", mute.name},
+                               {"msg", mute.msg},
+                               {"ip", mute.ip},
+                               {"type", mute.type},
+                               {"operateName", mute.operateName},
+                               {"createTime", QString::number(mute.createTime)}};
+        });
+    return ok(QJsonObject{{"cnt", qint64(inRoom.size())}, {"blocks", blocks}});
+}
+
+void ChatServer::accept(QTcpServer* listener) {
+    while (QTcpSocket* socket = listener->nextPendingConnection()) {
+        auto& client = clients_.emplace_back(std::make_unique<Client>());
+        client->socket = socket;
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        client->port = listener->serverPort();
+        connections.push_back(client->port);
+        Client* added = client.get();
+        connect(socket, &QTcpSocket::readyRead, this, [this, added] { read(*added); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, added] {
+            added->socket->deleteLater();
+            std::erase_if(clients_, [added](const auto& client) { return client.get() == added; });
+        });
+    }
+}
+
+void ChatServer::read(Client& client) {
+    client.pending += client.socket->readAll();
+    while (client.pending.size() >= kHeaderSize) {
+        const char* header = client.pending.constData();
+        const auto length = qFromLittleEndian<quint32>(header + 6);
+        const auto type = qFromLittleEndian<quint16>(header + 10);
+        const bool known = type == kHeartBeat ? length == 0 : kClientTypes.contains(type);
+        // The client never compresses, and a frame of another form means it has lost its place.
+        if (qFromLittleEndian<quint16>(header) != kMagic || qFromLittleEndian<quint32>(header + 2) != 0 ||
+            !known || length > kLargestPayload)
+            return client.socket->abort();
+        if (client.pending.size() < kHeaderSize + length)
+            return;
+        const QJsonDocument document = QJsonDocument::fromJson(client.pending.mid(kHeaderSize, length));
+        client.pending.remove(0, kHeaderSize + length);
+        if (type == kHeartBeat) {
+            ++heartBeats;
+            continue;
+        }
+        if (!document.isObject())
+            return client.socket->abort();
+        received.push_back(document.object());
+        receivedTypes.push_back(type);
+        handle(client, document.object());
+    }
+}
+
+void ChatServer::handle(Client& client, const QJsonObject& command) {
+    const QString cmdid = command["cmdid"].toString();
+    if (cmdid == "loginreq")
+        return signIn(client, command);
+    if (!client.signedIn)
+        return;
+    if (cmdid == "chatmessage")
+        relayLine(client, command);
+    else if (cmdid == "blockuser")
+        setMute(client, command);
+    else if (cmdid == "moveroomreq")
+        moveRoom(client, command);
+    else if (cmdid == "flashquery")
+        send(client, {{"cmdid", "flashquery"}, {"ip", command["ip"]}, {"result", 0}});
+}
+
+void ChatServer::signIn(Client& client, const QJsonObject& command) {
+    const auto matches = [&command](const Identity& identity) {
+        return identity.uid == command["uid"].toInteger() && identity.gid == command["gid"].toInteger() &&
+               identity.sid == command["sid"].toString() &&
+               identity.timestamp == command["timestamp"].toInteger();
+    };
+    const auto issued = std::find_if(identities_.begin(), identities_.end(), matches);
+    const bool valid =
+        issued != identities_.end() &&
+        command["ssid"].toString() == digestOf(issued->uid, issued->gid, digestText, issued->timestamp) &&
+        std::any_of(world_.rooms.begin(), world_.rooms.end(),
+                    [&command](const Room& room) { return room.id == command["roomid"].toInt(); });
+    if (refusesSignIns || !valid) {
+        send(client, {{"cmdid", "loginresp"}, {"result", 1}});
+        return;
+    }
+    client.identity = *issued;
+    client.roomId = command["roomid"].toInt();
+    client.signedIn = true;
+    send(client, loginReply(client));
+    push(client.roomId, {{"cmdid", "getuc"}, {"count", clientsIn(client.roomId)}});
+}
+
+QJsonObject ChatServer::loginReply(const Client& client) const {
+    const bool isGuest = client.identity.uid == 0;
+    QJsonObject viewer{{"permission", permissionOf(client)},
+                       {"nickname", client.identity.nickname},
+                       {"ip", client.socket->peerAddress().toString()}};
+    if (!isGuest)
+        viewer["emot"] = kAccountMascots;
+    return {{"cmdid", "loginresp"}, {"result", 0}, {"data", QJsonArray{viewer}}};
+}
+
+void ChatServer::relayLine(Client& client, const QJsonObject& command) {
+    if (client.identity.uid == 0)
+        return send(client, {{"cmdid", "sysmsg"}, {"content", "登录后才能发言"}});
+    if (isMuted(client))
+        return send(client, {{"cmdid", "sysmsg"}, {"content", "你已被禁言，暂时不能发言"}});
+    QJsonObject line{{"cmdid", "chatmessage"},
+                     {"fromuid", QString::number(client.identity.uid)},
+                     {"fromname", client.identity.nickname},
+                     {"content", command["content"]},
+                     {"time", millisecondsNow()},
+                     {"permission", permissionOf(client)},
+                     {"msgc", command["msgc"]},
+                     {"useemot", command["useemot"]},
+                     {"usexuanzi", 0}};
+    if (const Account* account = world_.findAccount(int(client.identity.uid)))
+        line["level"] = account->level;
+    // A notice goes to its one receiver, and only from a manager.
+    if (command.contains("speakinroom")) {
+        if (permissionOf(client) < kManagerPermission)
+            return;
+        line["toid"] = command["toid"];
+        for (const auto& other : clients_) {
+            if (other->signedIn && other->identity.uid == command["toid"].toInteger())
+                send(*other, line);
+        }
+        return;
+    }
+    line["toid"] = 0;
+    push(client.roomId, line);
+}
+
+void ChatServer::setMute(Client& client, const QJsonObject& command) {
+    if (permissionOf(client) < kManagerPermission)
+        return;
+    const qint64 uid = command["uid"].toVariant().toLongLong();
+    const int roomId = client.roomId;
+    std::erase_if(mutes,
+                  [uid, roomId](const ChatMute& mute) { return mute.uid == uid && mute.roomId == roomId; });
+    const bool muting = command["action"].toVariant().toInt() != 0;
+    if (muting)
+        mutes.push_back({.roomId = roomId,
+                         .uid = uid,
+                         .name = command["name"].toString(),
+                         .msg = command["msg"].toString(),
+                         .ip = command["ip"].toString(),
+                         .type = command["type"].toInt(1),
+                         .operateName = client.identity.nickname,
+                         .createTime = rovane::Clock::now().toSecsSinceEpoch()});
+    push(roomId, {{"cmdid", "blockusernotify"},
+                  {"uid", QString::number(uid)},
+                  {"blockname", command["name"]},
+                  {"type", command["type"]},
+                  {"action", muting ? 1 : 0},
+                  {"operatename", client.identity.nickname}});
+}
+
+void ChatServer::moveRoom(Client& client, const QJsonObject& command) {
+    const int roomId = command["roomid"].toInt();
+    const bool known = std::any_of(world_.rooms.begin(), world_.rooms.end(),
+                                   [roomId](const Room& room) { return room.id == roomId; });
+    if (!known)
+        return send(client, {{"cmdid", "moveroomresp"}, {"result", 1}});
+    client.roomId = roomId;
+    send(client, {{"cmdid", "moveroomresp"}, {"result", 0}, {"newchatroomid", roomId}});
+    send(client, loginReply(client));
+}
+
+void ChatServer::send(Client& client, const QJsonObject& command) {
+    client.outbox.push_back(command);
+    // What is said within one turn goes out together.
+    if (client.outbox.size() == 1)
+        QMetaObject::invokeMethod(
+            this,
+            [this, socket = QPointer(client.socket)] {
+                for (const auto& each : clients_) {
+                    if (each->socket == socket)
+                        flush(*each);
+                }
+            },
+            Qt::QueuedConnection);
+}
+
+void ChatServer::flush(Client& client) {
+    const std::vector<QJsonObject> commands = std::exchange(client.outbox, {});
+    const auto write = [&](const QJsonDocument& document) {
+        const QByteArray payload = document.toJson(QJsonDocument::Compact);
+        const bool compressed = framing == Framing::Compressed ||
+                                (framing == Framing::Automatic && payload.size() >= kCompressedFrom);
+        client.socket->write(frameOf(payload, compressed));
+    };
+    if (framing != Framing::Automatic || commands.size() == 1) {
+        for (const QJsonObject& command : commands)
+            write(QJsonDocument(command));
+        return;
+    }
+    QJsonArray batch;
+    for (const QJsonObject& command : commands)
+        batch.append(command);
+    write(QJsonDocument(batch));
+}
+
+void ChatServer::sayDemoLine() {
+    QSet<int> rooms;
+    for (const auto& client : clients_) {
+        if (client->signedIn)
+            rooms.insert(client->roomId);
+    }
+    for (const int roomId : rooms) {
+        const DemoLine& line = demoLines()[random_.bounded(int(demoLines().size()))];
+        const int viewer = random_.bounded(kDemoViewers);
+        push(roomId, {{"cmdid", "chatmessage"},
+                      {"fromuid", QString::number(800'001 + viewer)},
+                      {"fromname", viewerName(viewer)},
+                      {"content", line.text},
+                      {"time", millisecondsNow()},
+                      {"permission", kViewerPermission},
+                      {"msgc", line.colour},
+                      {"level", 3 + viewer * 2},
+                      {"inweeklist", viewer == 0 ? 1 : 0},
+                      {"toid", 0}});
+    }
+}
+
+int ChatServer::permissionOf(const Client& client) const {
+    if (client.identity.uid == 0)
+        return 0;
+    for (const Room& room : world_.rooms) {
+        if (room.id == client.roomId)
+            return room.managers.contains(int(client.identity.uid)) ? kManagerPermission : kViewerPermission;
+    }
+    return kViewerPermission;
+}
+
+bool ChatServer::isMuted(const Client& client) const {
+    return std::any_of(mutes.begin(), mutes.end(), [&client](const ChatMute& mute) {
+        return mute.roomId == client.roomId && mute.uid == client.identity.uid;
+    });
+}
+
+}  // namespace sandbox

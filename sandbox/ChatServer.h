@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Platform/Clock.h"
+#include "sandbox/Http.h"
+
+#include <QRandomGenerator>
+#include <QTcpServer>
+
+#include <deque>
+
+namespace sandbox {
+
+class Sandbox;
+class World;
+
+/// The digest text that the chat server shares with its clients.
+inline constexpr auto kChatDigestText = "127.0.0.1Xq3vL9mTz2Kp7RwD";
+
+/// A mute that a manager set on a viewer of a room.
+struct ChatMute {
+    int roomId = 0;
+    qint64 uid = 0;
+    QString name;
+    QString msg;
+    QString ip;
+    int type = 1;
+    QString operateName;
+    qint64 createTime = 0;
+};
+
+/// The rooms' chat: framed JSON over TCP on loopback. It checks each sign-in against the identities that
+/// the API handed out, echoes and relays lines within a room, moves clients between rooms and keeps mutes.
+class ChatServer : public QObject {
+public:
+    /// How its frames go out. `Automatic` compresses long payloads and batches what is queued together.
+    enum class Framing { Automatic, Plain, Compressed };
+
+    explicit ChatServer(Sandbox& sandbox);
+    ~ChatServer() override;
+
+    /// The addresses of the servers of a room, in the form of the room information.
+    QJsonArray serversOf(int roomId) const;
+    std::vector<quint16> ports() const;
+
+    /// Lines a minute from the demo viewers in each room that has a listener; 0 stops them.
+    void setDemoRate(int linesPerMinute);
+    /// Sign-ins are refused while this is set.
+    bool refusesSignIns = false;
+    /// What the digest of a sign-in is checked with; the clients are told `kChatDigestText`.
+    QString digestText = kChatDigestText;
+    Framing framing = Framing::Automatic;
+
+    /// To every client of the room, or of every room for 0.
+    void push(int roomId, const QJsonObject& command);
+    /// Bytes as they are, to every client of the room.
+    void pushBytes(int roomId, const QByteArray& bytes);
+    /// Hangs up on every client.
+    void dropClients();
+
+    /// The commands received, oldest first, heartbeats left out.
+    std::deque<QJsonObject> received;
+    /// The kind of frame that each of them came in.
+    std::deque<quint16> receivedTypes;
+    int heartBeats = 0;
+    /// The ports that connections came to, in order.
+    std::vector<quint16> connections;
+    std::deque<ChatMute> mutes;
+    int clientsIn(int roomId) const;
+
+private:
+    struct Identity {
+        qint64 uid = 0;
+        qint64 gid = 0;
+        QString sid;
+        qint32 timestamp = 0;
+        QString nickname;
+    };
+    struct Client;
+
+    Response issueIdentity(const Request& request);
+    Response listMutes(const Request& request);
+    void accept(QTcpServer* listener);
+    void read(Client& client);
+    void handle(Client& client, const QJsonObject& command);
+    void signIn(Client& client, const QJsonObject& command);
+    void relayLine(Client& client, const QJsonObject& command);
+    void setMute(Client& client, const QJsonObject& command);
+    void moveRoom(Client& client, const QJsonObject& command);
+    QJsonObject loginReply(const Client& client) const;
+    void send(Client& client, const QJsonObject& command);
+    void flush(Client& client);
+    void sayDemoLine();
+    int permissionOf(const Client& client) const;
+    bool isMuted(const Client& client) const;
+
+    World& world_;
+    std::vector<std::unique_ptr<QTcpServer>> listeners_;
+    std::vector<std::unique_ptr<Client>> clients_;
+    std::vector<Identity> identities_;
+    qint64 nextGuestId_ = 900'001;
+    rovane::Timer demoTimer_;
+    QRandomGenerator random_{7};
+};
+
+}  // namespace sandbox

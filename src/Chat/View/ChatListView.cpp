@@ -1,0 +1,220 @@
+#include "Chat/View/ChatListView.h"
+
+#include "Chat/View/RVSendNoticeView.h"
+#include "Common/Model/CommonFunc.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Ui/ActionSheet.h"
+#include "Ui/Gestures.h"
+#include "Ui/ListView.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+
+namespace rovane {
+namespace {
+
+constexpr qint64 kManagerPermission = 10;
+constexpr qint64 kAnchorPermission = 40;
+constexpr int kMuteToday = 1;
+constexpr int kMuteForEver = 2;
+constexpr double kBubbleRadius = 5;
+constexpr double kShadowOpacity = 0.4;
+
+/// One line: its bubble and its finished text, drawn as they are.
+class ChatLineCell : public View {
+public:
+    ChatLineCell() { setTouchPolicy(TouchPolicy::TakesIfListening); }
+
+    void setLine(const RVMessage* line, const ChatListLook* look) {
+        line_ = line;
+        look_ = look;
+        update();
+    }
+    QString spokenText() const override { return line_ ? line_->text.trimmed() : QString(); }
+
+protected:
+    void paint(QPainter& painter) override {
+        if (!line_ || !line_->textLayout)
+            return;
+        const ChatRowGeometry& geometry = look_->geometry;
+        const QSizeF text = line_->size();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look_->bubble);
+        painter.drawRoundedRect(QRectF(geometry.bubbleOrigin, text + QSizeF(geometry.bubblePadding)),
+                                kBubbleRadius, kBubbleRadius);
+        if (line_->shadowLayout) {
+            painter.setOpacity(kShadowOpacity);
+            line_->shadowLayout->draw(painter, geometry.textOrigin + QPointF(0, 2));
+            painter.setOpacity(1);
+        }
+        line_->textLayout->draw(painter, geometry.textOrigin);
+    }
+
+private:
+    const RVMessage* line_ = nullptr;
+    const ChatListLook* look_ = nullptr;
+};
+
+void sendOrTell(bool sent) {
+    if (!sent)
+        CommonFunc::showTip("聊天服务器未连接");
+}
+
+void mute(const RVMessage& line, int type) {
+    const Json command(line.originMessage);
+    sendOrTell(BarrageTool::shared().sendJson({{"cmdid", "blockuser"},
+                                               {"type", type},
+                                               {"action", "1"},
+                                               {"msg", command["content"].safeString()},
+                                               {"uid", line.senderUid()},
+                                               {"ip", command["ip"].safeString()},
+                                               {"name", line.senderName()}}));
+}
+
+ChatListLook gameRoomLook() {
+    return {
+        .text = {.nameColor = Colors::accent,
+                 .textColor = Colors::text,
+                 .systemColor = Colors::secondaryText,
+                 .giftColor = QColor(250, 135, 64),
+                 .textInset = 40},
+        .geometry = {.bubbleOrigin = {10, 4},
+                     .bubblePadding = {20, 10},
+                     .textOrigin = {20, 9},
+                     .rowPadding = 18},
+        .rowBackground = QColor(247, 247, 249),
+        .bubble = Qt::white,
+    };
+}
+
+ChatListLook overVideoLook() {
+    return {
+        .text = {.nameColor = QColor(255, 214, 102),
+                 .textColor = Qt::white,
+                 .systemColor = QColor(160, 230, 255),
+                 .giftColor = QColor(255, 170, 110),
+                 .textInset = 10,
+                 .shadow = true},
+        .geometry = {.bubbleOrigin = {0, 2},
+                     .bubblePadding = {10, 10},
+                     .textOrigin = {5, 7},
+                     .rowPadding = 14},
+        .rowBackground = Qt::transparent,
+        .bubble = QColor(0, 0, 0, 51),
+        .actsOnLongPress = true,
+    };
+}
+
+}  // namespace
+
+ChatListView::ChatListView(ChatListLook look) : look_(std::move(look)), list_(add<ListView>()) {
+    setBackground(look_.rowBackground);
+    setAccessibleName("聊天");
+}
+
+void ChatListView::layoutChildren() {
+    place(list_).fill();
+}
+
+void ChatListView::addMessage(const QJsonObject& command, ChatLineKind kind) {
+    append(RVMessage::make(kind, command, width(), look_.text));
+}
+
+void ChatListView::addMessageTip(const QString& text, const QColor& color) {
+    append(RVMessage::tip(text, color, width(), look_.text));
+}
+
+void ChatListView::cleanup() {
+    lines_.clear();
+    nextFrame_.stop();
+    showLines();
+}
+
+void ChatListView::append(RVMessage line) {
+    lines_.push_back(std::move(line));
+    if (lines_.size() > kMostLines)
+        lines_.pop_front();
+    if (!nextFrame_.isRunning())
+        nextFrame_.start([this](Duration) {
+            nextFrame_.stop();
+            showLines();
+        });
+}
+
+void ChatListView::showLines() {
+    list_->setSections({{
+        .count = countOf(lines_),
+        .rowLengthAt = [this](int row) { return rowHeight(lines_[size_t(row)]); },
+        .cells = cellsOf<ChatLineCell>([this](ChatLineCell& cell, int row) {
+            cell.setLine(&lines_[size_t(row)], &look_);
+            if (look_.actsOnLongPress)
+                cell.onLongPress([this, row](const Drag& drag) {
+                    if (drag.phase == Drag::Phase::Began && size_t(row) < lines_.size())
+                        offerActionsOnSender(lines_[size_t(row)]);
+                });
+        }),
+        .selected = look_.actsOnLongPress ? std::function<void(int)>()
+                                          : [this](int row) { offerActionsOnSender(lines_[size_t(row)]); },
+    }});
+    list_->scrollToEnd();
+}
+
+double ChatListView::rowHeight(const RVMessage& line) const {
+    return std::ceil(line.size().height()) + look_.geometry.rowPadding;
+}
+
+void ChatListView::offerActionsOnSender(const RVMessage& line) {
+    const BarrageTool& client = BarrageTool::shared();
+    const qint64 mine = client.identity().userFansPermission;
+    const qint64 theirs = Json(line.originMessage)["permission"].safeInteger();
+    const bool someoneElse =
+        integerValue(line.senderUid()) > 0 && line.senderUid() != client.identity().userUid;
+    if (line.type != ChatLineKind::Chat || mine < kManagerPermission || !someoneElse || theirs >= mine)
+        return;
+    std::vector<Choice> choices{
+        {"发送通知", [line] { RVSendNoticeView::show(line.senderUid()); }},
+        {"今日禁言", [line] { mute(line, kMuteToday); }},
+        {"永久禁言", [line] { mute(line, kMuteForEver); }},
+    };
+    if (mine >= kAnchorPermission)
+        choices.push_back({"设为房管", [line] {
+                               sendOrTell(BarrageTool::shared().sendJson({{"cmdid", "setadminreqbyuid"},
+                                                                          {"uid", line.senderUid()},
+                                                                          {"type", 10},
+                                                                          {"action", 1}}));
+                           }});
+    ActionSheet::show(QString("对'%1'进行操作").arg(line.senderName()), std::move(choices));
+}
+
+RVBarrageView::RVBarrageView() : ChatListView(gameRoomLook()) {}
+
+MPBarrageView::MPBarrageView() : ChatListView(overVideoLook()), fade_(new QGraphicsOpacityEffect(list())) {
+    list()->setGraphicsEffect(fade_);
+    connect(list(), &ScrollView::scrolled, this, [this] { refreshFade(); });
+    refreshFade();
+}
+
+bool MPBarrageView::isTopFaded() const {
+    return fade_->isEnabled();
+}
+
+void MPBarrageView::layoutChildren() {
+    ChatListView::layoutChildren();
+    refreshFade();
+}
+
+void MPBarrageView::refreshFade() {
+    // The bottom edge never fades: the newest line is always read whole.
+    const bool topShown = list()->offset() > list()->minOffset();
+    fade_->setEnabled(topShown);
+    if (!topShown)
+        return;
+    QLinearGradient mask(0, 0, 0, list()->height());
+    mask.setColorAt(0, Qt::transparent);
+    mask.setColorAt(kGradientLengthFactor, Qt::white);
+    mask.setColorAt(1, Qt::white);
+    fade_->setOpacityMask(mask);
+}
+
+}  // namespace rovane

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Chat/View/RVMessage.h"
+#include "Ui/Animation.h"
+#include "Ui/View.h"
+
+#include <deque>
+
+namespace rovane {
+
+class ListView;
+
+}  // namespace rovane
+
+class QGraphicsOpacityEffect;
+
+namespace rovane {
+
+/// Where a list puts a line's bubble and text, and how tall the row is, for a text of size (w, h).
+struct ChatRowGeometry {
+    QPoint bubbleOrigin;
+    QSize bubblePadding;
+    QPoint textOrigin;
+    int rowPadding = 0;
+};
+
+/// The look of a list's rows.
+struct ChatListLook {
+    ChatLineStyle text;
+    ChatRowGeometry geometry;
+    QColor rowBackground;
+    QColor bubble;
+    /// A long press on a chat line acts on its sender; otherwise a tap on any line does.
+    bool actsOnLongPress = false;
+};
+
+/// A chat list: lines of several kinds, newest at the bottom. It keeps a bounded history, lays each line out
+/// once, and updates the list once a frame however many lines came.
+class ChatListView : public View {
+public:
+    static constexpr size_t kMostLines = 500;
+
+    /// Appends a line of that kind and scrolls to it.
+    void addMessage(const QJsonObject& command, ChatLineKind kind);
+    void addMessageTip(const QString& text, const QColor& color);
+    /// Empties the list.
+    void cleanup();
+    const std::deque<RVMessage>& lines() const { return lines_; }
+
+protected:
+    explicit ChatListView(ChatListLook look);
+    void layoutChildren() override;
+    /// A press on a line, by tap or long press as the list decides.
+    void offerActionsOnSender(const RVMessage& line);
+    ListView* list() const { return list_; }
+    const ChatListLook& look() const { return look_; }
+
+private:
+    void append(RVMessage line);
+    void showLines();
+    double rowHeight(const RVMessage& line) const;
+
+    ChatListLook look_;
+    ListView* list_;
+    std::deque<RVMessage> lines_;
+    FrameTicker nextFrame_{FrameTicker::Motion::Settling};
+};
+
+/// The game room's chat list: light rows with white bubbles; a tap on a line acts on its sender.
+class RVBarrageView : public ChatListView {
+public:
+    RVBarrageView();
+};
+
+/// The chat list that lies over a portrait room's video: dark bubbles that fade out at the top; a long press
+/// on a chat line acts on its sender.
+class MPBarrageView : public ChatListView {
+public:
+    /// The share of the height over which lines fade out at the top.
+    static constexpr double kGradientLengthFactor = 0.2;
+
+    MPBarrageView();
+    /// Whether lines fade out at the top edge: only once some are scrolled away above it.
+    bool isTopFaded() const;
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void refreshFade();
+
+    QGraphicsOpacityEffect* fade_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Ui/Animation.h"
+#include "Ui/TextLayout.h"
+#include "Ui/View.h"
+
+#include <deque>
+
+namespace rovane {
+
+/// One item for the flying barrage.
+struct MPBarrageDescriptor {
+    enum class Rows { UpperHalf = 0, All = 1, LowerHalf = 2 };
+    enum class Content { OutlinedText = 0, RichText = 1 };
+
+    Rows pos = Rows::All;
+    Content contentType = Content::OutlinedText;
+    double fontSize = 14;
+    QColor textColor = Qt::white;
+    StyledText attributedText;
+};
+
+/// Lines that fly over the video from the right edge to the left, in rows 30 points high. One view paints
+/// them all from pictures made once per line, on the frame clock, which stops when nothing flies.
+class MPBarrageRender : public View {
+public:
+    static constexpr int kRowHeight = 30;
+    /// The newest are kept when more wait.
+    static constexpr size_t kMostWaiting = 1000;
+
+    MPBarrageRender();
+
+    /// Forgets everything, takes the rows from the present height and draws a speed for each.
+    void start();
+    void stop();
+    void addDescriptor(MPBarrageDescriptor descriptor);
+
+    int trackNumber() const { return countOf(speeds_); }
+    size_t flyingCount() const { return sprites_.size(); }
+    size_t waitingCount() const { return waiting_.size(); }
+    bool isMoving() const { return ticker_.isRunning(); }
+    /// The rows of the items in flight, oldest first.
+    std::vector<int> flyingRows() const;
+
+    /// What a chat line or a gift says as it flies over the portrait room; nothing for other commands.
+    static StyledText getAttributedWithDict(const QJsonObject& command);
+    static QString getGiftIcon(const QString& icon, const QString& host);
+
+protected:
+    void paint(QPainter& painter) override;
+
+private:
+    struct Sprite {
+        int row;
+        QPixmap picture;
+        double width;
+        Duration launchedAt;
+        Duration flight;
+    };
+
+    void frame();
+    bool launch(const MPBarrageDescriptor& descriptor, Duration now);
+    std::vector<int> freeRows(MPBarrageDescriptor::Rows allowed, Duration now) const;
+    double leftOf(const Sprite& sprite, Duration now) const;
+    QPixmap pictureOf(const MPBarrageDescriptor& descriptor) const;
+
+    std::vector<double> speeds_;
+    std::deque<MPBarrageDescriptor> waiting_;
+    std::deque<Sprite> sprites_;
+    FrameTicker ticker_;
+};
+
+}  // namespace rovane

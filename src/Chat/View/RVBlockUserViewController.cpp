@@ -1,0 +1,129 @@
+#include "Chat/View/RVBlockUserViewController.h"
+
+#include "Common/Model/CommonFunc.h"
+#include "Common/View/RVBaseCell.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Platform/Device.h"
+#include "Room/Model/LiveTool.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/Popup.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kRowHeight = 64;
+constexpr int kHeaderHeight = 35;
+
+/// One muted viewer, with the button that lifts the mute.
+class RVBlockUserCell : public RVBaseCell {
+public:
+    RVBlockUserCell() {
+        unblock_->setFill(Colors::accent);
+        unblock_->setCornerRadius(13);
+        line_->setMaxLines(1);
+        unblock_->onClick([this] { callIfSet(unBlockUser_, model_); });
+    }
+
+    void setModel(const RVBlockUserModel& model, std::function<void(const RVBlockUserModel&)> unBlockUser) {
+        name_->setText(model.blockName);
+        const QString when =
+            QDateTime::fromSecsSinceEpoch(integerValue(model.createTime)).toString("MM-dd HH:mm");
+        detail_->setText(
+            QString("%1 · %2禁言 · %3").arg(model.operateName, model.type == 2 ? "永久" : "今日", when));
+        line_->setText(model.msg.isEmpty() ? QString() : "“" + model.msg + "”");
+        model_ = model;
+        unBlockUser_ = std::move(unBlockUser);
+    }
+
+protected:
+    void layoutChildren() override {
+        RVBaseCell::layoutChildren();
+        place(unblock_).right(12).centerY().size(56, 26);
+        place(name_).left(12).top(10).leftOf(unblock_, 10).height(20);
+        place(detail_).left(12).below(name_, 2).leftOf(unblock_, 10).height(16);
+        place(line_).left(12).below(detail_, 1).leftOf(unblock_, 10).height(16);
+    }
+
+private:
+    Label* name_ = add<Label>("", 14);
+    Label* detail_ = add<Label>("", 11, Colors::secondaryText);
+    Label* line_ = add<Label>("", 11, Colors::detailText);
+    Button* unblock_ = add<Button>("解禁", 12, Qt::white);
+    RVBlockUserModel model_;
+    std::function<void(const RVBlockUserModel&)> unBlockUser_;
+};
+
+}  // namespace
+
+RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize contentSize)
+    : roomId_(std::move(roomId)),
+      contentSize_(contentSize),
+      title_(add<Label>("禁言管理", 14)),
+      closeBtn_(add<Button>(Icon{"login_close", "关闭"})),
+      divider_(add<Hairline>()),
+      tableView_(add<RVBaseTableView>()) {
+    setBackground(Qt::white);
+    tableView_->setBackground(Qt::transparent);
+    closeBtn_->onClick([this] { close(); });
+    // The sheet is laid out for one orientation: a turn closes it.
+    connect(&Device::shared(), &Device::orientationChanged, this, [this] { close(); });
+    loader_.emplace(
+        tableView_,
+        PagedLoader<RVBlockUserModel>::Source{
+            .request =
+                [this](int page, bool, const Callbacks& callbacks) {
+                    LiveTool::loadBlockUsers(roomId_, kPageSize, page, callbacks);
+                },
+            .parse = [](const Json& reply) { return listOf<RVBlockUserModel>(reply["data"]["blocks"]); },
+            .changed = [this] { showRows(); },
+            .isLastPage = [this](const Json& reply,
+                                 int) { return countOf(loader_->items) >= reply["data"]["cnt"].safeInt(); },
+        });
+    loader_->refresh();
+}
+
+void RVBlockUserViewController::show(const QString& roomId, QSize contentSize) {
+    Popup::show(std::make_unique<RVBlockUserViewController>(roomId, contentSize),
+                {.position = PopupOptions::Position::Bottom, .size = contentSize});
+}
+
+void RVBlockUserViewController::close() {
+    if (auto* popup = nearest<Popup>(this))
+        popup->dismiss();
+}
+
+void RVBlockUserViewController::layoutChildren() {
+    place(title_).left(12).top(10).height(18).right(50);
+    place(closeBtn_).right(35).top(2).size(30, 30);
+    place(divider_).fillWidth().top(34).height(1);
+    place(tableView_).fillWidth().top(kHeaderHeight).bottom();
+}
+
+void RVBlockUserViewController::showRows() {
+    tableView_->setSections({{
+        .count = countOf(loader_->items),
+        .rowLength = kRowHeight,
+        .cells = cellsOf<RVBlockUserCell>([this](RVBlockUserCell& cell, int row) {
+            cell.setModel(loader_->items[size_t(row)],
+                          [this](const RVBlockUserModel& model) { unBlockUser(model); });
+        }),
+    }});
+}
+
+void RVBlockUserViewController::unBlockUser(const RVBlockUserModel& model) {
+    const bool sent = BarrageTool::shared().sendJson({{"cmdid", "blockuser"},
+                                                      {"type", model.type},
+                                                      {"action", 0},
+                                                      {"uid", model.blockUid},
+                                                      {"ip", model.ip},
+                                                      {"name", model.blockName},
+                                                      {"msg", model.msg}});
+    // While the mute stands, its row stays: the lift did not go out.
+    if (!sent)
+        return CommonFunc::showTip("聊天服务器未连接，解禁失败");
+    std::erase(loader_->items, model);
+    showRows();
+}
+
+}  // namespace rovane

@@ -1,0 +1,122 @@
+#include "Chat/View/RVKeyboardView.h"
+
+#include "Chat/View/RVEmojiView.h"
+#include "Ui/Button.h"
+#include "Ui/Screen.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+namespace {
+
+constexpr Duration kMove = 250ms;
+constexpr int kButtonSide = 24;
+
+Button* barButton(View* bar, const QString& picture, const QString& name) {
+    auto* button = bar->add<Button>(Icon{picture, name});
+    button->setPictureSize({kButtonSide, kButtonSide});
+    return button;
+}
+
+}  // namespace
+
+RVKeyboardView::RVKeyboardView()
+    : topView_(add<View>()),
+      emoji_(barButton(topView_, "ic_liaotian_biaoqing_normal", "表情")),
+      textField_(topView_->add<TextField>("加入我凡弹幕大军吧~", 14)),
+      gift_(barButton(topView_, "ic_liaotian_liwu_normal", "礼物")),
+      emojiView_(add<RVEmojiView>(std::min(Screen::current().width(), Screen::current().height()))),
+      separator_(topView_->add<Hairline>()) {
+    setTouchPolicy(TouchPolicy::ChildrenOnly);
+    topView_->setBackground(Qt::white);
+    emoji_->setPicture("ic_jianpan_normal", Button::Selected);
+    gift_->setPicture("ic_liaotian_liwu_pressed", Button::Pressed);
+    textField_->setBackground(Colors::pageBackground);
+    textField_->setBorder(Colors::separator);
+    textField_->setCornerRadius(5);
+    textField_->setPadding(5);
+    emoji_->onClick([this] { toggleEmoticons(); });
+    gift_->onClick([this] {
+        if (!gift_->isSelected())
+            raise(false);
+        emit keyboardViewType(Kind::Gift);
+    });
+    connect(textField_, &TextField::submitted, this, [this] { send(); });
+    connect(textField_, &TextInput::editingChanged, this, [this](bool editing) {
+        if (!editing)
+            return;
+        emoji_->setSelected(false);
+        raise(false);
+        setState(State::Active);
+        emit keyboardViewType(Kind::SystemKeyboard);
+    });
+    emojiView_->emojiChosen = [this](const RVEmoji& emoji) {
+        if (!emoji.emojiCode.isEmpty())
+            textField_->setText(textField_->text() + emoji.emojiText);
+    };
+    emojiView_->deletePressed = [this] {
+        textField_->setText(RVEmojiFile::shared().deletingBackward(textField_->text()));
+    };
+    emojiView_->sendPressed = [this] {
+        if (!textField_->text().isEmpty()) {
+            send();
+            tapAction();
+        }
+    };
+    emojiView_->goType = [this](int type) {
+        tapAction();
+        emit emojiGoType(type);
+    };
+}
+
+void RVKeyboardView::layoutChildren() {
+    place(topView_).left(0).top(0).fillWidth().height(kBarHeight);
+    place(separator_).left(0).top(0).fillWidth().height(1);
+    place(emoji_).left(12).top(12.5).size(kButtonSide, kButtonSide);
+    place(gift_).right(12).top(12.5).size(kButtonSide, kButtonSide);
+    place(textField_).left(48).top(8.5).leftOf(gift_, 12).height(32);
+    place(emojiView_).left(0).top(kBarHeight).fillWidth().height(RVEmojiView::kHeight);
+}
+
+void RVKeyboardView::tapAction() {
+    textField_->endEditing();
+    emoji_->setSelected(false);
+    gift_->setSelected(false);
+    raise(false);
+    setState(State::Idle);
+}
+
+void RVKeyboardView::toggleEmoticons() {
+    if (emoji_->isSelected()) {
+        // The second press brings the text field back.
+        emoji_->setSelected(false);
+        raise(false);
+        textField_->beginEditing();
+        return;
+    }
+    textField_->endEditing();
+    emoji_->setSelected(true);
+    raise(true);
+    setState(State::Active);
+    emit keyboardViewType(Kind::EmojiOpened);
+}
+
+void RVKeyboardView::raise(bool panel) {
+    slideTo({0, panel ? -RVEmojiView::kHeight : 0}, kMove);
+}
+
+void RVKeyboardView::setState(State state) {
+    if (state_ == state)
+        return;
+    state_ = state;
+    emit keyboardStateDidChanged(state);
+}
+
+void RVKeyboardView::send() {
+    const QString text = textField_->text();
+    if (text.isEmpty())
+        return;
+    textField_->setText({});
+    emit sendResource(text);
+}
+
+}  // namespace rovane

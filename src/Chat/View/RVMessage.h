@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Ui/TextLayout.h"
+
+#include <QJsonObject>
+
+#include <memory>
+
+namespace rovane {
+
+enum class ChatLineKind {
+    Chat = 0,
+    Gift = 1,
+    Welcome = 2,
+    Other = 3,
+    BlockNotice = 4,
+    SignIn = 5,
+    Tip = 6,
+    FansSign = 7
+};
+
+/// How a list draws the text of its lines.
+struct ChatLineStyle {
+    QColor nameColor;
+    QColor textColor;
+    QColor systemColor;
+    QColor giftColor;
+    int fontSize = 13;
+    /// The text is this much narrower than the list.
+    int textInset = 40;
+    /// Lines over the video get a dark shadow, laid out with them.
+    bool shadow = false;
+};
+
+/// One line of a chat list, laid out once when it arrives.
+struct RVMessage {
+    ChatLineKind type = ChatLineKind::Other;
+    int cellWidth = 0;
+    QJsonObject originMessage;
+    std::shared_ptr<const TextLayout> textLayout;
+    /// The same text in black, for lines that cast a shadow.
+    std::shared_ptr<const TextLayout> shadowLayout;
+    /// What the line says, without its pictures.
+    QString text;
+
+    /// Builds the rich text of a line of that kind from its command.
+    static RVMessage make(ChatLineKind type, const QJsonObject& command, int cellWidth,
+                          const ChatLineStyle& style);
+    /// A system line in a colour.
+    static RVMessage tip(const QString& text, const QColor& color, int cellWidth, const ChatLineStyle& style);
+
+    QSizeF size() const { return textLayout ? textLayout->size() : QSizeF(); }
+    QString senderUid() const;
+    QString senderName() const;
+};
+
+/// The text with each known emoticon in its place as a picture.
+StyledText withEmoticons(const QString& text, const QColor& color, const QFont& font, int pictureSize);
+
+}  // namespace rovane

@@ -1,0 +1,93 @@
+#include "Chat/View/RVNotiBrgCtnerView.h"
+
+#include "Ui/TextLayout.h"
+
+#include <QPainter>
+
+namespace rovane {
+namespace {
+
+constexpr qsizetype kLongestName = 7;
+constexpr QColor kYellow{255, 222, 0};
+
+QString shortened(const QString& name) {
+    return name.size() > kLongestName ? name.first(kLongestName) + "..." : name;
+}
+
+StyledText runsOf(const RVNotiModel& notice) {
+    const QFont font = Fonts::regular(14);
+    if (notice.notiType == RVNotiModel::Kind::Content)
+        return {{.text = "  " + notice.content, .color = Qt::white, .font = font}};
+    return {{.text = "  " + shortened(notice.from), .color = kYellow, .font = font},
+            {.text = notice.action, .color = Qt::white, .font = font},
+            {.text = shortened(notice.target), .color = kYellow, .font = font},
+            {.text = notice.desc, .color = Qt::white, .font = font}};
+}
+
+}  // namespace
+
+RVNotiBrgCtnerView::RVNotiBrgCtnerView() {
+    setTouchPolicy(TouchPolicy::Ignores);
+}
+
+void RVNotiBrgCtnerView::addBarrage(const RVNotiModel& notice) {
+    waiting_.push_back(notice);
+    if (timer_.isActive())
+        return;
+    timer_.startRepeating(kBetweenBanners, [this] { showCacheBrg(); });
+    showCacheBrg();
+}
+
+QStringList RVNotiBrgCtnerView::runningTexts() const {
+    QStringList texts;
+    for (const Banner& banner : banners_)
+        texts += banner.text;
+    return texts;
+}
+
+void RVNotiBrgCtnerView::showCacheBrg() {
+    if (waiting_.empty())
+        return timer_.stop();
+    const RVNotiModel notice = waiting_.front();
+    waiting_.pop_front();
+    banners_.push_back({plainText(runsOf(notice)).trimmed(), pictureOf(notice), Clock::uptime()});
+    if (!ticker_.isRunning())
+        ticker_.start([this](Duration) {
+            const Duration now = Clock::uptime();
+            std::erase_if(banners_,
+                          [now](const Banner& banner) { return now - banner.startedAt >= kCrossing; });
+            if (banners_.empty())
+                ticker_.stop();
+            update();
+        });
+}
+
+void RVNotiBrgCtnerView::paint(QPainter& painter) {
+    const Duration now = Clock::uptime();
+    const double distance = kBannerWidth + width();
+    for (const Banner& banner : banners_) {
+        const double x = width() - distance * toSeconds(now - banner.startedAt) / toSeconds(kCrossing);
+        painter.drawPixmap(QPointF(x, (height() - kBannerHeight) / 2.0), banner.picture);
+    }
+}
+
+QPixmap RVNotiBrgCtnerView::pictureOf(const RVNotiModel& notice) const {
+    const double ratio = devicePixelRatioF();
+    QPixmap picture(QSize(kBannerWidth, kBannerHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient plate(0, 0, kBannerWidth, 0);
+    plate.setColorAt(0, QColor(54, 167, 225, 230));
+    plate.setColorAt(1, QColor(54, 167, 225, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(plate);
+    painter.drawRoundedRect(QRectF(0, 0, kBannerWidth, kBannerHeight), kBannerHeight / 2.0,
+                            kBannerHeight / 2.0);
+    const TextLayout text(runsOf(notice), {.width = kBannerWidth - 20.0, .maxLines = 1});
+    text.draw(painter, QPointF(10, (kBannerHeight - text.size().height()) / 2));
+    return picture;
+}
+
+}  // namespace rovane

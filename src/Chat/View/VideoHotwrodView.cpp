@@ -1,0 +1,80 @@
+#include "Chat/View/VideoHotwrodView.h"
+
+#include "Ui/Label.h"
+#include "Ui/ListView.h"
+
+namespace rovane {
+namespace {
+
+constexpr Duration kSlide = 300ms;
+constexpr int kRowHeight = 45;
+constexpr int kFooterHeight = 49;
+
+class VideoHotwordCell : public View {
+public:
+    VideoHotwordCell() {
+        setPressedBackground(Colors::white(0.06));
+        nameLabel_->setTouchPolicy(TouchPolicy::Ignores);
+    }
+
+    void setPhrase(const QString& phrase) { nameLabel_->setText(phrase); }
+    QString spokenText() const override { return nameLabel_->text(); }
+
+protected:
+    void layoutChildren() override {
+        place(nameLabel_).fill();
+        place(line_).fillWidth().bottom().height(1);
+    }
+
+private:
+    Label* nameLabel_ = add<Label>("", 16, Colors::secondaryText, Qt::AlignCenter);
+    View* line_ = add<View>(Colors::white(0.1));
+};
+
+}  // namespace
+
+VideoHotwrodView::VideoHotwrodView() : tableView_(add<ListView>()) {
+    tableView_->setBackground(Colors::black(0.7));
+    tableView_->setSections({{
+        .count = countOf(phrases()),
+        .rowLength = kRowHeight,
+        .footer = {.length = kFooterHeight},
+        .cells = cellsOf<VideoHotwordCell>(
+            [](VideoHotwordCell& cell, int row) { cell.setPhrase(phrases()[row]); }),
+        .selected =
+            [this](int row) {
+                hide();
+                emit hotwordClick(phrases()[row]);
+            },
+    }});
+    setTouchPolicy(TouchPolicy::ChildrenOnly);
+    View::hide();
+}
+
+const QStringList& VideoHotwrodView::phrases() {
+    static const QStringList list{"6666666666",    "2333333333", "哈哈哈哈哈哈",   "求BGM",
+                                  "BGM爱的供养！", "110",        "我已经报警了！", "主播约吗？",
+                                  "瞬间爆炸！",    "标准结局",   "送送送！",       "不作死就不会死",
+                                  "这局我看过",    "缘分补刀",   "这游戏太难了"};
+    return list;
+}
+
+void VideoHotwrodView::layoutChildren() {
+    place(tableView_).left(0).top(0).width(kListWidth).fillHeight();
+}
+
+void VideoHotwrodView::show() {
+    isShow_ = true;
+    View::show();
+    tableView_->setTranslation({-kListWidth, 0});
+    tableView_->slideTo({0, 0}, kSlide);
+}
+
+void VideoHotwrodView::hide() {
+    tableView_->slideTo({-kListWidth, 0}, kSlide, [this] {
+        View::hide();
+        isShow_ = false;
+    });
+}
+
+}  // namespace rovane

@@ -1,0 +1,121 @@
+#include "Chat/View/VideoInputView.h"
+
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/TextField.h"
+
+#include <QPainter>
+
+namespace rovane {
+namespace {
+
+constexpr int kContainerHeight = 92;
+constexpr int kBarHeight = 50;
+constexpr QColor kSendColour{18, 183, 245};
+constexpr std::array<QRgb, VideoInputView::kColours> kSwatches{0xFFFFFF, 0x3C72FA, 0xF28732, 0x2A9843,
+                                                               0xE95D84, 0xBD18F3, 0xF22441};
+
+/// One colour choice: a swatch, ringed while chosen.
+class VideoInputColorCell : public View {
+public:
+    VideoInputColorCell(int colorType, const QString& name) : colorType_(colorType) {
+        setAccessibleName(name);
+    }
+
+    void setChecked(bool checked) {
+        checked_ = checked;
+        update();
+    }
+
+protected:
+    void paint(QPainter& painter) override {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre = rect().center() + QPointF(0.5, 0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VideoInputView::colorOf(colorType_));
+        painter.drawEllipse(centre, 9, 9);
+        if (checked_) {
+            painter.setPen(QPen(Qt::white, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, 13, 13);
+        }
+    }
+
+private:
+    int colorType_;
+    bool checked_ = false;
+};
+
+}  // namespace
+
+VideoInputView::VideoInputView()
+    : maskView_(add<View>()),
+      inputContainer_(add<View>(Colors::black(0.95))),
+      colorTitleLabel_(inputContainer_->add<Label>("炫彩弹幕", 14, Colors::secondaryText)),
+      textContainer_(inputContainer_->add<View>(Colors::white(0.15))),
+      textField_(inputContainer_->add<TextField>("加入我凡弹幕大军吧~", 14)),
+      sendBtn_(inputContainer_->add<Button>("发送", 14, Qt::white)) {
+    for (int index = 0; index < kColours; ++index) {
+        auto* cell = inputContainer_->add<VideoInputColorCell>(index, QString("颜色%1").arg(index + 1));
+        cell->onTap([this, index] { select(index); });
+        colours_.push_back(cell);
+    }
+    static_cast<VideoInputColorCell*>(colours_[0])->setChecked(true);
+    textContainer_->setCornerRadius(15);
+    textField_->setTextColor(Qt::white, QColor(119, 119, 119));
+    sendBtn_->setFill(kSendColour);
+    sendBtn_->setCornerRadius(5);
+    sendBtn_->onClick([this] { emit videoInputClickSend(); });
+    connect(textField_, &TextField::submitted, this, [this] { emit videoInputClickSend(); });
+    maskView_->onTap([this] {
+        textField_->endEditing();
+        hide();
+    });
+    hide();
+}
+
+QColor VideoInputView::colorOf(int index) {
+    return QColor(kSwatches[size_t(std::clamp(index, 0, kColours - 1))]);
+}
+
+void VideoInputView::layoutChildren() {
+    place(maskView_).fill();
+    place(inputContainer_).fillWidth().bottom().height(kContainerHeight);
+    place(colorTitleLabel_).left(20).top(0).size(60, 52);
+    for (size_t index = 0; index < colours_.size(); ++index)
+        place(colours_[index]).left(20 + 60 + 25 + double(index) * 36).top(0).size(26, 52);
+    place(sendBtn_).right(12).top(52).size(77, 30);
+    place(textContainer_).left(12).top(52).leftOf(sendBtn_, 12).height(30);
+    place(textField_).cover(textContainer_);
+    textField_->setPadding(15);
+}
+
+void VideoInputView::select(int index) {
+    if (videoInputShouldSelected && !videoInputShouldSelected(index))
+        return;
+    selectedIndex_ = index;
+    textField_->setTextColor(colorOf(index), QColor(119, 119, 119));
+    for (size_t other = 0; other < colours_.size(); ++other)
+        static_cast<VideoInputColorCell*>(colours_[other])->setChecked(int(other) == index);
+}
+
+MPInputView::MPInputView()
+    : maskView_(add<View>()),
+      inputBar_(add<View>(Qt::white)),
+      textField_(inputBar_->add<TextField>("和大家说点什么", 14)),
+      sendBtn_(inputBar_->add<Button>("发送", 14, Qt::white)) {
+    setTouchPolicy(TouchPolicy::ChildrenOnly);
+    textField_->setBackground(Colors::pageBackground);
+    textField_->setCornerRadius(16);
+    textField_->setPadding(12);
+    sendBtn_->primaryStyle();
+}
+
+void MPInputView::layoutChildren() {
+    place(inputBar_).fillWidth().bottom().height(kBarHeight);
+    place(maskView_).fillWidth().top(0).above(inputBar_);
+    place(sendBtn_).right(10).centerY().size(60, 32);
+    place(textField_).left(10).leftOf(sendBtn_, 10).centerY().height(32);
+}
+
+}  // namespace rovane

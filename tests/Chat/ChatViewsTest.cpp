@@ -1,0 +1,266 @@
+#include "App/State/RVAPIConfig.h"
+#include "Chat/Model/RVEmojiFile.h"
+#include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/RVKeywordAnimView.h"
+#include "Support/AppTest.h"
+#include "Support/StagePage.h"
+#include "Ui/ListView.h"
+
+namespace rovane {
+namespace {
+
+class ChatViewsTest : public AppTest {
+protected:
+    ChatViewsTest() {
+        launch();
+        stage = open<StagePage>();
+    }
+
+    MPBarrageRender* flyingLayer(QSize size) {
+        auto* layer = stage->put<MPBarrageRender>({{0, 40}, size});
+        layer->start();
+        return layer;
+    }
+
+    static MPBarrageDescriptor item(const QString& text,
+                                    MPBarrageDescriptor::Rows rows = MPBarrageDescriptor::Rows::All) {
+        return {.pos = rows, .attributedText = {{.text = text}}};
+    }
+
+    /// Lets frames pass.
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame)
+            clock.advance(FrameClock::kFrame);
+    }
+
+    StagePage* stage = nullptr;
+};
+
+TEST_F(ChatViewsTest, TheFlyingLayerHasARowForEachThirtyPoints) {
+    EXPECT_EQ(flyingLayer({375, 100})->trackNumber(), 3);
+    EXPECT_EQ(flyingLayer({375, 90})->trackNumber(), 3);
+    MPBarrageRender* low = flyingLayer({375, 29});
+    EXPECT_EQ(low->trackNumber(), 0);
+    low->addDescriptor(item("没有地方飞"));
+    frames(10);
+    EXPECT_EQ(low->flyingCount(), 0u);
+    EXPECT_FALSE(low->isMoving());
+}
+
+TEST_F(ChatViewsTest, ItemsFlyOnlyInTheRowsTheyAllow) {
+    struct Case {
+        MPBarrageDescriptor::Rows rows;
+        std::set<int> allowed;
+    };
+    for (const Case& each : std::vector<Case>{{MPBarrageDescriptor::Rows::UpperHalf, {0, 1, 2}},
+                                              {MPBarrageDescriptor::Rows::LowerHalf, {3, 4, 5, 6}},
+                                              {MPBarrageDescriptor::Rows::All, {0, 1, 2, 3, 4, 5, 6}}}) {
+        MPBarrageRender* layer = flyingLayer({375, 210});
+        for (int index = 0; index < 10; ++index)
+            layer->addDescriptor(item(QString("第%1条").arg(index), each.rows));
+        frames(12);
+        const std::vector<int> rows = layer->flyingRows();
+        EXPECT_EQ(std::set(rows.begin(), rows.end()), each.allowed) << int(each.rows);
+        EXPECT_EQ(rows.size(), each.allowed.size()) << "one item a row until the first moves in";
+        layer->dispose();
+    }
+}
+
+TEST_F(ChatViewsTest, AnItemWithoutARowHoldsBackThoseBehindIt) {
+    MPBarrageRender* layer = flyingLayer({375, 30});
+    layer->addDescriptor(item("上半", MPBarrageDescriptor::Rows::UpperHalf));
+    layer->addDescriptor(item("全部"));
+    frames(30);
+    EXPECT_EQ(layer->flyingCount(), 0u);
+    EXPECT_EQ(layer->waitingCount(), 2u);
+}
+
+TEST_F(ChatViewsTest, AnItemCrossesInTheWidthOverTheRowSpeedAndTheNextFollowsItsTail) {
+    MPBarrageRender* layer = flyingLayer({600, 30});
+    layer->addDescriptor(item("一条很长很长很长很长的弹幕"));
+    layer->addDescriptor(item("第二条"));
+    frames(3);
+    EXPECT_EQ(layer->flyingCount(), 1u);
+    EXPECT_EQ(layer->waitingCount(), 1u);
+    // Rows fly at 50 to 79 points a second: 600 points take 7.6 to 12 seconds.
+    advance(7s);
+    EXPECT_EQ(layer->waitingCount(), 0u) << "the tail of the first has moved in";
+    EXPECT_EQ(layer->flyingCount(), 2u);
+    advance(6s);
+    EXPECT_LE(layer->flyingCount(), 1u);
+    advance(8s);
+    EXPECT_EQ(layer->flyingCount(), 0u);
+    EXPECT_FALSE(layer->isMoving()) << "the frame clock stops when nothing moves";
+}
+
+TEST_F(ChatViewsTest, StartForgetsWhatFliesAndTheQueueKeepsTheNewest) {
+    MPBarrageRender* layer = flyingLayer({375, 90});
+    for (int index = 0; index < 5; ++index)
+        layer->addDescriptor(item("一"));
+    frames(5);
+    ASSERT_GT(layer->flyingCount(), 0u);
+    layer->start();
+    EXPECT_EQ(layer->flyingCount() + layer->waitingCount(), 0u);
+
+    MPBarrageRender* closed = stage->put<MPBarrageRender>({0, 0, 375, 90});
+    for (size_t index = 0; index < MPBarrageRender::kMostWaiting + 5; ++index)
+        closed->addDescriptor(item("等"));
+    EXPECT_EQ(closed->waitingCount(), MPBarrageRender::kMostWaiting);
+}
+
+TEST_F(ChatViewsTest, FlyingTextOfChatLinesAndGifts) {
+    const auto colours = [](const QJsonObject& command) {
+        std::vector<QColor> found;
+        for (const TextRun& run : MPBarrageRender::getAttributedWithDict(command))
+            found.push_back(run.color);
+        return found;
+    };
+    const QJsonObject viewer{
+        {"cmdid", "chatmessage"}, {"fromname", "甲"}, {"content", "好"}, {"permission", 9}};
+    EXPECT_EQ(colours(viewer), (std::vector<QColor>{QColor(255, 222, 0), Qt::white}));
+    QJsonObject manager = viewer;
+    manager["permission"] = 10;
+    EXPECT_EQ(colours(manager), (std::vector<QColor>{QColor(254, 67, 0), QColor(254, 67, 0)}));
+
+    const auto gift = [](int tid) {
+        return QJsonObject{{"cmdid", "Gift.Use"},
+                           {"data", QJsonObject{{"tid", tid}, {"nickname", "乙"}, {"count", 3}}}};
+    };
+    EXPECT_TRUE(MPBarrageRender::getAttributedWithDict(gift(2)).empty());
+    EXPECT_EQ(plainText(MPBarrageRender::getAttributedWithDict(gift(1))), "乙给主播送X3");
+    EXPECT_TRUE(MPBarrageRender::getAttributedWithDict({{"cmdid", "live"}}).empty());
+
+    EXPECT_EQ(MPBarrageRender::getGiftIcon("gifts/1.png", ""),
+              RVAPIConfig::shared().baseUrl() + "/gifts/1.png");
+    EXPECT_EQ(MPBarrageRender::getGiftIcon("https://a/b.png", "https://c/"), "https://a/b.png");
+    EXPECT_EQ(MPBarrageRender::getGiftIcon("", "https://c/"), "");
+}
+
+TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
+    auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
+    auto* list = chat->findChild<ListView*>();
+    for (int index = 0; index < 600; ++index)
+        chat->addMessage({{"fromname", "甲"}, {"content", QString("第%1条").arg(index)}}, ChatLineKind::Chat);
+    EXPECT_EQ(list->rowCount(), 0) << "nothing is laid out in the list before the frame";
+    frames(1);
+    EXPECT_EQ(list->rowCount(), int(ChatListView::kMostLines));
+    EXPECT_TRUE(shows("甲：第599条"));
+    EXPECT_EQ(Json(chat->lines().front().originMessage)["content"].safeString(), "第100条");
+    chat->cleanup();
+    EXPECT_EQ(list->rowCount(), 0);
+}
+
+TEST_F(ChatViewsTest, EachKindOfLineSaysWhatHappened) {
+    struct Case {
+        ChatLineKind kind;
+        QJsonObject command;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {ChatLineKind::Chat,
+         {{"fromname", "甲"}, {"content", "<i>好</i>[微笑]"}, {"level", 3}},
+         "甲：<i>好</i>"},
+        {ChatLineKind::Gift,
+         {{"data", QJsonObject{{"nickname", "乙"}, {"count", 2}, {"classifier", "朵"}, {"name", "玫瑰"}}}},
+         "乙送给主播2朵玫瑰"},
+        {ChatLineKind::Welcome, {{"data", QJsonObject{{"fansname", "丙"}}}}, "欢迎丙进入直播间"},
+        {ChatLineKind::BlockNotice,
+         {{"blockname", "丁"}, {"operatename", "房管"}, {"action", 1}},
+         "丁已被房管禁言"},
+        {ChatLineKind::BlockNotice,
+         {{"blockname", "丁"}, {"operatename", "房管"}, {"action", 0}},
+         "丁已被房管解除禁言"},
+        {ChatLineKind::SignIn, {}, "亲爱的游客, 欢迎来到的直播间"},
+        {ChatLineKind::Tip,
+         {{"data", QJsonObject{{"tip_text", "请文明发言"}, {"color", "#ff0000"}}}},
+         "请文明发言"},
+        {ChatLineKind::FansSign, {{"nickname", "戊"}}, "戊 完成了今日粉丝签到"},
+        {ChatLineKind::Other, {{"content", "什么"}}, ""},
+    };
+    for (const Case& each : cases) {
+        const RVMessage line = RVMessage::make(each.kind, each.command, 375, {.textColor = Qt::black});
+        EXPECT_EQ(line.text.trimmed(), each.text) << int(each.kind);
+        EXPECT_LE(line.size().width(), 375 - 40);
+    }
+}
+
+TEST_F(ChatViewsTest, TheListOverTheVideoFadesAtTheTopOnlyOnceLinesLieAboveIt) {
+    auto* chat = stage->put<MPBarrageView>({0, 300, 300, 150});
+    for (int index = 0; index < 3; ++index)
+        chat->addMessage({{"fromname", "甲"}, {"content", "短"}}, ChatLineKind::Chat);
+    frames(1);
+    EXPECT_FALSE(chat->isTopFaded()) << "all lines fit";
+    for (int index = 0; index < 20; ++index)
+        chat->addMessage({{"fromname", "甲"}, {"content", "又一条"}}, ChatLineKind::Chat);
+    frames(1);
+    EXPECT_TRUE(chat->isTopFaded());
+    chat->findChild<ListView*>()->scrollToTop();
+    EXPECT_FALSE(chat->isTopFaded());
+}
+
+TEST_F(ChatViewsTest, KeywordsRainTheirPicturesAndOthersLinesRestAfterThree) {
+    auto* rain = stage->put<RVKeywordAnimView>({0, 40, 375, 400});
+    EXPECT_FALSE(rain->showAnm(true, "发财")) << "no keywords before the room information";
+    const Json fall = QJsonObject{{"list", QJsonArray{QJsonObject{{"words", "发财,新春"}}}}};
+    rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(fall));
+    const RVKeywordAnimModel model = RVKeywordAnimModel::keywordAnmModelWithDict(fall);
+    EXPECT_EQ(model.searchKeyword("发财"), (QStringList{"发财1", "发财2"}));
+    EXPECT_EQ(model.searchKeyword("新春"), RVKeywordAnimModel::keywordDic().value("新年"));
+    for (const QString line : {"恭喜发财", "发财 ", "我要发财"})
+        EXPECT_FALSE(rain->showAnm(false, line)) << line.toStdString();
+
+    const auto rainOnce = [&](bool own) {
+        if (!rain->showAnm(own, "发财"))
+            return false;
+        EXPECT_TRUE(rain->isVisible());
+        EXPECT_FALSE(rain->showAnm(true, "发财")) << "one rain at a time";
+        advance(1s);
+        EXPECT_GT(rain->particleCount(), 0u);
+        advance(6s);
+        EXPECT_FALSE(rain->isShowing());
+        EXPECT_FALSE(rain->isVisible());
+        return true;
+    };
+    EXPECT_TRUE(rainOnce(false));
+    EXPECT_TRUE(rainOnce(false));
+    EXPECT_TRUE(rainOnce(false));
+    EXPECT_FALSE(rainOnce(false)) << "resting for a minute after the third";
+    EXPECT_TRUE(rainOnce(true)) << "one's own line rains all the same";
+    advance(40s);
+    EXPECT_FALSE(rainOnce(false)) << "54 seconds after the third";
+    advance(6s);
+    EXPECT_TRUE(rainOnce(false));
+
+    rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(Json()));
+    EXPECT_FALSE(rain->showAnm(true, "新年"));
+}
+
+TEST(Emoticons, PacksFillTheirPagesByTheScreenWidth) {
+    const Scope scope;
+    const std::vector<RVEmojiM>& packs = RVEmojiFile::shared().emojiModels();
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs[0].countOneLine(320), 6);
+    EXPECT_EQ(packs[0].countOnePage(320), 17);
+    EXPECT_EQ(packs[0].countOnePage(375), 20);
+    EXPECT_EQ(packs[1].countOneLine(320), 4);
+    EXPECT_EQ(packs[1].countOnePage(320), 8);
+    EXPECT_EQ(packs[1].icons.size(), 15u);
+    EXPECT_EQ(packs[0].countPageIndex(1, 375), int(packs[0].icons.size()) - 20);
+}
+
+TEST(Emoticons, DeleteTakesAKnownEmoticonWholeAndAnythingElseByOneCharacter) {
+    const Scope scope;
+    const RVEmojiFile& emojis = RVEmojiFile::shared();
+    const std::vector<std::pair<QString, QString>> cases{
+        {"ab[微笑]", "ab"}, {"ab[不认识]", "ab[不认识"}, {"[微笑]x]", "[微笑]x"}, {"[a]", "[a"},
+        {"", ""},           {"[小凡开心]", ""},
+    };
+    for (const auto& [before, after] : cases)
+        EXPECT_EQ(emojis.deletingBackward(before), after) << before.toStdString();
+    EXPECT_EQ(emojis.getEmojisCodeByText("[小凡开心][小凡惊吓][微笑]"), 1 | 32);
+    EXPECT_EQ(emojis.filterEmojiTextByText("好[微笑]呀[小凡开心]"), "好呀");
+}
+
+}  // namespace
+}  // namespace rovane

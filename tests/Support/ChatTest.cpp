@@ -1,0 +1,32 @@
+#include "Support/ChatTest.h"
+
+#include "Room/Model/LiveTool.h"
+
+namespace rovane {
+
+RVRoomInfo ChatTest::roomInfo(int roomId, Json* data) {
+    RVRoomInfo info;
+    Lifetime load;
+    LiveTool::loadRoomInfoWithRoomId(QString::number(roomId),
+                                     {
+                                         .owner = &load,
+                                         .success =
+                                             [&](const Json& reply) {
+                                                 info = RVRoomInfo::fromJson(reply["data"]);
+                                                 if (data)
+                                                     *data = reply["data"];
+                                             },
+                                     });
+    settle();
+    return info;
+}
+
+void ChatTest::enter(BarrageTool& client, RVBarrageDelegate* receiver, const RVRoomInfo& info) {
+    client.reset();
+    client.setBarrageDelegate(receiver);
+    client.loadBarrageServerInfo(info);
+    client.loadChatRoomInfo(info.uid, {});
+    settle();
+}
+
+}  // namespace rovane

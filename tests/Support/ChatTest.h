@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Network/Barrage/BarrageTool.h"
+#include "Support/AppTest.h"
+#include "sandbox/ChatServer.h"
+
+namespace rovane {
+
+/// A client whose rooms chat through the sandbox's chat server, where the demo viewers keep quiet.
+class ChatTest : public AppTest {
+protected:
+    ChatTest() { chat.setDemoRate(0); }
+
+    /// The information of a room, as its page loads it, and the reply's data.
+    RVRoomInfo roomInfo(int roomId, Json* data = nullptr);
+    /// Joins the room's chat as a room page does when it opens.
+    void enter(BarrageTool& client, RVBarrageDelegate* receiver, const RVRoomInfo& info);
+
+    sandbox::ChatServer& chat = sandbox.part<sandbox::ChatServer>();
+};
+
+}  // namespace rovane
