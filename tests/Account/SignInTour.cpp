@@ -325,7 +325,7 @@ TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
     launch();
     Router::shared().showLoginGate({});
     settle();
-    tap(find("QQ登录"));
+    tap(find("微博登录"));
     settle();
     tap("同意授权");
     advance(3s);

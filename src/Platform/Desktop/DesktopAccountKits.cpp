@@ -55,7 +55,9 @@ void DesktopCaptchaKit::configure(const QString& setupAddress, Duration timeout,
     }
     QNetworkRequest request{QUrl(setupAddress)};
     request.setTransferTimeout(static_cast<int>(timeout.count()));
-    QNetworkReply* reply = network_.get(request);
+    if (!network_)
+        network_ = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = network_->get(request);
     loading_ = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply, loaded, networkFailed] {
         reply->deleteLater();

@@ -44,7 +44,8 @@ public:
 private:
     void showSheet();
 
-    QNetworkAccessManager network_;
+    /// Made on the first captcha, not at start-up.
+    std::unique_ptr<QNetworkAccessManager> network_;
     QPointer<QNetworkReply> loading_;
     QString challenge_;
     std::function<void(const CaptchaAnswer&)> finished_;
