@@ -496,6 +496,42 @@ TEST_F(SignInTour, APageClosedDuringItsRequestHearsNothingAndALostRequestSaysSo)
     EXPECT_TRUE(shows("请填写账号/手机号")) << "the sign-in page is showing, untouched";
 }
 
+TEST_F(SignInTour, ThePasswordIsChangedAfterTheBoundPhoneIsProved) {
+    launch();
+    signIn();
+    tap("我的");
+    tap(find("个人资料"));
+    tap("账号与安全");
+    tap("修改登录密码");
+    tapButton("获取验证码");
+    advance(2s);
+    fill("六位数字验证码", lastCode("13800000001"));
+    tapButton("验证手机");
+    advance(3s);
+    settle();
+    ASSERT_TRUE(shows("当前账号: demo"));
+    std::vector<TextField*> fields = allInSight<TextField>();
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_TRUE(fields[0]->isSecure() && fields[1]->isSecure())
+        << "new passwords are hidden as they are typed";
+    tap(fields[0]);
+    type("changed-1");
+    tap(fields[1]);
+    type("changed-2");
+    tap("提交");
+    EXPECT_TRUE(shows("两次输入的密码不一致"));
+    EXPECT_TRUE(server.requests("bb_set_password").empty());
+    advance(3s);
+    fields[1]->setText({});
+    tap(fields[1]);
+    type("changed-1");
+    tap("提交");
+    advance(3s);
+    settle();
+    EXPECT_EQ(world.findAccount("demo")->password, "changed-1");
+    EXPECT_TRUE(shows("追风少年")) << "back at the first page of the stack";
+}
+
 TEST(AccountRulesTest, AnAddressIsMaskedAfterItsFirstCharacterEvenWhenShort) {
     const std::vector<std::pair<QString, QString>> cases{
         {"demo@example.com", "d****example.com"}, {"abcde", "a****"}, {"abc", "a**"}, {"a", "a"}, {"", ""}};
