@@ -25,8 +25,10 @@ bool Sandbox::start(int port) {
     addFollowRoutes(*this);
     addHomeRoutes(*this);
     addLaunchRoutes(*this);
+    addMineRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
+    addStreamRoutes(*this);
     server.start();
     return true;
 }

@@ -153,10 +153,10 @@ TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongO
     EXPECT_FALSE(dataFolderBytes().contains(sandbox::kDemoPassword));
 
     tap("我的");
-    tap(find("个人资料"));
+    tap(find("头像"));
     tap("退出登录");
     tap("确定");
-    tap(find("个人资料"));
+    tap(find("头像"));
     std::vector<TextField*> fields = allInSight<TextField>();
     ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[0]->text(), "demo") << "the last account is filled in";
@@ -235,8 +235,7 @@ TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {
     launch();
     signIn();
     tap("我的");
-    capture("me-entry");
-    tap(find("个人资料"));
+    tap(find("头像"));
     capture("profile");
     tap(find("头像"));
     tap("从相册选择");
@@ -263,8 +262,8 @@ TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {
     settle();
     EXPECT_FALSE(RVGlobalObject::shared().isLogin());
     EXPECT_FALSE(server.requests("auth/user.logout").empty());
-    EXPECT_TRUE(shows("点击登录")) << "back on the me tab, signed out";
-    tap(find("个人资料"));
+    EXPECT_TRUE(shows("未登录")) << "back on the me tab, signed out";
+    tap(find("头像"));
     EXPECT_TRUE(shows("请填写账号/手机号")) << "a guest is led to the sign-in page";
 }
 
@@ -272,7 +271,7 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     launch();
     signIn();
     tap("我的");
-    tap(find("个人资料"));
+    tap(find("头像"));
     tap("账号与安全");
     capture("account-safety");
     tap("重置绑定手机");
@@ -500,7 +499,7 @@ TEST_F(SignInTour, ThePasswordIsChangedAfterTheBoundPhoneIsProved) {
     launch();
     signIn();
     tap("我的");
-    tap(find("个人资料"));
+    tap(find("头像"));
     tap("账号与安全");
     tap("修改登录密码");
     tapButton("获取验证码");

@@ -1,11 +1,12 @@
 #include "App/Shell/MainController.h"
 
-#include "App/Shell/MeEntryController.h"
 #include "Common/Model/Notifications.h"
 #include "Common/View/RVBase2Controller.h"
 #include "Common/View/ThemePictures.h"
 #include "Home/View/EntertainmentController.h"
 #include "Home/View/HomeController.h"
+#include "Mine/View/MineController.h"
+#include "Subscribe/View/SubscribeController.h"
 
 namespace rovane {
 namespace {
@@ -24,8 +25,8 @@ std::unique_ptr<Page> make() {
 constexpr std::array kTabs{
     TabEntry{"首页", "tab_home", make<HomeController>},
     TabEntry{"娱乐", "tab_entertain", make<EntertainmentController>},
-    TabEntry{"订阅", "tab_subscribe", make<RVBase2Controller>},
-    TabEntry{"我的", "tab_me", make<MeEntryController>},
+    TabEntry{"订阅", "tab_subscribe", make<SubscribeController>},
+    TabEntry{"我的", "tab_me", make<MineController>},
 };
 
 }  // namespace

@@ -16,7 +16,12 @@ enum class Destination {
     Agreement,
 
     WatchHistory,
+    RoomBlacklist,
+    /// Also from a room's more panel.
+    Settings,
     BarrageSettings,
+    UserLevel,
+    VipLevel,
 
     Recharge,
     TaskCentre,
