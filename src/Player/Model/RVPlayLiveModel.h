@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network/LAG/RVLagTimeModel.h"
 #include "Player/Model/RVVideoInfo.h"
 #include "Room/Model/RVRoomInfo.h"
 
@@ -28,6 +29,8 @@ public:
     LiveStatus liveStatus = LiveStatus::Live;
     int permisType = 0;
     std::optional<RVVideoInfo> videoInfo;
+    /// The timing of this play, for the lag reports.
+    RVLagTimeModel timeModel;
 
     const RVCdnsConfig& cdnsConfig() const { return cdnsConfig_; }
     QString title() const { return title_; }
