@@ -274,6 +274,15 @@ TEST_F(PlayerTour, APortraitStreamThatEndsClearsItsLoadedFlag) {
     ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
     EXPECT_EQ(events.last()[0].toInt(), MPPlayer::PlaybackError);
     EXPECT_FALSE(portrait->isVideoLoaded());
+
+    // A room that goes away hears nothing more from its player.
+    portrait->setPlayerContentString(server.baseUrl() + "/ended.flv");
+    events.clear();
+    portrait->destory();
+    drain();
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_FALSE(portrait->isVideoLoaded());
+    EXPECT_EQ(portrait->player(), nullptr);
 }
 
 }  // namespace

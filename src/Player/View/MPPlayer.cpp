@@ -93,6 +93,13 @@ void MPPlayer::stop() {
         emit playerEvent(Stopped);
 }
 
+void MPPlayer::destory() {
+    if (player())
+        player()->disconnect(this);
+    playerView_->shutdownPlayer();
+    videoLoaded_ = false;
+}
+
 void MPPlayer::showMessage(const QString& text) {
     message_->setText(text);
     endView_->show();

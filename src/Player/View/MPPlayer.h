@@ -48,7 +48,8 @@ public:
     /// Playing brings the loading indicator after a short delay; the other states show the end view with
     /// the message last shown.
     void setLiveState(LiveState state);
-    void destory() { stop(); }
+    /// Like `stop`, but tells nobody: the room is going away.
+    void destory();
     std::unique_ptr<RVSuspendPlayer> destoryBySuspend();
 
 signals:
