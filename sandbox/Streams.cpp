@@ -13,7 +13,7 @@ namespace sandbox {
 namespace {
 
 /// Bumped whenever the recipe below changes, so that old streams are not served.
-constexpr const char* kRecipe = "streams-2";
+constexpr const char* kRecipe = "streams-3";
 constexpr int kFramesPerSecond = 25;
 constexpr int kFlvHeaderBytes = 9 + 4;
 constexpr int kTagHeaderBytes = 11;
@@ -64,6 +64,8 @@ QStringList StreamMaker::sourceArguments(const StreamLook& look, std::chrono::se
     // A slow lilac-to-blue sweep from corner to corner; room, running time and quality sit together in
     // the middle, clear of the player's bars along the top and the bottom of the picture.
     const int timeSize = unit / 8;
+    // A long room title shrinks to keep a margin on a narrow, upright picture.
+    const int titleSize = std::min(unit / 15, width * 9 / 10 / std::max<int>(1, look.room.size()));
     const int gap = unit / 22;
     const QString picture =
         QString(
@@ -77,7 +79,7 @@ QStringList StreamMaker::sourceArguments(const StreamLook& look, std::chrono::se
             .arg(kFramesPerSecond)
             .arg(length.count())
             .arg(font, textFile(folder_, look.room))
-            .arg(unit / 15)
+            .arg(titleSize)
             .arg(timeSize)
             .arg(gap)
             .arg(textFile(folder_, "%{pts:gmtime:0:%H\\:%M\\:%S}"))
