@@ -68,6 +68,33 @@ TEST_F(ChatInputTest, TheEmoticonButtonRaisesThePanelAndThenGivesBackTheTextFiel
     EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
 }
 
+TEST_F(ChatInputTest, TheGiftButtonPutsAwayThePanelAndTheTyping) {
+    auto* keyboard =
+        stage->put<RVKeyboardView>({0, 667 - RVKeyboardView::kBarHeight, 375, RVKeyboardView::kHeight});
+    std::vector<RVKeyboardView::Kind> kinds;
+    QObject::connect(keyboard, &RVKeyboardView::keyboardViewType, keyboard,
+                     [&kinds](RVKeyboardView::Kind kind) { kinds.push_back(kind); });
+    for (const bool panelFirst : {true, false}) {
+        SCOPED_TRACE(panelFirst ? "from the emoticon panel" : "from typing");
+        if (panelFirst)
+            tap("表情");
+        else
+            tapAt({150, 667 - RVKeyboardView::kBarHeight / 2});
+        ASSERT_EQ(keyboard->state(), RVKeyboardView::State::Active);
+        kinds.clear();
+        tap("礼物");
+        settle();
+        EXPECT_EQ(kinds, std::vector{RVKeyboardView::Kind::Gift});
+        EXPECT_FALSE(keyboard->textField()->isEditing());
+        EXPECT_EQ(button("表情")->picture(), "ic_liaotian_biaoqing_normal");
+        EXPECT_EQ(keyboard->translation(), QPoint(0, 0));
+        EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
+        tap("礼物");
+        EXPECT_EQ(kinds.size(), 2u) << "pressed again, it only asks for the gifts";
+        keyboard->tapAction();
+    }
+}
+
 TEST_F(ChatInputTest, MascotsStayLockedUntilTheirBitsArrive) {
     auto* panel = stage->put<RVEmojiView>({0, 400, 375, RVEmojiView::kHeight}, 375);
     std::vector<int> goTypes;
