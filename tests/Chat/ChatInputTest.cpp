@@ -9,6 +9,7 @@
 #include "Support/ChatTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Button.h"
+#include "Ui/Label.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
@@ -93,6 +94,27 @@ TEST_F(ChatInputTest, TheGiftButtonPutsAwayThePanelAndTheTyping) {
         EXPECT_EQ(kinds.size(), 2u) << "pressed again, it only asks for the gifts";
         keyboard->tapAction();
     }
+}
+
+TEST_F(ChatInputTest, APressedEmoticonShowsItsNameAboveThePanelForAWhile) {
+    auto* keyboard =
+        stage->put<RVKeyboardView>({0, 667 - RVKeyboardView::kBarHeight, 375, RVKeyboardView::kHeight});
+    tap("表情");
+    settle();
+    const auto nameShown = [keyboard] {
+        const auto labels = keyboard->findChildren<Label*>(Qt::FindDirectChildrenOnly);
+        return std::any_of(labels.begin(), labels.end(), [](const Label* label) {
+            return label->text() == "微笑" && label->opacity() > 0.5;
+        });
+    };
+    pressAt(centerOf(find("微笑")));
+    advance(1s);
+    release();
+    EXPECT_TRUE(keyboard->textField()->text().isEmpty()) << "a long press chooses nothing";
+    advance(400ms);
+    EXPECT_TRUE(nameShown()) << "risen, it stays half a second";
+    advance(600ms);
+    EXPECT_FALSE(nameShown());
 }
 
 TEST_F(ChatInputTest, MascotsStayLockedUntilTheirBitsArrive) {
