@@ -151,6 +151,20 @@ TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
     EXPECT_EQ(list->rowCount(), 0);
 }
 
+TEST_F(ChatViewsTest, LinesThatCameBeforeTheListHadItsWidthAreLaidOutToIt) {
+    // The size that a widget has before anything lays it out.
+    auto* chat = stage->put<RVBarrageView>({0, 40, 100, 30});
+    chat->addMessage({{"fromname", "甲"}, {"content", "一条不算短的弹幕，刚进来就说了"}}, ChatLineKind::Chat);
+    chat->addMessageTip("系统提示", Qt::red);
+    chat->setFrame({0, 40, 375, 400});
+    settle();
+    for (const RVMessage& line : chat->lines()) {
+        EXPECT_EQ(line.cellWidth, 375);
+        EXPECT_LT(line.size().height(), 20) << "one line of text: " << line.text.toStdString();
+    }
+    EXPECT_TRUE(shows("系统提示"));
+}
+
 TEST_F(ChatViewsTest, ALineDroppedFromTheHistoryStillShowsUntilTheNextFrame) {
     auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
     auto* list = chat->findChild<ListView*>();

@@ -117,6 +117,12 @@ ChatListView::ChatListView(ChatListLook look) : look_(std::move(look)), list_(ad
 
 void ChatListView::layoutChildren() {
     place(list_).fill();
+    // Lines that came before the list had its width, or while it had another, are laid out again once.
+    if (!lines_.empty() && lines_.back().cellWidth != width()) {
+        for (RVMessage& line : lines_)
+            line = RVMessage::make(line.type, line.originMessage, width(), look_.text);
+        showLines();
+    }
 }
 
 void ChatListView::addMessage(const QJsonObject& command, ChatLineKind kind) {
