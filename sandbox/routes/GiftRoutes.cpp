@@ -1,0 +1,206 @@
+#include "Platform/Clock.h"
+#include "sandbox/ChatServer.h"
+#include "sandbox/routes/Routes.h"
+
+#include <QRandomGenerator>
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class Coin { Coin = 1, Gold = 2 };
+
+struct Gift {
+    int id;
+    QString name;
+    QString emoji;
+    qint64 price;
+    Coin coin;
+    QString classifier;
+    /// A lucky gift may pay back many times its price.
+    bool lucky = false;
+};
+
+const std::vector<Gift>& gifts() {
+    static const std::vector<Gift> list{
+        {1, "玫瑰", "🌹", 10, Coin::Gold, "朵"},          {2, "棒棒糖", "🍭", 100, Coin::Gold, "根"},
+        {3, "幸运星", "🌟", 100, Coin::Gold, "颗", true}, {4, "爱心", "💖", 1, Coin::Coin, "颗"},
+        {5, "女朋友", "👩", 6600, Coin::Gold, "个"},      {6, "超级火箭", "🚀", 500, Coin::Coin, "个"},
+        {7, "钻戒", "💍", 100, Coin::Coin, "枚"},         {8, "跑车", "🏎️", 200, Coin::Coin, "辆"},
+        {9, "蛋糕", "🎂", 20, Coin::Coin, "个"},          {10, "城堡", "🏰", 1000, Coin::Coin, "座"},
+    };
+    return list;
+}
+
+/// Prices in gold of the fireworks of levels 2 to 7; the two highest cost nothing.
+qint64 fireworkPrice(int level) {
+    static const qint64 prices[] = {2000, 5000, 10000, 20000, 30000, 40000};
+    return level >= 2 && level <= 7 ? prices[level - 2] : 0;
+}
+
+constexpr auto kFireworkWait = 30s;
+constexpr qint64 kHighestGiftCount = 9999;
+constexpr int kLuckyChancePercent = 20;
+constexpr int kLuckyTimes = 50;
+
+QJsonObject giftJson(const World& world, const Gift& gift) {
+    const QString picture = world.iconUrl(gift.emoji);
+    return {{"id", QString::number(gift.id)},
+            {"tid", QString::number(gift.id)},
+            {"name", gift.name},
+            {"mobileimg", picture},
+            {"image", picture},
+            {"icon", picture},
+            {"price", gift.price},
+            {"coinType", int(gift.coin)},
+            {"description", gift.name + "，送给最棒的主播"},
+            {"classifier", gift.classifier},
+            {"action", "送出"}};
+}
+
+/// What the viewers of the rooms do with gifts, fireworks and likes over the chat.
+class GiftShop {
+public:
+    explicit GiftShop(Sandbox& sandbox) : world_(sandbox.world), chat_(sandbox.part<ChatServer>()) {
+        chat_.handleCommand("Gift.Use", [this](const ChatSender& from, const QJsonObject& command) {
+            useGift(from, command);
+        });
+        chat_.handleCommand("usefire", [this](const ChatSender& from, const QJsonObject& command) {
+            useFirework(from, command);
+        });
+        chat_.handleCommand(
+            "like", [this](const ChatSender& from, const QJsonObject& command) { like(from, command); });
+    }
+
+private:
+    bool pay(Account& account, Coin coin, qint64 amount) {
+        qint64& balance = coin == Coin::Coin ? account.coin : account.gold;
+        if (balance < amount)
+            return false;
+        balance -= amount;
+        return true;
+    }
+
+    void useGift(const ChatSender& from, const QJsonObject& command) {
+        const qint64 count = command["count"].toInteger();
+        const auto gift = std::ranges::find(gifts(), command["pid"].toInt(), &Gift::id);
+        Account* account = world_.findAccount(int(from.uid));
+        if (gift == gifts().end() || count < 1 || count > kHighestGiftCount || !account)
+            return from.reply({{"cmdid", "sysmsg"}, {"content", "礼物赠送失败"}});
+        if (!pay(*account, gift->coin, gift->price * count))
+            return from.reply({{"cmdid", "sysmsg"}, {"content", "余额不足"}});
+        const Room& room = world_.room(from.roomId);
+        const QJsonObject about = giftJson(world_, *gift);
+        chat_.push(from.roomId,
+                   {{"cmdid", "Gift.Use"},
+                    {"data", QJsonObject{{"tid", gift->id},
+                                         {"pid", about["id"]},
+                                         {"uid", QString::number(from.uid)},
+                                         {"count", QString::number(count)},
+                                         {"name", gift->name},
+                                         {"classifier", gift->classifier},
+                                         {"nickname", from.nickname},
+                                         {"anchorname", room.nickname},
+                                         {"ava", world_.avatarUrl(account->uid, account->avatarName)},
+                                         {"mobileicon", about["mobileimg"]},
+                                         {"image", about["mobileimg"]},
+                                         {"host", world_.baseUrl},
+                                         {"roomid", room.id}}}});
+        if (gift->lucky && random_.bounded(100) < kLuckyChancePercent)
+            payLuck(from, *account, gift->price * kLuckyTimes);
+    }
+
+    void payLuck(const ChatSender& from, Account& account, qint64 award) {
+        account.gold += award;
+        from.reply({{"cmdid", "Gift.AprilAwardNotify"}, {"award", award}, {"total", award}});
+    }
+
+    void useFirework(const ChatSender& from, const QJsonObject& command) {
+        const int level = command["bp"].toInt();
+        Account* account = world_.findAccount(int(from.uid));
+        const auto refuse = [&from](const QString& why) {
+            from.reply({{"cmdid", "usefire"}, {"code", 1}, {"debug", why}});
+        };
+        if (!account || level < 2 || level > 9)
+            return refuse("烟花不存在");
+        if (!world_.room(from.roomId).fireworks)
+            return refuse("该直播间不能燃放烟花");
+        if (account->tier < level)
+            return refuse("您的等级不可以使用该烟花!");
+        if (!pay(*account, Coin::Gold, fireworkPrice(level)))
+            return refuse("金币不足");
+        from.reply({{"cmdid", "usefire"}, {"code", 0}, {"debug", ""}});
+        light(from, level);
+    }
+
+    void light(const ChatSender& from, int level) {
+        const Room& room = world_.room(from.roomId);
+        const qint64 uid = nextFirework_++;
+        const QJsonObject lit{{"uid", uid},
+                              {"roomid", room.id},
+                              {"name", from.nickname},
+                              {"ownername", room.nickname},
+                              {"lefttime", qint64(kFireworkWait / 1s)},
+                              {"pos", 0},
+                              {"bp", level}};
+        QJsonObject broadcast = lit;
+        broadcast["cmdid"] = "firebro";
+        chat_.push(0, broadcast);
+        rovane::Clock::after(kFireworkWait, &lifetime_, [this, lit] { explode(lit["roomid"].toInt(), lit); });
+    }
+
+    void explode(int roomId, const QJsonObject& firework) {
+        chat_.push(roomId, {{"cmdid", "Level.FwList"}, {"data", QJsonObject{{"uid", firework["uid"]}}}});
+        const std::vector<qint64> viewers = chat_.viewersOf(roomId);
+        const auto winner = std::find_if(viewers.begin(), viewers.end(), [this](qint64 uid) {
+            return world_.findAccount(int(uid)) != nullptr;
+        });
+        if (winner == viewers.end())
+            return;
+        Account& account = *world_.findAccount(int(*winner));
+        const qint64 level = firework["bp"].toInteger();
+        const bool paysCoins = level >= 8;
+        const qint64 amount = paysCoins ? level * 10 : 100 * level;
+        (paysCoins ? account.coin : account.gold) += amount;
+        chat_.push(roomId, {{"cmdid", "Level.FwGet"},
+                            {"data", QJsonObject{{"uid", firework["uid"]},
+                                                 {"user", account.nickname},
+                                                 {"gold", paysCoins ? 0 : amount},
+                                                 {"coin", paysCoins ? amount : 0},
+                                                 {"pos", 0},
+                                                 {"bp", level}}}});
+    }
+
+    void like(const ChatSender& from, const QJsonObject& command) {
+        const qint64 hit = command["hit"].toInteger();
+        if (hit < 1)
+            return;
+        qint64& total = likes_[from.roomId];
+        total += hit;
+        chat_.push(from.roomId, {{"cmdid", "like"}, {"total", total}, {"tm", 0}, {"hit", QJsonArray{hit}}});
+    }
+
+    World& world_;
+    ChatServer& chat_;
+    QHash<int, qint64> likes_;
+    qint64 nextFirework_ = 7001;
+    QRandomGenerator random_{11};
+    rovane::Lifetime lifetime_;
+};
+
+}  // namespace
+
+void addGiftRoutes(Sandbox& sandbox) {
+    sandbox.part<GiftShop>();
+    World& world = sandbox.world;
+    sandbox.server.get("static/v2.1/gifts/{}.json", [&world](const Request& request) {
+        world.room(request.capture(0));
+        QJsonArray list;
+        for (const Gift& gift : gifts())
+            list.append(giftJson(world, gift));
+        return ok(list);
+    });
+}
+
+}  // namespace sandbox
