@@ -12,6 +12,7 @@
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVThemeManager.h"
+#include "Gift/View/GiftPictures.h"
 #include "Home/Model/HomeTool.h"
 #include "Message/Model/RVPushManager.h"
 #include "Platform/Desktop/DesktopKits.h"
@@ -28,6 +29,7 @@ constexpr auto kGuidedVersion = "guidedVersion";
 void loadPictures() {
     Pictures::shared().addFolder(":/pictures");
     addLevelPictures();
+    addGiftPictures();
 }
 
 void checkAppStatus() {
