@@ -14,7 +14,7 @@ namespace {
 constexpr QSizeF kIconSize{50, 50};
 constexpr QSizeF kTipSize{75, 45};
 constexpr QSizeF kFrameSize{270, 270};
-constexpr QSizeF kDigitSize{22, 30};
+constexpr QSizeF kDigitSize{19, 24};
 constexpr QSizeF kStripSize{375, 50};
 
 std::optional<qint64> levelIn(const QString& text) {
@@ -174,7 +174,7 @@ std::optional<Drawing> comboDigit(const QString& suffix) {
             QLinearGradient fill(0, 3, 0, 27);
             fill.setStops(
                 {{0, QColor(255, 244, 160)}, {0.55, QColor(255, 190, 40)}, {1, QColor(255, 122, 30)}});
-            painter.setPen(QPen(QColor(120, 50, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(QColor(120, 50, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(path);
             painter.fillPath(path, fill);
         }};
@@ -263,7 +263,7 @@ void addGiftPictures() {
             return std::nullopt;
         return fireworkIcon(*level, state);
     });
-    pictures.addFamily("gift_combo_", comboDigit);
+    pictures.addFamily("GiftComboRes.bundle/w_", comboDigit);
     pictures.addFamily("bg_yanhuasongli", [](const QString& suffix) -> std::optional<Drawing> {
         return suffix.isEmpty() ? std::optional(stripBackground()) : std::nullopt;
     });
