@@ -43,6 +43,9 @@ constexpr auto kFireworkWait = 30s;
 constexpr qint64 kHighestGiftCount = 9999;
 constexpr int kLuckyChancePercent = 20;
 constexpr int kLuckyTimes = 50;
+/// A gift worth this much or more, from a viewer who has not verified this session, is held back for a
+/// safety step: in gold an SMS check, in coins a consumption code.
+constexpr qint64 kGuardedSpending = 10'000;
 
 QJsonObject giftJson(const World& world, const Gift& gift) {
     const QString picture = world.iconUrl(gift.emoji);
@@ -62,7 +65,12 @@ QJsonObject giftJson(const World& world, const Gift& gift) {
 /// What the viewers of the rooms do with gifts, fireworks and likes over the chat.
 class GiftShop {
 public:
-    explicit GiftShop(Sandbox& sandbox) : world_(sandbox.world), chat_(sandbox.part<ChatServer>()) {
+    /// The code of the SMS that each account was last sent for a safety check.
+    QHash<int, QString> safetyCodes;
+    QSet<int> verified;
+
+    explicit GiftShop(Sandbox& sandbox)
+        : world_(sandbox.world), chat_(sandbox.part<ChatServer>()), announce_(sandbox.announce) {
         chat_.handleCommand("Gift.Use", [this](const ChatSender& from, const QJsonObject& command) {
             useGift(from, command);
         });
@@ -88,6 +96,8 @@ private:
         Account* account = world_.findAccount(int(from.uid));
         if (gift == gifts().end() || count < 1 || count > kHighestGiftCount || !account)
             return from.reply({{"cmdid", "sysmsg"}, {"content", "礼物赠送失败"}});
+        if (gift->price * count >= kGuardedSpending && !verified.contains(account->uid))
+            return demandSafety(from, *account, gift->coin);
         if (!pay(*account, gift->coin, gift->price * count))
             return from.reply({{"cmdid", "sysmsg"}, {"content", "余额不足"}});
         const Room& room = world_.room(from.roomId);
@@ -109,6 +119,14 @@ private:
                                          {"roomid", room.id}}}});
         if (gift->lucky && random_.bounded(100) < kLuckyChancePercent)
             payLuck(from, *account, gift->price * kLuckyTimes);
+    }
+
+    void demandSafety(const ChatSender& from, const Account& account, Coin coin) {
+        if (coin == Coin::Gold)
+            return from.reply({{"cmdid", "checkipsafe"}, {"roomid", from.roomId}});
+        const QString code = QString::number(100'000 + random_.bounded(900'000));
+        announce_(QString("消费验证码 %1 发往 %2").arg(code, account.mobile));
+        from.reply({{"cmdid", "Gold.UpCheck"}, {"code", code}});
     }
 
     void payLuck(const ChatSender& from, Account& account, qint64 award) {
@@ -183,17 +201,44 @@ private:
 
     World& world_;
     ChatServer& chat_;
+    std::function<void(const QString&)>& announce_;
     QHash<int, qint64> likes_;
     qint64 nextFirework_ = 7001;
     QRandomGenerator random_{11};
     rovane::Lifetime lifetime_;
 };
 
+Response sendSafetyCode(World& world, GiftShop& shop, const std::function<void(const QString&)>& announce,
+                        const Request& request) {
+    const Account& account = world.user(request);
+    if (account.mobile.isEmpty())
+        throw Refusal{"请先绑定手机"};
+    const QString code = QString::number(100'000 + QRandomGenerator::global()->bounded(900'000));
+    shop.safetyCodes[account.uid] = code;
+    announce(QString("验证码 %1 发往 %2").arg(code, account.mobile));
+    return ok();
+}
+
+Response checkSafety(World& world, GiftShop& shop, const Request& request) {
+    const Account& account = world.user(request);
+    world.room(request.required("roomId").toInt());
+    if (!shop.safetyCodes.contains(account.uid) || shop.safetyCodes[account.uid] != request.required("code"))
+        throw Refusal{"验证码错误"};
+    shop.safetyCodes.remove(account.uid);
+    shop.verified.insert(account.uid);
+    return ok();
+}
+
 }  // namespace
 
 void addGiftRoutes(Sandbox& sandbox) {
-    sandbox.part<GiftShop>();
+    GiftShop& shop = sandbox.part<GiftShop>();
     World& world = sandbox.world;
+    sandbox.server.post(
+        "user/user.check_bind_mobile",
+        std::bind_front(sendSafetyCode, std::ref(world), std::ref(shop), std::cref(sandbox.announce)));
+    sandbox.server.post("user/user.safe_check",
+                        std::bind_front(checkSafety, std::ref(world), std::ref(shop)));
     sandbox.server.get("static/v2.1/gifts/{}.json", [&world](const Request& request) {
         world.room(request.capture(0));
         QJsonArray list;
