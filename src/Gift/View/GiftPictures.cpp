@@ -51,9 +51,12 @@ void drawBurst(QPainter& painter, QPointF center, double radius, const QColor& c
 }
 
 Drawing fireworkIcon(qint64 level, const QString& state) {
-    const QColor color = state == "disabled" ? QColor(190, 192, 198) : fireworkColor(level);
+    const QColor color = fireworkColor(level);
     const bool selected = state == "selected";
+    const bool disabled = state == "disabled";
     return {kIconSize, [=](QPainter& painter) {
+                // A firework above the viewer's tier is shown faded.
+                painter.setOpacity(disabled ? 0.35 : 1);
                 const QPointF center(25, 25);
                 QRadialGradient plate(center, 25);
                 plate.setStops({{0, color.lighter(175)}, {1, color.lighter(selected ? 120 : 150)}});
