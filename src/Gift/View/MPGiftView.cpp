@@ -53,8 +53,9 @@ void MPGiftButton::setSelected(bool selected) {
 }
 
 void MPGiftButton::layoutChildren() {
-    const double side = std::min(height() * 0.5, width() * 0.62);
-    place(picture_).size(side, side).centerX().top(height() * 0.1);
+    // The picture takes what the two lines leave.
+    const double side = std::min({height() * 0.5, width() * 0.62, height() - 36.0});
+    place(picture_).size(side, side).centerX().top(std::max(3.0, (height() - side - 32) / 2));
     place(name_).fillWidth(2).below(picture_, 3).height(16);
     place(price_).fillWidth(2).below(name_, 0).height(14);
 }
@@ -243,7 +244,7 @@ void MPGiftView::layoutChildren() {
     place(mask_).fill();
     const int pageWidth = width();
     page_->setFrame({0, height() - pageHeight(), pageWidth, pageHeight()});
-    const int tabHeight = portrait_ ? kTabHeight : 28;
+    const int tabHeight = portrait_ ? kTabHeight : 26;
     tabs_->setFrame({0, 0, std::min(pageWidth, 160), tabHeight});
     const int gridHeight = pageHeight() - tabHeight - kBarHeight;
     grid_->setFrame({0, tabHeight, pageWidth, gridHeight});
