@@ -68,6 +68,7 @@ public:
     /// The code of the SMS that each account was last sent for a safety check.
     QHash<int, QString> safetyCodes;
     QSet<int> verified;
+    QHash<int, struct Backpack> backpacks;
 
     explicit GiftShop(Sandbox& sandbox)
         : world_(sandbox.world), chat_(sandbox.part<ChatServer>()), announce_(sandbox.announce) {
@@ -229,6 +230,164 @@ Response checkSafety(World& world, GiftShop& shop, const Request& request) {
     return ok();
 }
 
+struct PropKind {
+    int id;
+    QString name;
+    QString emoji;
+    int type;
+    qint64 combNum = 0;
+    qint64 useCharge = 0;
+    QString txt;
+    QStringList gameIds = {};
+};
+
+const std::vector<PropKind>& propKinds() {
+    static const std::vector<PropKind> kinds{
+        {101, "小熊玩偶", "🧸", 1, 0, 0, "送给主播一只软软的小熊"},
+        {102, "新手礼包", "🎁", 2, 0, 0, "打开可获得500金币和2只小熊玩偶"},
+        {103, "豪华礼包", "💝", 2, 0, 1000, "花费1000金币打开，获得2000洛凡币"},
+        {104, "改名卡", "🪪", 3, 0, 0, "可以修改一次昵称"},
+        {105, "洛凡币兑换券", "🎫", 7, 0, 0, "每张兑换100洛凡币"},
+        {106, "经验卡", "📘", 8, 0, 0, "每张获得500经验"},
+        {107, "星光碎片", "✨", 9, 5, 0, "集齐5个碎片合成1枚星光徽章"},
+        {108, "王者战旗", "🚩", 1, 0, 0, "只能在王者荣耀的直播间使用", {"1"}},
+    };
+    return kinds;
+}
+
+/// What each account holds at first: holding id, kind, count.
+const std::vector<std::tuple<int, int, qint64>>& firstHoldings() {
+    static const std::vector<std::tuple<int, int, qint64>> holdings{
+        {1, 101, 3}, {2, 102, 1}, {3, 103, 1},  {4, 104, 1},
+        {5, 105, 5}, {6, 106, 2}, {7, 107, 12}, {8, 108, 1},
+    };
+    return holdings;
+}
+
+QJsonObject propJson(const World& world, const PropKind& kind) {
+    return {{"id", QString::number(kind.id)},
+            {"combNum", kind.combNum},
+            {"name", kind.name},
+            {"type", kind.type},
+            {"largeImg", world.iconUrl(kind.emoji)},
+            {"smallImg", world.iconUrl(kind.emoji)},
+            {"vipLevel", "1"},
+            {"useCharge", kind.useCharge},
+            {"txt", kind.txt},
+            {"available", true},
+            {"availableRange",
+             QJsonObject{{"room", QJsonObject{{"all", kind.gameIds.isEmpty() ? "1" : "0"},
+                                              {"gameIds", QJsonArray::fromStringList(kind.gameIds)},
+                                              {"roomIds", QJsonArray()}}}}}};
+}
+
+/// The holdings of one account, by holding id.
+struct Backpack {
+    std::map<int, std::pair<int, qint64>> holdings;
+};
+
+Backpack& backpackOf(QHash<int, Backpack>& backpacks, int uid) {
+    if (!backpacks.contains(uid)) {
+        for (const auto& [id, kind, count] : firstHoldings())
+            backpacks[uid].holdings[id] = {kind, count};
+    }
+    return backpacks[uid];
+}
+
+/// Takes `count` of a holding and gives its kind; refuses what the account does not hold.
+const PropKind& take(Backpack& backpack, const Request& request, qint64 count) {
+    const auto holding = backpack.holdings.find(request.required("pid").toInt());
+    if (holding == backpack.holdings.end() || count < 1 || holding->second.second < count)
+        throw Refusal{"道具数量不足"};
+    holding->second.second -= count;
+    return *std::ranges::find(propKinds(), holding->second.first, &PropKind::id);
+}
+
+void addPropRoutes(Sandbox& sandbox, GiftShop& shop) {
+    World& world = sandbox.world;
+    Server& server = sandbox.server;
+    auto& backpacks = shop.backpacks;
+    server.post("user/prop.propList", [&world](const Request&) {
+        QJsonArray list;
+        for (const PropKind& kind : propKinds())
+            list.append(propJson(world, kind));
+        return ok(list);
+    });
+    server.post("user/prop.packageList", [&world, &backpacks](const Request& request) {
+        QJsonArray permanent;
+        for (const auto& [id, holding] : backpackOf(backpacks, world.user(request).uid).holdings) {
+            if (holding.second > 0)
+                permanent.append(QJsonObject{{"id", QString::number(id)},
+                                             {"pid", QString::number(holding.first)},
+                                             {"count", holding.second},
+                                             {"endTime", "0"},
+                                             {"multiUse", 1},
+                                             {"propType", 1}});
+        }
+        return ok(QJsonObject{{"durationPropList", QJsonArray()}, {"permanentPropList", permanent}});
+    });
+    server.post("user/prop.useGift", [&world, &backpacks, &sandbox](const Request& request) {
+        Account& account = world.user(request);
+        const Room& room = world.room(request.required("roomId").toInt());
+        const qint64 count = request.required("count").toLongLong();
+        const PropKind& kind = take(backpackOf(backpacks, account.uid), request, count);
+        if (!kind.gameIds.isEmpty() && !kind.gameIds.contains(QString::number(room.gameId)))
+            throw Refusal{"该道具不能在这个直播间使用"};
+        sandbox.part<ChatServer>().push(room.id,
+                                        {{"cmdid", "Gift.Use"},
+                                         {"data", QJsonObject{{"tid", kind.id},
+                                                              {"uid", QString::number(account.uid)},
+                                                              {"count", QString::number(count)},
+                                                              {"name", kind.name},
+                                                              {"nickname", account.nickname},
+                                                              {"mobileicon", world.iconUrl(kind.emoji)},
+                                                              {"roomid", room.id}}}});
+        return ok();
+    });
+    server.post("user/prop.useCurrency", [&world, &backpacks](const Request& request) {
+        Account& account = world.user(request);
+        const qint64 count = request.required("count").toLongLong();
+        take(backpackOf(backpacks, account.uid), request, count);
+        account.coin += 100 * count;
+        return ok(QJsonObject{{"coin", 100 * count}, {"gold", 0}});
+    });
+    server.post("user/prop.useExpcard", [&world, &backpacks](const Request& request) {
+        Account& account = world.user(request);
+        const qint64 count = request.required("count").toLongLong();
+        take(backpackOf(backpacks, account.uid), request, count);
+        return ok(QJsonObject{{"count", 500 * count}});
+    });
+    server.post("user/prop.comb", [&world, &backpacks](const Request& request) {
+        Backpack& backpack = backpackOf(backpacks, world.user(request).uid);
+        const qint64 count = request.required("count").toLongLong();
+        const auto holding = backpack.holdings.find(request.required("pid").toInt());
+        const qint64 combNum =
+            holding == backpack.holdings.end()
+                ? 0
+                : std::ranges::find(propKinds(), holding->second.first, &PropKind::id)->combNum;
+        if (combNum == 0 || count < combNum)
+            throw Refusal{"碎片不足，无法合成"};
+        take(backpack, request, count / combNum * combNum);
+        return ok(QJsonObject{{"count", count / combNum}, {"name", "星光徽章"}});
+    });
+    server.post("user/prop.openPackage", [&world, &backpacks](const Request& request) {
+        Account& account = world.user(request);
+        Backpack& backpack = backpackOf(backpacks, account.uid);
+        const PropKind& kind = take(backpack, request, 1);
+        if (kind.useCharge > 0) {
+            if (account.gold < kind.useCharge)
+                throw Refusal{"金币不足"};
+            account.gold -= kind.useCharge;
+            account.coin += 2000;
+            return ok(QJsonArray{QJsonObject{{"type", 1}, {"name", "洛凡币"}, {"count", 2000}}});
+        }
+        account.gold += 500;
+        backpack.holdings[1].second += 2;
+        return ok(QJsonArray{QJsonObject{{"type", 1}, {"name", "金币"}, {"count", 500}},
+                             QJsonObject{{"type", 3}, {"name", "小熊玩偶"}, {"count", 2}}});
+    });
+}
+
 }  // namespace
 
 void addGiftRoutes(Sandbox& sandbox) {
@@ -239,6 +398,7 @@ void addGiftRoutes(Sandbox& sandbox) {
         std::bind_front(sendSafetyCode, std::ref(world), std::ref(shop), std::cref(sandbox.announce)));
     sandbox.server.post("user/user.safe_check",
                         std::bind_front(checkSafety, std::ref(world), std::ref(shop)));
+    addPropRoutes(sandbox, shop);
     sandbox.server.get("static/v2.1/gifts/{}.json", [&world](const Request& request) {
         world.room(request.capture(0));
         QJsonArray list;

@@ -32,6 +32,7 @@ protected:
         enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
         panel->setDatas(gifts);
         panel->setFireworks(RVUseFireworkModel::onSale());
+        panel->setRoomInfo(roomInfo(kPortraitRoom));
         panel->sendGiftIndex = [this](int index, int count) { sendGift(index, count); };
         panel->fireIndex = [this](int index) { lit.push_back(index); };
         panel->goRecharge = [this] { ++recharges; };
@@ -109,6 +110,60 @@ TEST_F(GiftPanelTour, InLandscapeAndAfterATapBesideIt) {
     openPanel();
     tap("赠送");
     EXPECT_EQ(sandbox.world.findAccount("demo")->gold, kDemoGold) << "nothing to send";
+}
+
+TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
+    openPanel();
+    tap("背包");
+    settle();
+    ASSERT_TRUE(shows("洛凡币兑换券"));
+    capture("gift-panel-backpack");
+
+    tap("洛凡币兑换券");
+    settle();
+    EXPECT_TRUE(shows("拥有：5"));
+    capture("prop-detail");
+    tap("+");
+    tap("使 用");
+    settle();
+    EXPECT_TRUE(shows("恭喜你获得200洛凡币"));
+    EXPECT_TRUE(shows("拥有：3"));
+    EXPECT_EQ(sandbox.world.findAccount("demo")->coin, 50'000 + 200);
+    settle();
+    EXPECT_TRUE(shows("洛凡币 : 50200"));
+    press(Qt::Key_Escape);
+    settle();
+
+    tap("新手礼包");
+    settle();
+    tap("使 用");
+    settle();
+    EXPECT_TRUE(shows("500金币;小熊玩偶x2;"));
+    tap("好");
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(sandbox.world.findAccount("demo")->gold, kDemoGold + 500);
+    EXPECT_FALSE(shows("新手礼包")) << "the pack was used up";
+
+    tap("星光碎片");
+    settle();
+    EXPECT_TRUE(shows("合 成"));
+    EXPECT_TRUE(shows("拥有：12"));
+    tap("+");
+    tap("+");
+    tap("+");
+    tap("+");
+    tap("+");
+    tap("合 成");
+    settle();
+    EXPECT_TRUE(shows("恭喜你成功合成2个星光徽章"));
+    EXPECT_TRUE(shows("拥有：2"));
+    press(Qt::Key_Escape);
+    settle();
+
+    tap("王者战旗");
+    settle();
+    EXPECT_FALSE(find("使 用")->isEnabled()) << "only in the rooms of its game";
 }
 
 }  // namespace

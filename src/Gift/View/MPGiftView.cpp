@@ -2,6 +2,8 @@
 
 #include "App/State/RVGlobalObject.h"
 #include "Common/View/WebImageView.h"
+#include "Gift/Model/PropTool.h"
+#include "Gift/View/RVPropDetailView.h"
 #include "Ui/ScrollView.h"
 #include "Ui/SegmentBar.h"
 #include "Ui/Style.h"
@@ -17,6 +19,7 @@ constexpr int kPortraitRows = 2;
 constexpr int kPortraitColumns = 5;
 constexpr int kLandscapeColumns = 9;
 constexpr int kFireworksTab = 1;
+constexpr int kStorageTab = 2;
 
 QString priceText(const RVGiftModel& gift) {
     return QString::number(gift.price) + (gift.coinType == qint64(CoinType::Gold) ? "金币" : "洛凡币");
@@ -82,14 +85,37 @@ void MPFireworkButton::layoutChildren() {
     place(name_).fillWidth(0).below(icon_, 4).height(16);
 }
 
+RVStorageButton::RVStorageButton(const RVProp& prop, const GiftColorOption& colors) {
+    setAccessibleName(prop.name);
+    picture_ = add<WebImageView>(ContentMode::Fit);
+    picture_->downloadImage(prop.largeImg);
+    name_ = add<Label>(prop.name, 12, colors.name);
+    name_->setAlignment(Qt::AlignCenter);
+    name_->setMaxLines(1);
+    count_ = add<Label>(QString::number(prop.lightProp ? prop.lightProp->count : 0), 10, Qt::white);
+    count_->setBackground(Colors::accent);
+    count_->setAlignment(Qt::AlignCenter);
+    count_->setCornerRadius(8);
+}
+
+void RVStorageButton::layoutChildren() {
+    const double side = std::min({height() * 0.5, width() * 0.62, height() - 26.0});
+    place(picture_).size(side, side).centerX().top(std::max(3.0, (height() - side - 22) / 2));
+    place(name_).fillWidth(2).below(picture_, 4).height(16);
+    place(count_).size(std::max(16, count_->sizeHint().width() + 8), 16).right(4).top(4);
+}
+
 MPGiftView::MPGiftView(const GiftColorOption& colors) : colors_(colors) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     mask_->onTap([this] { hidenGiftViewCompletion(); });
     page_ = add<View>(colors.background);
     tabs_ = page_->add<SegmentBar>();
     tabs_->setBarStyle({.fontSize = 14, .color = colors.caption});
-    tabs_->setTitles({"礼物", "烟花"});
-    QObject::connect(tabs_, &SegmentBar::tapped, page_, [this](int tab) { showTab(tab); });
+    tabs_->setTitles({"礼物", "烟花", "背包"});
+    QObject::connect(tabs_, &SegmentBar::tapped, page_, [this](int tab) {
+        // Without fireworks the backpack is the second title.
+        showTab(fireworks_.empty() && tab == 1 ? kStorageTab : tab);
+    });
     grid_ = page_->add<ScrollView>(Qt::Horizontal);
     static_cast<ScrollView*>(grid_)->setPaging(true);
     rich_ = page_->add<Label>();
@@ -132,15 +158,24 @@ void MPGiftView::setDatas(std::vector<RVGiftModel> gifts) {
 void MPGiftView::setFireworks(std::vector<RVUseFireworkModel> fireworks) {
     fireworks_ = std::move(fireworks);
     selectedFirework_ = -1;
-    tabs_->setTitles(fireworks_.empty() ? QStringList{"礼物"} : QStringList{"礼物", "烟花"});
-    if (fireworks_.empty())
-        tab_ = 0;
+    tabs_->setTitles(fireworks_.empty() ? QStringList{"礼物", "背包"} : QStringList{"礼物", "烟花", "背包"});
     rebuildGrid();
 }
 
 void MPGiftView::cleanData() {
     setDatas({});
     setFireworks({});
+    storages_.clear();
+    storageLoad_.reset();
+    rebuildGrid();
+}
+
+void MPGiftView::reloadStorages() {
+    PropTool::getPropList(&storageLoad_, [this](std::vector<RVUserProp> holdings) {
+        storages_ = PropTool::perfectUserProp(holdings);
+        if (tab_ == kStorageTab)
+            rebuildGrid();
+    });
 }
 
 StyledText MPGiftView::getRichText(const GiftColorOption& colors) {
@@ -181,9 +216,12 @@ void MPGiftView::hidenGiftViewCompletion(Action completion) {
 
 void MPGiftView::showTab(int tab) {
     tab_ = tab;
-    tabs_->setPosition(tab);
+    tabs_->setPosition(fireworks_.empty() && tab == kStorageTab ? 1 : tab);
     sendButton_->setTitle(tab == kFireworksTab ? "燃放" : "赠送");
-    countButton_->setVisible(tab != kFireworksTab);
+    sendButton_->setVisible(tab != kStorageTab);
+    countButton_->setVisible(tab == 0);
+    if (tab == kStorageTab)
+        reloadStorages();
     rebuildGrid();
 }
 
@@ -203,6 +241,22 @@ void MPGiftView::rebuildGrid() {
                 firework, viewerTier() >= firework.fireworkId, colors_);
             cell->setSelected(index == selectedFirework_);
             cell->onTap([this, index] { selectFirework(index); });
+            cells_.push_back(cell);
+        }
+    } else if (tab_ == kStorageTab) {
+        for (const RVProp& prop : storages_) {
+            auto* cell = scroll->content()->add<RVStorageButton>(prop, colors_);
+            cell->onTap([this, prop] {
+                RVPropDetailView::show(
+                    prop, roomInfo_, [this](RVPropDetailView* detail, const RVProp& used, qint64 count) {
+                        PropUse::use(detail, used, count, roomInfo_, [this](PropType type) {
+                            updateRich();
+                            reloadStorages();
+                            if (propUsed)
+                                propUsed(type);
+                        });
+                    });
+            });
             cells_.push_back(cell);
         }
     } else {

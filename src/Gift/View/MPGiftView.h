@@ -2,6 +2,8 @@
 
 #include "Gift/Model/RVFireTool.h"
 #include "Gift/Model/RVGiftModel.h"
+#include "Gift/Model/RVProp.h"
+#include "Room/Model/RVRoomInfo.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 
@@ -54,6 +56,20 @@ private:
     Label* name_;
 };
 
+/// A prop of the backpack, with how many are held.
+class RVStorageButton : public View {
+public:
+    RVStorageButton(const RVProp& prop, const GiftColorOption& colors);
+
+protected:
+    void layoutChildren() override;
+
+private:
+    WebImageView* picture_;
+    Label* name_;
+    Label* count_;
+};
+
 /// The gift panel of both rooms: it slides up from the bottom with a page of gifts and a page of
 /// fireworks, and hands the viewer's choice to the room, which checks and sends it.
 class MPGiftView : public View {
@@ -66,6 +82,9 @@ public:
     /// The room's lists; the panel shows them and gives back indexes into them.
     void setDatas(std::vector<RVGiftModel> gifts);
     void setFireworks(std::vector<RVUseFireworkModel> fireworks);
+    void setRoomInfo(const RVRoomInfo& info) { roomInfo_ = info; }
+    /// Loads the viewer's holdings into the backpack page.
+    void reloadStorages();
     void cleanData();
     /// The balance line, from the signed-in user's wealth.
     void updateRich();
@@ -79,6 +98,8 @@ public:
     std::function<void(int index, int count)> sendGiftIndex;
     std::function<void(int index)> fireIndex;
     std::function<void()> goRecharge;
+    /// After a prop was used, with its kind.
+    std::function<void(PropType)> propUsed;
 
     int selectedIndex() const { return selectedGift_; }
     int count() const { return countChoices()[currentNumIndex_].toInt(); }
@@ -99,6 +120,9 @@ private:
     GiftColorOption colors_;
     std::vector<RVGiftModel> gifts_;
     std::vector<RVUseFireworkModel> fireworks_;
+    std::vector<RVProp> storages_;
+    RVRoomInfo roomInfo_;
+    Lifetime storageLoad_;
     int selectedGift_ = -1;
     int selectedFirework_ = -1;
     int currentNumIndex_ = 0;
