@@ -26,8 +26,10 @@ bool Sandbox::start(int port) {
     addGiftRoutes(*this);
     addHomeRoutes(*this);
     addLaunchRoutes(*this);
+    addMineRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
+    addStreamRoutes(*this);
     server.start();
     return true;
 }

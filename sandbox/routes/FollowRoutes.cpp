@@ -74,8 +74,15 @@ QJsonArray followedRooms(const World& world, const Account& account) {
     return rooms;
 }
 
+/// With the state of each live reminder.
 Response followPage(World& world, const Request& request) {
-    const QJsonArray rooms = followedRooms(world, world.user(request));
+    const Account& account = world.user(request);
+    QJsonArray rooms;
+    for (const QJsonValue& room : followedRooms(world, account)) {
+        QJsonObject item = room.toObject();
+        item["notify"] = account.reminders.contains(item["id"].toString().toInt()) ? 1 : 0;
+        rooms.append(item);
+    }
     const int page = std::max(request.required("page").toInt(), 1);
     const QJsonArray list = pageOf(rooms, request.required("nums").toInt(), page, std::identity());
     return ok(QJsonObject{{"list", list}, {"total", rooms.size()}});

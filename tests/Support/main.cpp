@@ -19,9 +19,10 @@ void failOnComplaint(QtMsgType type, const QMessageLogContext&, const QString& m
 
 }  // namespace
 
-/// What the system's font libraries keep for the life of the process.
+/// What the system's font libraries keep for the life of the process, and what SDL loses when its sound
+/// system restarts for another driver.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libSDL2\n";
 }
 
 extern "C" const char* __lsan_default_options() {

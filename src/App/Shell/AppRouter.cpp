@@ -6,8 +6,13 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
+#include "Mine/View/SettingController.h"
 #include "Platform/SystemOpener.h"
+#include "Subscribe/View/BlacklistRoomController.h"
+#include "Subscribe/View/WatchHistoryController.h"
 #include "Ui/Screen.h"
+#include "User/View/RVRoleController.h"
+#include "User/View/RVVipLevelController.h"
 #include "User/View/RankingsController.h"
 
 namespace rovane {
@@ -33,6 +38,16 @@ void AppRouter::open(Destination destination) {
     switch (destination) {
     case Destination::Rankings:
         return top->push(std::make_unique<RankingsController>());
+    case Destination::WatchHistory:
+        return top->push(std::make_unique<WatchHistoryController>());
+    case Destination::RoomBlacklist:
+        return top->push(std::make_unique<BlacklistRoomController>());
+    case Destination::Settings:
+        return top->push(std::make_unique<SettingController>());
+    case Destination::UserLevel:
+        return top->push(std::make_unique<RVRoleController>());
+    case Destination::VipLevel:
+        return top->push(std::make_unique<RVVipLevelController>());
     case Destination::BarrageSettings:
         return top->push(std::make_unique<RVSettingBarrageVC>());
     default:

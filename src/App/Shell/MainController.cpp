@@ -5,6 +5,8 @@
 #include "Common/View/ThemePictures.h"
 #include "Home/View/EntertainmentController.h"
 #include "Home/View/HomeController.h"
+#include "Mine/View/MineController.h"
+#include "Subscribe/View/SubscribeController.h"
 
 namespace rovane {
 namespace {
@@ -23,8 +25,8 @@ std::unique_ptr<Page> make() {
 constexpr std::array kTabs{
     TabEntry{"首页", "tab_home", make<HomeController>},
     TabEntry{"娱乐", "tab_entertain", make<EntertainmentController>},
-    TabEntry{"订阅", "tab_subscribe", make<RVBase2Controller>},
-    TabEntry{"我的", "tab_me", make<RVBase2Controller>},
+    TabEntry{"订阅", "tab_subscribe", make<SubscribeController>},
+    TabEntry{"我的", "tab_me", make<MineController>},
 };
 
 }  // namespace

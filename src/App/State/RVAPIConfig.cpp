@@ -13,6 +13,7 @@ constexpr auto kIsProduction = "isProduction";
 
 RVAPIConfig::RVAPIConfig(QJsonObject settings)
     : settings_(std::move(settings)),
+      productionApiUrl_(apiBaseUrl()),
       isBeta_(isAdhoc() && UserDefaults::shared().value(kIsProduction).toString() == "0") {
     if (!isBeta_)
         return;

@@ -16,6 +16,8 @@ public:
     /// Without a slash at the end, like `baseUrl`.
     QString apiBaseUrl() const { return address("apiBaseUrl"); }
     QString baseUrl() const { return address("baseUrl"); }
+    /// The API address of production, also while the beta environment is in use.
+    QUrl productionApiUrl() const { return productionApiUrl_; }
     QString roomActiveUrl() const;
     /// The channel of broadcasts from phones.
     QString zarireChannelId() const { return isBeta_ ? "107" : "116"; }
@@ -30,6 +32,7 @@ private:
     QString address(const char* key) const;
 
     QJsonObject settings_;
+    QUrl productionApiUrl_;
     bool isBeta_;
 };
 

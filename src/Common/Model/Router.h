@@ -15,7 +15,12 @@ enum class Destination {
     BindPhone,
 
     WatchHistory,
+    RoomBlacklist,
+    /// Also from a room's more panel.
+    Settings,
     BarrageSettings,
+    UserLevel,
+    VipLevel,
 
     Recharge,
     TaskCentre,

@@ -30,7 +30,25 @@ RVCdnsConfig RVCdnsConfig::fromJson(const Json& json) {
     };
     for (const Json& line : json["lines"].safeArray())
         config.lines.push_back(textsOf(line));
+    for (const Json& rule : json["trules"].safeArray())
+        config.trules.push_back({.cdn = rule["cdn"].safeString(), .key = rule["key"].safeString()});
     return config;
+}
+
+QString RVCdnsConfig::cdnAt(int route, int quality) const {
+    if (route < 0 || route >= countOf(lines))
+        return {};
+    return lines[static_cast<size_t>(route)].value(quality);
+}
+
+bool RVCdnsConfig::offers(int route, int quality) const {
+    const QString cdn = cdnAt(route, quality);
+    return !cdn.isEmpty() && cdn != "0";
+}
+
+QString RVCdnsConfig::keyOf(const QString& cdn) const {
+    const auto rule = std::ranges::find(trules, cdn, &RVCdnRule::cdn);
+    return rule == trules.end() ? QString() : rule->key;
 }
 
 }  // namespace rovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Model/Json.h"
+#include "Platform/Basics.h"
 
 #include <QStringList>
 
@@ -14,6 +15,12 @@ struct RVPreloadCdn {
     static RVPreloadCdn fromJson(const Json& json);
 };
 
+/// How the addresses of one CDN are signed.
+struct RVCdnRule {
+    QString cdn;
+    QString key;
+};
+
 /// The lines and qualities of a room's stream.
 struct RVCdnsConfig {
     QString vid;
@@ -23,6 +30,13 @@ struct RVCdnsConfig {
     std::vector<QStringList> lines;
     QStringList lineNames;
     QStringList rateNames;
+    std::vector<RVCdnRule> trules;
+
+    /// The CDN of that line and quality; empty where there is none, or "0" where it is not offered.
+    QString cdnAt(int route, int quality) const;
+    bool offers(int route, int quality) const;
+    /// The signing key of a CDN, when the server gave one.
+    QString keyOf(const QString& cdn) const;
 
     static RVCdnsConfig fromJson(const Json& json);
 };

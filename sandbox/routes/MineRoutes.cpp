@@ -1,0 +1,109 @@
+#include "sandbox/routes/Routes.h"
+
+namespace sandbox {
+namespace {
+
+struct DemoTask {
+    int id;
+    int type;
+    QString name;
+    QString description;
+    int current;
+    int total;
+    int experience;
+};
+
+const std::vector<DemoTask>& demoTasks() {
+    static const std::vector<DemoTask> tasks{
+        {1, 1, "绑定手机", "绑定手机号，账号更安全", 1, 1, 50},
+        {2, 1, "首次关注", "关注一位喜欢的主播", 1, 1, 30},
+        {3, 1, "完善资料", "上传头像并修改昵称", 0, 2, 30},
+        {11, 2, "观看直播", "累计观看直播 30 分钟", 12, 30, 20},
+        {12, 2, "发言互动", "在直播间发送 5 条弹幕", 5, 5, 10},
+        {13, 2, "分享直播间", "把喜欢的直播间分享给朋友", 0, 1, 15},
+    };
+    return tasks;
+}
+
+/// A new account has done nothing yet.
+QJsonArray tasksOf(const Account& account, int type) {
+    const bool fresh = account.follows.isEmpty();
+    QJsonArray tasks;
+    for (const DemoTask& task : demoTasks()) {
+        if (task.type != type)
+            continue;
+        const int current = fresh ? 0 : task.current;
+        tasks.append(QJsonObject{
+            {"id", task.id},
+            {"type", task.type},
+            {"name", task.name},
+            {"description", task.description},
+            {"progress", QJsonObject{{"current", current}, {"total", task.total}}},
+            {"status", current >= task.total ? 2 : 1},
+            {"experience", task.experience},
+            {"gold", 100},
+        });
+    }
+    return tasks;
+}
+
+/// The newest first. One of them is for another client.
+QJsonArray activities(const World& world) {
+    const struct {
+        int id;
+        QString title;
+        QString client;
+        QString endTime;
+    } list[]{
+        {38, "电脑端专享：开黑周末", "2", "2026-07-05 23:59:59"},
+        {37, "盛夏音乐节 为你的歌手打榜", "1,2", "2026-07-20 23:59:59"},
+        {36, "新人七日礼 每天登录领金币", "1", "2026-06-30 23:59:59"},
+        {35, "端午主播挑战赛", "1,2", "2026-06-22 23:59:59"},
+    };
+    QJsonArray array;
+    for (const auto& activity : list) {
+        array.append(QJsonObject{
+            {"id", QString::number(activity.id)},
+            {"title", activity.title},
+            {"url", QString("%1/act/%2.html").arg(world.baseUrl).arg(activity.id)},
+            {"icon", world.coverUrl(activity.id)},
+            {"client", activity.client},
+            {"hot", activity.id == 37},
+            {"status", 1},
+            {"endTime", activity.endTime},
+        });
+    }
+    return array;
+}
+
+/// Each tier has three levels; a level takes twice the experience of the one before.
+QJsonArray siteLevels() {
+    const QStringList tiers{"青铜", "白银", "黄金", "白金", "钻石", "大师", "王者", "神", "创世神"};
+    constexpr int levelsInATier = 3;
+    QJsonArray levels;
+    qint64 experience = 0;
+    for (int pos = 1; pos <= tiers.size(); ++pos) {
+        for (int level = 1; level <= levelsInATier; ++level) {
+            levels.append(QJsonObject{{"pos", pos},
+                                      {"level", (pos - 1) * levelsInATier + level},
+                                      {"name", tiers[pos - 1]},
+                                      {"exp", experience}});
+            experience = experience == 0 ? 1000 : experience * 2;
+        }
+    }
+    return levels;
+}
+
+}  // namespace
+
+void addMineRoutes(Sandbox& sandbox) {
+    Server& server = sandbox.server;
+    World& world = sandbox.world;
+    server.get("user/task.get", [&world](const Request& request) {
+        return ok(tasksOf(world.user(request), request.required("type").toInt()));
+    });
+    server.get("actives/task/info.promote", [&world](const Request&) { return ok(activities(world)); });
+    server.get("user/site.level", [](const Request&) { return ok(siteLevels()); });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,237 @@
+#include "sandbox/Streams.h"
+#include "sandbox/routes/Routes.h"
+
+#include <QCryptographicHash>
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace sandbox {
+namespace {
+
+using std::chrono::milliseconds;
+
+/// The CDNs of the line table: FLV over HTTP, HLS and RTMP.
+constexpr const char* kFlvCdn = "11";
+constexpr const char* kHlsCdn = "12";
+constexpr const char* kRtmpCdn = "13";
+/// By quality slot: the address suffix of the quality, its name and its landscape size.
+struct Quality {
+    const char* group;
+    const char* name;
+    QSize size;
+    int kilobits;
+};
+constexpr std::array kQualities{
+    Quality{"", "原画", {1280, 720}, 2500},
+    Quality{"_super", "超清", {960, 540}, 1500},
+    Quality{"_high", "高清", {640, 360}, 800},
+    Quality{"_normal", "标清", {480, 270}, 400},
+};
+/// How finely a paced stream waits for its next tag.
+constexpr milliseconds kPacing{20};
+
+QString signingKey(const QString& cdn) {
+    return QString("rovane-line-%1").arg(cdn);
+}
+
+/// What the stream routes know of a room; they run off the main thread, away from the world.
+struct RoomLook {
+    QString title;
+    bool portrait = false;
+};
+
+struct StreamState {
+    StreamMaker maker;
+    std::map<int, RoomLook> rooms;
+    std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
+    std::mutex mutex;
+    std::map<QString, std::shared_ptr<const FlvLoop>> loops;
+
+    milliseconds liveTime() const {
+        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - epoch);
+    }
+};
+
+std::optional<StreamLook> lookOf(const StreamState& state, const std::string& room,
+                                 const std::string& group) {
+    const auto found = state.rooms.find(std::stoi(room));
+    const auto quality = std::ranges::find(kQualities, QString::fromStdString(group), &Quality::group);
+    if (found == state.rooms.end() || quality == kQualities.end())
+        return std::nullopt;
+    const QSize size = found->second.portrait ? quality->size.transposed() : quality->size;
+    return StreamLook{
+        .room = found->second.title, .quality = quality->name, .size = size, .kilobits = quality->kilobits};
+}
+
+/// A stream address carries `t` and `sign`: the MD5 of the CDN's key, the address's path and `t`.
+bool isSigned(const httplib::Request& in, const QString& cdn) {
+    const QString time = QString::fromStdString(in.get_param_value("t"));
+    const QByteArray expected =
+        QCryptographicHash::hash((signingKey(cdn) + QString::fromStdString(in.path) + time).toUtf8(),
+                                 QCryptographicHash::Md5)
+            .toHex();
+    return !time.isEmpty() && in.get_param_value("sign") == expected.toStdString();
+}
+
+QString signedAddress(const QString& base, const QString& path, const QString& cdn) {
+    const QString time = QString::number(QDateTime::currentSecsSinceEpoch());
+    const QByteArray sign =
+        QCryptographicHash::hash((signingKey(cdn) + path + time).toUtf8(), QCryptographicHash::Md5).toHex();
+    return QString("%1%2?t=%3&sign=%4").arg(base, path, time, QString::fromLatin1(sign));
+}
+
+void refuse(httplib::Response& out, int status) {
+    out.status = status;
+    out.set_content("", "text/plain");
+}
+
+void serveLiveFlv(StreamState& state, const Server& server, const httplib::Request& in,
+                  httplib::Response& out) {
+    const std::optional<StreamLook> look = lookOf(state, in.matches[1], in.matches[2]);
+    if (!look)
+        return refuse(out, 404);
+    if (!isSigned(in, kFlvCdn))
+        return refuse(out, 403);
+    const QString path = state.maker.liveLoop(*look);
+    std::shared_ptr<const FlvLoop> loop;
+    {
+        std::lock_guard lock(state.mutex);
+        auto& kept = state.loops[path];
+        if (!kept && !path.isEmpty()) {
+            if (std::optional<FlvLoop> read =
+                    FlvLoop::read(state.maker.bytesOf(path), milliseconds(StreamMaker::kLoop).count()))
+                kept = std::make_shared<const FlvLoop>(std::move(*read));
+        }
+        loop = kept;
+    }
+    if (!loop)
+        return refuse(out, 500);
+    const bool audioOnly = in.get_param_value("only-audio") == "1";
+    auto cursor = std::make_shared<FlvLoop::Cursor>(*loop, state.liveTime().count(), audioOnly);
+    auto opening = std::make_shared<QByteArray>(loop->opening(audioOnly));
+    out.set_chunked_content_provider(
+        "video/x-flv", [&state, &server, loop, cursor, opening](size_t, httplib::DataSink& sink) {
+            if (!opening->isEmpty()) {
+                const bool written = sink.write(opening->constData(), static_cast<size_t>(opening->size()));
+                opening->clear();
+                return written;
+            }
+            const auto [tag, due] = cursor->next();
+            // Paced as a live stream is: what lies before the live point goes at once, the rest on time.
+            while (state.liveTime().count() < due) {
+                if (server.isStopping())
+                    return false;
+                std::this_thread::sleep_for(std::min(kPacing, milliseconds(due - state.liveTime().count())));
+            }
+            return sink.write(tag.constData(), static_cast<size_t>(tag.size()));
+        });
+}
+
+void serveLivePlaylist(StreamState& state, const httplib::Request& in, httplib::Response& out) {
+    const std::optional<StreamLook> look = lookOf(state, in.matches[1], in.matches[2]);
+    if (!look)
+        return refuse(out, 404);
+    if (!isSigned(in, kHlsCdn))
+        return refuse(out, 403);
+    if (state.maker.liveSegments(*look).isEmpty())
+        return refuse(out, 500);
+    out.set_content(livePlaylist(state.liveTime()).toStdString(), "application/vnd.apple.mpegurl");
+}
+
+void serveSegment(StreamState& state, const httplib::Request& in, httplib::Response& out) {
+    const std::optional<StreamLook> look = lookOf(state, in.matches[1], in.matches[2]);
+    const QString folder = look ? state.maker.liveSegments(*look) : QString();
+    if (folder.isEmpty())
+        return refuse(out, 404);
+    const qint64 segments = StreamMaker::kLoop / StreamMaker::kSegment;
+    const QString file = QString("%1/%2.ts").arg(folder).arg(std::stoll(in.matches[3]) % segments);
+    const QByteArray bytes = state.maker.bytesOf(file);
+    if (bytes.isEmpty())
+        return refuse(out, 404);
+    out.set_content(bytes.toStdString(), "video/mp2t");
+}
+
+/// A recording is "room_number.mp4", or ".flv" with MP3 sound. Ranges are answered, so it can be sought in.
+void serveRecording(StreamState& state, const httplib::Request& in, httplib::Response& out) {
+    std::optional<StreamLook> look = lookOf(state, in.matches[1], "_high");
+    if (!look)
+        return refuse(out, 404);
+    const QString container = QString::fromStdString(in.matches[3]);
+    look->room += QString(" · 录像 %1").arg(QString::fromStdString(in.matches[2]));
+    look->quality = "回放";
+    look->audioCodec = container == "flv" ? "libmp3lame" : "aac";
+    const QByteArray bytes = state.maker.bytesOf(state.maker.recording(*look, container));
+    if (bytes.isEmpty())
+        return refuse(out, 500);
+    out.set_content(bytes.toStdString(), container == "flv" ? "video/x-flv" : "video/mp4");
+}
+
+QJsonObject cdnsOf(const Room& room) {
+    QJsonArray line;
+    QJsonArray hlsLine;
+    QJsonArray names;
+    for (int slot = 0; slot < static_cast<int>(kQualities.size()); ++slot) {
+        // Phone broadcasts come in the two smaller qualities only.
+        const bool offered = !room.portrait || slot >= 2;
+        line.append(offered ? kFlvCdn : "0");
+        hlsLine.append(offered ? kHlsCdn : "0");
+        names.append(kQualities[slot].name);
+    }
+    QJsonArray rules;
+    for (const char* cdn : {kFlvCdn, kHlsCdn, kRtmpCdn})
+        rules.append(QJsonObject{{"cdn", cdn}, {"key", signingKey(cdn)}});
+    return {{"vid", room.videoId()},
+            {"cdns", kFlvCdn},
+            {"rate", "2"},
+            {"lines", QJsonArray{line, hlsLine}},
+            {"lineNames", QJsonArray{"主线", "备用线"}},
+            {"rateNames", names},
+            {"trules", rules}};
+}
+
+}  // namespace
+
+void addStreamRoutes(Sandbox& sandbox) {
+    auto& state = sandbox.part<StreamState>();
+    for (const Room& room : sandbox.world.rooms)
+        state.rooms[room.id] = {.title = room.title, .portrait = room.portrait};
+    Server& server = sandbox.server;
+    server.stream(R"(/live/(\d+)_live(_[a-z]+)?\.flv)",
+                  [&state, &server](const httplib::Request& in, httplib::Response& out) {
+                      serveLiveFlv(state, server, in, out);
+                  });
+    server.stream(
+        R"(/hls/(\d+)_live(_[a-z]+)?/index\.m3u8)",
+        [&state](const httplib::Request& in, httplib::Response& out) { serveLivePlaylist(state, in, out); });
+    server.stream(
+        R"(/hls/(\d+)_live(_[a-z]+)?/(\d+)\.ts)",
+        [&state](const httplib::Request& in, httplib::Response& out) { serveSegment(state, in, out); });
+    server.stream(
+        R"(/video/(\d+)_(\d+)\.(mp4|flv))",
+        [&state](const httplib::Request& in, httplib::Response& out) { serveRecording(state, in, out); });
+
+    const QString base = sandbox.world.baseUrl;
+    sandbox.clientSettings["streamBaseUrl"] = base;
+    sandbox.world.decorateItems([](const Room&, QJsonObject& item) {
+        item["line"] = QString(QJsonDocument(QJsonObject{{"cdns", kFlvCdn}, {"rate", kFlvCdn}})
+                                   .toJson(QJsonDocument::Compact)
+                                   .toBase64());
+    });
+    sandbox.world.decorateInfos([base](const Room& room, QJsonObject& info) {
+        const QString hls =
+            signedAddress(base, QString("/hls/%1_high/index.m3u8").arg(room.videoId()), kHlsCdn);
+        // Beside what other parts of the sandbox put there, such as the chat servers.
+        QJsonObject flashvars = info["flashvars"].toObject();
+        flashvars["cdns"] = packed(cdnsOf(room));
+        flashvars["VideoLevels"] = packed(QJsonObject{{"streamUrl", hls}});
+        info["flashvars"] = flashvars;
+    });
+    sandbox.server.get("static/v2.1/cdn/ips.json", [](const Request&) {
+        const QJsonArray loopback{"127.0.0.1"};
+        return ok(QJsonObject{{kFlvCdn, loopback}, {kHlsCdn, loopback}, {kRtmpCdn, loopback}});
+    });
+}
+
+}  // namespace sandbox

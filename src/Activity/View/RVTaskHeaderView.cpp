@@ -1,0 +1,86 @@
+#include "Activity/View/RVTaskHeaderView.h"
+
+#include <QPainter>
+
+namespace rovane {
+namespace {
+
+constexpr double kRingSize = 180;
+constexpr double kRingTop = 15;
+constexpr double kThickness = kRingSize / 2 * 0.15;
+constexpr QColor kTrack{234, 235, 236};
+constexpr QColor kMissing{235, 122, 119};
+/// Where the filled arc begins: a little above the left, clockwise.
+constexpr double kStartDegrees = 90 + 84.4;
+constexpr int kTopLevel = 35;
+constexpr int kTopTier = 9;
+constexpr double kSliver = 0.05;
+
+}  // namespace
+
+RVTaskHeaderView::RVTaskHeaderView() : View(Qt::white) {
+    levelLb_->setTextFont(Fonts::bold(24));
+    extLabel_->setStyledText(createExpString(0, 0));
+}
+
+void RVTaskHeaderView::setRole(const RVRole& role) {
+    const RVRoleLevel& level = role.level;
+    descLb_->setText("完成每日任务即可获得海量经验");
+    extLabel_->setStyledText(createExpString(level.current, level.total - level.current));
+    levelLb_->setText(QString("Lv.%1").arg(level.level));
+    progress_ = std::clamp(level.percent, 0.0, 1.0);
+    update();
+}
+
+void RVTaskHeaderView::setSlevel(const RVUserSLevel& slevel) {
+    if (slevel.level >= kTopLevel || slevel.pos >= kTopTier) {
+        progress_ = 1;
+        extLabel_->setText(QString("当前经验值 %1").arg(slevel.curexp));
+        descLb_->setText("恭喜您已达到“人生巅峰”");
+    } else {
+        extLabel_->setStyledText(createExpString(slevel.curexp, slevel.leftexp));
+        const qint64 span = slevel.nextexp - slevel.levelexp;
+        const double reached =
+            span == 0 ? kSliver : static_cast<double>(slevel.curexp - slevel.levelexp) / span;
+        progress_ = std::clamp(static_cast<double>(static_cast<float>(reached)), 0.0, 1.0);
+        descLb_->setText("提升等级可解锁更多特权");
+    }
+    update();
+}
+
+StyledText RVTaskHeaderView::createExpString(qint64 experience, qint64 missing) {
+    return {{"当前经验值 ", Colors::text},
+            {QString::number(experience), Colors::accent},
+            {"，离升级还差 ", Colors::text},
+            {QString::number(missing), kMissing}};
+}
+
+QRectF RVTaskHeaderView::ringArea() const {
+    return {(width() - kRingSize) / 2, kRingTop, kRingSize, kRingSize};
+}
+
+void RVTaskHeaderView::layoutChildren() {
+    const QRectF ring = ringArea();
+    place(levelBg_).size(120, 120).centerAt(ring.center());
+    place(levelLb_).size(120, 30).centerAt(ring.center() - QPointF(0, 3));
+    place(caption_).size(120, 14).centerXOn(levelLb_).below(levelLb_, 5);
+    place(extLabel_).fillWidth().top(ring.bottom()).height(30);
+    place(descLb_).fillWidth().below(extLabel_).height(20);
+}
+
+void RVTaskHeaderView::paint(QPainter& painter) {
+    const QRectF ring = ringArea().adjusted(kThickness / 2, kThickness / 2, -kThickness / 2, -kThickness / 2);
+    painter.fillRect(QRectF(0, ring.center().y() - 1, width(), 2), Colors::separator);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(kTrack, kThickness));
+    painter.drawEllipse(ring);
+    if (progress_ <= 0)
+        return;
+    QPen pen(Colors::accent, kThickness);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawArc(ring, static_cast<int>(kStartDegrees * 16), static_cast<int>(-progress_ * 360 * 16));
+}
+
+}  // namespace rovane

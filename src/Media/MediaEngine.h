@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Media/AudioOutput.h"
+#include "Media/Libav.h"
+#include "Media/MediaTypes.h"
+#include "Media/PacketQueue.h"
+#include "Media/PlaybackClock.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <thread>
+
+namespace rovane::media {
+
+/// One stream's reading, decoding and timing, on threads of its own. It ends by itself once closed:
+/// nothing that the main thread does waits for the network or for a decoder.
+class MediaEngine : public std::enable_shared_from_this<MediaEngine> {
+public:
+    struct Event {
+        enum class Kind {
+            Prepared,
+            FirstFrame,
+            Stalled,
+            Playable,
+            Finished,
+            Failed,
+            Frame,
+            SizeChanged,
+            Seeked
+        };
+        Kind kind;
+        MediaInfo info;
+        QString message;
+        QSize size;
+    };
+    /// Called on the engine's threads; it must only hand the event over.
+    using Sink = std::function<void(Event)>;
+
+    /// Starts opening `address` at once.
+    static std::shared_ptr<MediaEngine> start(const QString& address, const MediaOptions& options, Sink sink,
+                                              bool paused);
+    ~MediaEngine();
+
+    /// Stops everything and sends no further event. Returns at once.
+    void close();
+    void setPaused(bool paused);
+    void seek(double seconds);
+    /// The size, in pixels, that pictures are scaled to on the decoding thread; natural when empty.
+    void setOutputSize(QSize size) { outputSize_.store(size); }
+    /// Hidden video is decoded but not scaled.
+    void setVideoVisible(bool visible) { videoVisible_ = visible; }
+
+    QImage currentFrame() const;
+    /// In seconds from the start of the stream.
+    double position() const;
+    MediaStatistics statistics() const;
+
+    /// How many engines still have threads running.
+    static int running();
+    /// Waits until every closed engine has ended; false when some still run after `limit`.
+    static bool waitUntilAllEnded(std::chrono::milliseconds limit);
+
+private:
+    struct Decoder {
+        int stream = -1;
+        CodecContext codec;
+        AVRational timeBase{};
+    };
+    class Registry;
+
+    MediaEngine(const QString& address, const MediaOptions& options, Sink sink, bool paused);
+
+    void run();
+    bool open();
+    bool openDecoder(Decoder& decoder, AVMediaType type);
+    void read();
+    bool route(Packet packet);
+    void keepNewSetup(const AVPacket* packet);
+    void startLateVideo();
+    void catchUpWhenBehind();
+    void endBufferingWhenFilled();
+    void seekNow(double target);
+    void finishWhenDrained();
+    void teardown();
+
+    using Action = std::function<void()>;
+    /// Feeds the decoder from its queue, and hands each decoded frame to `use`, until the queue closes.
+    void decode(Decoder& decoder, PacketQueue& packets, std::chrono::milliseconds patience,
+                const Action& onStarving, const std::function<void(AVFrame*)>& use, const Action& onFlush,
+                bool& drained);
+    void decodeVideo();
+    void presentVideo(AVFrame* frame);
+    bool waitUntilDue(double time);
+    void publish(AVFrame* frame);
+    void decodeAudio();
+    void playAudio(AVFrame* frame);
+
+    void startBuffering();
+    void post(Event event);
+    void post(Event::Kind kind, QString message = {});
+    static int interrupted(void* self);
+    double timeOf(const AVFrame* frame, const Decoder& decoder) const;
+
+    const QString address_;
+    const MediaOptions options_;
+    std::mutex sinkMutex_;
+    Sink sink_;
+
+    std::atomic<bool> closed_ = false;
+    std::atomic<bool> paused_;
+    std::atomic<qint64> readStarted_ = 0;
+    std::atomic<bool> silent_ = false;
+    std::atomic<double> seekRequest_;
+    std::atomic<QSize> outputSize_;
+    std::atomic<bool> videoVisible_ = true;
+
+    FormatContext format_;
+    Decoder video_;
+    Decoder audio_;
+    MediaInfo info_;
+    double startTime_ = 0;
+    PacketQueue videoPackets_{512};
+    PacketQueue audioPackets_{512};
+    PlaybackClock clock_;
+    /// The latest codec set-up among dropped packets, for the next picture packet. Reader only.
+    QByteArray pendingSetup_;
+    /// Guards the device's lifetime for the main thread; the player's threads end before it goes.
+    mutable std::mutex outputMutex_;
+    std::unique_ptr<AudioOutput> output_;
+    std::thread videoThread_;
+    std::thread audioThread_;
+
+    // What the reader and the decoders share, under `mutex_`.
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool ended_ = false;
+    bool soundEnded_ = false;
+    bool videoDrained_ = false;
+    bool audioDrained_ = false;
+    bool finishPosted_ = false;
+    bool started_ = false;
+    bool buffering_ = false;
+    bool skipToKeyFrame_ = false;
+    bool showNextAtOnce_ = true;
+    std::optional<double> dropBefore_;
+    MediaStatistics statistics_;
+
+    mutable std::mutex frameMutex_;
+    QImage frame_;
+    mutable std::atomic<bool> framePending_ = false;
+    QSize decodedSize_;
+    Scaler scaler_;
+    Resampler resampler_;
+    AVSampleFormat resamplerInput_ = AV_SAMPLE_FMT_NONE;
+    int resamplerRate_ = 0;
+    AVPixelFormat hardwareFormat_ = AV_PIX_FMT_NONE;
+};
+
+}  // namespace rovane::media

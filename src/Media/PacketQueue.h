@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Media/Libav.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+namespace rovane::media {
+
+/// Packets between the reader and one decoder. It holds a bounded number; `push` waits for room.
+class PacketQueue {
+public:
+    /// What `pop` hands out: a packet, the end of the stream, or the word to drop what came before.
+    struct Item {
+        enum class Kind { Packet, Flush, End } kind = Kind::Packet;
+        Packet packet;
+        /// The packet's time in seconds, or nothing.
+        std::optional<double> time;
+    };
+
+    explicit PacketQueue(int capacity) : capacity_(capacity) {}
+
+    /// False once the queue is closed.
+    bool push(Item item);
+    /// Waits for an item; nothing once the queue is closed. When none comes within `patience`,
+    /// `onStarving` runs, unlocked, and the wait goes on.
+    std::optional<Item> pop(std::chrono::milliseconds patience, const std::function<void()>& onStarving);
+    /// Drops every packet, and tells the decoder to drop what it holds. Gives back what was dropped.
+    std::deque<Item> flush();
+    void close();
+
+    /// The span of the packets' times, in seconds.
+    double bufferedSeconds() const;
+
+private:
+    const int capacity_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Item> items_;
+    bool closed_ = false;
+};
+
+}  // namespace rovane::media

@@ -1,0 +1,272 @@
+#include "Mine/View/MineController.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVDBManager.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Notifications.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/Model/Router.h"
+#include "Common/Model/Throttles.h"
+#include "Mine/View/MineCells.h"
+#include "Mine/View/MineLoginCell.h"
+#include "Mine/View/SettingController.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kLastActivityKey = "me_activity_last_id";
+constexpr auto kMissionThrottle = "MineController.updateMissionInfo";
+constexpr auto kHistoryThrottle = "MineController.updateHistorys";
+constexpr Duration kMissionInterval = 60s;
+constexpr Duration kHistoryInterval = 10s;
+constexpr double kHeaderRow = 80;
+constexpr double kRow = 44;
+constexpr double kGap = 6;
+
+/// The history row decides alone whether a room opens upright.
+void openRoom(const WatchHistory& record) {
+    if (record.verscr)
+        Router::shared().openPortraitRoom({record}, 0);
+    else
+        Router::shared().openGameRoom(record);
+}
+
+}  // namespace
+
+MineController::MineController() {
+    titleLabel()->setText("我的");
+    navBarView()->addRightButton(Icon{"mine_setting", "设置"}, [this] {
+        RVStatTool::trackEvent("mine_setting");
+        push(std::make_unique<SettingController>());
+    });
+    const Notifications& notifications = Notifications::shared();
+    connect(&notifications, &Notifications::userSignIn, this, &MineController::userDidSignIn);
+    connect(&notifications, &Notifications::userSignOut, this, &MineController::userDidSignOut);
+    setSections();
+    updateActivitys();
+    updateUserRich();
+}
+
+void MineController::viewWillAppear() {
+    RVStatTool::trackPageBegin("我的");
+}
+
+void MineController::viewWillDisappear() {
+    RVStatTool::trackPageEnd("我的");
+}
+
+void MineController::viewDidAppear() {
+    viewAppearUpdate();
+}
+
+void MineController::viewAppearUpdate() {
+    updateActivityBadgeNewShow();
+    const RVGlobalObject& global = RVGlobalObject::shared();
+    if (global.isLogin()) {
+        if (Throttles::shared().pass(kMissionThrottle, kMissionInterval))
+            updateMissionInfo();
+        if (Throttles::shared().pass(kHistoryThrottle, kHistoryInterval))
+            updateHistorys();
+        tableModel_.userLevel = QString("Lv.%1").arg(global.user.role.level.level);
+    } else {
+        tableModel_.watchHistoryList.clear();
+        tableModel_.taskCenter.clear();
+        tableModel_.userLevel.clear();
+    }
+    setSections();
+}
+
+void MineController::updateActivitys() {
+    dbLastActivityID_ = RVDBManager::shared().getStringById(kLastActivityKey, Table::Device);
+    UserTool::getADInfo({
+        .owner = &activities_,
+        .success =
+            [this](const Json& reply) {
+                if (const QString newest = newestActivityId(reply); !newest.isEmpty())
+                    lastActivityID_ = newest;
+                updateActivityBadgeNewShow();
+                setSections();
+            },
+    });
+}
+
+void MineController::updateActivityBadgeNewShow() {
+    tableModel_.activityNewShow =
+        !CommonFunc::isEmptyString(lastActivityID_) && lastActivityID_ != dbLastActivityID_;
+}
+
+void MineController::updateUserRich() {
+    RVUser::userRichUpdate({.owner = &userRequests_, .success = [this](const Json&) { setSections(); }});
+}
+
+void MineController::updateMissionInfo() {
+    taskRequest_.start(&userRequests_, [this](std::optional<QString> summary) {
+        if (!RVGlobalObject::shared().isLogin())
+            tableModel_.taskCenter.clear();
+        else if (summary)
+            tableModel_.taskCenter = *summary;
+        setSections();
+    });
+}
+
+void MineController::updateHistorys() {
+    WatchHistoryTool::requestMine(false,
+                                  [this](std::vector<WatchHistory> records) {
+                                      tableModel_.watchHistoryList = std::move(records);
+                                      setSections();
+                                  },
+                                  {.owner = &userRequests_});
+}
+
+void MineController::userDidSignIn() {
+    // What was asked for the last user is not this one's.
+    userRequests_.reset();
+    Throttles::shared().reset(kMissionThrottle);
+    Throttles::shared().reset(kHistoryThrottle);
+    updateUserRich();
+    if (isOnScreen())
+        viewAppearUpdate();
+    setSections();
+}
+
+void MineController::userDidSignOut() {
+    userRequests_.reset();
+    tableModel_.watchHistoryList.clear();
+    tableModel_.taskCenter.clear();
+    setSections();
+}
+
+void MineController::markActivitySeen() {
+    if (CommonFunc::isEmptyString(lastActivityID_))
+        return;
+    RVDBManager::shared().putString(lastActivityID_, kLastActivityKey, Table::Device);
+    dbLastActivityID_ = lastActivityID_;
+}
+
+void MineController::whenSignedIn(const std::function<void()>& open) {
+    if (RVGlobalObject::shared().isLogin())
+        open();
+    else
+        showPopLogin();
+}
+
+void MineController::setSections() {
+    const RVGlobalObject& global = RVGlobalObject::shared();
+    const bool signedIn = global.isLogin();
+    const bool showsHistory = signedIn && !tableModel_.watchHistoryList.empty();
+    const std::vector<MineRow> rows{
+        {"我的等级", "icon_me_level", tableModel_.userLevel},
+        {"任务中心", "icon_me_task", tableModel_.taskCenter},
+        {"观看历史", "icon_me_history"},
+        {"活动中心", "icon_me_act", {}, true, tableModel_.activityNewShow},
+    };
+    const std::vector<std::function<void()>> taps{
+        [] { whenSignedIn([] { Router::shared().open(Destination::UserLevel); }); },
+        [] {
+            RVStatTool::trackEvent("mine_daily_task");
+            whenSignedIn([] { Router::shared().open(Destination::TaskCentre); });
+        },
+        [] { whenSignedIn([] { Router::shared().open(Destination::WatchHistory); }); },
+        [this] {
+            RVStatTool::trackEvent("mine_activity");
+            markActivitySeen();
+            Router::shared().open(Destination::ActivityCentre);
+        },
+    };
+    const auto headerTapped = [](MineLoginCell::ClickType type) {
+        using Type = MineLoginCell::ClickType;
+        const bool signedIn = RVGlobalObject::shared().isLogin();
+        if (type == Type::Avatar)
+            RVStatTool::trackEvent("mine_avatar", signedIn ? "已登录" : "未登录");
+        if (type == Type::Recharge) {
+            RVStatTool::trackEvent("mine_recharge");
+            return Router::shared().open(Destination::Recharge);
+        }
+        if (!signedIn)
+            return Router::shared().open(Destination::SignIn);
+        Router::shared().open(type == Type::Avatar ? Destination::Profile : Destination::VipLevel);
+    };
+    tableView_->setSections({
+        {
+            .count = 1,
+            .rowLength = kHeaderRow,
+            .cells = cellsOf<MineLoginCell>([headerTapped](MineLoginCell& cell, int) {
+                const RVGlobalObject& global = RVGlobalObject::shared();
+                if (global.isLogin())
+                    cell.resetWithUser(global.user);
+                else
+                    cell.resetWithNoLogin();
+                cell.clicked = headerTapped;
+            }),
+            .selected =
+                [](int) {
+                    Router::shared().open(RVGlobalObject::shared().isLogin() ? Destination::Profile
+                                                                             : Destination::SignIn);
+                },
+        },
+        {
+            .count = 1,
+            .rowLength = kRow,
+            .header = {kGap},
+            .cells = cellsOf<MineCell>([](MineCell& cell, int) {
+                cell.setRow({.title = "我要直播",
+                             .icon = "icon_me_live",
+                             .hasArrow = false,
+                             .titleColor = Colors::accent});
+                cell.setSeparatorVisible(false);
+            }),
+            .selected =
+                [](int) {
+                    RVStatTool::trackEvent("mine_startlive");
+                    Router::shared().open(RVGlobalObject::shared().isLogin() ? Destination::GoLive
+                                                                             : Destination::SignIn);
+                },
+        },
+        {
+            .count = countOf(rows),
+            .rowLengthAt =
+                [showsHistory](int row) {
+                    return row == 2 && showsHistory ? MineWatchHistoryCell::kHeightWithRooms : kRow;
+                },
+            .header = {kGap},
+            .cellsAt =
+                [this, rows](int row) {
+                    if (row == 2) {
+                        return cellsOf<MineWatchHistoryCell>([this, rows](MineWatchHistoryCell& cell,
+                                                                          int at) {
+                            cell.setRow(rows[at]);
+                            cell.setData(RVGlobalObject::shared().isLogin() ? tableModel_.watchHistoryList
+                                                                            : std::vector<WatchHistory>{});
+                            cell.roomTapped = openRoom;
+                        });
+                    }
+                    return cellsOf<MineCell>([rows](MineCell& cell, int at) {
+                        cell.setRow(rows[at]);
+                        cell.setSeparatorVisible(at + 1 < countOf(rows));
+                    });
+                },
+            .selected = [taps](int row) { taps[row](); },
+        },
+        {
+            .count = 2,
+            .rowLength = kRow,
+            .header = {kGap},
+            .footer = {kGap},
+            .cells = cellsOf<MineCell>([](MineCell& cell, int row) {
+                cell.setRow(row == 0 ? MineRow{"私信", "icon_me_letter"}
+                                     : MineRow{"意见反馈", "icon_me_news"});
+                cell.setSeparatorVisible(row == 0);
+            }),
+            .selected =
+                [](int row) {
+                    if (row == 1)
+                        return Router::shared().open(Destination::Feedback);
+                    RVStatTool::trackEvent("mine_message");
+                    whenSignedIn([] { Router::shared().open(Destination::Letters); });
+                },
+        },
+    });
+}
+
+}  // namespace rovane

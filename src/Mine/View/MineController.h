@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Common/View/RVBase2Controller.h"
+#include "Mine/Model/MineTableViewModel.h"
+#include "Ui/ListView.h"
+
+namespace rovane {
+
+/// The me tab: the user, the way to go live, the personal pages and the watch history.
+class MineController : public RVBase2Controller {
+public:
+    MineController();
+
+protected:
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
+    void viewDidAppear() override;
+
+private:
+    void viewAppearUpdate();
+    void updateActivitys();
+    void updateActivityBadgeNewShow();
+    void updateUserRich();
+    void updateMissionInfo();
+    void updateHistorys();
+    void userDidSignIn();
+    void userDidSignOut();
+    void markActivitySeen();
+    /// Runs `open` when a user is signed in, and asks a guest to sign in.
+    static void whenSignedIn(const std::function<void()>& open);
+    void setSections();
+
+    ListView* tableView_ = addContent<ListView>();
+    MineTableViewModel tableModel_;
+    QString lastActivityID_;
+    std::optional<QString> dbLastActivityID_;
+    TaskSummaryRequest taskRequest_;
+    Lifetime userRequests_{this};
+    Lifetime activities_{this};
+};
+
+}  // namespace rovane

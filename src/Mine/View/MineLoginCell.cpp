@@ -1,0 +1,68 @@
+#include "Mine/View/MineLoginCell.h"
+
+#include "Common/Model/CommonFunc.h"
+#include "User/Model/RVUserLevelTool.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kAvatarSize = 58;
+constexpr int kBadgeWidth = 47;
+
+}  // namespace
+
+MineLoginCell::MineLoginCell() {
+    avatarButton_->setCornerRadius(kAvatarSize / 2.0);
+    avatarButton_->setClipsToCorners(true);
+    avatarButton_->setAccessibleName("头像");
+    nameButton_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    nameButton_->setTitleFont(Fonts::bold(16));
+    rechargeButton_->primaryStyle();
+    gradeButton_->setPictureSize({kBadgeWidth, 14});
+    avatarButton_->onTap([this] { callIfSet(clicked, ClickType::Avatar); });
+    gradeButton_->onClick([this] { callIfSet(clicked, ClickType::Grade); });
+    nameButton_->onClick([this] { callIfSet(clicked, ClickType::Name); });
+    rechargeButton_->onClick([this] { callIfSet(clicked, ClickType::Recharge); });
+    setSeparatorVisible(false);
+    resetWithNoLogin();
+}
+
+void MineLoginCell::resetWithUser(const RVUser& user) {
+    rechargeButton_->show();
+    avatarButton_->downloadImage(user.avatarIcon(), "default_avatar");
+    const QString badge = RVUserLevelTool::getSLevelImgWithPos(user.slevel.pos, user.slevel.level, false);
+    gradeButton_->setVisible(!CommonFunc::isEmptyString(badge));
+    gradeButton_->setPicture(badge);
+    nameButton_->setTitle(user.nickname);
+    goldLabel_->setStyledText(getRichString(true, user.rich.gold.count));
+    coinLabel_->setStyledText(getRichString(false, user.rich.coin.count));
+    setNeedsLayout();
+}
+
+void MineLoginCell::resetWithNoLogin() {
+    rechargeButton_->hide();
+    avatarButton_->downloadImage("default_avatar");
+    gradeButton_->hide();
+    nameButton_->setTitle("未登录");
+    goldLabel_->setText("金币 --");
+    coinLabel_->setText("洛凡币 --");
+    setNeedsLayout();
+}
+
+StyledText MineLoginCell::getRichString(bool gold, qint64 count) {
+    return {{gold ? "金币 " : "洛凡币 ", Colors::detailText},
+            {QString::number(count), gold ? Colors::accent : Colors::text}};
+}
+
+void MineLoginCell::layoutChildren() {
+    RVBaseCell::layoutChildren();
+    place(avatarButton_).size(kAvatarSize, kAvatarSize).left(13).centerY();
+    place(rechargeButton_).size(66, 29).right(12).centerY();
+    const double badgeWidth = gradeButton_->isHidden() ? 0.5 : kBadgeWidth;
+    place(gradeButton_).size(badgeWidth, 14).rightOf(avatarButton_, 17).bottom(height() / 2 + 4);
+    place(nameButton_).rightOf(gradeButton_, 4).leftOf(rechargeButton_, 8).centerYOn(gradeButton_).height(22);
+    place(goldLabel_).alignLeft(gradeButton_).below(gradeButton_, 10).height(16);
+    place(coinLabel_).rightOf(goldLabel_, 12).alignTop(goldLabel_).height(16).leftOf(rechargeButton_);
+}
+
+}  // namespace rovane

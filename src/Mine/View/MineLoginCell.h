@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Common/View/RVBaseCell.h"
+#include "Common/View/WebImageView.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "User/Model/RVUser.h"
+
+namespace rovane {
+
+/// The me tab's first row: who is signed in, with the balances and a way to recharge.
+class MineLoginCell : public RVBaseCell {
+public:
+    enum class ClickType { Avatar = 0, Grade = 1, Recharge = 2, Name = 3 };
+
+    std::function<void(ClickType)> clicked;
+
+    MineLoginCell();
+
+    void resetWithUser(const RVUser& user);
+    void resetWithNoLogin();
+    static StyledText getRichString(bool gold, qint64 count);
+
+protected:
+    void layoutChildren() override;
+
+private:
+    WebImageView* avatarButton_ = add<WebImageView>();
+    Button* gradeButton_ = add<Button>(Icon{"", "等级"});
+    Button* nameButton_ = add<Button>("", 16);
+    Button* rechargeButton_ = add<Button>("充值", 15);
+    Label* goldLabel_ = add<Label>("", 12, Colors::detailText);
+    Label* coinLabel_ = add<Label>("", 12, Colors::detailText);
+};
+
+}  // namespace rovane

@@ -1,0 +1,42 @@
+#include "Mine/View/RVAboutUSController.h"
+
+#include "Common/Model/DeviceTool.h"
+#include "Common/View/SettingRow.h"
+#include "Platform/SystemOpener.h"
+#include "Ui/ImageView.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kOfficialAccount = "洛凡直播平台";
+constexpr auto kStorePage = "itms-apps://itunes.apple.com/app/id1107245178";
+
+class AboutHeader : public View {
+protected:
+    void layoutChildren() override {
+        place(logo_).size(76, 76).centerX().centerY(-14);
+        place(name_).fillWidth().below(logo_, 10).height(22);
+    }
+
+private:
+    ImageView* logo_ = add<ImageView>("about_us");
+    Label* name_ = add<Label>("洛凡直播", 17, Colors::text, Qt::AlignCenter);
+};
+
+}  // namespace
+
+RVAboutUSController::RVAboutUSController() {
+    addBackTypeNavBar("关于我们");
+    tableView_->setHeaderView(std::make_unique<AboutHeader>(), Metrics::screenShortSide * 160.0 / 320);
+    const QString account = QString("官方微信号：%1").arg(kOfficialAccount);
+    tableView_->setSections({SettingRow::section(
+        {
+            {.title = "版本", .detail = "V " + DeviceTool::appVersion()},
+            {.title = "评价我们", .tapped = [] { SystemOpener::shared().open(kStorePage); }},
+            // Without the share kit the page cannot tell whether WeChat is there: the row only says the name.
+            {.title = "关注我们", .detail = account},
+        },
+        44, 0)});
+}
+
+}  // namespace rovane

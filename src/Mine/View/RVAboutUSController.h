@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Common/View/RVBase2Controller.h"
+#include "Ui/ListView.h"
+
+namespace rovane {
+
+/// "关于我们": the version, a way to rate the app, and the official account.
+class RVAboutUSController : public RVBase2Controller {
+public:
+    RVAboutUSController();
+
+private:
+    ListView* tableView_ = addContent<ListView>();
+};
+
+}  // namespace rovane

@@ -1,0 +1,114 @@
+#include "Mine/View/SettingController.h"
+
+#include "App/State/RVAPIConfig.h"
+#include "App/State/RVDBManager.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/DeviceTool.h"
+#include "Common/Model/Formats.h"
+#include "Common/Model/ImageLoader.h"
+#include "Common/Model/Notifications.h"
+#include "Common/Model/Router.h"
+#include "Common/View/Messages.h"
+#include "Common/View/SettingRow.h"
+#include "Mine/View/NetDiagnoController.h"
+#include "Mine/View/RVAboutUSController.h"
+#include "Ui/ActionSheet.h"
+#include "Ui/Alert.h"
+
+#include <QCoreApplication>
+
+namespace rovane {
+namespace {
+
+constexpr int kRowHeight = 45;
+
+}  // namespace
+
+SettingController::SettingController() {
+    addBackTypeNavBar("设置");
+    setSections();
+    updateCacheSize();
+}
+
+void SettingController::viewDidDisappear() {
+    if (!DeviceTool::runningInBackground())
+        emit Notifications::shared().settingDidChange();
+}
+
+void SettingController::chooseDecoding() {
+    const auto choose = [this](bool hard) {
+        RVGlobalObject::shared().playerSettings.hardDecode = hard;
+        setSections();
+    };
+    ActionSheet::show(
+        {}, {{"软解(推荐设置)", [choose] { choose(false); }}, {"硬解", [choose] { choose(true); }}});
+}
+
+void SettingController::updateCacheSize() {
+    cacheSize_ = ImageLoader::shared().diskSize();
+    setSections();
+}
+
+void SettingController::clearCache() {
+    CommonFunc::showLoadingMessage("正在清理缓存..", this);
+    ImageLoader::shared().clear();
+    if (RVAPIConfig::shared().isAdhoc())
+        RVDBManager::shared().clearCache();
+    updateCacheSize();
+    CommonFunc::clearAllMessages(this);
+}
+
+void SettingController::switchEnvironment(bool beta) {
+    RVAPIConfig::toProduction(!beta);
+    Alert::show("提示", QString("切换到%1环境(需重启应用才能生效)").arg(beta ? "beta" : "线上"),
+                {{"确定", [] { QCoreApplication::exit(0); }, Colors::text}});
+}
+
+void SettingController::setSections() {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    const auto push = [this](auto makePage) { return [this, makePage] { this->push(makePage()); }; };
+    const auto open = [](Destination destination) {
+        return [destination] { Router::shared().open(destination); };
+    };
+    std::vector<ListSection> sections{
+        SettingRow::section(
+            {
+                {.title = "弹幕设置", .tapped = open(Destination::BarrageSettings)},
+                {.title = "解码方式",
+                 .detail = global.playerSettings.hardDecode ? "硬解" : "软解",
+                 .tapped = [this] { chooseDecoding(); }},
+                {.title = "清除系统缓存",
+                 .detail = cacheSize_ ? getByteSizeFormat(*cacheSize_) : "0 kb",
+                 .tapped = [this] { clearCache(); }},
+                {.title = "小窗播放",
+                 .toggled = [&global](bool on) { global.setSuspendClosed(!on); },
+                 .isOn = !global.suspendClosed()},
+                {.title = "后台播放",
+                 .toggled = [&global](bool on) { global.setAppBackPlay(on); },
+                 .isOn = global.isAppBackPlay()},
+                {.title = "非WIFI环境下播放提醒",
+                 .toggled = [&global](bool on) { global.playerSettings.warnNoWifi = on; },
+                 .isOn = global.playerSettings.warnNoWifi},
+                {.title = "美拍全屏模式",
+                 .toggled = [&global](bool on) { global.setIsDrmpDefault(on); },
+                 .isOn = global.isDrmpDefault()},
+            },
+            kRowHeight),
+    };
+    std::vector<Setting> more{
+        {.title = "网络诊断", .tapped = push([] { return std::make_unique<NetDiagnoController>(); })},
+        {.title = "关于我们", .tapped = push([] { return std::make_unique<RVAboutUSController>(); })},
+    };
+    if (!global.isReviewed())
+        more.push_back({.title = "黑名单", .tapped = open(Destination::RoomBlacklist)});
+    sections.push_back(SettingRow::section(std::move(more), kRowHeight));
+    if (RVAPIConfig::shared().isAdhoc()) {
+        sections.push_back(SettingRow::section({{.title = "Beta开关(需内网环境)",
+                                                 .toggled = [this](bool on) { switchEnvironment(on); },
+                                                 .isOn = RVAPIConfig::shared().isBeta()}},
+                                               kRowHeight));
+    }
+    settingTableView_->setSections(std::move(sections));
+}
+
+}  // namespace rovane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Common/View/RVBase2Controller.h"
+#include "Ui/ListView.h"
+
+namespace rovane {
+
+/// "设置": playback preferences, the image cache, and the ways to the diagnosis, the about page and the
+/// blacklist. The rooms read what it changes when it goes.
+class SettingController : public RVBase2Controller {
+public:
+    SettingController();
+
+protected:
+    void viewDidDisappear() override;
+
+private:
+    void chooseDecoding();
+    void updateCacheSize();
+    void clearCache();
+    void switchEnvironment(bool beta);
+    void setSections();
+
+    ListView* settingTableView_ = addContent<ListView>();
+    /// Unknown until the cache has answered.
+    std::optional<qint64> cacheSize_;
+};
+
+}  // namespace rovane

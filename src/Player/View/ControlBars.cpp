@@ -1,0 +1,180 @@
+#include "Player/View/ControlBars.h"
+
+#include "Ui/Placement.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kBarHeight = 44;
+constexpr int kButtonSide = 40;
+constexpr int kLockSide = 40;
+
+QString clockText(double seconds) {
+    const int whole = std::max(0, static_cast<int>(seconds));
+    return QString("%1:%2").arg(whole / 60, 2, 10, QChar('0')).arg(whole % 60, 2, 10, QChar('0'));
+}
+
+}  // namespace
+
+ControlBars::ControlBars() {
+    setTouchPolicy(TouchPolicy::Takes);
+    onTap([this] { tapped(); });
+    topBar_->setGradient(Colors::black(0.55), Qt::transparent);
+    bottomBar_->setGradient(Qt::transparent, Colors::black(0.55));
+    title_->setBold();
+    back_->onClick([this] { emit backClicked(); });
+    full_->onClick([this] {
+        touched();
+        emit fullClicked(!fullScreen_);
+    });
+    play_->onClick([this] {
+        touched();
+        emit playClicked(!playing_);
+    });
+    hiding_.startOnce(kShowing, [this] { hideControl(); });
+}
+
+void ControlBars::setFullScreen(bool fullScreen) {
+    fullScreen_ = fullScreen;
+    full_->setPicture(fullScreen ? "player_exit_full" : "player_full");
+    full_->setAccessibleName(fullScreen ? "退出全屏" : "全屏");
+    setNeedsLayout();
+}
+
+void ControlBars::showControls() {
+    shown_ = true;
+    for (View* bar : {topBar_, bottomBar_}) {
+        bar->show();
+        bar->fadeTo(1, 200ms);
+    }
+    touched();
+}
+
+void ControlBars::hideControl(bool animated) {
+    shown_ = false;
+    hiding_.stop();
+    for (View* bar : {topBar_, bottomBar_})
+        bar->fadeTo(0, animated ? 200ms : 0ms, [bar, this] { bar->setVisible(shown_); });
+}
+
+void ControlBars::setPlaying(bool playing) {
+    playing_ = playing;
+    play_->setPicture(playing ? "player_pause" : "player_play");
+    play_->setAccessibleName(playing ? "暂停" : "播放");
+}
+
+void ControlBars::tapped() {
+    areControlsShown() ? hideControl() : showControls();
+}
+
+void ControlBars::touched() {
+    hiding_.startOnce(kShowing, [this] { hideControl(); });
+}
+
+void ControlBars::layoutChildren() {
+    const int top = fullScreen_ ? Metrics::statusBarHeight : 0;
+    place(topBar_).fillWidth().top().height(kBarHeight + top);
+    place(back_).size(kButtonSide, kButtonSide).left(4).top(top + 2);
+    place(title_).rightOf(back_, 2).right(12).top(top).height(kBarHeight);
+    place(bottomBar_).fillWidth().bottom().height(kBarHeight);
+    place(play_).size(kButtonSide, kButtonSide).left(6).centerY();
+    place(full_).size(kButtonSide, kButtonSide).right(6).centerY();
+    layoutBottom(
+        QRect(play_->frame().right() + 4, 0, full_->frame().left() - play_->frame().right() - 8, kBarHeight));
+}
+
+LiveControl::LiveControl() {
+    refresh_->onClick([this] {
+        touched();
+        emit refreshClicked();
+    });
+    quality_->setPadding(8, 2);
+    quality_->setBorder(Colors::white(0.7), 1);
+    quality_->setCornerRadius(3);
+    quality_->onClick([this] {
+        touched();
+        emit qualityClicked();
+    });
+    lock_->onClick([this] { setLocked(!locked_); });
+    settings_->onClick([this] {
+        hideControl();
+        emit settingsClicked();
+    });
+    lock_->hide();
+}
+
+void LiveControl::setUsersNum(qint64 users) {
+    users_->setText(users >= 10000 ? QString("%1万人在看").arg(users / 10000.0, 0, 'f', 1)
+                                   : QString("%1人在看").arg(users));
+    setNeedsLayout();
+}
+
+void LiveControl::setQualityName(const QString& name) {
+    quality_->setTitle(name);
+    // The bar's buttons are placed by the controls, not by the bar.
+    setNeedsLayout();
+}
+
+void LiveControl::setLocked(bool locked) {
+    locked_ = locked;
+    lock_->setPicture(locked ? "player_lock" : "player_unlock");
+    lock_->setAccessibleName(locked ? "解锁" : "锁定");
+    // While locked, a tap only shows the lock itself.
+    if (locked)
+        hideControl();
+    else
+        showControls();
+}
+
+void LiveControl::tapped() {
+    // While locked, a tap shows or hides the lock alone.
+    if (locked_)
+        lock_->setVisible(!lock_->isVisible());
+    else
+        ControlBars::tapped();
+}
+
+void LiveControl::layoutChildren() {
+    ControlBars::layoutChildren();
+    lock_->setVisible(isFullScreen() && (locked_ || areControlsShown() || lock_->isVisible()));
+    place(lock_).size(kLockSide, kLockSide).left(16).centerY();
+    lock_->raise();
+    const int top = isFullScreen() ? Metrics::statusBarHeight : 0;
+    place(settings_).size(kButtonSide, kButtonSide).right(4).top(top + 2);
+}
+
+void LiveControl::layoutBottom(QRect between) {
+    place(refresh_).size(kButtonSide, kButtonSide).left(between.left()).centerY();
+    place(quality_).size(quality_->sizeHint().width(), 24).right(width() - between.right()).centerY();
+    place(users_).rightOf(refresh_, 4).leftOf(quality_, 8).fillHeight();
+}
+
+VideoControl::VideoControl() {
+    seekBar_->setTrackColor(Colors::white(0.35));
+    seekBar_->setThumbPicture("player_thumb");
+    connect(seekBar_, &Slider::moved, this, [this](double value) {
+        touched();
+        position_->setText(clockText(value * duration_));
+    });
+    connect(seekBar_, &Slider::released, this,
+            [this](double value, bool) { emit seekTo(value * duration_); });
+}
+
+void VideoControl::setTimes(double position, double duration) {
+    duration_ = duration;
+    length_->setText(clockText(duration));
+    if (isSeeking())
+        return;
+    position_->setText(clockText(position));
+    seekBar_->setValue(duration > 0 ? std::clamp(position / duration, 0.0, 1.0) : 0);
+}
+
+void VideoControl::layoutBottom(QRect between) {
+    constexpr int kTimeWidth = 44;
+    place(position_).left(between.left()).width(kTimeWidth).fillHeight();
+    place(length_).right(width() - between.right()).width(kTimeWidth).fillHeight();
+    place(seekBar_).rightOf(position_, 4).leftOf(length_, 4).height(30).centerY();
+    place(plays_).right(12).width(100).fillHeight();
+}
+
+}  // namespace rovane

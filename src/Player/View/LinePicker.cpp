@@ -1,0 +1,87 @@
+#include "Player/View/LinePicker.h"
+
+#include "Ui/Placement.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kPanelWidth = 190;
+constexpr int kRowHeight = 34;
+constexpr int kTitleHeight = 30;
+constexpr int kButtonWidth = 74;
+
+}  // namespace
+
+LinePicker::LinePicker() : SlidingPanel(kPanelWidth) {
+    setAccessibleName("线路");
+}
+
+void LinePicker::setCdnsConfig(const RVCdnsConfig& config) {
+    config_ = config;
+    rebuild();
+}
+
+void LinePicker::setSelectedPath(int route, int quality) {
+    route_ = route;
+    quality_ = quality;
+    for (int line = 0; line < countOf(qualities_); ++line) {
+        for (int slot = 0; slot < countOf(qualities_[line]); ++slot)
+            qualities_[line][slot]->setSelected(line == route && slot == quality);
+    }
+}
+
+void LinePicker::rebuild() {
+    for (Label* title : lineTitles_)
+        title->dispose();
+    for (const auto& row : qualities_) {
+        for (Button* button : row)
+            button->dispose();
+    }
+    lineTitles_.clear();
+    qualities_.clear();
+    for (int line = 0; line < countOf(config_.lines); ++line) {
+        lineTitles_.push_back(panel()->add<Label>(
+            config_.lineNames.value(line, QString("线路%1").arg(line + 1)), 13, Colors::white(0.6)));
+        auto& row = qualities_.emplace_back();
+        for (int slot = 0; slot < countOf(config_.lines[static_cast<size_t>(line)]); ++slot) {
+            auto* button = panel()->add<Button>(config_.rateNames.value(slot), 14, Qt::white);
+            button->setTitleColor(Colors::accent, Button::Selected);
+            button->setBorder(Colors::white(0.5), 1);
+            button->setBorderColor(Colors::accent, Button::Selected);
+            button->setCornerRadius(4);
+            button->setVisible(config_.offers(line, slot));
+            button->onClick([this, line, slot] {
+                show(false, true);
+                emit chosen(line, slot);
+            });
+            row.push_back(button);
+        }
+    }
+    setSelectedPath(route_, quality_);
+    setNeedsLayout();
+}
+
+void LinePicker::layoutChildren() {
+    SlidingPanel::layoutChildren();
+    int y = 16;
+    for (int line = 0; line < countOf(qualities_); ++line) {
+        place(lineTitles_[line]).left(16).right(16).top(y).height(kTitleHeight);
+        y += kTitleHeight;
+        int column = 0;
+        for (int slot = 0; slot < countOf(qualities_[line]); ++slot) {
+            if (!config_.offers(line, slot))
+                continue;
+            Button* button = qualities_[line][static_cast<size_t>(slot)];
+            place(button)
+                .size(kButtonWidth, kRowHeight - 8)
+                .left(16 + (column % 2) * (kButtonWidth + 10))
+                .top(y);
+            y += column % 2 == 1 ? kRowHeight : 0;
+            ++column;
+        }
+        y += column % 2 == 1 ? kRowHeight : 0;
+        y += 8;
+    }
+}
+
+}  // namespace rovane

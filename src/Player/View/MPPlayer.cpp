@@ -1,0 +1,139 @@
+#include "Player/View/MPPlayer.h"
+
+#include "Ui/Placement.h"
+
+namespace rovane {
+
+MPPlayer::MPPlayer(std::unique_ptr<RVSuspendPlayer> carried)
+    : View(Qt::black),
+      playerView_(adopt(carried ? std::move(carried) : std::make_unique<RVSuspendPlayer>())) {
+    setAccessibleName("播放器");
+    playerView_->show();
+    spinner_->hide();
+    endView_->hide();
+    message_->setMaxLines(2);
+    if (player()) {
+        videoLoaded_ = true;
+        // A stream kept in a container wider than tall is a landscape one.
+        landscape_ = playerView_->width() > playerView_->height();
+        watch(player());
+    }
+}
+
+void MPPlayer::setPlayerContentString(const QString& address) {
+    playerView_->shutdownPlayer();
+    videoLoaded_ = true;
+    if (!MediaPlayer::isAllowedAddress(address))
+        return ended(PlaybackError);
+    auto player = std::make_unique<MediaPlayer>(address, MediaOptions{.dropFrames = true});
+    watch(player.get());
+    playerView_->setPlayer(std::move(player));
+    this->player()->prepareToPlay();
+}
+
+void MPPlayer::watch(MediaPlayer* player) {
+    connect(player, &MediaPlayer::prepared, this, [this] { emit playerEvent(Prepared); });
+    connect(player, &MediaPlayer::firstFrameShown, this, [this] {
+        cover_->hide();
+        spinner_->hide();
+        loadingDelay_.stop();
+        emit playerEvent(FirstFrame);
+    });
+    connect(player, &MediaPlayer::stalled, this, [this] { emit playerEvent(BufferingBegan); });
+    connect(player, &MediaPlayer::playable, this, [this] { emit playerEvent(BufferingEnded); });
+    connect(player, &MediaPlayer::finished, this, [this] { ended(PlaybackEnded); });
+    connect(player, &MediaPlayer::failed, this, [this] { ended(PlaybackError); });
+    connect(player, &MediaPlayer::naturalSizeChanged, this, &MPPlayer::noteSize);
+    connect(player, &MediaPlayer::prepared, this, [this] { noteSize(this->player()->naturalSize()); });
+    connect(player, &MediaPlayer::playbackStateChanged, this, [this](MediaPlayer::PlaybackState state) {
+        using State = MediaPlayer::PlaybackState;
+        if (state == State::Playing)
+            emit playerEvent(Playing);
+        else if (state == State::Paused)
+            emit playerEvent(Paused);
+        else if (state == State::Interrupted)
+            emit playerEvent(Interrupted);
+    });
+}
+
+void MPPlayer::ended(Event event) {
+    // The room retries only a player that has no stream loaded.
+    videoLoaded_ = false;
+    spinner_->hide();
+    emit playerEvent(event);
+}
+
+void MPPlayer::noteSize(QSize size) {
+    if (size.isEmpty())
+        return;
+    landscape_ = size.width() > size.height();
+    playerView_->updatePortrait(!landscape_);
+    emit videoSizeDidRecieved(landscape_);
+}
+
+void MPPlayer::play() {
+    if (player())
+        player()->play();
+}
+
+void MPPlayer::pause() {
+    if (player())
+        player()->pause();
+}
+
+void MPPlayer::stop() {
+    const bool hadPlayer = player() != nullptr;
+    playerView_->shutdownPlayer();
+    videoLoaded_ = false;
+    if (hadPlayer)
+        emit playerEvent(Stopped);
+}
+
+void MPPlayer::showMessage(const QString& text) {
+    message_->setText(text);
+    endView_->show();
+    endView_->raise();
+}
+
+void MPPlayer::hideMessage() {
+    endView_->hide();
+}
+
+void MPPlayer::setLiveState(LiveState state) {
+    loadingDelay_.stop();
+    if (state == LiveState::Playing) {
+        hideMessage();
+        loadingDelay_.startOnce(kLoadingDelay, [this] {
+            if (!cover_->isHidden() || !player())
+                spinner_->show();
+        });
+        return;
+    }
+    spinner_->hide();
+    showMessage(state == LiveState::Away ? "主播不在家,请选择其他直播" : "直播内容涉嫌违规,主播正在整改中");
+}
+
+std::unique_ptr<RVSuspendPlayer> MPPlayer::destoryBySuspend() {
+    if (player())
+        player()->disconnect(this);
+    std::unique_ptr<RVSuspendPlayer> leaving(playerView_);
+    leaving->setParent(nullptr);
+    playerView_ = add<RVSuspendPlayer>();
+    videoLoaded_ = false;
+    setNeedsLayout();
+    return leaving;
+}
+
+void MPPlayer::layoutChildren() {
+    place(cover_).fill();
+    if (landscape_)
+        place(playerView_).fillWidth().height(width() * 9 / 16).centerY();
+    else
+        place(playerView_).fill();
+    cover_->lower();
+    place(spinner_).size(36, 36).centerX().centerY();
+    place(endView_).fill();
+    place(message_).fillWidth(24).height(48).centerY();
+}
+
+}  // namespace rovane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Common/View/WebImageView.h"
+#include "Player/View/RVSuspendPlayer.h"
+#include "Ui/Label.h"
+#include "Ui/Spinner.h"
+
+namespace rovane {
+
+/// The portrait room's player: the stream over its cover picture, the end view with a message, and the
+/// player's events.
+class MPPlayer : public View {
+    Q_OBJECT
+
+public:
+    enum Event {
+        Prepared = 0,
+        FirstFrame = 1,
+        Paused = 2,
+        Playing = 3,
+        Stopped = 4,
+        Interrupted = 5,
+        BufferingBegan = 6,
+        BufferingEnded = 7,
+        PlaybackError = 8,
+        PlaybackEnded = 9,
+    };
+    enum class LiveState { Playing = 0, Away = 2, UnderReview = 3 };
+    static constexpr Duration kLoadingDelay = 800ms;
+
+    /// With a carried stream from the mini player, which goes on playing.
+    explicit MPPlayer(std::unique_ptr<RVSuspendPlayer> carried = nullptr);
+
+    bool isPlaying() const { return player() && player()->isPlaying(); }
+    bool isVideoLoaded() const { return videoLoaded_; }
+    bool isLandscapeVideo() const { return landscape_; }
+    MediaPlayer* player() const { return playerView_->player(); }
+    RVSuspendPlayer* playerView() const { return playerView_; }
+
+    void setImageUrl(const QString& address) { cover_->downloadImage(address, "default_room"); }
+    /// Shuts the current stream down and opens this one, dropping late pictures.
+    void setPlayerContentString(const QString& address);
+    void play();
+    void pause();
+    void stop();
+    void showMessage(const QString& text);
+    void hideMessage();
+    void setLiveState(LiveState state);
+    void destory() { stop(); }
+    std::unique_ptr<RVSuspendPlayer> destoryBySuspend();
+
+signals:
+    void playerEvent(int event);
+    void videoSizeDidRecieved(bool landscape);
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void watch(MediaPlayer* player);
+    void ended(Event event);
+    void noteSize(QSize size);
+
+    bool videoLoaded_ = false;
+    bool landscape_ = false;
+    Timer loadingDelay_;
+    WebImageView* cover_ = add<WebImageView>();
+    RVSuspendPlayer* playerView_;
+    Spinner* spinner_ = add<Spinner>(Qt::white);
+    View* endView_ = add<View>(Colors::black(0.6));
+    Label* message_ = endView_->add<Label>("", 15, Qt::white, Qt::AlignCenter);
+};
+
+}  // namespace rovane

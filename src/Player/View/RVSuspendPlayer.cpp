@@ -1,0 +1,96 @@
+#include "Player/View/RVSuspendPlayer.h"
+
+#include "Ui/Placement.h"
+
+namespace rovane {
+
+RVSuspendPlayer::RVSuspendPlayer() : View(Qt::black) {
+    setAccessibleName("视频");
+    audioView_->hide();
+    otherContainer_->setTouchPolicy(TouchPolicy::ChildrenOnly);
+}
+
+RVSuspendPlayer::~RVSuspendPlayer() = default;
+
+void RVSuspendPlayer::setPlayer(std::unique_ptr<MediaPlayer> player) {
+    shutdownPlayer();
+    player_ = std::move(player);
+    if (!player_)
+        return;
+    connect(player_.get(), &MediaPlayer::frameChanged, this, [this] { update(); });
+    connect(player_.get(), &MediaPlayer::naturalSizeChanged, this, [this] { updateOutputSize(); });
+    connect(player_.get(), &MediaPlayer::prepared, this, [this] { updateOutputSize(); });
+    player_->setScalingMode(scalingMode_);
+    updateOutputSize();
+    player_->setVideoVisible(isVisible() && !audioMode_);
+    emit playerChanged();
+}
+
+void RVSuspendPlayer::shutdownPlayer() {
+    if (!player_)
+        return;
+    player_->disconnect(this);
+    player_->shutdown();
+    player_.reset();
+    update();
+    emit playerChanged();
+}
+
+void RVSuspendPlayer::setAudioMode(bool audioMode) {
+    audioMode_ = audioMode;
+    audioView_->setVisible(audioMode);
+    if (player_)
+        player_->setVideoVisible(isVisible() && !audioMode);
+    update();
+}
+
+void RVSuspendPlayer::updatePortrait(bool portrait) {
+    portrait_ = portrait;
+    setNeedsLayout();
+}
+
+void RVSuspendPlayer::setScalingMode(ScalingMode mode) {
+    scalingMode_ = mode;
+    if (!player_)
+        return;
+    player_->setScalingMode(mode);
+    updateOutputSize();
+    update();
+}
+
+void RVSuspendPlayer::layoutChildren() {
+    place(otherContainer_).fill();
+    const int side = std::min(64, height() / 2);
+    place(audioView_).size(side, side).centerX().centerY();
+    updateOutputSize();
+}
+
+void RVSuspendPlayer::paint(QPainter& painter) {
+    if (!player_ || audioMode_)
+        return;
+    const QImage frame = player_->currentFrame();
+    if (frame.isNull())
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(player_->videoRect(rect()), frame);
+}
+
+void RVSuspendPlayer::showEvent(QShowEvent* event) {
+    View::showEvent(event);
+    if (player_)
+        player_->setVideoVisible(!audioMode_);
+}
+
+void RVSuspendPlayer::hideEvent(QHideEvent* event) {
+    View::hideEvent(event);
+    // Hidden video is still decoded, but costs no scaling.
+    if (player_)
+        player_->setVideoVisible(false);
+}
+
+void RVSuspendPlayer::updateOutputSize() {
+    if (player_)
+        player_->setOutputSize(player_->videoRect(rect()).size() * devicePixelRatio());
+}
+
+}  // namespace rovane

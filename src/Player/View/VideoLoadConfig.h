@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace rovane {
+
+/// What a player's load panel shows.
+struct VideoLoadConfig {
+    enum Type { Unknown = 0, MobileNetwork = 6, LoadError = 7, Message = 8 };
+
+    Type type = Unknown;
+    QString text;
+
+    /// Clears the panel.
+    static VideoLoadConfig getUnknowConfig() { return {}; }
+    static VideoLoadConfig getMobileNetConfig() { return {.type = MobileNetwork}; }
+    static VideoLoadConfig getLiveLoadErrorConfig() { return {.type = LoadError}; }
+    static VideoLoadConfig getAnchorLeaveConfig() {
+        return {.type = Message, .text = "主播不在家,请选择其他直播"};
+    }
+    static VideoLoadConfig getLiveWarnConfig() {
+        return {.type = Message, .text = "直播内容涉嫌违规,主播正在整改中"};
+    }
+};
+
+}  // namespace rovane

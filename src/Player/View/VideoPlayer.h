@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Player/View/ControlBars.h"
+#include "Player/View/LinePicker.h"
+#include "Player/View/PlayerSettingsPanel.h"
+#include "Player/View/RVSuspendPlayer.h"
+#include "Player/View/VideoLoadPanel.h"
+#include "Ui/Spinner.h"
+
+namespace rovane {
+
+/// How a room's player is set up.
+struct VideoPlayerConfig {
+    RVBarrageConfig barrageConfig;
+    bool hardDecode = false;
+};
+
+/// The player view of the game room: the stream, its controls in one of three styles, the loading
+/// indicator and the load panels. What happens to the stream comes out as load types.
+class VideoPlayer : public View {
+    Q_OBJECT
+
+public:
+    enum class Style { Live = 0, Video = 1, ChatOnly = 2 };
+    enum LoadType {
+        Prepared = 1,
+        FirstFrame = 2,
+        LoadingBegan = 3,
+        LoadingEnded = 4,
+        Finished = 5,
+        Failed = 7
+    };
+
+    explicit VideoPlayer(const VideoPlayerConfig& config = {});
+    /// Takes over a playing stream, which goes on.
+    explicit VideoPlayer(std::unique_ptr<RVSuspendPlayer> carried, const VideoPlayerConfig& config = {});
+    ~VideoPlayer() override;
+
+    Style currentStyle() const { return style_; }
+    void setCurrentStyle(Style style);
+    LiveControl* liveControl() const { return liveControl_; }
+    VideoControl* videoControl() const { return videoControl_; }
+    LinePicker* lineView() const { return lineView_; }
+    /// The view over the video that landscape overlays are laid in.
+    View* gestureView() const { return playerView_->otherContainer(); }
+    RVSuspendPlayer* playerView() const { return playerView_; }
+    MediaPlayer* player() const { return playerView_->player(); }
+    VideoLoadPanel* loadPanel() const { return loadPanel_; }
+
+    bool isPlaying() const { return player() && player()->isPlaying(); }
+    bool isVideoLoaded() const { return videoLoaded_; }
+    void setConfig(const VideoPlayerConfig& config);
+    PlayerSettingsPanel* settingsView() const { return settings_; }
+    void setCurrentUseSoftDecode(bool soft) { config_.hardDecode = !soft; }
+
+    /// Starts loading an address; a server-given one that is not a network address is refused.
+    void setContentString(const QString& address);
+    void showLoadConfig(const VideoLoadConfig& config);
+    double getCurrentPlaybackTime() const { return player() ? player()->currentPlaybackTime() : 0; }
+    double getDuration() const { return player() ? player()->duration() : 0; }
+    void seekToPos(double seconds);
+    void play();
+    void pause();
+    void stop();
+    /// Stops, and ends the sleep timer too.
+    void destroy();
+    /// Lets go of the stream's view without stopping it, for the mini player.
+    std::unique_ptr<RVSuspendPlayer> destoryBySuspend();
+
+signals:
+    void videoPlayerLoadType(int type);
+    void videoPlayerBackClick();
+    void videoPlayerFullClick(bool fullScreen);
+    void videoPlayerRefreshClick();
+    void videoPlayerChatBackLiveClick();
+    void videoPlayerMobileContinueClick();
+    void videoPlayerMobileIgnoreClick();
+    void playerDidSelectedIndexPath(int route, int quality);
+    void videoPlayerHardOpenClick(bool hardDecode);
+    void videoPlayerSleepTimeOn();
+    void barrageConfigChanged(const rovane::RVBarrageConfig& config);
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void setUp();
+    void watch(MediaPlayer* player);
+    void report(LoadType type);
+    void setLoading(bool loading);
+    void updateTimes();
+
+    VideoPlayerConfig config_;
+    Style style_ = Style::Live;
+    bool videoLoaded_ = false;
+    Timer clock_;
+    RVSuspendPlayer* playerView_;
+    Spinner* spinner_ = add<Spinner>(Qt::white);
+    LiveControl* liveControl_ = add<LiveControl>();
+    VideoControl* videoControl_ = add<VideoControl>();
+    Button* backToLive_ = add<Button>("返回直播", 13, Qt::white);
+    LinePicker* lineView_ = add<LinePicker>();
+    PlayerSettingsPanel* settings_ = add<PlayerSettingsPanel>();
+    VideoLoadPanel* loadPanel_ = add<VideoLoadPanel>();
+};
+
+}  // namespace rovane

@@ -1,0 +1,77 @@
+#include "Subscribe/View/BlacklistRoomController.h"
+
+#include "App/State/RVDBManager.h"
+#include "Common/View/RVBaseCell.h"
+#include "Common/View/WebImageView.h"
+#include "Subscribe/Model/BlackRoomTool.h"
+#include "Ui/Switch.h"
+
+namespace rovane {
+namespace {
+
+constexpr double kRowHeight = 52;
+constexpr double kGap = 10;
+
+class BlackRoomCell : public RVBaseCell {
+public:
+    std::function<void(bool on)> blackOnOff;
+
+    BlackRoomCell() {
+        setPressedBackground(Qt::white);
+        avatar_->setCornerRadius(4);
+        avatar_->setClipsToCorners(true);
+        connect(blockSwitch_, &Switch::toggled, this, [this](bool on) { callIfSet(blackOnOff, on); });
+    }
+
+    void setData(const BlackRoomModel& model) {
+        avatar_->downloadImage(model.spic, "default_room");
+        name_->setText(model.title);
+        blockSwitch_->setAccessibleName(model.title);
+        if (blockSwitch_->isOn() != model.blocked)
+            blockSwitch_->setOn(model.blocked);
+    }
+
+protected:
+    void layoutChildren() override {
+        place(avatar_).size(36, 36).left(12).centerY();
+        setSeparatorInset(avatar_->frame().right() + 12);
+        RVBaseCell::layoutChildren();
+        place(blockSwitch_).right(12).centerY();
+        place(name_).rightOf(avatar_, 12).leftOf(blockSwitch_, 10).fillHeight();
+    }
+
+private:
+    WebImageView* avatar_ = add<WebImageView>();
+    Label* name_ = add<Label>("", 14);
+    Switch* blockSwitch_ = add<Switch>("");
+};
+
+}  // namespace
+
+BlacklistRoomController::BlacklistRoomController() {
+    addBackTypeNavBar("黑名单");
+    for (const Json& stored : RVDBManager::shared().getAllItemsFromTable(Table::BlacklistRoom))
+        data_.push_back({RVRoomConfig::fromJson(stored)});
+    tableView_->setEmptyType(EmptyType::NoData);
+    tableView_->setSections({{
+        .count = countOf(data_),
+        .rowLength = kRowHeight,
+        .header = {kGap},
+        .cells = cellsOf<BlackRoomCell>([this](BlackRoomCell& cell, int row) {
+            cell.setData(data_[row]);
+            cell.blackOnOff = [this, row](bool on) { setBlocked(row, on); };
+            cell.setSeparatorVisible(row + 1 < countOf(data_));
+        }),
+    }});
+}
+
+void BlacklistRoomController::setBlocked(int row, bool blocked) {
+    BlackRoomModel& model = data_[row];
+    model.blocked = blocked;
+    if (blocked)
+        BlackRoomTool::addRoomConfig(model);
+    else
+        BlackRoomTool::deleteRoomID(model.ID);
+}
+
+}  // namespace rovane

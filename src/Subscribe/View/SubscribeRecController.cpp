@@ -1,0 +1,184 @@
+#include "Subscribe/View/SubscribeRecController.h"
+
+#include "App/State/RVAPIConfig.h"
+#include "Common/Model/Formats.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/Model/Router.h"
+#include "Common/View/WebImageView.h"
+#include "Home/Model/HomeTool.h"
+#include "Home/View/HomeRoomGameView.h"
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+#include "Ui/Label.h"
+
+namespace rovane {
+namespace {
+
+/// Between the two columns of a grid.
+constexpr double kGap = 3;
+
+constexpr int kMostPhoneRooms = 4;
+constexpr int kPhoneRoomsAsked = 20;
+constexpr double kInvitationHeight = 260;
+constexpr double kHeadingHeight = 40;
+constexpr double kBand = 6;
+
+class Invitation : public View {
+public:
+    Invitation() : View(Colors::pageBackground) {
+        loginButton_->primaryStyle();
+        loginButton_->onClick([] { Router::shared().showLoginGate("请先登录"); });
+    }
+
+protected:
+    void layoutChildren() override {
+        place(picture_).size(165, 162).centerX().top(8);
+        place(line_).fillWidth().below(picture_, 6).height(20);
+        place(loginButton_).fillWidth(20).below(line_, 12).height(40);
+    }
+
+private:
+    ImageView* picture_ = add<ImageView>("pic_weidenglu");
+    Label* line_ = add<Label>("登录即可获得关注主播的动态哦", 14, Colors::detailText, Qt::AlignCenter);
+    Button* loginButton_ = add<Button>("立即登录", 16);
+};
+
+class Heading : public View {
+public:
+    Heading() : View(Qt::white) {}
+
+protected:
+    void layoutChildren() override { place(title_).fill(); }
+
+private:
+    Label* title_ = add<Label>("精彩不断 快来加入", 14, Colors::text, Qt::AlignCenter);
+};
+
+/// A phone room: the anchor's picture, square, with the name and the audience over it.
+class SubscribeRecMPCell : public View {
+public:
+    SubscribeRecMPCell() : View(Qt::white) {
+        avatar_->setClipsToCorners(true);
+        online_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    void setData(const RVRoomItem& room) {
+        avatar_->downloadImage(room.avatar + "-sbig", "default_zarire");
+        online_->setText(getNumberFormat(integerValue(room.online)));
+        name_->setText(room.nickname);
+        setAccessibleName(room.nickname);
+        setNeedsLayout();
+    }
+
+protected:
+    void layoutChildren() override {
+        place(avatar_).fill();
+        place(strip_).fillWidth().bottom().height(30);
+        place(online_).right(5).bottom().height(26).width(70);
+        place(onlineIcon_).size(12, 12).right(5 + online_->sizeHint().width() + 3).centerYOn(online_);
+        place(name_).left(6).leftOf(onlineIcon_, 4).bottom().height(26);
+    }
+
+private:
+    WebImageView* avatar_ = add<WebImageView>();
+    CoverShade* strip_ = add<CoverShade>();
+    ImageView* onlineIcon_ = add<ImageView>("home_online_icon");
+    Label* online_ = add<Label>("", 12, Qt::white);
+    Label* name_ = add<Label>("", 13, Qt::white);
+};
+
+/// The room-entry rule of this page: the portrait room swipes through the tapped section.
+void enter(const std::vector<RVRoomItem>& rooms, int row) {
+    RVStatTool::trackEvent("subscribe_rec");
+    Router::shared().enterRoom(rooms, row);
+}
+
+}  // namespace
+
+SubscribeRecController::SubscribeRecController() : View(Colors::pageBackground) {
+    collection_->setHeaderView(std::make_unique<Invitation>(), kInvitationHeight);
+    setSections();
+}
+
+void SubscribeRecController::willAppear() {
+    if (!loaded_)
+        loadData();
+}
+
+void SubscribeRecController::layoutChildren() {
+    place(collection_).fill();
+}
+
+void SubscribeRecController::loadData() {
+    struct Load {
+        std::vector<RVRoomItem> phoneRooms, entertainment;
+        int answers = 0;
+    };
+    auto load = std::make_shared<Load>();
+    // A failure leaves its list empty and shows nothing; the page waits for both answers.
+    const auto filling = [this, load](std::vector<RVRoomItem> Load::*list, const char* key) -> Callbacks {
+        const auto answered = [this, load] {
+            if (++load->answers == 2)
+                display(std::move(load->phoneRooms), std::move(load->entertainment));
+        };
+        return {
+            .owner = &load_,
+            .success =
+                [load, list, key, answered](const Json& reply) {
+                    (*load).*list = roomListOf(reply["data"][key]);
+                    answered();
+                },
+            .error = [answered](const Json&) { answered(); },
+            .failure = answered,
+        };
+    };
+    HomeTool::loadLivesByChannelID(true, RVAPIConfig::shared().zarireChannelId(), kPhoneRoomsAsked, 1, false,
+                                   filling(&Load::phoneRooms, "rooms"));
+    HomeTool::loadBaibianRecommend(filling(&Load::entertainment, "banner"));
+}
+
+void SubscribeRecController::display(std::vector<RVRoomItem> phoneRooms,
+                                     std::vector<RVRoomItem> entertainment) {
+    // Whole rows only, and no more than two of them.
+    if (phoneRooms.size() % 2 == 1)
+        phoneRooms.pop_back();
+    if (phoneRooms.size() > kMostPhoneRooms)
+        phoneRooms.resize(kMostPhoneRooms);
+    phoneRooms_ = std::move(phoneRooms);
+    entertainment_ = std::move(entertainment);
+    loaded_ = true;
+    setSections();
+}
+
+void SubscribeRecController::setSections() {
+    const double side = Metrics::screenShortSide / 2.0 - kGap / 2;
+    const bool hasRooms = !phoneRooms_.empty() || !entertainment_.empty();
+    collection_->setSections({
+        {.footer = {hasRooms ? kBand : 0}},
+        {
+            .count = countOf(phoneRooms_),
+            .columns = 2,
+            .rowLength = side,
+            .columnSpacing = kGap,
+            .rowSpacing = kGap,
+            .footer = {phoneRooms_.empty() ? 0 : kBand},
+            .cells = cellsOf<SubscribeRecMPCell>(
+                [this](SubscribeRecMPCell& cell, int row) { cell.setData(phoneRooms_[row]); }),
+            .selected = [this](int row) { enter(phoneRooms_, row); },
+        },
+        {
+            .count = countOf(entertainment_),
+            .columns = 2,
+            .rowLength = gridTileSize().height(),
+            .columnSpacing = kGap,
+            .header = {entertainment_.empty() ? 0 : kHeadingHeight,
+                       entertainment_.empty() ? CellSource{} : cellsOf<Heading>()},
+            .footer = {entertainment_.empty() ? 0 : kBand},
+            .cells = cellsOf<HomeRoomGameView>(
+                [this](HomeRoomGameView& cell, int row) { cell.setData(entertainment_[row]); }),
+            .selected = [this](int row) { enter(entertainment_, row); },
+        },
+    });
+}
+
+}  // namespace rovane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Common/View/RVBaseTableView.h"
+#include "Room/Model/RVRoomConfig.h"
+#include "Ui/Pager.h"
+#include "Ui/SegmentBar.h"
+
+namespace rovane {
+
+class RVRefreshHeader;
+
+/// The live rooms among those that the user follows: games or entertainment.
+class SubscribeFollowPage : public View {
+public:
+    enum class Kind { Games, Entertainment };
+
+    explicit SubscribeFollowPage(Kind kind);
+
+    /// A drag towards the end of the list wants the title bar out of the way, one towards its start back.
+    std::function<void(bool shown)> titleBarWanted;
+
+    /// Loads the first time it is shown after `forget`.
+    void willAppear();
+    /// Empties the page, as when the user changes.
+    void forget();
+    void loadData();
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void received(const Json& reply);
+    void failed(EmptyType reason);
+    void setSections();
+
+    Kind kind_;
+    RVBaseCollectionView* collection_ = add<RVBaseCollectionView>();
+    RVRefreshHeader* header_;
+    std::vector<RVRoomItem> data_;
+    bool didAppear_ = false;
+    Lifetime load_{this};
+};
+
+/// The subscription tab of a signed-in user: a page of game anchors and one of entertainers.
+class SubscribeSetController : public View {
+public:
+    SubscribeSetController();
+
+    std::function<void(bool shown)> titleBarWanted;
+
+    void willAppear();
+    /// Both pages load again when they are next shown.
+    void forget();
+
+protected:
+    void layoutChildren() override;
+
+private:
+    SubscribeFollowPage* currentPage() const;
+
+    SegmentBar* segmentView_ = add<SegmentBar>();
+    Hairline* line_ = add<Hairline>();
+    Pager* contentView_ = add<Pager>();
+    std::array<SubscribeFollowPage*, 2> pages_;
+};
+
+}  // namespace rovane

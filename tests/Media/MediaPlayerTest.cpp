@@ -1,0 +1,363 @@
+#include "Media/MediaPlayer.h"
+#include "Platform/Clock.h"
+#include "Platform/Scope.h"
+#include "RtmpServer.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/Streams.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rovane {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How long anything here may take; a stream is made with ffmpeg on its first use.
+constexpr int kPatience = 30'000;
+
+int threadsOfProcess() {
+    return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+/// A live FLV stream that a test writes out as it likes, over HTTP on loopback.
+class FlvFeed {
+public:
+    FlvFeed() {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            client_ = server_.nextPendingConnection();
+            client_->write("HTTP/1.1 200 OK\r\nContent-Type: video/x-flv\r\nConnection: close\r\n\r\n");
+            client_->write(waiting_);
+            waiting_.clear();
+        });
+    }
+
+    QString address() const { return QString("http://127.0.0.1:%1/feed.flv").arg(server_.serverPort()); }
+
+    void write(const QByteArray& bytes) {
+        if (client_)
+            client_->write(bytes);
+        else
+            waiting_ += bytes;
+    }
+
+    /// The cursor's tags that are due up to `until` milliseconds; the time of the last.
+    qint64 writeUntil(sandbox::FlvLoop::Cursor& cursor, qint64 until) {
+        for (;;) {
+            const auto [tag, due] = cursor.next();
+            write(tag);
+            if (due >= until)
+                return due;
+        }
+    }
+
+private:
+    QTcpServer server_;
+    QPointer<QTcpSocket> client_;
+    QByteArray waiting_;
+};
+
+sandbox::FlvLoop loopOf(QSize size, const QString& quality) {
+    sandbox::StreamMaker maker;
+    const QString path = maker.liveLoop({.room = "测试直播间", .quality = quality, .size = size});
+    return *sandbox::FlvLoop::read(maker.bytesOf(path),
+                                   std::chrono::milliseconds(sandbox::StreamMaker::kLoop).count());
+}
+
+/// Plays streams of a sandbox of its own, over loopback.
+class MediaPlayerTest : public testing::Test {
+protected:
+    MediaPlayerTest() { EXPECT_TRUE(sandbox.start()); }
+    ~MediaPlayerTest() override { EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s)); }
+
+    QString address(const QString& path, const QString& cdn = "11") const {
+        const QString time = "1700000000";
+        const QByteArray sign =
+            QCryptographicHash::hash(QString("rovane-line-%1%2%3").arg(cdn, path, time).toUtf8(),
+                                     QCryptographicHash::Md5)
+                .toHex();
+        return QString("%1%2?t=%3&sign=%4").arg(sandbox.server.baseUrl(), path, time, sign);
+    }
+
+    std::unique_ptr<MediaPlayer> play(const QString& address, MediaOptions options = {}) {
+        auto player = std::make_unique<MediaPlayer>(address, options);
+        player->prepareToPlay();
+        return player;
+    }
+
+    static bool waitFor(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, kPatience);
+    }
+
+    /// The stream's picture has its violet-to-teal ground and white writing in the middle.
+    static void expectSandboxPicture(const QImage& frame, QSize size) {
+        ASSERT_EQ(frame.size(), size);
+        const QColor corner = frame.pixelColor(4, 4);
+        EXPECT_GT(corner.blue(), corner.red()) << corner.name().toStdString();
+        EXPECT_GT(corner.blue(), 150);
+        int white = 0;
+        for (int x = size.width() / 3; x < size.width() * 2 / 3; ++x)
+            white += frame.pixelColor(x, size.height() / 2).lightness() > 240;
+        EXPECT_GT(white, 3) << "the running time is missing";
+    }
+
+    Scope scope;
+    sandbox::Sandbox sandbox;
+};
+
+struct Kind {
+    const char* name;
+    QString path;
+    QString cdn;
+    QSize size;
+    bool live;
+    const char* audioCodec;
+};
+
+TEST_F(MediaPlayerTest, PlaysEachKindOfStreamWithPictureAndSoundTogether) {
+    const Kind kinds[] = {
+        {"live FLV", "/live/100_live_normal.flv", "11", {480, 270}, true, "aac"},
+        {"live HLS", "/hls/100_live_high/index.m3u8", "12", {640, 360}, true, "aac"},
+        {"recording in MP4", "/video/100_1.mp4", "", {640, 360}, false, "aac"},
+        {"recording in FLV", "/video/100_2.flv", "", {640, 360}, false, "mp3"},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        // The test's sound driver has a single device, which the last player may still hold.
+        ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+        std::unique_ptr<MediaPlayer> player = play(address(kind.path, kind.cdn));
+        QSignalSpy prepared(player.get(), &MediaPlayer::prepared);
+        QSignalSpy failed(player.get(), &MediaPlayer::failed);
+        ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 40 || !failed.isEmpty(); }));
+        ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+        EXPECT_EQ(prepared.count(), 1);
+        EXPECT_EQ(player->info().isLive, kind.live);
+        EXPECT_TRUE(player->info().audioCodec.startsWith(kind.audioCodec))
+            << player->info().audioCodec.toStdString();
+        EXPECT_EQ(player->naturalSize(), kind.size);
+        EXPECT_TRUE(player->isPlaying());
+        expectSandboxPicture(player->currentFrame(), kind.size);
+
+        const MediaStatistics statistics = player->statistics();
+        ASSERT_TRUE(statistics.audioDevice);
+        EXPECT_GT(statistics.audioFramesPlayed, statistics.audioSampleRate / 2);
+        EXPECT_LT(statistics.largestSyncError, 0.05);
+    }
+}
+
+TEST_F(MediaPlayerTest, PlaysRtmpAndHlsFromAnRtmpServer) {
+    RtmpServer rtmp;
+    ASSERT_TRUE(rtmp.isRunning());
+    rtmp.publish(address("/live/100_live_normal.flv"), "room100");
+    ASSERT_TRUE(waitFor([&] { return rtmp.hasPlaylist("room100"); }));
+    for (const QString& stream : {rtmp.rtmpAddress("room100"), rtmp.hlsAddress("room100")}) {
+        SCOPED_TRACE(stream.toStdString());
+        ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+        std::unique_ptr<MediaPlayer> player = play(stream);
+        QSignalSpy failed(player.get(), &MediaPlayer::failed);
+        ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 40 || !failed.isEmpty(); }));
+        ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+        EXPECT_TRUE(player->info().isLive);
+        expectSandboxPicture(player->currentFrame(), {480, 270});
+        EXPECT_GT(player->statistics().audioFramesPlayed, 0);
+        EXPECT_LT(player->statistics().largestSyncError, 0.05);
+    }
+}
+
+TEST_F(MediaPlayerTest, TheSoundDeviceHearsTheChime) {
+    QTemporaryDir folder;
+    const QString heard = folder.filePath("heard.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", heard.toUtf8());
+    std::unique_ptr<MediaPlayer> player = play(address("/video/100_1.mp4"));
+    ASSERT_TRUE(waitFor([&] { return player->currentPlaybackTime() > 1.5; }));
+    const MediaStatistics statistics = player->statistics();
+    player.reset();
+    ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    qputenv("SDL_AUDIODRIVER", "dummy");
+
+    QFile file(heard);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+    const qsizetype frames = bytes.size() / 4;
+    ASSERT_GT(frames, statistics.audioSampleRate);
+    // The first quarter second of the first chime, left channel: a C of 523 Hz under an E of 659 Hz.
+    int crossings = 0;
+    qint16 loudest = 0;
+    const int quarter = statistics.audioSampleRate / 4;
+    for (qsizetype frame = 1; frame < quarter; ++frame) {
+        crossings += (samples[2 * frame - 2] < 0) != (samples[2 * frame] < 0);
+        loudest = std::max(loudest, samples[2 * frame]);
+    }
+    EXPECT_GT(loudest, 5000);
+    EXPECT_NEAR(crossings / 2.0 * 4, 523, 140);
+}
+
+TEST_F(MediaPlayerTest, SeeksInARecordingAndFinishesAtItsEnd) {
+    std::unique_ptr<MediaPlayer> player = play(address("/video/100_1.mp4"));
+    QSignalSpy finished(player.get(), &MediaPlayer::finished);
+    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown > 0; }));
+    EXPECT_NEAR(player->duration(), 60, 0.5);
+
+    player->seek(30);
+    EXPECT_EQ(player->playbackState(), MediaPlayer::PlaybackState::SeekingForward);
+    ASSERT_TRUE(waitFor([&] { return player->currentPlaybackTime() > 30.2; }));
+    EXPECT_LT(player->currentPlaybackTime(), 31.5);
+    EXPECT_EQ(player->playbackState(), MediaPlayer::PlaybackState::Playing);
+
+    player->seek(59);
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
+    EXPECT_EQ(player->playbackState(), MediaPlayer::PlaybackState::Stopped);
+}
+
+TEST_F(MediaPlayerTest, HardwareDecodingIsTriedAndSoftwareTakesOverWithoutIt) {
+    std::unique_ptr<MediaPlayer> player =
+        play(address("/live/100_live_normal.flv"), {.hardwareDecoding = true});
+    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 10; }));
+    // Without a video device the picture is decoded in software, and looks the same.
+    if (!QFile::exists("/dev/dri/renderD128")) {
+        EXPECT_FALSE(player->info().hardwareDecoding);
+    }
+    expectSandboxPicture(player->currentFrame(), {480, 270});
+}
+
+TEST_F(MediaPlayerTest, PlaysTheSoundOfALiveStreamAlone) {
+    std::unique_ptr<MediaPlayer> player = play(address("/live/100_live_normal.flv") + "&only-audio=1");
+    QSignalSpy first(player.get(), &MediaPlayer::firstFrameShown);
+    ASSERT_TRUE(waitFor([&] { return player->statistics().audioFramesPlayed > 22050; }));
+    EXPECT_FALSE(player->info().hasVideo);
+    EXPECT_TRUE(player->info().hasAudio);
+    EXPECT_EQ(first.count(), 1);
+    EXPECT_TRUE(player->currentFrame().isNull());
+}
+
+TEST_F(MediaPlayerTest, BadStreamsEndInAnErrorOrTheirEnd) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QTcpServer refusing;
+    ASSERT_TRUE(refusing.listen(QHostAddress::LocalHost));
+    const QString refused = QString("http://127.0.0.1:%1/live.flv").arg(refusing.serverPort());
+    refusing.close();
+
+    const QByteArray loop = sandbox::StreamMaker().bytesOf(
+        sandbox::StreamMaker().liveLoop({.room = "截断", .quality = "标清", .size = {480, 270}}));
+    ASSERT_FALSE(loop.isEmpty());
+    sandbox.server.override("truncated.flv",
+                            sandbox::Response{.body = loop.left(200'000), .contentType = "video/x-flv"});
+    sandbox.server.override(
+        "garbage.flv", sandbox::Response{.body = QByteArray(100'000, '\x5a'), .contentType = "video/x-flv"});
+    sandbox.server.override("local.m3u8",
+                            sandbox::Response{.body = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n"
+                                                      "file:///etc/hostname\n#EXT-X-ENDLIST\n",
+                                              .contentType = "application/vnd.apple.mpegurl"});
+    const struct {
+        const char* name;
+        QString address;
+        bool mayFinish;
+        bool mayShowPictures = false;
+    } cases[] = {
+        {"refused", refused, false},
+        {"not found", sandbox.server.baseUrl() + "/live/none.flv", false},
+        {"garbage", sandbox.server.baseUrl() + "/garbage.flv", false},
+        {"truncated", sandbox.server.baseUrl() + "/truncated.flv", true, true},
+        {"silent", QString("http://127.0.0.1:%1/live.flv").arg(silent.serverPort()), false},
+        {"a file", "file:///etc/hostname", false},
+        {"a command", "pipe:0", false},
+        {"a file in a playlist", sandbox.server.baseUrl() + "/local.m3u8", true},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        std::unique_ptr<MediaPlayer> player = play(bad.address, {.silenceLimit = 1s});
+        QSignalSpy failed(player.get(), &MediaPlayer::failed);
+        QSignalSpy finished(player.get(), &MediaPlayer::finished);
+        ASSERT_TRUE(waitFor([&] { return !failed.isEmpty() || !finished.isEmpty(); }));
+        EXPECT_TRUE(!failed.isEmpty() || bad.mayFinish);
+        if (!bad.mayShowPictures) {
+            EXPECT_EQ(player->statistics().framesShown, 0);
+        }
+    }
+}
+
+TEST_F(MediaPlayerTest, ALiveStreamStallsAndThenCatchesUp) {
+    const sandbox::FlvLoop loop = loopOf({480, 270}, "标清");
+    sandbox::FlvLoop::Cursor cursor(loop, 0, false);
+    FlvFeed feed;
+    feed.write(loop.opening(false));
+    const qint64 sent = feed.writeUntil(cursor, 1500);
+    std::unique_ptr<MediaPlayer> player = play(feed.address());
+    QSignalSpy stalled(player.get(), &MediaPlayer::stalled);
+    QSignalSpy playable(player.get(), &MediaPlayer::playable);
+    ASSERT_TRUE(waitFor([&] { return !stalled.isEmpty(); }));
+    EXPECT_EQ(player->loadState(), MediaPlayer::Stalled);
+    EXPECT_EQ(player->statistics().catchUps, 0);
+
+    // The server wakes up with much more than a live stream may lag behind.
+    const double liveEdge = static_cast<double>(feed.writeUntil(cursor, sent + 8000)) / 1000;
+    ASSERT_TRUE(waitFor([&] { return !playable.isEmpty(); }));
+    EXPECT_TRUE(player->loadState().testFlag(MediaPlayer::PlaythroughOK));
+    ASSERT_TRUE(waitFor([&] { return player->statistics().catchUps >= 1; }));
+    const int shown = player->statistics().framesShown;
+    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown > shown; }));
+    // No further behind than the limit and the distance between key frames.
+    const double limit = toSeconds(MediaOptions().liveDelayLimit) + toSeconds(sandbox::StreamMaker::kSegment);
+    EXPECT_GT(player->currentPlaybackTime(), liveEdge - limit);
+}
+
+TEST_F(MediaPlayerTest, APictureThatChangesItsSizeIsFollowed) {
+    const sandbox::FlvLoop small = loopOf({480, 270}, "标清");
+    const sandbox::FlvLoop large = loopOf({640, 360}, "高清");
+    sandbox::FlvLoop::Cursor first(small, 0, false);
+    FlvFeed feed;
+    feed.write(small.opening(false));
+    const qint64 changed = feed.writeUntil(first, 2000) + 40;
+    feed.write(large.setups(changed));
+    sandbox::FlvLoop::Cursor second(large, 0, false, changed);
+    feed.writeUntil(second, changed + 4000);
+
+    // All of it comes at once, and is played all the same.
+    std::unique_ptr<MediaPlayer> player = play(feed.address(), {.liveDelayLimit = 10s});
+    QSignalSpy resized(player.get(), &MediaPlayer::naturalSizeChanged);
+    QSignalSpy failed(player.get(), &MediaPlayer::failed);
+    QSignalSpy finished(player.get(), &MediaPlayer::finished);
+    ASSERT_TRUE(waitFor([&] { return !resized.isEmpty() || !failed.isEmpty() || !finished.isEmpty(); }))
+        << player->statistics().framesShown;
+    ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+    ASSERT_TRUE(finished.isEmpty()) << player->statistics().framesShown;
+    EXPECT_EQ(resized.last().first().toSize(), QSize(640, 360));
+    EXPECT_EQ(player->naturalSize(), QSize(640, 360));
+    ASSERT_TRUE(waitFor([&] { return player->currentFrame().size() == QSize(640, 360); }));
+    expectSandboxPicture(player->currentFrame(), {640, 360});
+}
+
+TEST_F(MediaPlayerTest, OpeningAndClosingLeavesNoThreadBehind) {
+    const QString live = address("/live/100_live_normal.flv");
+    {
+        // Once, so that the stream is made and the libraries have started their own threads.
+        std::unique_ptr<MediaPlayer> player = play(live);
+        ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown > 0; }));
+    }
+    ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    const int threads = threadsOfProcess();
+    for (int round = 0; round < 50; ++round) {
+        std::unique_ptr<MediaPlayer> player = play(live);
+        if (round % 2 == 1) {
+            QSignalSpy prepared(player.get(), &MediaPlayer::prepared);
+            ASSERT_TRUE(prepared.wait(kPatience));
+        }
+    }
+    ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(20s));
+    EXPECT_EQ(MediaPlayer::runningEngines(), 0);
+    EXPECT_EQ(threadsOfProcess(), threads);
+}
+
+}  // namespace
+}  // namespace rovane

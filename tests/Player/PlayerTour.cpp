@@ -1,0 +1,225 @@
+#include "Network/ApiRequest.h"
+#include "Player/Model/RVPlayLiveModel.h"
+#include "Player/Model/VideoPlayerTool.h"
+#include "Player/View/MPPlayer.h"
+#include "Player/View/VideoPlayer.h"
+#include "Support/AppTest.h"
+#include "Support/StagePage.h"
+#include "Ui/Switch.h"
+
+#include <QSignalSpy>
+
+namespace rovane {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The player on a page of its own: the rooms that will hold it are not built yet.
+class PlayerTour : public AppTest {
+protected:
+    PlayerTour() {
+        launch();
+        stage = open<StagePage>();
+        stage->setBackground(Colors::pageBackground);
+    }
+    ~PlayerTour() override {
+        quit();
+        EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    RVPlayLiveModel liveModelOf(int roomId) {
+        const QObject owner;
+        std::optional<RVPlayLiveModel> model;
+        ApiRequest::get("static/v2.1/room/{}.json", {roomId})
+            .send({
+                .owner = &owner,
+                .success = [&](const Json& reply) { model.emplace(RVRoomInfo::fromJson(reply["data"])); },
+            });
+        drain();
+        return *model;
+    }
+
+    VideoPlayer* roomPlayer() {
+        return stage->put<VideoPlayer>(
+            {0, Metrics::statusBarHeight, Metrics::screenShortSide, Metrics::screenShortSide * 9 / 16});
+    }
+
+    /// Until the stream's pictures have been painted for a while.
+    static bool playsFor(MediaPlayer* player, int frames) {
+        return waitUntil([&] { return player && player->statistics().framesShown >= frames; });
+    }
+
+    StagePage* stage = nullptr;
+};
+
+TEST_F(PlayerTour, ALiveRoomPlaysAndSwitchesItsQuality) {
+    const RVPlayLiveModel model = liveModelOf(sandbox::kGameRoom);
+    VideoPlayer* player = roomPlayer();
+    QSignalSpy loads(player, &VideoPlayer::videoPlayerLoadType);
+    QSignalSpy chosen(player, &VideoPlayer::playerDidSelectedIndexPath);
+    player->liveControl()->setTitleString(model.title());
+    player->liveControl()->setUsersNum(12800);
+    player->liveControl()->setQualityName(model.getQualityName());
+    player->lineView()->setCdnsConfig(model.cdnsConfig());
+    player->lineView()->setSelectedPath(model.selectedRoute, model.selectedQuality);
+    player->setContentString(model.getPlayUrl());
+    ASSERT_TRUE(playsFor(player->player(), 30));
+    settle();
+    ASSERT_GE(loads.count(), 2);
+    EXPECT_EQ(loads[0][0].toInt(), VideoPlayer::Prepared);
+    EXPECT_EQ(loads[1][0].toInt(), VideoPlayer::FirstFrame);
+    EXPECT_TRUE(shows("1.3万人在看"));
+    capture("player-live");
+
+    tap("高清");
+    capture("player-lines");
+    tap("标清");
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0], (QVariantList{1, 3})) << "the second line's 标清 lies on top";
+
+    advance(ControlBars::kShowing);
+    EXPECT_FALSE(player->liveControl()->areControlsShown());
+    tap(player);
+    EXPECT_TRUE(player->liveControl()->areControlsShown());
+}
+
+TEST_F(PlayerTour, FullScreenTurnsTheScreenAndTheLockKeepsTheControlsAway) {
+    auto* player = stage->put<VideoPlayer>({});
+    QSignalSpy full(player, &VideoPlayer::videoPlayerFullClick);
+    QObject::connect(player, &VideoPlayer::videoPlayerFullClick, [player](bool fullScreen) {
+        VideoPlayerTool::toFullScreen(fullScreen);
+        player->liveControl()->setFullScreen(fullScreen);
+    });
+    const RVPlayLiveModel model = liveModelOf(sandbox::kGameRoom);
+    player->liveControl()->setTitleString(model.title());
+    player->liveControl()->setQualityName(model.getQualityName());
+    player->setContentString(model.getPlayUrl());
+    ASSERT_TRUE(playsFor(player->player(), 10));
+    tap("全屏");
+    ASSERT_EQ(full.count(), 1);
+    EXPECT_TRUE(full[0][0].toBool());
+    EXPECT_GT(player->width(), player->height());
+    capture("player-landscape");
+
+    tap("锁定");
+    EXPECT_TRUE(player->liveControl()->isLocked());
+    EXPECT_FALSE(player->liveControl()->areControlsShown());
+    capture("player-locked");
+    tap("解锁");
+    tap("退出全屏");
+    EXPECT_LT(player->width(), player->height());
+}
+
+TEST_F(PlayerTour, TheSettingsChangeDecodingSizeAndBarrageAndPutThePlayerToSleep) {
+    VideoPlayer* player = roomPlayer();
+    QSignalSpy hard(player, &VideoPlayer::videoPlayerHardOpenClick);
+    QSignalSpy asleep(player, &VideoPlayer::videoPlayerSleepTimeOn);
+    QSignalSpy barrage(player, &VideoPlayer::barrageConfigChanged);
+    player->setContentString(liveModelOf(sandbox::kGameRoom).getPlayUrl());
+    ASSERT_TRUE(playsFor(player->player(), 10));
+    tap("设置");
+    capture("player-settings");
+
+    tap("硬解");
+    EXPECT_EQ(hard.count(), 1);
+    EXPECT_TRUE(hard[0][0].toBool());
+    tap("铺满");
+    EXPECT_EQ(player->player()->scalingMode(), ScalingMode::AspectFill);
+    tap(inSight<Switch>());
+    ASSERT_EQ(barrage.count(), 1);
+    EXPECT_TRUE(barrage[0][0].value<RVBarrageConfig>().closed);
+
+    tap("15分");
+    advance(14min);
+    EXPECT_TRUE(asleep.isEmpty());
+    advance(1min);
+    EXPECT_EQ(asleep.count(), 1);
+}
+
+TEST_F(PlayerTour, LoadPanelsOfferWhatTheViewerCanDo) {
+    VideoPlayer* player = roomPlayer();
+    QSignalSpy continued(player, &VideoPlayer::videoPlayerMobileContinueClick);
+    QSignalSpy refreshed(player, &VideoPlayer::videoPlayerRefreshClick);
+    player->showLoadConfig(VideoLoadConfig::getMobileNetConfig());
+    settle();
+    capture("player-mobile-network");
+    tap("继续播放");
+    EXPECT_EQ(continued.count(), 1);
+
+    player->showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
+    settle();
+    capture("player-load-error");
+    tap("刷新重试");
+    EXPECT_EQ(refreshed.count(), 1);
+
+    player->showLoadConfig(VideoLoadConfig::getAnchorLeaveConfig());
+    settle();
+    EXPECT_TRUE(shows("主播不在家,请选择其他直播"));
+    capture("player-anchor-away");
+
+    QSignalSpy loads(player, &VideoPlayer::videoPlayerLoadType);
+    player->setContentString("file:///etc/hostname");
+    ASSERT_EQ(loads.count(), 1);
+    EXPECT_EQ(loads[0][0].toInt(), VideoPlayer::Failed);
+}
+
+TEST_F(PlayerTour, ARecordingShowsItsTimeAndSeeks) {
+    VideoPlayer* player = roomPlayer();
+    player->setCurrentStyle(VideoPlayer::Style::Video);
+    player->videoControl()->setTitleString("国服第一打野 · 昨晚的高光");
+    player->videoControl()->setUsersNum(3521);
+    player->setContentString(sandbox.server.baseUrl() + "/video/100_1.mp4");
+    ASSERT_TRUE(playsFor(player->player(), 10));
+    advance(1s);
+    EXPECT_TRUE(shows("01:00"));
+    capture("player-video");
+
+    player->seekToPos(40);
+    ASSERT_TRUE(waitUntil([&] { return player->getCurrentPlaybackTime() > 40; }));
+    advance(1s);
+    EXPECT_TRUE(shows("00:40"));
+}
+
+TEST_F(PlayerTour, AStreamMovesToThePortraitPlayerWithoutStopping) {
+    const RVPlayLiveModel model = liveModelOf(sandbox::kGameRoom);
+    VideoPlayer* player = roomPlayer();
+    player->setContentString(model.getPlayUrl());
+    ASSERT_TRUE(playsFor(player->player(), 10));
+    MediaPlayer* media = player->player();
+
+    std::unique_ptr<RVSuspendPlayer> carried = player->destoryBySuspend();
+    EXPECT_EQ(player->player(), nullptr);
+    EXPECT_FALSE(player->isVideoLoaded());
+    player->dispose();
+    auto* portrait = stage->put<MPPlayer>({}, std::move(carried));
+    settle();
+    EXPECT_EQ(portrait->player(), media);
+    EXPECT_TRUE(portrait->isVideoLoaded());
+    const int shown = media->statistics().framesShown;
+    ASSERT_TRUE(playsFor(media, shown + 10));
+    capture("player-portrait");
+
+    QSignalSpy events(portrait, &MPPlayer::playerEvent);
+    portrait->setLiveState(MPPlayer::LiveState::Away);
+    settle();
+    EXPECT_TRUE(shows("主播不在家,请选择其他直播"));
+    capture("player-portrait-away");
+    portrait->stop();
+    EXPECT_FALSE(portrait->isVideoLoaded());
+    EXPECT_EQ(events.last()[0].toInt(), MPPlayer::Stopped);
+}
+
+TEST_F(PlayerTour, APortraitStreamThatEndsClearsItsLoadedFlag) {
+    server.override("ended.flv",
+                    sandbox::Response{.body = QByteArray(200, 'x'), .contentType = "video/x-flv"});
+    auto* portrait = stage->put<MPPlayer>({});
+    QSignalSpy events(portrait, &MPPlayer::playerEvent);
+    portrait->setPlayerContentString(server.baseUrl() + "/ended.flv");
+    EXPECT_TRUE(portrait->isVideoLoaded());
+    ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
+    EXPECT_EQ(events.last()[0].toInt(), MPPlayer::PlaybackError);
+    EXPECT_FALSE(portrait->isVideoLoaded());
+}
+
+}  // namespace
+}  // namespace rovane
