@@ -119,7 +119,7 @@ private:
                                          {"host", world_.baseUrl},
                                          {"roomid", room.id}}}});
         if (gift->lucky && random_.bounded(100) < kLuckyChancePercent)
-            payLuck(from, *account, gift->price * kLuckyTimes);
+            payLuck(from, *account, gift->price * kLuckyTimes, 1 + random_.bounded(int(count)));
     }
 
     void demandSafety(const ChatSender& from, const Account& account, Coin coin) {
@@ -130,9 +130,12 @@ private:
         from.reply({{"cmdid", "Gold.UpCheck"}, {"code", code}});
     }
 
-    void payLuck(const ChatSender& from, Account& account, qint64 award) {
-        account.gold += award;
-        from.reply({{"cmdid", "Gift.AprilAwardNotify"}, {"award", award}, {"total", award}});
+    /// Some of the gifts won `perWin` gold each.
+    void payLuck(const ChatSender& from, Account& account, qint64 perWin, int wins) {
+        account.gold += perWin * wins;
+        from.reply({{"cmdid", "Gift.AprilAwardNotify"},
+                    {"award", QJsonObject{{QString::number(perWin), wins}}},
+                    {"total", perWin * wins}});
     }
 
     void useFirework(const ChatSender& from, const QJsonObject& command) {

@@ -197,6 +197,38 @@ Drawing stripBackground() {
             }};
 }
 
+/// The lucky-gift card: a warm sky with a big star and coins above the text.
+Drawing luckyCard() {
+    constexpr QSizeF size{280, 350};
+    return {size, [=](QPainter& painter) {
+                const QRectF card(0, 0, size.width(), size.height());
+                QLinearGradient fill(card.topLeft(), card.bottomLeft());
+                fill.setStops({{0, QColor(255, 214, 120)}, {0.42, QColor(255, 248, 230)}, {1, Qt::white}});
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(fill);
+                painter.drawRoundedRect(card, 18, 18);
+                drawBurst(painter, {140, 68}, 50, QColor(255, 170, 40), 18, 1);
+                QFont font = Fonts::bold(22);
+                painter.setFont(font);
+                painter.setPen(QColor(200, 90, 20));
+                painter.drawText(QRectF(0, 124, size.width(), 32), Qt::AlignCenter, "幸运大奖");
+            }};
+}
+
+Drawing confirmButton() {
+    constexpr QSizeF size{220, 42};
+    return {size, [=](QPainter& painter) {
+                QLinearGradient fill(0, 0, 0, size.height());
+                fill.setStops({{0, QColor(255, 196, 60)}, {1, QColor(255, 138, 30)}});
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(fill);
+                painter.drawRoundedRect(QRectF(QPointF(), size), 21, 21);
+                painter.setFont(Fonts::bold(17));
+                painter.setPen(Qt::white);
+                painter.drawText(QRectF(QPointF(), size), Qt::AlignCenter, "确 定");
+            }};
+}
+
 Drawing hotButton() {
     return {{50, 50}, [](QPainter& painter) {
                 painter.setPen(Qt::NoPen);
@@ -272,6 +304,12 @@ void addGiftPictures() {
     });
     pictures.addFamily("bg_yanhuajiangli", [](const QString& suffix) -> std::optional<Drawing> {
         return suffix.isEmpty() ? std::optional(rewardCard()) : std::nullopt;
+    });
+    pictures.addFamily("tip_luckygift", [](const QString& suffix) -> std::optional<Drawing> {
+        return suffix.isEmpty() ? std::optional(luckyCard()) : std::nullopt;
+    });
+    pictures.addFamily("tip_queding", [](const QString& suffix) -> std::optional<Drawing> {
+        return suffix.isEmpty() ? std::optional(confirmButton()) : std::nullopt;
     });
     pictures.addFamily("ic_livepage_hot", [](const QString& suffix) -> std::optional<Drawing> {
         return suffix.isEmpty() ? std::optional(hotButton()) : std::nullopt;
