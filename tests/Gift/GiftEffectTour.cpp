@@ -1,5 +1,6 @@
 #include "Gift/Model/RVGiftModel.h"
 #include "Gift/View/MPGiftEffectView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
 #include "Support/ChatTest.h"
@@ -23,6 +24,7 @@ protected:
         page = open<StagePage>();
         page->put<View>({})->setGradient(QColor(255, 170, 150), QColor(110, 70, 150));
         effects = page->put<MPGiftEffectView>({0, 667 - 270 - 250, 375, 250});
+        notices = page->put<RVGiftBrgCtnView>({0, 70, 375, 40});
         Lifetime load;
         LiveTool::loadLiveGift(QString::number(kPortraitRoom),
                                {.owner = &load, .success = [this](const Json& reply) {
@@ -33,6 +35,9 @@ protected:
     }
 
     void didRecivedGift(const QJsonObject& command, const QString&) override {
+        const Json data = Json(command)["data"];
+        if (data["pid"].safeString() == "6")
+            notices->addBarrage(RVGiftBrgCtnView::noticeOfGift(data));
         effects->addGiftEffect(command, false);
     }
 
@@ -55,6 +60,7 @@ protected:
 
     StagePage* page = nullptr;
     MPGiftEffectView* effects = nullptr;
+    RVGiftBrgCtnView* notices = nullptr;
     std::vector<RVGiftModel> gifts;
 };
 
@@ -117,6 +123,34 @@ TEST_F(GiftEffectTour, AStormOfGiftsKeepsItsQueueBoundedAndARoomSwitchEndsIt) {
     EXPECT_TRUE(effects->giftEffectList().empty());
     advance(4s);
     EXPECT_TRUE(effects->giftEffectList().empty()) << "nothing of the last room comes back";
+}
+
+TEST_F(GiftEffectTour, SuperGiftsRunAcrossOneEveryFiveSeconds) {
+    ASSERT_TRUE(send(5, 1));
+    settle();
+    EXPECT_EQ(notices->waiting(), 0u) << "an idle strip starts at once";
+    for (const QString name : {"一二三四五六七八", "一二三四五六七"}) {
+        chat.push(kPortraitRoom, {{"cmdid", "Gift.Use"},
+                                  {"data", QJsonObject{{"pid", "6"},
+                                                       {"tid", 6},
+                                                       {"nickname", name},
+                                                       {"anchorname", "小鹿主播"},
+                                                       {"count", "2"},
+                                                       {"uid", name}}}});
+    }
+    settle();
+    EXPECT_EQ(notices->waiting(), 2u);
+    advance(3s);
+    EXPECT_TRUE(shows("追风少年 赠送 "));
+    capture("gift-notice");
+    advance(2s);
+    EXPECT_EQ(notices->waiting(), 1u);
+    EXPECT_TRUE(shows("一二三四五六七... 赠送 小鹿主播 大宝剑  x 2"));
+    advance(5s);
+    EXPECT_EQ(notices->waiting(), 0u);
+    EXPECT_TRUE(shows("  一二三四五六七 赠送 "));
+    advance(20s);
+    EXPECT_TRUE(allInSight<RVGiftBarrage>().empty());
 }
 
 }  // namespace

@@ -229,6 +229,19 @@ Drawing confirmButton() {
             }};
 }
 
+/// The super gift's banner: a glowing pill that fades out at its right end.
+Drawing giftBanner() {
+    constexpr QSizeF size{375, 33};
+    return {size, [=](QPainter& painter) {
+                QLinearGradient fill(0, 0, size.width(), 0);
+                fill.setStops(
+                    {{0, QColor(255, 90, 120, 235)}, {0.6, QColor(255, 150, 60, 200)}, {1, Qt::transparent}});
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(fill);
+                painter.drawRoundedRect(QRectF(QPointF(), size), size.height() / 2, size.height() / 2);
+            }};
+}
+
 Drawing hotButton() {
     return {{50, 50}, [](QPainter& painter) {
                 painter.setPen(Qt::NoPen);
@@ -310,6 +323,9 @@ void addGiftPictures() {
     });
     pictures.addFamily("tip_queding", [](const QString& suffix) -> std::optional<Drawing> {
         return suffix.isEmpty() ? std::optional(confirmButton()) : std::nullopt;
+    });
+    pictures.addFamily("bg_gift", [](const QString& suffix) -> std::optional<Drawing> {
+        return suffix.isEmpty() ? std::optional(giftBanner()) : std::nullopt;
     });
     pictures.addFamily("ic_livepage_hot", [](const QString& suffix) -> std::optional<Drawing> {
         return suffix.isEmpty() ? std::optional(hotButton()) : std::nullopt;
