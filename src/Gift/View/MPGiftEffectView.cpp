@@ -23,6 +23,8 @@ constexpr int kHighestShown = 9999;
 constexpr Duration kEnter = 200ms;
 constexpr Duration kLeave = 100ms;
 constexpr Duration kFirstBounceDelay = 200ms;
+/// Counts from the chat are taken up to this, so that totals and combos cannot overflow.
+constexpr qint64 kHighestCount = 1'000'000;
 /// Kinds of gift that never get a row.
 constexpr qint64 kRowlessKinds[] = {1, 3};
 
@@ -91,11 +93,12 @@ void MPGiftCell::setGiftData(const Json& command) {
     giftGif_->downloadImage(MPBarrageRender::getGiftIcon(icon.isEmpty() ? data["image"].safeString() : icon,
                                                          data["host"].safeString()));
     giftLabel_->setText("送出" + data["name"].safeString());
-    updateGiftCountUI(data["count"].safeInteger());
+    updateGiftCountUI(std::clamp<qint64>(data["count"].safeInteger(), 0, kHighestCount));
 }
 
 void MPGiftCell::updateGiftCountUI(qint64 count) {
-    crrCount_ += std::max<qint64>(count, 0);
+    crrCount_ =
+        std::min(crrCount_ + std::clamp<qint64>(count, 0, kHighestCount), kHighestCount * kHighestCount);
     combo_->changeNumber(crrCount_);
     if (crrCount_ == count)
         bounce_.startOnce(kFirstBounceDelay, [this] { scareAnm(); });
@@ -165,7 +168,7 @@ void MPGiftEffectView::addGiftEffect(const Json& command, bool isGame) {
     const Json data = command["data"];
     const qint64 tid = data["tid"].safeInteger();
     const QString uid = data["uid"].safeString();
-    const qint64 count = data["count"].safeInteger();
+    const qint64 count = std::clamp<qint64>(data["count"].safeInteger(), 0, kHighestCount);
     if (MPGiftCell* shown = checkDisplaying(shown_, uid, tid)) {
         shown->updateGiftCountUI(count);
         return refreshDelay(shown);
