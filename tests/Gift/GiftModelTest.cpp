@@ -103,6 +103,11 @@ TEST(FireToolTest, ANumberedUidBecomesItsTextAndCoinsComeBeforeGold) {
     EXPECT_EQ(none.amount(), 0);
     EXPECT_EQ(none.currency(), "金币");
 
+    const RVNotiModel notice = RVFireTool::fireworkNotice(
+        QJsonObject{{"name", "小鹿"}, {"ownername", "主播"}, {"bp", 9}, {"roomid", 101}});
+    EXPECT_EQ(notice.from + notice.action + notice.target + notice.desc,
+              "小鹿在主播的直播间燃放了创世神烟花");
+
     const std::vector<RVUseFireworkModel> onSale = RVUseFireworkModel::onSale();
     ASSERT_EQ(onSale.size(), 7u);
     EXPECT_EQ(onSale[0].levelFor(9), 2);

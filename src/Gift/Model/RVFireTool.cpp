@@ -58,4 +58,12 @@ QString RVFireTool::getFireworkName(qint64 level) {
     return levelOf(level).name;
 }
 
+RVNotiModel RVFireTool::fireworkNotice(const Json& command) {
+    return {.notiType = RVNotiModel::Kind::FromActionTarget,
+            .from = command["name"].safeString(),
+            .action = "在",
+            .target = command["ownername"].safeString(),
+            .desc = QString("的直播间燃放了%1").arg(getFireworkName(command["bp"].safeInteger()))};
+}
+
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chat/Model/RVNotiModel.h"
 #include "Common/Model/Json.h"
 
 namespace rovane {
@@ -73,6 +74,8 @@ inline constexpr int kTopTierOffer = 8;
 RVFireWorkConfig getFireWorkConfigWithBp(qint64 level);
 /// "未知烟花" for a level that does not exist.
 QString getFireworkName(qint64 level);
+/// The full-width notice of a lit firework ("firebro"), of this room or, in place of a chat line, another.
+RVNotiModel fireworkNotice(const Json& command);
 
 }  // namespace RVFireTool
 
