@@ -65,9 +65,6 @@ QJsonObject giftJson(const World& world, const Gift& gift) {
 /// What the viewers of the rooms do with gifts, fireworks and likes over the chat.
 class GiftShop {
 public:
-    /// The code of the SMS that each account was last sent for a safety check.
-    QHash<int, QString> safetyCodes;
-    QSet<int> verified;
     QHash<int, struct Backpack> backpacks;
 
     explicit GiftShop(Sandbox& sandbox)
@@ -97,7 +94,7 @@ private:
         Account* account = world_.findAccount(int(from.uid));
         if (gift == gifts().end() || count < 1 || count > kHighestGiftCount || !account)
             return from.reply({{"cmdid", "sysmsg"}, {"content", "礼物赠送失败"}});
-        if (gift->price * count >= kGuardedSpending && !verified.contains(account->uid))
+        if (gift->price * count >= kGuardedSpending && !account->spendingVerified)
             return demandSafety(from, *account, gift->coin);
         if (!pay(*account, gift->coin, gift->price * count))
             return from.reply({{"cmdid", "sysmsg"}, {"content", "余额不足"}});
@@ -126,7 +123,7 @@ private:
         if (coin == Coin::Gold)
             return from.reply({{"cmdid", "checkipsafe"}, {"roomid", from.roomId}});
         const QString code = QString::number(100'000 + random_.bounded(900'000));
-        announce_(QString("消费验证码 %1 发往 %2").arg(code, account.mobile));
+        announce_(QString("发往 %1 的消费验证码: %2").arg(account.mobile, code));
         from.reply({{"cmdid", "Gold.UpCheck"}, {"code", code}});
     }
 
@@ -211,27 +208,6 @@ private:
     QRandomGenerator random_{11};
     rovane::Lifetime lifetime_;
 };
-
-Response sendSafetyCode(World& world, GiftShop& shop, const std::function<void(const QString&)>& announce,
-                        const Request& request) {
-    const Account& account = world.user(request);
-    if (account.mobile.isEmpty())
-        throw Refusal{"请先绑定手机"};
-    const QString code = QString::number(100'000 + QRandomGenerator::global()->bounded(900'000));
-    shop.safetyCodes[account.uid] = code;
-    announce(QString("验证码 %1 发往 %2").arg(code, account.mobile));
-    return ok();
-}
-
-Response checkSafety(World& world, GiftShop& shop, const Request& request) {
-    const Account& account = world.user(request);
-    world.room(request.required("roomId").toInt());
-    if (!shop.safetyCodes.contains(account.uid) || shop.safetyCodes[account.uid] != request.required("code"))
-        throw Refusal{"验证码错误"};
-    shop.safetyCodes.remove(account.uid);
-    shop.verified.insert(account.uid);
-    return ok();
-}
 
 struct PropKind {
     int id;
@@ -396,11 +372,6 @@ void addPropRoutes(Sandbox& sandbox, GiftShop& shop) {
 void addGiftRoutes(Sandbox& sandbox) {
     GiftShop& shop = sandbox.part<GiftShop>();
     World& world = sandbox.world;
-    sandbox.server.post(
-        "user/user.check_bind_mobile",
-        std::bind_front(sendSafetyCode, std::ref(world), std::ref(shop), std::cref(sandbox.announce)));
-    sandbox.server.post("user/user.safe_check",
-                        std::bind_front(checkSafety, std::ref(world), std::ref(shop)));
     addPropRoutes(sandbox, shop);
     sandbox.server.get("static/v2.1/gifts/{}.json", [&world](const Request& request) {
         world.room(request.capture(0));

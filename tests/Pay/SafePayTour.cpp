@@ -21,7 +21,7 @@ constexpr int kGirlfriend = 5;
 class SafePayTour : public ChatTest, public RVBarrageDelegate {
 protected:
     SafePayTour() {
-        sandbox.announce = [this](const QString& line) { announced = line; };
+        sandbox.announce = [this](const QString& line) { announced = line.trimmed(); };
         launch();
         signIn();
         open<StagePage>()->put<View>({})->setGradient(QColor(40, 44, 60), QColor(16, 18, 28));
@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(BarrageTool::shared().sendGiftCommand({{"id", QString::number(id)}, {"count", count}}));
         settle();
     }
-    QString announcedCode() const { return announced.section(' ', 1, 1); }
+    /// The last word of what the sandbox said it texted.
+    QString announcedCode() const { return announced.section(' ', -1).section(':', -1); }
     sandbox::Account& demo() { return *sandbox.world.findAccount("demo"); }
 
     QString announced;
@@ -104,7 +105,10 @@ TEST_F(SafePayTour, WithoutABoundPhoneTheViewerIsSentToBindOne) {
     ASSERT_TRUE(shows("账户存在风险，请先绑定手机！"));
     tap("前往绑定");
     advance(500ms);
-    EXPECT_TRUE(shows("暂未开放")) << "the binding page is not in this version";
+    settle();
+    EXPECT_TRUE(shows("需要绑定手机才能领取奖励")) << "the binding page";
+    tap("返回");
+    settle();
     RVSafePayTool::didRecivedGoldUpCheck(QJsonObject{{"code", 1234}}, false);
     settle();
     EXPECT_TRUE(shows("账户存在风险，请先绑定手机！"));
