@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <limits>
+
 namespace sandbox {
 namespace {
 
@@ -196,7 +198,8 @@ private:
         if (hit < 1)
             return;
         qint64& total = likes_[from.roomId];
-        total += hit;
+        // The room's total stops at the top of its range rather than wrapping round.
+        total = std::min(total, std::numeric_limits<qint64>::max() - hit) + hit;
         chat_.push(from.roomId, {{"cmdid", "like"}, {"total", total}, {"tm", 0}, {"hit", QJsonArray{hit}}});
     }
 
