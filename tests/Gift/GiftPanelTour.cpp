@@ -123,6 +123,8 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     settle();
     EXPECT_TRUE(shows("拥有：5"));
     capture("prop-detail");
+    tap("−");
+    EXPECT_TRUE(shows("不能再少了"));
     tap("+");
     tap("使 用");
     settle();
@@ -150,10 +152,7 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     EXPECT_TRUE(shows("合 成"));
     EXPECT_TRUE(shows("拥有：12"));
     tap("+");
-    tap("+");
-    tap("+");
-    tap("+");
-    tap("+");
+    EXPECT_TRUE(shows("不能再多了")) << "12 fragments make 2 of 5";
     tap("合 成");
     settle();
     EXPECT_TRUE(shows("恭喜你成功合成2个星光徽章"));
