@@ -91,6 +91,7 @@ TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
     tap("发送验证码");
     EXPECT_TRUE(shows("请填写正确的手机号"));
     EXPECT_TRUE(server.requests("auth/user.send_code").empty());
+    advance(3s);
 
     fill("请输入您的手机号码", "13900000009");
     tap("发送验证码");
@@ -356,6 +357,8 @@ TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
     tap("获取验证码");
     passCaptcha();
     settle();
+    advance(61s);
+    EXPECT_FALSE(find("获取验证码")->isEnabled()) << "a sent code locks the button until a binding is tried";
     fill("请填写收到的验证码", lastCode("13900000055"));
     fill("请输入密码", "social-pass-1");
     tap("注册并登录");

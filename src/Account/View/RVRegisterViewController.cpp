@@ -25,6 +25,11 @@ RVRegisterViewController::RVRegisterViewController() : AccountFormPage("帐号�
     passWordTextField_->makeSecure();
     addPrimaryButton(
         "注册并登录", [this] { regist(); }, 20);
+    AgreementRow* agreement = addAgreementRow("《注册协议和隐私政策》", 12, Colors::text);
+    QFont underlined = Fonts::regular(12);
+    underlined.setUnderline(true);
+    agreement->link()->setTitleFont(underlined);
+    agreement->setLead<Label>("点击注册即表示同意", 12, QColor(165, 167, 170));
     sendAuthCodeBtn_->onClick([this] { sendCode(); });
     connect(passWordTextField_->field(), &TextField::submitted, this, &RVRegisterViewController::regist);
 }
