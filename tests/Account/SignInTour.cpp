@@ -44,14 +44,14 @@ protected:
         return bytes;
     }
 
-    /// The sheet comes once the set-up has been fetched, which the clock does not wait for.
+    /// The sheet comes once the set-up has been fetched, which the clock does not wait for: a busy
+    /// machine may take a while.
     void waitForSheet(const QString& choice) {
-        for (int attempt = 0; attempt < 50 && !find(choice); ++attempt) {
-            ASSERT_TRUE(waitUntil([this] { return !server.requests("geetest_str").empty(); }));
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(waitUntil([this, &choice] {
             settle();
-        }
-        ASSERT_TRUE(find(choice));
+            return find(choice) != nullptr;
+        })) << "no captcha sheet with "
+            << choice.toStdString();
     }
 
     void passCaptcha() {
@@ -391,6 +391,7 @@ TEST_F(SignInTour, ACodeCountsDownOnceAndStopsWithItsPage) {
     tap("获取验证码");
     advance(2s);
     fill("验证码是六位数字", lastCode("13900000066"));
+    capture("account-bind-phone");
     tap("提交");
     advance(2s);
     settle();

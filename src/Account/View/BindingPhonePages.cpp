@@ -14,6 +14,8 @@ namespace rovane {
 namespace {
 
 constexpr int kMargin = 20;
+/// As wide as "选择地区:", so that what is typed lines up with the country's name.
+constexpr int kLabelWidth = 70;
 constexpr int kShortestPhone = 4;
 constexpr int kShortestPassword = 6;
 constexpr Duration kCloseDelay = 1s;
@@ -54,6 +56,7 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : AccountFormPage("
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
     verifyCodeTF_ = addField("验证码是六位数字", 6);
     verifyCodeTF_->field()->setDigitsOnly();
+    verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
     verifyBtn_->onClick([this] {
         Screen::current().endEditing();
         if (CommonFunc::isEmptyString(phoneNumTF_->text()))
@@ -87,6 +90,7 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
     countryBtn_->picked = [this](const Country&) { picked_ = true; };
     verifyCodeTF_ = addField("验证码是六位数字");
+    verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
     verifyCodeTF_->setTrailingView(verifyBtn_, 100);
     form()->addRow<Label>(36, 8, kMargin, "请留意来自 400-000-0000 或类似的电话,将为您播报语音验证码", 12,
                           Colors::secondaryText);
