@@ -12,6 +12,7 @@
 #include "Common/View/SettingRow.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/RVAboutUSController.h"
+#include "Platform/Device.h"
 #include "Ui/ActionSheet.h"
 #include "Ui/Alert.h"
 
@@ -84,7 +85,13 @@ void SettingController::setSections() {
                  .toggled = [&global](bool on) { global.setSuspendClosed(!on); },
                  .isOn = !global.suspendClosed()},
                 {.title = "后台播放",
-                 .toggled = [&global](bool on) { global.setAppBackPlay(on); },
+                 .toggled =
+                     [&global](bool on) {
+                         // Nothing plays on in the background, so the lock screen should not say it does.
+                         if (!on)
+                             Device::shared().setNowPlaying(std::nullopt);
+                         global.setAppBackPlay(on);
+                     },
                  .isOn = global.isAppBackPlay()},
                 {.title = "非WIFI环境下播放提醒",
                  .toggled = [&global](bool on) { global.playerSettings.warnNoWifi = on; },
