@@ -2,6 +2,7 @@
 
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "Common/Model/Formats.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Common/View/WebImageView.h"
@@ -18,6 +19,7 @@ constexpr QSize kCardSize{290, 330};
 /// Holdings of these kinds and above are for the desktop client only.
 constexpr qint64 kFirstDesktopOnlyKind = 4;
 constexpr QColor kNoteRed{0xEB, 0x7A, 0x77};
+constexpr int kValidityHeight = 20;
 
 int viewerTier() {
     return RVGlobalObject::shared().user.slevel.pos;
@@ -48,6 +50,9 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
     name_->setAlignment(Qt::AlignCenter);
     count_ = add<Label>("", 13, Colors::detailText);
     count_->setAlignment(Qt::AlignCenter);
+    validity_ = add<Label>();
+    validity_->setAlignment(Qt::AlignCenter);
+    validity_->hide();
     txt_ = add<Label>(prop.txt, 13, Colors::detailText);
     txt_->setAlignment(Qt::AlignCenter);
     txt_->setMaxLines(3);
@@ -84,6 +89,17 @@ Popup* RVPropDetailView::show(const RVProp& prop, const RVRoomInfo& room,
 void RVPropDetailView::setUserProp(const RVProp& prop) {
     prop_ = prop;
     count_->setText(QString("拥有：%1").arg(held()));
+    const qint64 endTime = prop.lightProp ? prop.lightProp->endTime.toLongLong() : 0;
+    if (endTime >= 1) {
+        const qint64 lasts = endTime - prop.lightProp->beginTime.toLongLong();
+        validity_->setStyledText(
+            {{"时效：", Colors::detailText, Fonts::regular(13), {}},
+             {lessSecondToDay(std::max<qint64>(lasts, 0)), kNoteRed, Fonts::regular(13), {}}});
+    }
+    if (validity_->isHidden() == (endTime >= 1)) {
+        validity_->setVisible(endTime >= 1);
+        setFrame({frame().topLeft(), kCardSize + QSize(0, endTime >= 1 ? kValidityHeight : 0)});
+    }
     const qint64 kind = prop.lightProp ? prop.lightProp->propType : 0;
     const bool desktopOnly = kind >= kFirstDesktopOnlyKind;
     const bool tooFewFragments = isFragment() && held() < prop.combNum;
@@ -114,7 +130,8 @@ void RVPropDetailView::layoutChildren() {
     place(picture_).size(96, 96).centerX().top(24);
     place(name_).fillWidth(16).below(picture_, 10).height(24);
     place(count_).fillWidth(16).below(name_, 2).height(18);
-    place(txt_).fillWidth(20).below(count_, 6).height(38);
+    place(validity_).fillWidth(16).below(count_, 2).height(validity_->isHidden() ? 0 : kValidityHeight);
+    place(txt_).fillWidth(20).below(validity_, 4).height(38);
     place(unsupported_).fillWidth(16).below(txt_, 6).height(20);
     place(useCountLabel_).size(50, 32).centerX().below(txt_, 6);
     place(minus_).size(40, 32).leftOf(useCountLabel_).below(txt_, 6);

@@ -42,6 +42,8 @@ private:
     WebImageView* picture_;
     Label* name_;
     Label* count_;
+    /// How long a time-limited holding lasts; hidden for one that is for ever.
+    Label* validity_;
     Label* txt_;
     Label* unsupported_;
     Button* minus_;
