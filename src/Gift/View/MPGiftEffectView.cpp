@@ -19,6 +19,7 @@ constexpr QSize kGiftRow{190, 45};
 constexpr int kComboRoom = 90;
 constexpr QSize kFireworkRow{180, 50};
 constexpr int kDigitWidth = 15;
+constexpr QColor kHeadGrey{208, 208, 208, 204};
 constexpr int kHighestShown = 9999;
 constexpr Duration kEnter = 200ms;
 constexpr Duration kLeave = 100ms;
@@ -100,7 +101,8 @@ void MPGiftCell::updateGiftCountUI(qint64 count) {
     crrCount_ =
         std::min(crrCount_ + std::clamp<qint64>(count, 0, kHighestCount), kHighestCount * kHighestCount);
     combo_->changeNumber(crrCount_);
-    if (crrCount_ == count)
+    // A new row's first gift waits for the row to slide in before its number bounces.
+    if (crrCount_ == 1)
         bounce_.startOnce(kFirstBounceDelay, [this] { scareAnm(); });
     else
         scareAnm();
@@ -115,8 +117,13 @@ void MPGiftCell::layoutChildren() {
     place(background_).size(kGiftRow.width(), kGiftRow.height()).left(0).top(0);
     place(avatar_).size(40, 40).left(2).top(2);
     place(giftGif_).size(45, 45).left(kGiftRow.width() - 15 - 45).centerY();
-    place(userName_).rightOf(avatar_, 10).leftOf(giftGif_, 3).top(3).height(18);
-    place(giftLabel_).rightOf(avatar_, 10).leftOf(giftGif_, 3).top(24).height(16);
+    const int middle = kGiftRow.height() / 2;
+    place(userName_).rightOf(avatar_, 10).leftOf(giftGif_, 3).top(0).height(middle - 2);
+    place(giftLabel_)
+        .rightOf(avatar_, 10)
+        .leftOf(giftGif_, 3)
+        .top(middle + 3)
+        .height(kGiftRow.height() - middle - 3);
     place(combo_).left(kGiftRow.width()).right(0).top(0).height(height()).centerY(-15);
 }
 
@@ -129,7 +136,8 @@ MPFireworkCell::MPFireworkCell() {
     headView_ = add<ImageView>("default_avatar");
     headView_->setCornerRadius(20);
     headView_->setClipsToCorners(true);
-    headView_->setBorder(QColor(208, 208, 208, 204), 1);
+    headView_->setBackground(kHeadGrey);
+    headView_->setBorder(kHeadGrey, 1);
     giftView_ = add<ImageView>();
     nameLabel_->raise();
     giftLabel_->raise();
@@ -147,8 +155,8 @@ void MPFireworkCell::layoutChildren() {
     // The head sticks out 20 points left of the plate.
     place(headView_).size(40, 40).left(0).top(0);
     place(giftView_).size(40, 40).right(0).top(0);
-    place(nameLabel_).rightOf(headView_, 5).leftOf(giftView_).top(5).height(20);
-    place(giftLabel_).rightOf(headView_, 5).leftOf(giftView_).top(25).height(20);
+    place(nameLabel_).rightOf(headView_, 5).leftOf(giftView_).top(0).height(20);
+    place(giftLabel_).rightOf(headView_, 5).leftOf(giftView_).top(20).height(20);
 }
 
 MPGiftEffectView::MPGiftEffectView() {

@@ -61,8 +61,8 @@ private:
     qint64 crrCount_ = 0;
     View* background_;
     WebImageView* avatar_;
-    Label* userName_ = add<Label>("", 12, Qt::white);
-    Label* giftLabel_ = add<Label>("", 10, QColor(255, 222, 60));
+    Label* userName_ = add<Label>("", 12, Qt::white, Qt::AlignLeft | Qt::AlignBottom);
+    Label* giftLabel_ = add<Label>("", 10, QColor(255, 222, 60), Qt::AlignLeft | Qt::AlignTop);
     WebImageView* giftGif_;
     MPGiftComboView* combo_ = add<MPGiftComboView>();
     Timer bounce_;
