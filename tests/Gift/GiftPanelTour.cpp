@@ -113,6 +113,35 @@ TEST_F(GiftPanelTour, InLandscapeAndAfterATapBesideIt) {
     EXPECT_EQ(sandbox.world.findAccount("demo")->gold, kDemoGold) << "nothing to send";
 }
 
+/// The text of the visible label of a button that reads the given text, or nothing.
+bool showsLabel(const View* button, const QString& text) {
+    const auto labels = button->findChildren<Label*>();
+    return std::ranges::any_of(
+        labels, [&](const Label* label) { return label->text() == text && label->isVisibleTo(button); });
+}
+
+TEST_F(GiftPanelTour, PricesNameTheirCurrencyAndHeldCountsAreCutShort) {
+    const GiftColorOption colors = GiftColorOption::light(false);
+    for (const auto& [price, coinType, text] :
+         {std::tuple{0, 2, "0"}, std::tuple{300, 2, "300金币"}, std::tuple{20, 1, "20洛凡币"},
+          std::tuple{20, 0, "20洛凡币"}}) {
+        auto* button = page->put<MPGiftButton>(
+            {0, 0, 70, 90}, RVGiftModel{.name = "玫瑰", .price = price, .coinType = coinType}, colors);
+        EXPECT_TRUE(showsLabel(button, text)) << text;
+        button->dispose();
+    }
+    for (const auto& [held, badge] : {std::pair{1, ""}, std::pair{2, "2"}, std::pair{99, "99"},
+                                      std::pair{100, "99+"}, std::pair{250, "99+"}}) {
+        auto* button = page->put<RVStorageButton>(
+            {0, 0, 70, 90}, RVProp{.name = "券", .lightProp = RVUserProp{.count = held}}, colors);
+        EXPECT_EQ(showsLabel(button, QString::number(held)), held > 1 && held < 100) << held;
+        if (*badge) {
+            EXPECT_TRUE(showsLabel(button, badge)) << held;
+        }
+        button->dispose();
+    }
+}
+
 TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     openPanel();
     tap("背包");

@@ -21,7 +21,13 @@ constexpr int kLandscapeColumns = 9;
 constexpr int kFireworksTab = 1;
 constexpr int kStorageTab = 2;
 
+/// Held once, a prop shows no count; from this many on the count is cut short.
+constexpr qint64 kManyHeld = 100;
+constexpr QColor kHeldBadge{0xEB, 0x7A, 0x77};
+
 QString priceText(const RVGiftModel& gift) {
+    if (gift.price == 0)
+        return "0";
     return QString::number(gift.price) + (gift.coinType == qint64(CoinType::Gold) ? "金币" : "洛凡币");
 }
 
@@ -33,9 +39,10 @@ int viewerTier() {
 
 GiftColorOption GiftColorOption::light(bool isLight) {
     if (isLight)
-        return {Qt::white, Colors::text, Colors::secondaryText, Colors::detailText, Colors::separator};
-    return {QColor(18, 16, 28, 235), Qt::white, QColor(255, 255, 255, 140), QColor(255, 255, 255, 170),
-            QColor(255, 255, 255, 30)};
+        return {Qt::white, QColor(0x55, 0x55, 0x55), QColor(0x77, 0x77, 0x77), QColor(0x55, 0x55, 0x55),
+                QColor(0xDE, 0xDF, 0xE0)};
+    const QColor grey(0x99, 0x99, 0x99);
+    return {QColor(0x17, 0x16, 0x19, 240), grey, grey, grey, QColor(255, 255, 255, 20)};
 }
 
 MPGiftButton::MPGiftButton(const RVGiftModel& gift, const GiftColorOption& colors) {
@@ -44,7 +51,7 @@ MPGiftButton::MPGiftButton(const RVGiftModel& gift, const GiftColorOption& color
     picture_ = add<WebImageView>(ContentMode::Fit);
     picture_->downloadImage(gift.mobileimg);
     name_ = add<Label>(gift.name, 12, colors.name);
-    price_ = add<Label>(priceText(gift), 10, colors.price);
+    price_ = add<Label>(priceText(gift), 8, colors.price);
     for (Label* label : {name_, price_}) {
         label->setAlignment(Qt::AlignCenter);
         label->setMaxLines(1);
@@ -68,7 +75,7 @@ MPFireworkButton::MPFireworkButton(const RVUseFireworkModel& firework, bool allo
     : firework_(firework), allowed_(allowed), colors_(colors) {
     setAccessibleName(firework.name);
     icon_ = add<ImageView>(firework.iconURL + (allowed ? "_normal" : "_disabled"));
-    name_ = add<Label>(firework.name, 11, colors.name);
+    name_ = add<Label>(firework.name, 12, colors.name);
     name_->setAlignment(Qt::AlignCenter);
     name_->setMaxLines(1);
 }
@@ -92,8 +99,10 @@ RVStorageButton::RVStorageButton(const RVProp& prop, const GiftColorOption& colo
     name_ = add<Label>(prop.name, 12, colors.name);
     name_->setAlignment(Qt::AlignCenter);
     name_->setMaxLines(1);
-    count_ = add<Label>(QString::number(prop.lightProp ? prop.lightProp->count : 0), 10, Qt::white);
-    count_->setBackground(Colors::accent);
+    const qint64 held = prop.lightProp ? prop.lightProp->count : 0;
+    count_ = add<Label>(held >= kManyHeld ? "99+" : QString::number(held), 10, Qt::white);
+    count_->setVisible(held != 1);
+    count_->setBackground(kHeldBadge);
     count_->setAlignment(Qt::AlignCenter);
     count_->setCornerRadius(8);
 }
