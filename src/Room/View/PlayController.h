@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Room/Model/RVRoomConfig.h"
+#include "Room/View/RoomChat.h"
+#include "Room/View/RoomPlayback.h"
+#include "Ui/Page.h"
+
+namespace rovane {
+
+class Pager;
+class RVBarrageView;
+class RVKeyboardView;
+class RVPlayHeader;
+class RVSuspend;
+class VARizoAnchorView;
+class VideoPlayer;
+
+/// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
+/// collaborator: the playback, the chat, the anchor tab with the follow, the mini player.
+class PlayController : public Page {
+    Q_OBJECT
+
+public:
+    enum PageIndex { AnchorPage = 0, ChatPage = 1 };
+    /// The room that the application builds at start-up, which requests nothing.
+    static constexpr auto kWarmUpRoom = "-1";
+
+    explicit PlayController(const RVRoomConfig& config);
+    ~PlayController() override;
+
+    const RVRoomConfig& roomConfig() const { return roomConfig_; }
+    /// Null until the room's information has come.
+    const RVRoomInfo* roomInfo() const { return roomInfo_ ? &*roomInfo_ : nullptr; }
+    VideoPlayer* player() const { return player_; }
+    RoomPlayback& playback() { return *playback_; }
+    RoomChat& chat() { return *chat_; }
+    RVPlayHeader* header() const { return playHeader_; }
+    VARizoAnchorView* anchorView() const { return liveAnchorView_; }
+
+    /// Another room in this page, as the change-room panel and web pages ask.
+    void reloadPlayItem(const RVRoomConfig& config);
+    /// Leaves the room; with `suspendShow` a playing live stream goes on in the mini player.
+    void closedControllerWithSuspendShow(bool suspendShow);
+
+    bool supportsOrientation(Orientation orientation) const override;
+    void goBack() override { closedControllerWithSuspendShow(true); }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
+    void layoutChildren() override;
+
+private:
+    void makePlayer(std::unique_ptr<RVSuspend> carried);
+    void addBottom();
+    void connectPlayer();
+    void loadRoomInfo();
+    void roomInfoArrived(const Json& data);
+    void failedToEnter();
+    void preloadVideoByConfig();
+    void updateFollowState(bool followed);
+    void loadFanSignStatus();
+    void signBtnClick();
+    void fanSignIn();
+    void showLiveNotice();
+    void itemSelect(int index);
+    void videoItemClick(const RVVideoInfo& video);
+    void showVideoToLiveAlert();
+    void destoryPlayerController();
+    bool isLandscape() const;
+
+    RVRoomConfig roomConfig_;
+    std::optional<RVRoomInfo> roomInfo_;
+    /// Reset on a room change: late replies of the earlier room go nowhere.
+    Lifetime roomLoad_;
+    VideoPlayer* player_ = nullptr;
+    std::unique_ptr<RoomPlayback> playback_;
+    std::unique_ptr<RoomChat> chat_;
+    RVPlayHeader* playHeader_ = nullptr;
+    Pager* scrollView_ = nullptr;
+    VARizoAnchorView* liveAnchorView_ = nullptr;
+    RVBarrageView* barrageView_ = nullptr;
+    RVKeyboardView* keyBoard_ = nullptr;
+    bool isFanSign_ = false;
+    bool barItemCanSelect_ = true;
+    bool left_ = false;
+};
+
+}  // namespace rovane

@@ -1,0 +1,208 @@
+#include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/RVKeyboardView.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/View/PlayController.h"
+#include "Room/View/RVPlayHeader.h"
+#include "Room/View/RVSuspendWindow.h"
+#include "Room/View/VARizoAnchorView.h"
+#include "Support/ChatTest.h"
+#include "Ui/TextField.h"
+#include "sandbox/LagSink.h"
+
+namespace rovane {
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::kGameRoom;
+
+constexpr auto kTileAnchor = "狙神老K";
+
+/// The game room, entered from the home tab as a viewer does.
+class GameRoomTour : public ChatTest {
+protected:
+    ~GameRoomTour() override {
+        quit();
+        EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    /// Taps the tile of a game room on the home tab.
+    PlayController* enterFromHome() {
+        tap(kTileAnchor);
+        settle();
+        return inSight<PlayController>();
+    }
+
+    static bool playsFor(const VideoPlayer* player, int frames) {
+        return waitUntil(
+            [&] { return player->player() && player->player()->statistics().framesShown >= frames; });
+    }
+
+    static bool joined() {
+        return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
+    }
+
+    int anchorUid() const {
+        for (const sandbox::Room& room : world.rooms) {
+            if (room.nickname == kTileAnchor)
+                return room.anchorUid;
+        }
+        return 0;
+    }
+
+    sandbox::LagSink& lagSink = sandbox.part<sandbox::LagSink>();
+};
+
+TEST_F(GameRoomTour, ATileOpensARoomThatPlaysFromItsPreloadLineAndJoinsTheChat) {
+    launch();
+    signIn();
+    server.hold("static/v2.1/room/");
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->roomConfig().ID, QString::number(world.roomOfAnchor(anchorUid()).id));
+    ASSERT_TRUE(room->player()->player()) << "the preload line plays before the room information";
+    EXPECT_FALSE(room->roomInfo());
+    server.release("static/v2.1/room/");
+    drain();
+    ASSERT_TRUE(room->roomInfo());
+    ASSERT_TRUE(playsFor(room->player(), 20));
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_TRUE(shows("聊天"));
+
+    tap(room->findChild<TextField*>());
+    type("主播好厉害");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return shows("主播好厉害"); }));
+    settle();
+    capture("room-chat");
+
+    // The lag sink decodes what the room told it.
+    ASSERT_TRUE(waitUntil([&] { return lagSink.reports.size() >= 2; }));
+    std::vector<lag::Kind> kinds;
+    for (const lag::ReportT& report : lagSink.reports)
+        kinds.push_back(report.kind);
+    EXPECT_THAT(kinds, testing::IsSupersetOf({lag::Kind::OpenRoom, lag::Kind::LoadPlayer}));
+}
+
+TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 10));
+    ASSERT_TRUE(joined());
+    tap("全屏");
+    settle();
+    EXPECT_GT(room->player()->width(), room->player()->height());
+    const int roomId = room->roomConfig().ID.toInt();
+    chat.push(roomId, {{"cmdid", "chatmessage"},
+                       {"fromuid", "800003"},
+                       {"fromname", "路过的风"},
+                       {"content", "a&lt;b 才是真理"},
+                       {"level", 8}});
+    chat.push(roomId,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "[大笑]"}});
+    chat.push(
+        roomId,
+        {{"cmdid", "chatmessage"}, {"fromuid", "800005"}, {"fromname", "阿光"}, {"content", "冲冲冲[大笑]"}});
+    const auto& lines = inSight<PlayController>()->findChild<RVBarrageView*>()->lines();
+    ASSERT_TRUE(waitUntil([&] { return lines.size() >= 4; }));
+    advance(500ms);
+    EXPECT_EQ(room->chat().flying()->flyingCount(), 2U) << "a line of emoticons alone flies nothing";
+    capture("room-landscape");
+
+    tap("高清");
+    tap("标清");
+    settle();
+    ASSERT_TRUE(room->playback().liveModel());
+    EXPECT_EQ(room->playback().liveModel()->selectedQuality, 3);
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    tap(room->player());
+    EXPECT_TRUE(shows("标清"));
+    tap("退出全屏");
+    EXPECT_EQ(room->player()->width(), Metrics::screenShortSide);
+    EXPECT_TRUE(shows("聊天"));
+}
+
+TEST_F(GameRoomTour, FollowingTurnsTheButtonIntoTheFansSignIn) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    world.findAccount("demo")->follows.removeAll(room->roomConfig().ID.toInt());
+    room->reloadPlayItem(room->roomConfig());
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_EQ(room->header()->followState(), RVPlayHeader::FollowState::NotFollowed);
+    tap("主播");
+    capture("room-anchor");
+    tap(room->header()->signBtn());
+    settle();
+    EXPECT_TRUE(world.findAccount("demo")->follows.contains(room->roomConfig().ID.toInt()));
+    EXPECT_EQ(room->header()->followState(), RVPlayHeader::FollowState::Followed);
+    EXPECT_TRUE(shows("已订阅"));
+}
+
+TEST_F(GameRoomTour, ARecordingPlaysInTheRoomAndTheChatTabLeadsBackToLive) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 5));
+    tap("主播");
+    ASSERT_TRUE(waitUntil([&] { return !room->anchorView()->videos().empty(); }));
+    settle();
+    tap(find(room->anchorView()->videos().front().title));
+    tap("确定");
+    EXPECT_TRUE(room->playback().playsRecording());
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::Video);
+    capture("room-recording");
+
+    tap("聊天");
+    EXPECT_TRUE(shows("返回观看直播？"));
+    tap("确定");
+    EXPECT_FALSE(room->playback().playsRecording());
+    EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::Live);
+}
+
+TEST_F(GameRoomTour, BackHandsTheStreamToTheMiniPlayerWhichReturnsWithoutANewConnection) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 10));
+    const MediaPlayer* stream = room->player()->player();
+    tap("返回");
+    settle();
+    EXPECT_FALSE(inSight<PlayController>());
+    RVSupendContentView* mini = RVSuspendWindow::shared().content();
+    ASSERT_TRUE(mini && mini->isVisible());
+    EXPECT_EQ(mini->geometry().right() + 1, Metrics::screenShortSide - RVSupendContentView::kRightMargin);
+    capture("mini-player");
+
+    // Dropped half outside the right edge, it springs back inside.
+    const QPoint middle = centerOf(mini);
+    drag(middle, middle + QPoint(120, -200));
+    settle();
+    EXPECT_EQ(mini->geometry().right() + 1, Metrics::screenShortSide - RVSupendContentView::kEdgeInset);
+
+    tap(mini);
+    settle();
+    PlayController* again = inSight<PlayController>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->player()->player(), stream) << "the same stream goes on";
+    drain();
+    EXPECT_EQ(again->player()->player(), stream) << "the room information does not restart it";
+    EXPECT_FALSE(mini->isVisible());
+}
+
+TEST_F(GameRoomTour, ALinkOpensItsRoom) {
+    launch(QUrl("rovane://open?roomid=100"));
+    settle();
+    PlayController* room = inSight<PlayController>();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->roomConfig().ID, "100");
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    capture("room-from-link");
+}
+
+}  // namespace
+}  // namespace rovane
