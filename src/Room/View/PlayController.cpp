@@ -32,7 +32,7 @@ int portraitPlayerHeight() {
 
 }  // namespace
 
-PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::black), roomConfig_(config) {
+PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white), roomConfig_(config) {
     RVGlobalObject::shared().roomConfig = config;
     RVCdnTool::shared().setCrrentVid(config.videoId);
     setSwipeBackWidth(0);
@@ -43,6 +43,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::black), ro
         carried = mini.destroy();
     else if (floating)
         mini.destroyPlayerAndWindow();
+    statusBackground_ = add<View>(Qt::black);
     makePlayer(std::move(carried));
     addBottom();
 }
@@ -150,6 +151,7 @@ bool PlayController::isLandscape() const {
 
 void PlayController::layoutChildren() {
     const bool upright = !isLandscape();
+    place(statusBackground_).fillWidth().top(0).height(kPlayerTop);
     for (View* below : std::initializer_list<View*>{playHeader_, scrollView_, keyBoard_})
         below->setVisible(upright);
     if (!upright) {

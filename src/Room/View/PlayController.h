@@ -74,6 +74,8 @@ private:
     std::optional<RVRoomInfo> roomInfo_;
     /// Reset on a room change: late replies of the earlier room go nowhere.
     Lifetime roomLoad_;
+    /// Behind the status bar, over the player.
+    View* statusBackground_ = nullptr;
     VideoPlayer* player_ = nullptr;
     std::unique_ptr<RoomPlayback> playback_;
     std::unique_ptr<RoomChat> chat_;
