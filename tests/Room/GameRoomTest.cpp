@@ -1,0 +1,109 @@
+#include "App/State/RVGlobalObject.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/View/PlayController.h"
+#include "Room/View/RVPlayHeader.h"
+#include "Support/ChatTest.h"
+
+namespace rovane {
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::kGameRoom;
+
+/// Rooms opened straight from their configuration, as links and pushes open them.
+class GameRoomTest : public ChatTest {
+protected:
+    GameRoomTest() { launch(); }
+    ~GameRoomTest() override {
+        quit();
+        EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    PlayController* enter(int roomId) {
+        return open<PlayController>(RVRoomConfig{.ID = QString::number(roomId), .title = "房间"});
+    }
+
+    static bool joined() {
+        return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
+    }
+
+    /// A second room that the demo viewer follows.
+    int otherFollowedRoom() {
+        const int other = world.rooms[1].id;
+        world.findAccount("demo")->follows.append(other);
+        return other;
+    }
+};
+
+TEST_F(GameRoomTest, AChangeOfRoomDropsTheRepliesOfTheEarlierOne) {
+    const int other = otherFollowedRoom();
+    server.hold("static/v2.1/room/");
+    PlayController* room = enter(kGameRoom);
+    room->reloadPlayItem({.ID = QString::number(other)});
+    server.release("static/v2.1/room/");
+    drain();
+    ASSERT_TRUE(room->roomInfo());
+    EXPECT_EQ(room->roomInfo()->ID, QString::number(other));
+    EXPECT_EQ(RVGlobalObject::shared().roomConfig->ID, QString::number(other));
+}
+
+TEST_F(GameRoomTest, AFanSignedInOneRoomMaySignInTheNextAfterAChangeInPlace) {
+    signIn();
+    const int other = otherFollowedRoom();
+    world.findAccount("demo")->follows.append(kGameRoom);
+    server.override("actives/signin/fans.status", sandbox::refused("今天已经签到过了"));
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_TRUE(room->header()->isSigned());
+    ASSERT_EQ(room->header()->followState(), RVPlayHeader::FollowState::Followed);
+    EXPECT_FALSE(room->header()->signBtn()->isEnabled());
+
+    server.restore("actives/signin/fans.status");
+    room->reloadPlayItem({.ID = QString::number(other)});
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_FALSE(room->header()->isSigned());
+    EXPECT_TRUE(room->header()->signBtn()->isEnabled());
+    EXPECT_TRUE(shows("签到"));
+}
+
+TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    Device::shared().setNetwork(NetworkKind::None);
+    emit room->player()->videoPlayerRefreshClick();
+    drain();
+    EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::LoadError);
+    EXPECT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
+}
+
+TEST_F(GameRoomTest, ARoomThatIsNotThereCanBeLeftAtAnyMoment) {
+    PlayController* room = enter(999'999);
+    drain();
+    EXPECT_FALSE(room->roomInfo());
+    EXPECT_TRUE(eventNames().contains("load_roominfo_error"));
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(inSight<PlayController>());
+
+    server.hold("static/v2.1/room/");
+    enter(kGameRoom);
+    press(Qt::Key_Escape);
+    settle();
+    server.release("static/v2.1/room/");
+    drain();
+    EXPECT_FALSE(inSight<PlayController>());
+    EXPECT_FALSE(RVGlobalObject::shared().roomInfo) << "a late reply does not bring the room back";
+}
+
+TEST_F(GameRoomTest, AnAwayAnchorShowsWhyNothingPlays) {
+    PlayController* room = enter(sandbox::kAwayRoom);
+    drain();
+    EXPECT_TRUE(shows("主播不在家,请选择其他直播"));
+    EXPECT_FALSE(room->player()->player());
+}
+
+}  // namespace
+}  // namespace rovane
