@@ -139,9 +139,28 @@ TEST_F(GameRoomTour, FollowingTurnsTheButtonIntoTheFansSignIn) {
     capture("room-anchor");
     tap(room->header()->signBtn());
     settle();
-    EXPECT_TRUE(world.findAccount("demo")->follows.contains(room->roomConfig().ID.toInt()));
+    const int roomId = room->roomConfig().ID.toInt();
+    EXPECT_TRUE(world.findAccount("demo")->follows.contains(roomId));
     EXPECT_EQ(room->header()->followState(), RVPlayHeader::FollowState::Followed);
-    EXPECT_TRUE(shows("已订阅"));
+    ASSERT_TRUE(shows("您已订阅了主播"));
+    capture("room-follow-prompt");
+    tap("开启提醒");
+    EXPECT_FALSE(shows("您已订阅了主播"));
+    EXPECT_TRUE(world.findAccount("demo")->reminders.contains(roomId));
+    EXPECT_TRUE(shows("主播开播时将会给您发"));
+    settle();
+    advance(3s);
+
+    // Unfollowing offers nothing; following again when the reminder fails says why.
+    tap("已订阅");
+    EXPECT_FALSE(world.findAccount("demo")->follows.contains(roomId));
+    EXPECT_FALSE(shows("您已订阅了主播"));
+    advance(3s);
+    server.override("user/subcribe_new", sandbox::refused("提醒开启失败"));
+    tap("订阅");
+    tap("开启提醒");
+    EXPECT_TRUE(shows("提醒开启失败"));
+    EXPECT_FALSE(shows("主播开播时将会给您发"));
 }
 
 TEST_F(GameRoomTour, ARecordingPlaysInTheRoomAndTheChatTabLeadsBackToLive) {

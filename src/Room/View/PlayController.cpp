@@ -5,6 +5,7 @@
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVKeyboardView.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
@@ -14,6 +15,7 @@
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/View/RVFollowPop.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
@@ -305,7 +307,23 @@ void PlayController::fanSignIn() {
 }
 
 void PlayController::showLiveNotice() {
-    CommonFunc::showHudTips("订阅成功", HudType::Success);
+    RVFollowPop::show([this](bool reminded) {
+        if (!reminded)
+            return;
+        // The card goes at once; what the viewer is told waits for the platform's answer.
+        UserTool::bbNotifySwitchWithRoomid(
+            BarrageTool::shared().identity().userRoomId, true,
+            {
+                .owner = &roomLoad_,
+                .success =
+                    [](const Json&) {
+                        if (!DeviceTool::isAllowedNotification())
+                            return DeviceTool::showSettingNotificationAlert();
+                        CommonFunc::showHudTips("主播开播时将会给您发送通知", HudType::Success);
+                    },
+                .error = [](const Json& reply) { CommonFunc::showAlert(reply["message"].safeString()); },
+            });
+    });
 }
 
 void PlayController::itemSelect(int index) {
