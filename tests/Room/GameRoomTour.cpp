@@ -4,6 +4,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
+#include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
@@ -211,6 +212,41 @@ TEST_F(GameRoomTour, BackHandsTheStreamToTheMiniPlayerWhichReturnsWithoutANewCon
     drain();
     EXPECT_EQ(again->player()->player(), stream) << "the room information does not restart it";
     EXPECT_FALSE(mini->isVisible());
+}
+
+TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 5));
+    const QString first = room->roomConfig().ID;
+    tap("全屏");
+    tap("换房");
+    settle();
+    RVChangeRoomView* panel = room->changeRoomView();
+    ASSERT_TRUE(panel && panel->isShowing());
+    ASSERT_GE(panel->recommended().size(), 2U);
+    capture("room-switcher");
+    const RVRoomItem next = panel->recommended()[1];
+    ASSERT_NE(next.ID, first);
+    tap(find(next.title));
+    settle();
+    EXPECT_EQ(room->roomConfig().ID, next.ID);
+    ASSERT_TRUE(room->roomInfo());
+    EXPECT_EQ(room->roomInfo()->ID, next.ID);
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    ASSERT_TRUE(joined());
+    EXPECT_EQ(BarrageTool::shared().identity().userRoomId, next.ID);
+
+    tap(room->player());
+    tap("换房");
+    tap("观看历史");
+    settle();
+    capture("room-switcher-history");
+    EXPECT_TRUE(shows("今天"));
+    tap(find(world.room(first.toInt()).title));
+    settle();
+    EXPECT_EQ(room->roomConfig().ID, first);
 }
 
 TEST_F(GameRoomTour, ALinkOpensItsRoom) {

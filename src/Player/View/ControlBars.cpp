@@ -100,6 +100,10 @@ LiveControl::LiveControl() {
         hideControl();
         emit settingsClicked();
     });
+    recommend_->onClick([this] {
+        hideControl();
+        emit recommendClicked();
+    });
     lock_->hide();
 }
 
@@ -141,6 +145,8 @@ void LiveControl::layoutChildren() {
     lock_->raise();
     const int top = isFullScreen() ? Metrics::statusBarHeight : 0;
     place(settings_).size(kButtonSide, kButtonSide).right(4).top(top + 2);
+    recommend_->setVisible(isFullScreen());
+    place(recommend_).size(recommend_->sizeHint().width(), kButtonSide).leftOf(settings_, 8).top(top + 2);
 }
 
 void LiveControl::layoutBottom(QRect between) {

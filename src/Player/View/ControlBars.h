@@ -73,6 +73,8 @@ signals:
     void refreshClicked();
     void qualityClicked();
     void settingsClicked();
+    /// In full screen: the viewer wants another room.
+    void recommendClicked();
 
 protected:
     void layoutChildren() override;
@@ -88,6 +90,7 @@ private:
     Button* quality_ = bottomBar()->add<Button>("", 13, Qt::white);
     Button* lock_ = add<Button>(Icon{"player_unlock", "锁定"});
     Button* settings_ = topBar()->add<Button>(Icon{"player_settings", "设置"});
+    Button* recommend_ = topBar()->add<Button>("换房", 13, Qt::white);
 };
 
 /// The recorded-video controls: the position, a slider to seek with, and the length.

@@ -44,6 +44,7 @@ void VideoPlayer::setUp() {
     });
     connect(lineView_, &LinePicker::chosen, this, &VideoPlayer::playerDidSelectedIndexPath);
     connect(liveControl_, &LiveControl::settingsClicked, this, [this] { settings_->show(true); });
+    connect(liveControl_, &LiveControl::recommendClicked, this, &VideoPlayer::videoPlayerRecommendClick);
     connect(settings_, &PlayerSettingsPanel::hardDecodeChanged, this, &VideoPlayer::videoPlayerHardOpenClick);
     connect(settings_, &PlayerSettingsPanel::sleepTimeOn, this, &VideoPlayer::videoPlayerSleepTimeOn);
     connect(settings_, &PlayerSettingsPanel::barrageConfigChanged, this, &VideoPlayer::barrageConfigChanged);

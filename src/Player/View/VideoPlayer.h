@@ -78,6 +78,7 @@ signals:
     void playerDidSelectedIndexPath(int route, int quality);
     void videoPlayerHardOpenClick(bool hardDecode);
     void videoPlayerSleepTimeOn();
+    void videoPlayerRecommendClick();
     void barrageConfigChanged(const rovane::RVBarrageConfig& config);
 
 protected:

@@ -15,6 +15,7 @@
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFollowPop.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
@@ -84,6 +85,7 @@ void PlayController::connectPlayer() {
             return VideoPlayerTool::toFullScreen(fullScreen);
         CommonFunc::showTip("正在加载");
     });
+    connect(player_, &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
     connect(player_, &VideoPlayer::videoPlayerChatBackLiveClick, this, [this] { playback_->backToLive(); });
     connect(playback_.get(), &RoomPlayback::signInWanted, this,
             [](const QString& reason) { Router::shared().showLoginGate(reason); });
@@ -144,6 +146,8 @@ void PlayController::viewWillDisappear() {
 
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
+    if (changeRoomView_ && changeRoomView_->isShowing())
+        return orientation == Device::shared().orientation();
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }
 
@@ -324,6 +328,19 @@ void PlayController::showLiveNotice() {
                 .error = [](const Json& reply) { CommonFunc::showAlert(reply["message"].safeString()); },
             });
     });
+}
+
+void PlayController::createChangeView() {
+    RVStatTool::trackEvent("gamelive_player_recommend");
+    if (!changeRoomView_) {
+        changeRoomView_ = add<RVChangeRoomView>();
+        changeRoomView_->setFrame({width(), 0, RVChangeRoomView::kWidth, height()});
+        connect(changeRoomView_, &RVChangeRoomView::changeRoom, this, &PlayController::reloadPlayItem);
+        connect(changeRoomView_, &RVChangeRoomView::needLogin, this,
+                [] { Router::shared().showLoginGate("登录查看观看历史"); });
+    }
+    const RVRoomInfo info = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
+    changeRoomView_->show(info.gameId, info.ID);
 }
 
 void PlayController::itemSelect(int index) {

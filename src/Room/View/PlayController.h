@@ -9,6 +9,7 @@ namespace rovane {
 
 class Pager;
 class RVBarrageView;
+class RVChangeRoomView;
 class RVKeyboardView;
 class RVPlayHeader;
 class RVSuspend;
@@ -36,6 +37,8 @@ public:
     RoomChat& chat() { return *chat_; }
     RVPlayHeader* header() const { return playHeader_; }
     VARizoAnchorView* anchorView() const { return liveAnchorView_; }
+    /// Null until the viewer first asks for another room.
+    RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
     /// Another room in this page, as the change-room panel and web pages ask.
     void reloadPlayItem(const RVRoomConfig& config);
@@ -64,6 +67,7 @@ private:
     void signBtnClick();
     void fanSignIn();
     void showLiveNotice();
+    void createChangeView();
     void itemSelect(int index);
     void videoItemClick(const RVVideoInfo& video);
     void showVideoToLiveAlert();
@@ -84,6 +88,7 @@ private:
     VARizoAnchorView* liveAnchorView_ = nullptr;
     RVBarrageView* barrageView_ = nullptr;
     RVKeyboardView* keyBoard_ = nullptr;
+    RVChangeRoomView* changeRoomView_ = nullptr;
     bool isFanSign_ = false;
     bool barItemCanSelect_ = true;
     bool left_ = false;
