@@ -204,6 +204,10 @@ TEST_F(GameRoomTour, BackHandsTheStreamToTheMiniPlayerWhichReturnsWithoutANewCon
     settle();
     EXPECT_EQ(mini->geometry().right() + 1, Metrics::screenShortSide - RVSupendContentView::kEdgeInset);
 
+    drag(centerOf(mini), centerOf(mini) + QPoint(-90, -250));
+    settle();
+    ASSERT_TRUE(mini->isVisible());
+    EXPECT_TRUE(shows("首页"));
     tap(mini);
     settle();
     PlayController* again = inSight<PlayController>();

@@ -106,6 +106,7 @@ void PlayController::addBottom() {
     chat_ = std::make_unique<RoomChat>(*barrageView_, *player_, *playback_);
 
     connect(playHeader_->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
+    connect(scrollView_, &Pager::scrolled, this, [this] { setNeedsLayout(); });
     connect(scrollView_, &Pager::currentChanged, this, [this](int index) {
         if (index == ChatPage && !barItemCanSelect_)
             showVideoToLiveAlert();
