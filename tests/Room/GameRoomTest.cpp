@@ -105,5 +105,36 @@ TEST_F(GameRoomTest, AnAwayAnchorShowsWhyNothingPlays) {
     EXPECT_FALSE(room->player()->player());
 }
 
+TEST_F(GameRoomTest, AFailingLiveStreamIsTriedThreeTimesThenShowsTheErrorPanel) {
+    PlayController* room = enter(kGameRoom);
+    drain();
+    VideoPlayer* player = room->player();
+    ASSERT_TRUE(player->player());
+    emit player->videoPlayerLoadType(VideoPlayer::Finished);
+    EXPECT_EQ(room->playback().liveModel()->retryCount, 0) << "an ended stream is not tried again";
+    for (int retry = 1; retry <= RoomPlayback::kRetries; ++retry) {
+        emit player->videoPlayerLoadType(VideoPlayer::Failed);
+        EXPECT_EQ(room->playback().liveModel()->retryCount, retry);
+        EXPECT_TRUE(player->player()) << "retry " << retry;
+        EXPECT_EQ(player->loadPanel()->type(), VideoLoadConfig::Unknown);
+    }
+    emit player->videoPlayerLoadType(VideoPlayer::Failed);
+    EXPECT_EQ(player->loadPanel()->type(), VideoLoadConfig::LoadError);
+
+    emit player->playerDidSelectedIndexPath(1, 2);
+    EXPECT_EQ(room->playback().liveModel()->retryCount, 0);
+    EXPECT_EQ(player->loadPanel()->type(), VideoLoadConfig::Unknown);
+}
+
+TEST_F(GameRoomTest, AGuestKeepsTheQualityWhenAskingForABetterOne) {
+    PlayController* room = enter(kGameRoom);
+    drain();
+    const int quality = room->playback().liveModel()->selectedQuality;
+    emit room->player()->playerDidSelectedIndexPath(0, quality - 1);
+    EXPECT_EQ(room->playback().liveModel()->selectedQuality, quality);
+    emit room->player()->playerDidSelectedIndexPath(0, quality + 1);
+    EXPECT_EQ(room->playback().liveModel()->selectedQuality, quality + 1);
+}
+
 }  // namespace
 }  // namespace rovane
