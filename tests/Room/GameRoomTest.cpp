@@ -69,6 +69,31 @@ TEST_F(GameRoomTest, AFanSignedInOneRoomMaySignInTheNextAfterAChangeInPlace) {
     EXPECT_TRUE(shows("签到"));
 }
 
+TEST_F(GameRoomTest, AFollowerWhoIsNoFanGetsTheRulesAndAFanSignsInOnce) {
+    signIn();
+    world.findAccount("demo")->follows.append(kGameRoom);
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    tap("签到");
+    ASSERT_TRUE(shows("签到规则"));
+    tap("成为粉丝");
+    EXPECT_FALSE(shows("签到规则"));
+    EXPECT_TRUE(server.requests("fans.sign").empty());
+
+    chat.push(kGameRoom, {{"cmdid", "Level.Fans"}, {"level", 3}});
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().identity().userFansLevel == "3"; }));
+    tap("签到");
+    EXPECT_TRUE(shows("签到成功"));
+    EXPECT_TRUE(room->header()->isSigned());
+    EXPECT_TRUE(shows("已签到"));
+    advance(3s);
+    room->reloadPlayItem(room->roomConfig());
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_TRUE(room->header()->isSigned()) << "the server remembers the sign-in of the day";
+}
+
 TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());

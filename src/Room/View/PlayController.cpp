@@ -16,6 +16,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/View/RVChangeRoomView.h"
+#include "Room/View/RVFansSignController.h"
 #include "Room/View/RVFollowPop.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
@@ -284,8 +285,13 @@ void PlayController::fanSignIn() {
     RVStatTool::trackEvent("gamelive_signature");
     if (!RVGlobalObject::shared().isLogin())
         return Router::shared().showLoginGate("你还没有登录");
-    if (BarrageTool::shared().identity().userFansLevel.toInt() < 1)
-        return CommonFunc::showAlert("成为主播的粉丝后才可以签到");
+    if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
+        // The gift panel that makes a fan opens here too once the room has one.
+        return RVFansSignController::show([this] {
+            if (!isLandscape())
+                itemSelect(ChatPage);
+        });
+    }
     if (isFanSign_)
         return CommonFunc::showAlert("已经签到过了");
     LiveTool::fanSign(
