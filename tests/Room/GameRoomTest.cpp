@@ -3,6 +3,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVPlayHeader.h"
+#include "Room/View/RVSuspendWindow.h"
 #include "Support/ChatTest.h"
 
 namespace rovane {
@@ -92,6 +93,26 @@ TEST_F(GameRoomTest, AFollowerWhoIsNoFanGetsTheRulesAndAFanSignsInOnce) {
     ASSERT_TRUE(joined());
     settle();
     EXPECT_TRUE(room->header()->isSigned()) << "the server remembers the sign-in of the day";
+}
+
+TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime) {
+    for (const bool first : {true, false}) {
+        PlayController* room = enter(kGameRoom);
+        ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+        press(Qt::Key_Escape);
+        settle();
+        ASSERT_TRUE(RVSuspendWindow::shared().data());
+        tap("关闭小窗");
+        EXPECT_EQ(shows("小窗播放,可在我的设置中关闭"), first);
+        EXPECT_FALSE(RVSuspendWindow::shared().data());
+        advance(4s);
+    }
+    RVGlobalObject::shared().setSuspendClosed(true);
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(RVSuspendWindow::shared().data()) << "the viewer switched the mini player off";
 }
 
 TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
