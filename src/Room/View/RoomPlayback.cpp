@@ -204,16 +204,11 @@ void RoomPlayback::onLineChosen(int route, int quality) {
         return;
     }
     liveModel_->selectedRoute = route;
-    liveModel_->selectedQuality = quality;
-    liveModel_->chatMode = false;
-    liveModel_->liveOrVideo = true;
-    liveModel_->retryCount = 0;
-    keepsCarriedStream_ = false;
-    reportLine(quality);
-    RVGlobalObject::shared().playerSettings.hardDecode = false;
     LagReportTool& reporter = LagReportTool::shared();
-    reporter.lastCdn = std::exchange(reporter.cdnKey, liveModel_->cdn().toInt());
-    reporter.currentLineIndex = static_cast<quint8>(RVCdnTool::cdnIndexWithCdn(liveModel_->cdn()));
+    const int lastCdn = reporter.cdnKey;
+    switchTo(quality);
+    reporter.lastCdn = lastCdn;
+    reporter.cdnKey = liveModel_->cdn().toInt();
     VARizoRouteTool::putRoute(route, quality);
     play();
 }
@@ -221,25 +216,25 @@ void RoomPlayback::onLineChosen(int route, int quality) {
 void RoomPlayback::selectNormalQuality() {
     if (!liveModel_ || !liveModel_->isMultiDecode() || !isLive())
         return;
-    liveModel_->selectedQuality = kNormalQuality;
-    liveModel_->chatMode = false;
-    liveModel_->liveOrVideo = true;
-    liveModel_->retryCount = 0;
-    keepsCarriedStream_ = false;
-    reportLine(kNormalQuality);
-    RVGlobalObject::shared().playerSettings.hardDecode = false;
+    switchTo(kNormalQuality);
     LagReportTool& reporter = LagReportTool::shared();
     reporter.lastCdn = liveModel_->cdn().toInt();
     reporter.lastRate = kNormalQuality;
-    reporter.currentLineIndex = static_cast<quint8>(RVCdnTool::cdnIndexWithCdn(liveModel_->cdn()));
     lagReports_.lagReportSwitchQuality(*liveModel_);
     play();
 }
 
-void RoomPlayback::reportLine(int quality) const {
+void RoomPlayback::switchTo(int quality) {
+    liveModel_->selectedQuality = quality;
+    liveModel_->chatMode = false;
+    liveModel_->liveOrVideo = true;
+    liveModel_->retryCount = 0;
+    keepsCarriedStream_ = false;
+    RVGlobalObject::shared().playerSettings.hardDecode = false;
     const QString cdn = liveModel_->cdn();
-    BarrageTool::shared().sendCdnCommand(RVCdnTool::cdnIndexWithCdn(cdn), quality,
-                                         iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
+    const int cdnIndex = RVCdnTool::cdnIndexWithCdn(cdn);
+    BarrageTool::shared().sendCdnCommand(cdnIndex, quality, iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
+    LagReportTool::shared().currentLineIndex = static_cast<quint8>(cdnIndex);
 }
 
 }  // namespace rovane

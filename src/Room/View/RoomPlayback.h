@@ -58,7 +58,8 @@ private:
     void onLoadType(int type);
     void onLiveFailed();
     void onLineChosen(int route, int quality);
-    void reportLine(int quality) const;
+    /// Live in that quality on the selected line, told to the chat server; the caller then plays.
+    void switchTo(int quality);
 
     VideoPlayer& player_;
     std::optional<RVPlayLiveModel> liveModel_;
