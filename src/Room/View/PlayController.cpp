@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeyboardView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
@@ -58,7 +59,9 @@ PlayController::~PlayController() {
 }
 
 void PlayController::makePlayer(std::unique_ptr<RVSuspend> carried) {
-    const RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
+    // Every room starts with the flying lines on, and the setting follows.
+    RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
+    settings.barrageConfig.closed = false;
     const VideoPlayerConfig config{.barrageConfig = settings.barrageConfig,
                                    .hardDecode = settings.hardDecode};
     if (carried && carried->playerView) {
@@ -86,12 +89,21 @@ void PlayController::connectPlayer() {
             return VideoPlayerTool::toFullScreen(fullScreen);
         CommonFunc::showTip("正在加载");
     });
+    connect(player_, &VideoPlayer::barrageConfigChanged, this, [](const RVBarrageConfig& config) {
+        RVGlobalObject::shared().playerSettings.barrageConfig = config;
+        RVGlobalObject::shared().saveData();
+    });
     connect(player_, &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
     connect(player_, &VideoPlayer::videoPlayerChatBackLiveClick, this, [this] { playback_->backToLive(); });
     connect(playback_.get(), &RoomPlayback::signInWanted, this,
             [](const QString& reason) { Router::shared().showLoginGate(reason); });
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
-        player_->liveControl()->setFullScreen(isLandscape());
+        const bool landscape = Device::shared().orientation() == Orientation::Landscape;
+        player_->liveControl()->setFullScreen(landscape);
+        if (!landscape) {
+            chat_->flying()->stop();
+            chat_->flying()->hide();
+        }
         setNeedsLayout();
     });
 }
