@@ -39,6 +39,22 @@ Response recordings(World& world, const Request& request) {
     return ok(list);
 }
 
+/// The most generous viewers of a room, the most generous first; the week's are fewer than all time's.
+QJsonArray fansOf(const World& world, const Room& room, int count, qint64 topScore) {
+    static const QStringList names{"快乐小熊",   "路过的风", "一只老王", "元气橘猫", "爱笑的企鹅", "夜猫子",
+                                   "路过的咸鱼", "小鱼干",   "阿光",     "晚风",     "团子",       "大白"};
+    QJsonArray fans;
+    for (int place = 0; place < std::min(count, int(names.size())); ++place) {
+        const int uid = 800'000 + (room.id * 7 + place) % 97;
+        fans.append(QJsonObject{{"uid", QString::number(uid)},
+                                {"nickname", names[(room.id + place) % names.size()]},
+                                {"avatar", world.avatarUrl(uid)},
+                                {"score", topScore / (place + 1)},
+                                {"level", 12 - place}});
+    }
+    return fans;
+}
+
 }  // namespace
 
 void addRoomRoutes(Sandbox& sandbox) {
@@ -47,6 +63,12 @@ void addRoomRoutes(Sandbox& sandbox) {
     auto& signs = sandbox.part<FanSigns>();
     server.get("static/v2.1/room/{}.json", [&world](const Request& request) {
         return ok(world.infoJson(world.room(request.capture(0))));
+    });
+    server.get("static/v2.1/room/fansweekrank/{}/{}.json", [&world](const Request& request) {
+        const Room& room = world.room(request.capture(0));
+        const int count = request.capture(1);
+        return ok(QJsonObject{{"week", fansOf(world, room, std::min(count, 5), 52'000)},
+                              {"total", fansOf(world, room, count, 880'000)}});
     });
     server.get("static/v2.1/video/{}/{}/{}/{}.json", std::bind_front(recordings, std::ref(world)));
     server.post("actives/signin/fans.status", [&world, &signs](const Request& request) {

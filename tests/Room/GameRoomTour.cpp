@@ -107,7 +107,7 @@ TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
     chat.push(
         roomId,
         {{"cmdid", "chatmessage"}, {"fromuid", "800005"}, {"fromname", "阿光"}, {"content", "冲冲冲[大笑]"}});
-    const auto& lines = inSight<PlayController>()->findChild<RVBarrageView*>()->lines();
+    const auto& lines = room->barrageView()->lines();
     ASSERT_TRUE(waitUntil([&] { return lines.size() >= 4; }));
     advance(500ms);
     EXPECT_EQ(room->chat().flying()->flyingCount(), 2U) << "a line of emoticons alone flies nothing";
@@ -251,6 +251,23 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     tap(find(world.room(first.toInt()).title));
     settle();
     EXPECT_EQ(room->roomConfig().ID, first);
+}
+
+TEST_F(GameRoomTour, TheRankPageShowsTheWeekAndAllTimeFansOnAPodium) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    drain();
+    tap("排行榜");
+    settle();
+    EXPECT_TRUE(shows("贡献 5.2万")) << "the first of the week";
+    EXPECT_FALSE(shows("贡献 88.0万"));
+    capture("room-rank-week");
+    tap("总榜");
+    settle();
+    EXPECT_TRUE(shows("贡献 88.0万"));
+    EXPECT_TRUE(shows("4")) << "the fourth place opens the rows";
+    capture("room-rank-total");
 }
 
 TEST_F(GameRoomTour, ALinkOpensItsRoom) {

@@ -22,6 +22,7 @@
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
+#include "Room/View/VARizoRankView.h"
 #include "Ui/Pager.h"
 #include "Ui/Screen.h"
 
@@ -109,10 +110,11 @@ void PlayController::connectPlayer() {
 }
 
 void PlayController::addBottom() {
-    playHeader_ = add<RVPlayHeader>(QStringList{"主播", "聊天"});
+    playHeader_ = add<RVPlayHeader>(QStringList{"主播", "聊天", "排行榜"});
     scrollView_ = add<Pager>();
     liveAnchorView_ = scrollView_->addPage<VARizoAnchorView>();
     barrageView_ = scrollView_->addPage<RVBarrageView>();
+    liveRankView_ = scrollView_->addPage<VARizoRankView>();
     playHeader_->tabs()->attachTo(scrollView_);
     scrollView_->setCurrentIndex(ChatPage);
     keyBoard_ = add<RVKeyboardView>();
@@ -235,6 +237,7 @@ void PlayController::roomInfoArrived(const Json& data) {
     liveAnchorView_->setModel(info);
     chat_->join(info);
     liveAnchorView_->loadVideoByHot(false, info.uid);
+    liveRankView_->loadFansDataWithRoomId(roomConfig_.ID, info.fansTitle);
 }
 
 void PlayController::failedToEnter() {
@@ -367,6 +370,8 @@ void PlayController::itemSelect(int index) {
         return showVideoToLiveAlert();
     if (index == AnchorPage)
         RVStatTool::trackEvent("gamelive_anchorinfo");
+    else if (index == RankPage)
+        RVStatTool::trackEvent("gamelive_rank");
     scrollView_->setCurrentIndex(index);
 }
 

@@ -14,6 +14,7 @@ class RVKeyboardView;
 class RVPlayHeader;
 class RVSuspend;
 class VARizoAnchorView;
+class VARizoRankView;
 class VideoPlayer;
 
 /// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
@@ -22,7 +23,8 @@ class PlayController : public Page {
     Q_OBJECT
 
 public:
-    enum PageIndex { AnchorPage = 0, ChatPage = 1 };
+    /// The activity page comes with the room's web pages.
+    enum PageIndex { AnchorPage = 0, ChatPage = 1, RankPage = 2 };
     /// The room that the application builds at start-up, which requests nothing.
     static constexpr auto kWarmUpRoom = "-1";
 
@@ -37,6 +39,7 @@ public:
     RoomChat& chat() { return *chat_; }
     RVPlayHeader* header() const { return playHeader_; }
     VARizoAnchorView* anchorView() const { return liveAnchorView_; }
+    RVBarrageView* barrageView() const { return barrageView_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -86,6 +89,7 @@ private:
     RVPlayHeader* playHeader_ = nullptr;
     Pager* scrollView_ = nullptr;
     VARizoAnchorView* liveAnchorView_ = nullptr;
+    VARizoRankView* liveRankView_ = nullptr;
     RVBarrageView* barrageView_ = nullptr;
     RVKeyboardView* keyBoard_ = nullptr;
     RVChangeRoomView* changeRoomView_ = nullptr;
