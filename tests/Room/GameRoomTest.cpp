@@ -4,6 +4,7 @@
 #include "Room/View/PlayController.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
+#include "Room/View/VARizoAnchorView.h"
 #include "Support/ChatTest.h"
 
 namespace rovane {
@@ -113,6 +114,20 @@ TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime
     press(Qt::Key_Escape);
     settle();
     EXPECT_FALSE(RVSuspendWindow::shared().data()) << "the viewer switched the mini player off";
+}
+
+TEST_F(GameRoomTest, TheAnchorTabShowsOnlyTheListAskedForLast) {
+    PlayController* room = enter(kGameRoom);
+    server.hold("static/v2.1/video/new/");
+    drain();
+    tap("主播");
+    tap("热门推荐");
+    drain();
+    server.release("static/v2.1/video/new/");
+    drain();
+    const std::vector<RVVideoInfo>& videos = room->anchorView()->videos();
+    ASSERT_FALSE(videos.empty());
+    EXPECT_TRUE(videos.front().title.endsWith("精彩回放 6")) << "the most played first, not the newest";
 }
 
 TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
