@@ -1,5 +1,6 @@
 #include "App/State/RVGlobalObject.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVPlayHeader.h"
@@ -128,6 +129,15 @@ TEST_F(GameRoomTest, TheAnchorTabShowsOnlyTheListAskedForLast) {
     const std::vector<RVVideoInfo>& videos = room->anchorView()->videos();
     ASSERT_FALSE(videos.empty());
     EXPECT_TRUE(videos.front().title.endsWith("精彩回放 6")) << "the most played first, not the newest";
+}
+
+TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    advance(299s);
+    EXPECT_FALSE(VARizoRouteTool::isTipLoginInPlayToday());
+    advance(1s);
+    EXPECT_TRUE(VARizoRouteTool::isTipLoginInPlayToday());
 }
 
 TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {

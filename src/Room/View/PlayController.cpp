@@ -13,6 +13,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/Model/VARizoRouteTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr int kPlayerTop = Metrics::statusBarHeight;
 constexpr auto kPageName = "游戏直播间";
+/// How long a guest watches before being offered better pictures for signing in.
+constexpr Duration kGuestReminder = 300s;
 
 int portraitPlayerHeight() {
     return Metrics::screenShortSide * 180 / 320;
@@ -144,9 +147,13 @@ void PlayController::viewDidLoad() {
         return;
     loadRoomInfo();
     RVCdnTool::shared().updateIPes();
+    watch5Timer_.startOnce(kGuestReminder, [this] { watch5Finished(); });
     LagReportTool::shared().connectToServer();
     Notifications& notifications = Notifications::shared();
-    connect(&notifications, &Notifications::userSignIn, this, [this] { reloadPlayItem(roomConfig_); });
+    connect(&notifications, &Notifications::userSignIn, this, [this] {
+        watch5Timer_.stop();
+        reloadPlayItem(roomConfig_);
+    });
     connect(&notifications, &Notifications::userSignOut, this, [this] { reloadPlayItem(roomConfig_); });
     connect(&notifications, &Notifications::needLogin, this,
             [] { Router::shared().showLoginGate("你还没有登录"); });
@@ -238,6 +245,17 @@ void PlayController::roomInfoArrived(const Json& data) {
     chat_->join(info);
     liveAnchorView_->loadVideoByHot(false, info.uid);
     liveRankView_->loadFansDataWithRoomId(roomConfig_.ID, info.fansTitle);
+}
+
+void PlayController::watch5Finished() {
+    const RVPlayLiveModel* play = playback_->liveModel();
+    if (VARizoRouteTool::isTipLoginInPlayToday() || RVGlobalObject::shared().isLogin() || !play ||
+        !play->isMultiDecode() || !playback_->isLive() || !player_->isVideoLoaded())
+        return;
+    VARizoRouteTool::markTipLoginInPlay();
+    if (play->selectedQuality != RVPlayLiveModel::kDefaultQuality)
+        playback_->selectNormalQuality();
+    Router::shared().showLoginGate("已切换为【标清】画质\n登录可享受高清画质");
 }
 
 void PlayController::failedToEnter() {
@@ -427,6 +445,7 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
 void PlayController::destoryPlayerController() {
     left_ = true;
     roomLoad_.reset();
+    watch5Timer_.stop();
     RVGlobalObject& global = RVGlobalObject::shared();
     global.roomInfo.reset();
     global.roomConfig.reset();

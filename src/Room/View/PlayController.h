@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Clock.h"
 #include "Room/Model/RVRoomConfig.h"
 #include "Room/View/RoomChat.h"
 #include "Room/View/RoomPlayback.h"
@@ -63,6 +64,7 @@ private:
     void connectPlayer();
     void loadRoomInfo();
     void roomInfoArrived(const Json& data);
+    void watch5Finished();
     void failedToEnter();
     void preloadVideoByConfig();
     void updateFollowState(bool followed);
@@ -81,6 +83,7 @@ private:
     std::optional<RVRoomInfo> roomInfo_;
     /// Reset on a room change: late replies of the earlier room go nowhere.
     Lifetime roomLoad_;
+    Timer watch5Timer_;
     /// Behind the status bar, over the player.
     View* statusBackground_ = nullptr;
     VideoPlayer* player_ = nullptr;
