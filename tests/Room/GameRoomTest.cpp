@@ -140,6 +140,33 @@ TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
     EXPECT_TRUE(VARizoRouteTool::isTipLoginInPlayToday());
 }
 
+TEST_F(GameRoomTest, MobileDataAsksFirstAndTheBackgroundStopsTheRoomUntilItComesBack) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    Device& device = Device::shared();
+    device.setNetwork(NetworkKind::Mobile);
+    drain();
+    EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::MobileNetwork);
+    EXPECT_FALSE(room->player()->isPlaying());
+    emit room->player()->videoPlayerMobileContinueClick();
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+
+    RVGlobalObject::shared().setAppBackPlay(true);
+    device.setInBackground(true);
+    drain();
+    EXPECT_TRUE(room->player()->isPlaying()) << "the sound goes on in the background";
+    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), nullptr);
+    device.setInBackground(false);
+    RVGlobalObject::shared().setAppBackPlay(false);
+    device.setInBackground(true);
+    drain();
+    EXPECT_FALSE(room->player()->isPlaying());
+    device.setInBackground(false);
+    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), &room->chat());
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+}
+
 TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());

@@ -156,7 +156,21 @@ void PlayController::viewDidLoad() {
     });
     connect(&notifications, &Notifications::userSignOut, this, [this] { reloadPlayItem(roomConfig_); });
     connect(&notifications, &Notifications::needLogin, this,
-            [] { Router::shared().showLoginGate("你还没有登录"); });
+            [] { Router::shared().showLoginGate("您还未登录"); });
+    connect(&notifications, &Notifications::needBind, this, [this] {
+        CommonFunc::showConfirm({}, "绑定手机聊得更畅快", this,
+                                [] { Router::shared().open(Destination::BindPhone); });
+    });
+    Device& device = Device::shared();
+    connect(&device, &Device::networkChanged, this, [this](NetworkKind network) {
+        if (network == NetworkKind::Mobile)
+            playback_->mobileNetworkCame();
+    });
+    connect(&device, &Device::enteredBackground, this, &PlayController::appDidEnterBackground);
+    connect(&device, &Device::enteredForeground, this, [this] {
+        chat_->listen();
+        playback_->play();
+    });
 }
 
 void PlayController::viewWillAppear() {
@@ -245,6 +259,21 @@ void PlayController::roomInfoArrived(const Json& data) {
     chat_->join(info);
     liveAnchorView_->loadVideoByHot(false, info.uid);
     liveRankView_->loadFansDataWithRoomId(roomConfig_.ID, info.fansTitle);
+}
+
+void PlayController::appDidEnterBackground() {
+    const RVPlayLiveModel* play = playback_->liveModel();
+    if (!play || play->chatMode)
+        return;
+    if (playback_->playsRecording())
+        return player_->pause();
+    chat_->stopListening();
+    if (RVGlobalObject::shared().isAppBackPlay() && player_->isPlaying()) {
+        if (roomInfo_)
+            roomInfo_->updateAppBackgroundAudioInfo();
+        return;
+    }
+    playback_->stop();
 }
 
 void PlayController::watch5Finished() {

@@ -64,6 +64,7 @@ private:
     void connectPlayer();
     void loadRoomInfo();
     void roomInfoArrived(const Json& data);
+    void appDidEnterBackground();
     void watch5Finished();
     void failedToEnter();
     void preloadVideoByConfig();

@@ -44,6 +44,15 @@ void RoomChat::join(const RVRoomInfo& info) {
     });
 }
 
+void RoomChat::stopListening() {
+    if (BarrageTool::shared().barrageDelegate() == this)
+        BarrageTool::shared().setBarrageDelegate(nullptr);
+}
+
+void RoomChat::listen() {
+    BarrageTool::shared().setBarrageDelegate(this);
+}
+
 void RoomChat::leave() {
     BarrageTool& client = BarrageTool::shared();
     if (client.barrageDelegate() != this)

@@ -26,6 +26,9 @@ public:
     void join(const RVRoomInfo& info);
     /// Closes the connection and stops listening, when the room is left or changed.
     void leave();
+    /// While the app is in the background the room hears nothing of its chat; the connection stays.
+    void stopListening();
+    void listen();
     /// A line of the viewer's, in a colour of the colour barrage; guests and viewers without a bound
     /// phone are asked to change that first.
     void sendBarrageMessage(const QString& text, int colourIndex = 0);

@@ -213,6 +213,14 @@ void RoomPlayback::onLineChosen(int route, int quality) {
     play();
 }
 
+void RoomPlayback::mobileNetworkCame() {
+    if (acceptsMobileData_ || !RVGlobalObject::shared().playerSettings.warnNoWifi || !liveModel_ ||
+        liveModel_->chatMode)
+        return;
+    stop();
+    player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
+}
+
 void RoomPlayback::selectNormalQuality() {
     if (!liveModel_ || !liveModel_->isMultiDecode() || !isLive())
         return;

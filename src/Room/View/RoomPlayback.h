@@ -43,6 +43,8 @@ public:
     void backToLive();
     /// "标清" on the same line, for a guest or a viewer who does not want to be warned of mobile data.
     void selectNormalQuality();
+    /// The network turned to mobile data: unless the viewer accepted it, the play stops and asks.
+    void mobileNetworkCame();
     bool playsRecording() const { return liveModel_ && !liveModel_->liveOrVideo; }
 
     /// Plays on air; shows why not otherwise.
