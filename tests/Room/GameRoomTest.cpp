@@ -167,6 +167,15 @@ TEST_F(GameRoomTest, MobileDataAsksFirstAndTheBackgroundStopsTheRoomUntilItComes
     EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 }
 
+TEST_F(GameRoomTest, AnEmptyRoomIdIsRefusedAndTheRoomCloses) {
+    open<PlayController>(RVRoomConfig{});
+    ASSERT_TRUE(shows("进入直播间失败"));
+    tap("确定");
+    settle();
+    EXPECT_FALSE(inSight<PlayController>());
+    EXPECT_TRUE(server.requests("static/v2.1/room/").empty());
+}
+
 TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());

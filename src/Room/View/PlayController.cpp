@@ -8,6 +8,7 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
+#include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -288,9 +289,11 @@ void PlayController::watch5Finished() {
 }
 
 void PlayController::failedToEnter() {
-    CommonFunc::showConfirm(
-        "进入直播间失败", {}, this, [this] { closedControllerWithSuspendShow(false); },
-        [this] { closedControllerWithSuspendShow(false); });
+    Prompter::shared().showAlert("进入直播间失败", {}, {"确定"},
+                                 [room = QPointer<PlayController>(this)](int) {
+                                     if (room)
+                                         room->closedControllerWithSuspendShow(false);
+                                 });
 }
 
 void PlayController::reloadPlayItem(const RVRoomConfig& config) {
