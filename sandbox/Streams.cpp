@@ -13,7 +13,7 @@ namespace sandbox {
 namespace {
 
 /// Bumped whenever the recipe below changes, so that old streams are not served.
-constexpr const char* kRecipe = "streams-1";
+constexpr const char* kRecipe = "streams-3";
 constexpr int kFramesPerSecond = 25;
 constexpr int kFlvHeaderBytes = 9 + 4;
 constexpr int kTagHeaderBytes = 11;
@@ -61,27 +61,31 @@ QStringList StreamMaker::sourceArguments(const StreamLook& look, std::chrono::se
     const int height = look.size.height();
     const int unit = std::min(width, height);
     const QString font = "font=Noto Sans CJK SC:fontcolor=white:shadowcolor=black@0.3:shadowx=1:shadowy=1";
+    // A slow lilac-to-blue sweep from corner to corner; room, running time and quality sit together in
+    // the middle, clear of the player's bars along the top and the bottom of the picture.
+    const int timeSize = unit / 8;
+    // A long room title shrinks to keep a margin on a narrow, upright picture.
+    const int titleSize = std::min(unit / 15, width * 9 / 10 / std::max<int>(1, look.room.size()));
+    const int gap = unit / 22;
     const QString picture =
         QString(
-            "gradients=s=%1x%2:r=%3:d=%4:speed=0.015:n=3:c0=0x7F7FD5:c1=0x86A8E7:c2=0x91EAE4,"
-            "drawbox=x=0:y=ih-%5:w=iw:h=%5:color=black@0.25:t=fill,"
-            "drawtext=%6:textfile=%7:fontsize=%8:x=%9:y=h-%10,"
-            "drawtext=%6:textfile=%11:fontsize=%12:x=w-tw-%9:y=%9:box=1:boxcolor=0xFF5A5F@0.9:boxborderw=%13,"
-            "drawtext=%6:textfile=%14:fontsize=%15:x=(w-tw)/2:y=(h-th)/2")
+            "gradients=s=%1x%2:r=%3:d=%4:speed=0.0004:n=2:c0=0x7F7FD5:c1=0x4FA8D2:x0=0:y0=0:x1=%1:y1=%2,"
+            "drawtext=%5:textfile=%6:fontsize=%7:x=(w-tw)/2:y=(h-%8)/2-%9-th,"
+            "drawtext=%5:textfile=%10:fontsize=%8:x=(w-tw)/2:y=(h-th)/2,"
+            "drawtext=%5:textfile=%11:fontsize=%12:x=(w-tw)/2:y=(h+%8)/2+%9+%13:"
+            "box=1:boxcolor=white@0.25:boxborderw=%13")
             .arg(width)
             .arg(height)
             .arg(kFramesPerSecond)
             .arg(length.count())
-            .arg(unit / 6)
             .arg(font, textFile(folder_, look.room))
-            .arg(unit / 12)
-            .arg(unit / 16)
-            .arg(unit / 6 - unit / 6 / 4)
+            .arg(titleSize)
+            .arg(timeSize)
+            .arg(gap)
+            .arg(textFile(folder_, "%{pts:gmtime:0:%H\\:%M\\:%S}"))
             .arg(textFile(folder_, look.quality))
-            .arg(unit / 18)
-            .arg(unit / 45)
-            .arg(textFile(folder_, "%{pts:hms}"))
-            .arg(unit / 8);
+            .arg(unit / 20)
+            .arg(unit / 60);
     // A soft two-note chime on every second.
     const QString sound = QString(
                               "aevalsrc=0.2*sin(2*PI*523.25*t)*exp(-7*mod(t\\,1))+"

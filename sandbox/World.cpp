@@ -94,6 +94,9 @@ Account& World::user(const Request& request) {
 }
 
 QString World::avatarPath(int uid, const QString& name) const {
+    // The platform's default avatar, shared by every account that has not chosen one.
+    if (name == kDefaultAvatarName)
+        return "avatars/00/000/0_0000000000.jpg";
     const QString digest = QCryptographicHash::hash(QByteArray::number(uid), QCryptographicHash::Md5).toHex();
     return QString("avatars/%1/%2/%3_%4.jpg")
         .arg(digest.first(2), digest.sliced(2, 3), QString::number(uid), name);

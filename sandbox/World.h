@@ -11,6 +11,8 @@ namespace sandbox {
 
 inline constexpr int kEntertainmentGame = 65;
 inline constexpr int kFeaturedGame = 126;
+/// The avatar name of an account that still has the default avatar.
+inline constexpr auto kDefaultAvatarName = "0000000000";
 
 struct WatchRecord {
     int id;
@@ -29,6 +31,10 @@ struct Account {
     /// The last part of the avatar's file name.
     QString avatarName = "0";
     int gender = 0;
+    /// Free nickname changes left.
+    int nameChances = 0;
+    /// Set for an account made by a social sign-in: "qq:" and the platform's id of the person.
+    QString socialId;
     qint64 gold = 0;
     qint64 coin = 0;
     int tier = 1;

@@ -21,11 +21,28 @@ const std::vector<ChannelGroup>& channelGroups() {
     return groups;
 }
 
+using StartRule = QDateTime (*)(const QDateTime& now);
+
+/// The first `time` of day that is still ahead, `days` days from today at the earliest.
+QDateTime nextAt(const QDateTime& now, int days, QTime time) {
+    const QDateTime local = now.toLocalTime();
+    QDateTime start(local.date().addDays(days), time);
+    return start > local ? start : start.addDays(1);
+}
+
+/// Ten in the evening of the coming New Year's Eve.
+QDateTime newYearsEve(const QDateTime& now) {
+    const QDateTime local = now.toLocalTime();
+    const QDateTime thisYear(QDate(local.date().year(), 12, 31), QTime(22, 0));
+    return thisYear > local ? thisYear : thisYear.addYears(1);
+}
+
 struct Programme {
     int id;
     QString title;
     QString description;
-    qint64 startsIn;
+    /// Programmes start at the times a schedule would give them, seen from the present.
+    StartRule start;
     qint64 lasts;
     int roomId;
     int subscriptions;
@@ -34,15 +51,24 @@ struct Programme {
 /// What the home tab knows beyond the world: the programmes and their reservations.
 struct HomeState {
     std::vector<Programme> programmes{
-        {1, "峡谷之巅秋季赛 · 半决赛", "两支老牌强队正面交锋，北风解说全程陪你看。", -kHour / 2, 3 * kHour,
-         103, 12840},
-        {2, "星秀周末音乐会", "乐队、弦乐与合唱，一晚听遍三种现场。", 8 * kHour + 30 * 60, 2 * kHour, 154,
-         15},
-        {3, "方块世界建筑大赛决赛", "十位建筑师同场竞技，江南水乡能否夺冠？", 30 * kHour, 3 * kHour, 120,
-         3420},
-        {4, "深夜电台：说说心里话", "阿茶的深夜电台第一百期，读你的来信。", 6 * 24 * kHour, kHour, 144, 0},
-        {5, "新年倒数特别节目", "主播们陪你一起跨年，零点送出新年礼物。", 200 * 24 * kHour, 4 * kHour, 160,
-         988},
+        {1, "峡谷之巅秋季赛 · 半决赛", "两支老牌强队正面交锋，北风解说全程陪你看。",
+         [](const QDateTime& now) { return now.addSecs(-kHour / 2); }, 3 * kHour, 103, 12840},
+        {2, "星秀周末音乐会", "乐队、弦乐与合唱，一晚听遍三种现场。",
+         [](const QDateTime& now) {
+             return nextAt(now, 0, {20, 30});
+         },
+         2 * kHour, 154, 15},
+        {3, "方块世界建筑大赛决赛", "十位建筑师同场竞技，江南水乡能否夺冠？",
+         [](const QDateTime& now) {
+             return nextAt(now, 1, {19, 0});
+         },
+         3 * kHour, 120, 3420},
+        {4, "深夜电台：说说心里话", "阿茶的深夜电台第一百期，读你的来信。",
+         [](const QDateTime& now) {
+             return nextAt(now, 6, {23, 0});
+         },
+         kHour, 144, 0},
+        {5, "新年倒数特别节目", "主播们陪你一起跨年，零点送出新年礼物。", newYearsEve, 4 * kHour, 160, 988},
     };
     /// The offset of the first room of the hot section, which each swap moves on.
     int hotStart = 0;
@@ -135,8 +161,8 @@ QJsonArray banners(World& world) {
     return list;
 }
 
-QJsonObject programmeJson(World& world, const Programme& programme, qint64 now) {
-    const qint64 start = now + programme.startsIn;
+QJsonObject programmeJson(World& world, const Programme& programme, const QDateTime& now) {
+    const qint64 start = programme.start(now).toSecsSinceEpoch();
     const Room& room = world.room(programme.roomId);
     return {
         {"id", QString::number(programme.id)},
@@ -151,6 +177,30 @@ QJsonObject programmeJson(World& world, const Programme& programme, qint64 now) 
         {"gameId", QString::number(room.gameId)},
         {"status", "1"},
     };
+}
+
+/// A game's icon in the channel editor: its emoji on a round tile, as the fixed channels' pictures are.
+QString channelIconUrl(const World& world, const QString& emoji) {
+    return QString("%1/pictures/channel/%2.png").arg(world.baseUrl, emoji.toUtf8().toHex());
+}
+
+Response channelIcon(const Request& request) {
+    const QString emoji = QString::fromUtf8(QByteArray::fromHex(request.captures[0].toLatin1()));
+    static const std::array<QColor, 5> tints{QColor(255, 236, 222), QColor(225, 240, 253),
+                                             QColor(228, 246, 232), QColor(243, 232, 252),
+                                             QColor(255, 246, 214)};
+    const QList<uint> codes = emoji.toUcs4();
+    const QColor tint = tints[(codes.isEmpty() ? 0 : codes.front()) % tints.size()];
+    return pictureResponse(
+        {136, 136},
+        [&](QPainter& painter, const QRectF& area) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(tint);
+            painter.drawEllipse(area);
+            drawEmoji(painter, emoji, area.center(), area.width() * 0.6);
+        },
+        true);
 }
 
 Response banner(const Request& request) {
@@ -181,7 +231,7 @@ void addChannelRoutes(Sandbox& sandbox) {
             if (game.id != kEntertainmentGame && game.id != kFeaturedGame)
                 games.append(QJsonObject{{"id", QString::number(game.id)},
                                          {"name", game.name},
-                                         {"appIcon", world.iconUrl(game.emoji)}});
+                                         {"appIcon", channelIconUrl(world, game.emoji)}});
         }
         return ok(QJsonObject{{"games", games}});
     });
@@ -219,7 +269,7 @@ void addRecommendRoutes(Sandbox& sandbox) {
         return ok(rooms);
     });
     server.get("static/v2.1/program/app.json", [&world, &state](const Request&) {
-        const qint64 now = rovane::Clock::now().toSecsSinceEpoch();
+        const QDateTime now = rovane::Clock::now();
         QJsonArray list;
         for (const Programme& programme : state.programmes)
             list.append(programmeJson(world, programme, now));
@@ -234,6 +284,7 @@ void addRecommendRoutes(Sandbox& sandbox) {
         return ok();
     });
     server.get("pictures/banner/{}.jpg", banner);
+    server.get("pictures/channel/{}.png", channelIcon);
     server.get("pictures/programme/{}.jpg", programmePicture);
 }
 

@@ -9,6 +9,7 @@
 #include "Support/ChatTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Button.h"
+#include "Ui/Label.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
@@ -66,6 +67,54 @@ TEST_F(ChatInputTest, TheEmoticonButtonRaisesThePanelAndThenGivesBackTheTextFiel
     keyboard->tapAction();
     settle();
     EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
+}
+
+TEST_F(ChatInputTest, TheGiftButtonPutsAwayThePanelAndTheTyping) {
+    auto* keyboard =
+        stage->put<RVKeyboardView>({0, 667 - RVKeyboardView::kBarHeight, 375, RVKeyboardView::kHeight});
+    std::vector<RVKeyboardView::Kind> kinds;
+    QObject::connect(keyboard, &RVKeyboardView::keyboardViewType, keyboard,
+                     [&kinds](RVKeyboardView::Kind kind) { kinds.push_back(kind); });
+    for (const bool panelFirst : {true, false}) {
+        SCOPED_TRACE(panelFirst ? "from the emoticon panel" : "from typing");
+        if (panelFirst)
+            tap("表情");
+        else
+            tapAt({150, 667 - RVKeyboardView::kBarHeight / 2});
+        ASSERT_EQ(keyboard->state(), RVKeyboardView::State::Active);
+        kinds.clear();
+        tap("礼物");
+        settle();
+        EXPECT_EQ(kinds, std::vector{RVKeyboardView::Kind::Gift});
+        EXPECT_FALSE(keyboard->textField()->isEditing());
+        EXPECT_EQ(button("表情")->picture(), "ic_liaotian_biaoqing_normal");
+        EXPECT_EQ(keyboard->translation(), QPoint(0, 0));
+        EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
+        tap("礼物");
+        EXPECT_EQ(kinds.size(), 2u) << "pressed again, it only asks for the gifts";
+        keyboard->tapAction();
+    }
+}
+
+TEST_F(ChatInputTest, APressedEmoticonShowsItsNameAboveThePanelForAWhile) {
+    auto* keyboard =
+        stage->put<RVKeyboardView>({0, 667 - RVKeyboardView::kBarHeight, 375, RVKeyboardView::kHeight});
+    tap("表情");
+    settle();
+    const auto nameShown = [keyboard] {
+        const auto labels = keyboard->findChildren<Label*>(Qt::FindDirectChildrenOnly);
+        return std::any_of(labels.begin(), labels.end(), [](const Label* label) {
+            return label->text() == "微笑" && label->opacity() > 0.5;
+        });
+    };
+    pressAt(centerOf(find("微笑")));
+    advance(1s);
+    release();
+    EXPECT_TRUE(keyboard->textField()->text().isEmpty()) << "a long press chooses nothing";
+    advance(400ms);
+    EXPECT_TRUE(nameShown()) << "risen, it stays half a second";
+    advance(600ms);
+    EXPECT_FALSE(nameShown());
 }
 
 TEST_F(ChatInputTest, MascotsStayLockedUntilTheirBitsArrive) {

@@ -151,6 +151,36 @@ TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
     EXPECT_EQ(list->rowCount(), 0);
 }
 
+TEST_F(ChatViewsTest, LinesThatCameBeforeTheListHadItsWidthAreLaidOutToIt) {
+    // The size that a widget has before anything lays it out.
+    auto* chat = stage->put<RVBarrageView>({0, 40, 100, 30});
+    chat->addMessage({{"fromname", "甲"}, {"content", "一条不算短的弹幕，刚进来就说了"}}, ChatLineKind::Chat);
+    chat->addMessageTip("系统提示", Qt::red);
+    chat->setFrame({0, 40, 375, 400});
+    settle();
+    for (const RVMessage& line : chat->lines()) {
+        EXPECT_EQ(line.cellWidth, 375);
+        EXPECT_LT(line.size().height(), 20) << "one line of text: " << line.text.toStdString();
+    }
+    EXPECT_TRUE(shows("系统提示"));
+}
+
+TEST_F(ChatViewsTest, ALineDroppedFromTheHistoryStillShowsUntilTheNextFrame) {
+    auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
+    auto* list = chat->findChild<ListView*>();
+    for (size_t index = 0; index < ChatListView::kMostLines; ++index)
+        chat->addMessage({{"fromname", "甲"}, {"content", QString("第%1条").arg(index)}}, ChatLineKind::Chat);
+    frames(1);
+    list->scrollToTop();
+    settle();
+    ASSERT_TRUE(shows("甲：第0条"));
+    chat->addMessage({{"fromname", "乙"}, {"content", "新来的"}}, ChatLineKind::Chat);
+    EXPECT_TRUE(shows("甲：第0条")) << "the row on screen keeps its line";
+    chat->grab();
+    frames(1);
+    EXPECT_TRUE(shows("乙：新来的"));
+}
+
 TEST_F(ChatViewsTest, EachKindOfLineSaysWhatHappened) {
     struct Case {
         ChatLineKind kind;

@@ -139,6 +139,7 @@ TEST_F(HomeTour, ChannelsAreReorderedByDraggingAndStaySo) {
     advance(1s);
     moveTo(centerOf(find("全部直播")) + QPoint(4, 0));
     moveTo(centerOf(find("峡谷之巅")));
+    capture("channel-editor-dragging");
     release();
     settle();
     tap("完成");

@@ -408,6 +408,20 @@ TEST_F(BarrageToolTest, AMoveToAnotherRoomAnswersTheSwitchAndAFailedMoveReconnec
     EXPECT_EQ(answers.size(), 2u);
 }
 
+TEST_F(BarrageToolTest, ARoomMayLeaveTheSwitchFromItsAnswer) {
+    QStringList heard;
+    const QString room = "portrait room";
+    RVSwitchRoomTool::switchRoomToolSwitchRoomFrom("100", "101", [&heard, room](bool switched) {
+        RVSwitchRoomTool::switchRoomToolLeaveRoom();
+        heard += room + (switched ? " moved" : " stayed");
+    });
+    RVSwitchRoomTool::shared().didSwitchRoomResp(
+        {{"cmdid", "moveroomresp"}, {"result", 0}, {"newchatroomid", 7}});
+    RVSwitchRoomTool::shared().didSwitchRoomResp(
+        {{"cmdid", "moveroomresp"}, {"result", 0}, {"newchatroomid", 7}});
+    EXPECT_EQ(heard, QStringList{"portrait room moved"});
+}
+
 TEST_F(BarrageToolTest, CommandsReachTheirCallbacks) {
     struct Case {
         QJsonObject command;

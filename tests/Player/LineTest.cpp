@@ -90,6 +90,9 @@ TEST_F(LineTest, TheSecondLineIsHlsAndTheViewersChoiceIsKeptWhereOffered) {
     EXPECT_EQ(preloaded.selectedRoute, 0);
     EXPECT_EQ(preloaded.selectedQuality, 1);
     EXPECT_FALSE(preloaded.isMultiDecode());
+    RVRoomInfo away = infoOf(sandbox::kGameRoom);
+    away.status = LiveStatus::Away;
+    EXPECT_EQ(RVPlayLiveModel(away).liveStatus, LiveStatus::Live) << "the room applies the status itself";
 
     model.nextRoute();
     EXPECT_EQ(model.selectedRoute, 0);

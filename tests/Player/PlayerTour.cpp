@@ -1,4 +1,7 @@
+#include "Chat/View/VideoHotwrodView.h"
+#include "Chat/View/VideoInputView.h"
 #include "Network/ApiRequest.h"
+#include "Platform/Device.h"
 #include "Player/Model/RVPlayLiveModel.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/MPPlayer.h"
@@ -6,6 +9,7 @@
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Switch.h"
+#include "Ui/TextField.h"
 
 #include <QSignalSpy>
 
@@ -69,7 +73,11 @@ TEST_F(PlayerTour, ALiveRoomPlaysAndSwitchesItsQuality) {
     EXPECT_EQ(loads[0][0].toInt(), VideoPlayer::Prepared);
     EXPECT_EQ(loads[1][0].toInt(), VideoPlayer::FirstFrame);
     EXPECT_TRUE(shows("1.3万人在看"));
+    EXPECT_FALSE(shows("礼物")) << "only full screen has room for the gift button";
     capture("player-live");
+    QSignalSpy shared(player, &VideoPlayer::videoPlayerShareClick);
+    tap("分享");
+    EXPECT_EQ(shared.count(), 1);
 
     tap("高清");
     capture("player-lines");
@@ -95,11 +103,49 @@ TEST_F(PlayerTour, FullScreenTurnsTheScreenAndTheLockKeepsTheControlsAway) {
     player->liveControl()->setQualityName(model.getQualityName());
     player->setContentString(model.getPlayUrl());
     ASSERT_TRUE(playsFor(player->player(), 10));
+    QSignalSpy turned(player, &VideoPlayer::videoPlayerStatusBarWillChange);
     tap("全屏");
     ASSERT_EQ(full.count(), 1);
     EXPECT_TRUE(full[0][0].toBool());
     EXPECT_GT(player->width(), player->height());
+    EXPECT_EQ(turned, (QList<QVariantList>{{false}}));
     capture("player-landscape");
+
+    QSignalSpy effects(player, &VideoPlayer::videoPlayerEffectClick);
+    QSignalSpy shared(player, &VideoPlayer::videoPlayerFullShareClick);
+    QSignalSpy gifts(player, &VideoPlayer::videoPlayerGiftClick);
+    tap("屏蔽特效");
+    tap("显示特效");
+    EXPECT_EQ(effects, (QList<QVariantList>{{true}, {false}}));
+    tap("分享");
+    EXPECT_EQ(shared.count(), 1);
+    tap("礼物");
+    EXPECT_EQ(gifts.count(), 1);
+    EXPECT_FALSE(player->liveControl()->areControlsShown()) << "the gift panel takes the screen";
+    tap(player);
+
+    QSignalSpy phrases(player, &VideoPlayer::videoPlayerHotText);
+    tap("常用语");
+    EXPECT_FALSE(player->liveControl()->areControlsShown());
+    capture("player-hot-phrases");
+    tap(VideoHotwrodView::phrases().first());
+    EXPECT_EQ(phrases, (QList<QVariantList>{{VideoHotwrodView::phrases().first()}}));
+    EXPECT_TRUE(player->liveControl()->areControlsShown());
+
+    QSignalSpy sent(player, &VideoPlayer::videoPlayerSendText);
+    tap("发个弹幕吧");
+    type("好球");
+    tap("发送");
+    EXPECT_TRUE(sent.isEmpty()) << "nothing goes out while nobody says who is signed in";
+    EXPECT_TRUE(player->liveControl()->inputPopView()->isHidden());
+    player->videoPlayerUserLogined = [] { return true; };
+    tap(player);
+    tap("发个弹幕吧");
+    tap("发送");
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].toString(), "好球") << "the text stays for the next try";
+    EXPECT_TRUE(player->liveControl()->inputPopView()->textField()->text().isEmpty());
+    tap(player);
 
     tap("锁定");
     EXPECT_TRUE(player->liveControl()->isLocked());
@@ -200,13 +246,22 @@ TEST_F(PlayerTour, AStreamMovesToThePortraitPlayerWithoutStopping) {
     capture("player-portrait");
 
     QSignalSpy events(portrait, &MPPlayer::playerEvent);
-    portrait->setLiveState(MPPlayer::LiveState::Away);
-    settle();
-    EXPECT_TRUE(shows("主播不在家,请选择其他直播"));
-    capture("player-portrait-away");
     portrait->stop();
     EXPECT_FALSE(portrait->isVideoLoaded());
     EXPECT_EQ(events.last()[0].toInt(), MPPlayer::Stopped);
+    portrait->showMessage("主播暂时离开\n请稍后重试");
+    portrait->setLiveState(MPPlayer::LiveState::Away);
+    settle();
+    EXPECT_TRUE(shows("主播暂时离开\n请稍后重试")) << "the state keeps the room's own words";
+    capture("player-portrait-away");
+    portrait->setLiveState(MPPlayer::LiveState::Playing);
+    settle();
+    EXPECT_FALSE(shows("主播暂时离开\n请稍后重试"));
+
+    QSignalSpy turned(portrait, &MPPlayer::playerOrientationWillChange);
+    Device::shared().rotateTo(Orientation::Landscape);
+    Device::shared().rotateTo(Orientation::Portrait);
+    EXPECT_EQ(turned, (QList<QVariantList>{{false}, {true}}));
 }
 
 TEST_F(PlayerTour, APortraitStreamThatEndsClearsItsLoadedFlag) {
@@ -219,6 +274,15 @@ TEST_F(PlayerTour, APortraitStreamThatEndsClearsItsLoadedFlag) {
     ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
     EXPECT_EQ(events.last()[0].toInt(), MPPlayer::PlaybackError);
     EXPECT_FALSE(portrait->isVideoLoaded());
+
+    // A room that goes away hears nothing more from its player.
+    portrait->setPlayerContentString(server.baseUrl() + "/ended.flv");
+    events.clear();
+    portrait->destory();
+    drain();
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_FALSE(portrait->isVideoLoaded());
+    EXPECT_EQ(portrait->player(), nullptr);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     ASSERT_TRUE(room && playsFor(room->player(), 5));
     const QString first = room->roomConfig().ID;
     tap("全屏");
-    tap("换房");
+    tap("推荐");
     settle();
     RVChangeRoomView* panel = room->changeRoomView();
     ASSERT_TRUE(panel && panel->isShowing());
@@ -243,7 +243,7 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     EXPECT_EQ(BarrageTool::shared().identity().userRoomId, next.ID);
 
     tap(room->player());
-    tap("换房");
+    tap("推荐");
     tap("观看历史");
     settle();
     capture("room-switcher-history");

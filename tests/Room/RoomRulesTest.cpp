@@ -64,20 +64,19 @@ protected:
     }
 
     std::optional<RVPlayLiveModel> play;
-    RoomLagReports reports;
     sandbox::LagSink& sink = sandbox.part<sandbox::LagSink>();
 };
 
 TEST_F(RoomLagReportsTest, ALoadReportsTheSecondsSinceTheLoadBefore) {
-    RVLagTimeModel& timing = reports.timing();
+    RVLagTimeModel& timing = play->timeModel;
     timing.videoLoadBegan = RVLagTimeModel::getCurrentTime();
     advance(3s);
-    reports.lagReportVideoLoading(*play);
+    RoomLagReports::lagReportVideoLoading(*play);
     advance(20s);
     timing.videoLoadBegan = RVLagTimeModel::getCurrentTime();
     advance(2s);
-    reports.lagReportVideoLoading(*play);
-    reports.lagReportVideoLoading(*play);
+    RoomLagReports::lagReportVideoLoading(*play);
+    RoomLagReports::lagReportVideoLoading(*play);
     ASSERT_TRUE(waitUntil([&] { return sink.reports.size() >= 2; }));
     ASSERT_EQ(sink.reports.size(), 2U) << "a load without a recorded start sends nothing";
     EXPECT_TRUE(sink.reports[0].first);
@@ -88,10 +87,10 @@ TEST_F(RoomLagReportsTest, ALoadReportsTheSecondsSinceTheLoadBefore) {
 }
 
 TEST_F(RoomLagReportsTest, OnePlayAddressGivesOnePrepareReport) {
-    reports.timing().playerRecived = RVLagTimeModel::getCurrentTime();
+    play->timeModel.playerRecived = RVLagTimeModel::getCurrentTime();
     advance(1500ms);
-    reports.lagReportVideoPrepare(*play);
-    reports.lagReportVideoPrepare(*play);
+    RoomLagReports::lagReportVideoPrepare(*play);
+    RoomLagReports::lagReportVideoPrepare(*play);
     ASSERT_TRUE(waitUntil([&] { return !sink.reports.empty(); }));
     drain();
     ASSERT_EQ(sink.reports.size(), 1U);

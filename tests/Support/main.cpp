@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSslSocket>
 
 #include <gtest/gtest.h>
 
@@ -46,5 +47,8 @@ int main(int argc, char* argv[]) {
     qputenv("TZ", "CST-8");
     qInstallMessageHandler(failOnComplaint);
     const QApplication application(argc, argv);
+    // The TLS library is loaded now, before any thread runs: loaded later by a request, its thread
+    // storage can make the leak checker fail at exit.
+    QSslSocket::supportsSsl();
     return RUN_ALL_TESTS();
 }

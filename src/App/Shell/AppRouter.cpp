@@ -1,5 +1,8 @@
 #include "App/Shell/AppRouter.h"
 
+#include "Account/View/BindingPhonePages.h"
+#include "Account/View/LoginPopController.h"
+#include "Account/View/RVLoginViewController.h"
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/RVSettingBarrageVC.h"
@@ -15,6 +18,7 @@
 #include "User/View/RVRoleController.h"
 #include "User/View/RVVipLevelController.h"
 #include "User/View/RankingsController.h"
+#include "User/View/UserController.h"
 
 namespace rovane {
 namespace {
@@ -37,6 +41,16 @@ AppRouter::AppRouter() {
 void AppRouter::open(Destination destination) {
     Page* top = Screen::current().topFullScreenPage();
     switch (destination) {
+    case Destination::SignIn:
+        return top->present(std::make_unique<RVLoginViewController>());
+    case Destination::Profile:
+        if (!RVGlobalObject::shared().isLogin())
+            return top->present(std::make_unique<RVLoginViewController>());
+        return top->push(std::make_unique<UserController>());
+    case Destination::BindPhone:
+        if (!RVGlobalObject::shared().isLogin())
+            return top->present(std::make_unique<RVLoginViewController>());
+        return top->present(bindingPageForUser());
     case Destination::Rankings:
         return top->push(std::make_unique<RankingsController>());
     case Destination::WatchHistory:
@@ -56,8 +70,8 @@ void AppRouter::open(Destination destination) {
     }
 }
 
-void AppRouter::showLoginGate(const QString&) {
-    showUnavailable();
+void AppRouter::showLoginGate(const QString& title) {
+    LoginPopController::present(title);
 }
 
 void AppRouter::openGameRoom(const RVRoomConfig& room) {

@@ -25,34 +25,36 @@ class ChatLineCell : public View {
 public:
     ChatLineCell() { setTouchPolicy(TouchPolicy::TakesIfListening); }
 
-    void setLine(const RVMessage* line, const ChatListLook* look) {
+    void setLine(const RVMessage& line, const ChatListLook* look) {
+        // A copy, cheap since its layouts are shared: the history may drop the line before the list is
+        // next described.
         line_ = line;
         look_ = look;
         update();
     }
-    QString spokenText() const override { return line_ ? line_->text.trimmed() : QString(); }
+    QString spokenText() const override { return line_.text.trimmed(); }
 
 protected:
     void paint(QPainter& painter) override {
-        if (!line_ || !line_->textLayout)
+        if (!line_.textLayout)
             return;
         const ChatRowGeometry& geometry = look_->geometry;
-        const QSizeF text = line_->size();
+        const QSizeF text = line_.size();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(look_->bubble);
         painter.drawRoundedRect(QRectF(geometry.bubbleOrigin, text + QSizeF(geometry.bubblePadding)),
                                 kBubbleRadius, kBubbleRadius);
-        if (line_->shadowLayout) {
+        if (line_.shadowLayout) {
             painter.setOpacity(kShadowOpacity);
-            line_->shadowLayout->draw(painter, geometry.textOrigin + QPointF(0, 2));
+            line_.shadowLayout->draw(painter, geometry.textOrigin + QPointF(0, 2));
             painter.setOpacity(1);
         }
-        line_->textLayout->draw(painter, geometry.textOrigin);
+        line_.textLayout->draw(painter, geometry.textOrigin);
     }
 
 private:
-    const RVMessage* line_ = nullptr;
+    RVMessage line_;
     const ChatListLook* look_ = nullptr;
 };
 
@@ -115,6 +117,12 @@ ChatListView::ChatListView(ChatListLook look) : look_(std::move(look)), list_(ad
 
 void ChatListView::layoutChildren() {
     place(list_).fill();
+    // Lines that came before the list had its width, or while it had another, are laid out again once.
+    if (!lines_.empty() && lines_.back().cellWidth != width()) {
+        for (RVMessage& line : lines_)
+            line = RVMessage::make(line.type, line.originMessage, width(), look_.text);
+        showLines();
+    }
 }
 
 void ChatListView::addMessage(const QJsonObject& command, ChatLineKind kind) {
@@ -147,7 +155,7 @@ void ChatListView::showLines() {
         .count = countOf(lines_),
         .rowLengthAt = [this](int row) { return rowHeight(lines_[size_t(row)]); },
         .cells = cellsOf<ChatLineCell>([this](ChatLineCell& cell, int row) {
-            cell.setLine(&lines_[size_t(row)], &look_);
+            cell.setLine(lines_[size_t(row)], &look_);
             if (look_.actsOnLongPress)
                 cell.onLongPress([this, row](const Drag& drag) {
                     if (drag.phase == Drag::Phase::Began && size_t(row) < lines_.size())

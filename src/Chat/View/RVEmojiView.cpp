@@ -1,5 +1,6 @@
 #include "Chat/View/RVEmojiView.h"
 
+#include "Platform/Clock.h"
 #include "Ui/Button.h"
 #include "Ui/Gestures.h"
 #include "Ui/Label.h"
@@ -16,6 +17,8 @@ constexpr int kBarTop = 165;
 constexpr int kBarHeight = 40;
 constexpr int kPackButtonWidth = 50;
 constexpr int kSendWidth = 75;
+/// How long a pressed emoticon's name stays before it fades.
+constexpr Duration kNameShown = 500ms;
 
 }  // namespace
 
@@ -192,7 +195,9 @@ void RVEmojiView::showNameOf(const RVEmoji& emoji) {
     name->setFrame(QRect((width_ - 80) / 2, host ? frame().top() : 0, 80, 40));
     name->setOpacity(0.1);
     name->fadeTo(1, 400ms);
-    name->slideTo({0, -40}, 400ms, [name] { name->fadeTo(0, 300ms, [name] { name->dispose(); }); });
+    name->slideTo({0, -40}, 400ms, [name] {
+        Clock::after(kNameShown, name, [name] { name->fadeTo(0, 300ms, [name] { name->dispose(); }); });
+    });
 }
 
 }  // namespace rovane

@@ -36,15 +36,26 @@ RVKeyboardView::RVKeyboardView()
     textField_->setPadding(5);
     emoji_->onClick([this] { toggleEmoticons(); });
     gift_->onClick([this] {
-        if (!gift_->isSelected())
+        // Pressed again while chosen, it only asks for the gifts once more.
+        if (!gift_->isSelected()) {
+            emoji_->setSelected(false);
+            gift_->setSelected(true);
+            textField_->endEditing();
             raise(false);
+            setState(State::Idle);
+        }
         emit keyboardViewType(Kind::Gift);
     });
     connect(textField_, &TextField::submitted, this, [this] { send(); });
     connect(textField_, &TextInput::editingChanged, this, [this](bool editing) {
-        if (!editing)
+        if (!editing) {
+            // Typing ended without a panel taking its place: only the bar is left.
+            if (!emoji_->isSelected())
+                setState(State::Idle);
             return;
+        }
         emoji_->setSelected(false);
+        gift_->setSelected(false);
         raise(false);
         setState(State::Active);
         emit keyboardViewType(Kind::SystemKeyboard);
@@ -93,8 +104,9 @@ void RVKeyboardView::toggleEmoticons() {
         textField_->beginEditing();
         return;
     }
-    textField_->endEditing();
     emoji_->setSelected(true);
+    gift_->setSelected(false);
+    textField_->endEditing();
     raise(true);
     setState(State::Active);
     emit keyboardViewType(Kind::EmojiOpened);

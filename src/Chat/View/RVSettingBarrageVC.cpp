@@ -27,7 +27,8 @@ const char* const kNames[2][3] = {{"小", "中", "大"}, {"顶部", "全屏", "�
 
 /// While the slider moves the percentage is cut to a whole number; the stored one is rounded.
 QString percentOf(double value) {
-    return QString("%1%").arg(int(value * 100));
+    // Rounded to a millionth first, so that the 29 that a slider at 0.29 stands for is not cut to 28.
+    return QString("%1%").arg(int(std::round(value * 100 * 1e6) / 1e6));
 }
 
 QString roundedPercentOf(double value) {

@@ -1,7 +1,8 @@
 #include "Chat/View/VideoHotwrodView.h"
 
-#include "Ui/Label.h"
 #include "Ui/ListView.h"
+
+#include <QPainter>
 
 namespace rovane {
 namespace {
@@ -12,22 +13,24 @@ constexpr int kFooterHeight = 49;
 
 class VideoHotwordCell : public View {
 public:
-    VideoHotwordCell() {
-        setPressedBackground(Colors::white(0.06));
-        nameLabel_->setTouchPolicy(TouchPolicy::Ignores);
+    void setPhrase(const QString& phrase) {
+        phrase_ = phrase;
+        update();
     }
-
-    void setPhrase(const QString& phrase) { nameLabel_->setText(phrase); }
-    QString spokenText() const override { return nameLabel_->text(); }
+    QString spokenText() const override { return phrase_; }
 
 protected:
-    void layoutChildren() override {
-        place(nameLabel_).fill();
-        place(line_).fillWidth().bottom().height(1);
+    void layoutChildren() override { place(line_).fillWidth().bottom().height(1); }
+
+    void paint(QPainter& painter) override {
+        // The phrase turns to the accent while the finger is on it.
+        painter.setFont(Fonts::regular(16));
+        painter.setPen(isPressed() ? Colors::accent : Colors::secondaryText);
+        painter.drawText(rect(), Qt::AlignCenter, phrase_);
     }
 
 private:
-    Label* nameLabel_ = add<Label>("", 16, Colors::secondaryText, Qt::AlignCenter);
+    QString phrase_;
     View* line_ = add<View>(Colors::white(0.1));
 };
 

@@ -21,6 +21,8 @@ signals:
     void needLogin();
     void needBind();
     void enterRoom(const QString& roomId, bool verscr);
+    /// A social sign-in takes the platform's picture over as the new user's avatar.
+    void updateAvatar(const QString& address);
     void settingDidChange();
     void changeTheme();
 };

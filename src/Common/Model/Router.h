@@ -13,6 +13,7 @@ enum class Destination {
     SignIn,
     Profile,
     BindPhone,
+    Agreement,
 
     WatchHistory,
     RoomBlacklist,

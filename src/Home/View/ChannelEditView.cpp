@@ -22,6 +22,47 @@ bool isWebAddress(const QString& icon) {
     return icon.startsWith("http");
 }
 
+/// Room around a dragged picture for its shadow.
+constexpr int kShadowMargin = 8;
+constexpr QPoint kShadowOffset{-5, 0};
+constexpr QColor kShadowColor{0, 0, 0, 102};
+/// The shadow is blurred by drawing it this many times smaller and stretching it back.
+constexpr int kShadowBlurFactor = 8;
+
+/// The picture that a drag lifts: the view on a clear ground, with a soft shadow, and a margin around it
+/// that holds the shadow.
+QPixmap liftedPicture(QWidget* view) {
+    const double ratio = view->devicePixelRatioF();
+    const QSize size = view->size().grownBy({kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin});
+    const QPoint origin(kShadowMargin, kShadowMargin);
+    const auto clearImage = [ratio](QSize logical) {
+        QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    QImage picture = clearImage(size);
+    view->render(&picture, origin, {}, QWidget::DrawChildren);
+
+    QImage shadow = picture;
+    {
+        QPainter painter(&shadow);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRect({}, size), kShadowColor);
+    }
+    const QSize pixels = shadow.size();
+    shadow = shadow.scaled(pixels / kShadowBlurFactor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shadow.setDevicePixelRatio(ratio);
+
+    QImage lifted = clearImage(size);
+    QPainter painter(&lifted);
+    painter.drawImage(kShadowOffset, shadow);
+    painter.drawImage(QPoint(), picture);
+    painter.end();
+    return QPixmap::fromImage(lifted);
+}
+
 }  // namespace
 
 ChannelCell::ChannelCell() {
@@ -273,8 +314,9 @@ void ChannelEditView::pickUp(int row) {
         return;
     draggedRow_ = row;
     snapshot_ = collection_->content()->add<ImageView>();
-    snapshot_->setPixmap(cell->grab());
-    snapshot_->setGeometry(cell->geometry());
+    snapshot_->setPixmap(liftedPicture(cell));
+    snapshot_->setGeometry(
+        cell->geometry().adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin));
     snapshot_->setTouchPolicy(TouchPolicy::Ignores);
     snapshot_->show();
     snapshot_->scaleTo(1.03, kDropDuration);
@@ -296,9 +338,12 @@ void ChannelEditView::drop() {
     if (!snapshot_)
         return;
     ImageView* snapshot = std::exchange(snapshot_, nullptr);
-    const QRect home = draggedRow_ ? collection_->frameAt({0, *draggedRow_}) : snapshot->geometry();
+    // The picture settles where its cell is, its shadow margin around it.
+    const QPoint home =
+        draggedRow_ ? collection_->frameAt({0, *draggedRow_}).topLeft() - QPoint(kShadowMargin, kShadowMargin)
+                    : snapshot->geometry().topLeft();
     draggedRow_.reset();
-    snapshot->slideTo(home.topLeft() - snapshot->frame().topLeft(), kDropDuration);
+    snapshot->slideTo(home - snapshot->frame().topLeft(), kDropDuration);
     snapshot->scaleTo(1, kDropDuration);
     snapshot->fadeTo(0, kDropDuration, [snapshot] { snapshot->dispose(); });
     reload();

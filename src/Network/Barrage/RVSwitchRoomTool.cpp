@@ -22,8 +22,9 @@ void RVSwitchRoomTool::switchRoomToolLeaveRoom() {
 void RVSwitchRoomTool::didSwitchRoomResp(const QJsonObject& answer) {
     const Json reply(answer);
     const bool switched = !reply["result"].safeBool() && reply["newchatroomid"].safeInteger() != fromRoomId_;
-    if (switchRoomBlk_)
-        switchRoomBlk_(switched);
+    // The caller may leave or switch again from its callback, which replaces the stored one.
+    if (const auto callback = switchRoomBlk_)
+        callback(switched);
 }
 
 }  // namespace rovane

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/DesktopKits.h"
 
 #include "Platform/AnalyticsKit.h"
+#include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
 #include "Platform/Desktop/StandInSheet.h"
@@ -95,6 +96,9 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);
     provideIfMissing<PushKit, LocalPush>(scope);
     provideIfMissing<SystemOpener, DesktopOpener>(scope);
+    provideIfMissing<SocialKit, DesktopSocialKit>(scope);
+    provideIfMissing<CaptchaKit, DesktopCaptchaKit>(scope);
+    provideIfMissing<ImagePicker, DesktopImagePicker>(scope);
     provideIfMissing<CalendarKit, DesktopCalendar>(scope);
 }
 

@@ -8,8 +8,7 @@
 namespace rovane {
 
 RVPlayLiveModel::RVPlayLiveModel(const RVRoomInfo& info)
-    : liveStatus(info.status),
-      title_(info.title),
+    : title_(info.title),
       gameId_(info.gameId),
       cdnsConfig_(info.flashvars.cdnsConfig.value_or(RVCdnsConfig{})) {
     chooseLine();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network/LAG/RVLagTimeModel.h"
 #include "Player/Model/RVVideoInfo.h"
 #include "Room/Model/RVRoomInfo.h"
 
@@ -23,9 +24,13 @@ public:
     int selectedRoute = 0;
     int selectedQuality = 0;
     int retryCount = 0;
-    LiveStatus liveStatus;
+    /// Live at first, whatever the room information says: the room applies its status itself, and a
+    /// provisional room from a list item knows none.
+    LiveStatus liveStatus = LiveStatus::Live;
     int permisType = 0;
     std::optional<RVVideoInfo> videoInfo;
+    /// The timing of this play, for the lag reports.
+    RVLagTimeModel timeModel;
 
     const RVCdnsConfig& cdnsConfig() const { return cdnsConfig_; }
     QString title() const { return title_; }

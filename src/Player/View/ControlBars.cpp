@@ -1,6 +1,10 @@
 #include "Player/View/ControlBars.h"
 
+#include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/VideoHotwrodView.h"
+#include "Chat/View/VideoInputView.h"
 #include "Ui/Placement.h"
+#include "Ui/TextField.h"
 
 namespace rovane {
 namespace {
@@ -8,6 +12,10 @@ namespace {
 constexpr int kBarHeight = 44;
 constexpr int kButtonSide = 40;
 constexpr int kLockSide = 40;
+/// The play count at the right of the recorded-video controls' top bar.
+constexpr int kPlaysRight = 12;
+constexpr int kPlaysWidth = 100;
+constexpr int kInputWidth = 150;
 
 QString clockText(double seconds) {
     const int whole = std::max(0, static_cast<int>(seconds));
@@ -48,6 +56,8 @@ void ControlBars::showControls() {
         bar->fadeTo(1, 200ms);
     }
     touched();
+    // What comes and goes with the bars, such as the lock, is settled in the layout.
+    setNeedsLayout();
 }
 
 void ControlBars::hideControl(bool animated) {
@@ -75,7 +85,7 @@ void ControlBars::layoutChildren() {
     const int top = fullScreen_ ? Metrics::statusBarHeight : 0;
     place(topBar_).fillWidth().top().height(kBarHeight + top);
     place(back_).size(kButtonSide, kButtonSide).left(4).top(top + 2);
-    place(title_).rightOf(back_, 2).right(12).top(top).height(kBarHeight);
+    place(title_).rightOf(back_, 2).right(titleEnd_).top(top).height(kBarHeight);
     place(bottomBar_).fillWidth().bottom().height(kBarHeight);
     place(play_).size(kButtonSide, kButtonSide).left(6).centerY();
     place(full_).size(kButtonSide, kButtonSide).right(6).centerY();
@@ -100,11 +110,120 @@ LiveControl::LiveControl() {
         hideControl();
         emit settingsClicked();
     });
+    share_->onClick([this] {
+        touched();
+        emit shareClicked(isFullScreen());
+    });
+    cast_->onClick([this] {
+        touched();
+        emit castClicked();
+    });
+    gift_->onClick([this] {
+        hideControl();
+        emit giftClicked();
+    });
+    effect_->onClick([this] {
+        touched();
+        setEffectsShown(!effectsShown_);
+        emit effectClicked(!effectsShown_);
+    });
     recommend_->onClick([this] {
         hideControl();
         emit recommendClicked();
     });
+    hotword_->onClick([this] { hotBtnClick(); });
+    input_->setFill(Colors::white(0.15));
+    input_->setCornerRadius(15);
+    input_->onClick([this] { openInput(); });
     lock_->hide();
+    quality_->hide();
+}
+
+MPBarrageRender* LiveControl::renderer() {
+    if (!renderer_) {
+        renderer_ = add<MPBarrageRender>();
+        renderer_->hide();
+        renderer_->setOpacity(barrageConfig_.alpha);
+    }
+    return renderer_;
+}
+
+void LiveControl::addBarrageRenderWithConfig(View* gestureView, const RVBarrageConfig& config) {
+    // Kept in the controls, under their bars, at the place and size of the overlays' view.
+    renderer()->lower();
+    gestureView_ = gestureView;
+    setConfig(config);
+    setNeedsLayout();
+}
+
+void LiveControl::setConfig(const RVBarrageConfig& config) {
+    barrageConfig_ = config;
+    settingAlphaChanged(config.alpha);
+}
+
+void LiveControl::settingAlphaChanged(double alpha) {
+    barrageConfig_.alpha = alpha;
+    if (renderer_)
+        renderer_->setOpacity(alpha);
+}
+
+void LiveControl::statusBarWillChange(bool portrait) {
+    if (renderer_ && !portrait && barrageConfig_.closed)
+        renderer_->hide();
+}
+
+VideoHotwrodView* LiveControl::hotwordView() {
+    if (!hotwordView_) {
+        hotwordView_ = add<VideoHotwrodView>();
+        connect(hotwordView_, &VideoHotwrodView::hotwordClick, this, &LiveControl::hotwordClicked);
+        setNeedsLayout();
+    }
+    return hotwordView_;
+}
+
+void LiveControl::hotBtnClick() {
+    if (hotwordView()->isShow()) {
+        hotwordView_->hide();
+        showControls();
+        return;
+    }
+    hideControl();
+    lock_->hide();
+    hotwordView_->raise();
+    hotwordView_->show();
+}
+
+VideoInputView* LiveControl::inputPopView() {
+    if (!inputPopView_) {
+        inputPopView_ = add<VideoInputView>();
+        inputPopView_->hide();
+        connect(inputPopView_, &VideoInputView::videoInputClickSend, this, &LiveControl::inputSent);
+        setNeedsLayout();
+    }
+    return inputPopView_;
+}
+
+void LiveControl::openInput() {
+    hideControl(false);
+    if (hotwordView_ && hotwordView_->isShow())
+        hotwordView_->hide();
+    inputPopView()->setVisible(true);
+    inputPopView_->raise();
+    inputPopView_->textField()->beginEditing();
+}
+
+void LiveControl::destory() {
+    if (!renderer_)
+        return;
+    renderer_->stop();
+    renderer_->dispose();
+    renderer_ = nullptr;
+}
+
+void LiveControl::setEffectsShown(bool shown) {
+    effectsShown_ = shown;
+    effect_->setPicture(shown ? "player_effects_on" : "player_effects_off");
+    effect_->setAccessibleName(shown ? "屏蔽特效" : "显示特效");
 }
 
 void LiveControl::setUsersNum(qint64 users) {
@@ -115,6 +234,8 @@ void LiveControl::setUsersNum(qint64 users) {
 
 void LiveControl::setQualityName(const QString& name) {
     quality_->setTitle(name);
+    // Until the room's lines are known there is nothing to pick, and an empty frame would show.
+    quality_->setVisible(!name.isEmpty());
     // The bar's buttons are placed by the controls, not by the bar.
     setNeedsLayout();
 }
@@ -139,23 +260,42 @@ void LiveControl::tapped() {
 }
 
 void LiveControl::layoutChildren() {
+    const int topButtons = isFullScreen() ? 3 : 2;
+    setTitleEnd(4 + topButtons * kButtonSide + 4);
     ControlBars::layoutChildren();
     lock_->setVisible(isFullScreen() && (locked_ || areControlsShown() || lock_->isVisible()));
     place(lock_).size(kLockSide, kLockSide).left(16).centerY();
     lock_->raise();
     const int top = isFullScreen() ? Metrics::statusBarHeight : 0;
     place(settings_).size(kButtonSide, kButtonSide).right(4).top(top + 2);
-    recommend_->setVisible(isFullScreen());
-    place(recommend_).size(recommend_->sizeHint().width(), kButtonSide).leftOf(settings_, 8).top(top + 2);
+    place(share_).size(kButtonSide, kButtonSide).leftOf(settings_).top(top + 2);
+    place(cast_).size(kButtonSide, kButtonSide).leftOf(share_).top(top + 2);
+    for (Button* button : landscapeButtons())
+        button->setVisible(isFullScreen());
+    if (renderer_ && gestureView_)
+        renderer_->setFrame(QRect(mapFromGlobal(gestureView_->mapToGlobal(QPoint())), gestureView_->size()));
+    for (View* layer : std::initializer_list<View*>{hotwordView_, inputPopView_}) {
+        if (layer)
+            place(layer).fill();
+    }
 }
 
 void LiveControl::layoutBottom(QRect between) {
     place(refresh_).size(kButtonSide, kButtonSide).left(between.left()).centerY();
     place(quality_).size(quality_->sizeHint().width(), 24).right(width() - between.right()).centerY();
-    place(users_).rightOf(refresh_, 4).leftOf(quality_, 8).fillHeight();
+    place(recommend_).size(kButtonSide, kButtonSide).leftOf(quality_, 8).centerY();
+    place(effect_).size(kButtonSide, kButtonSide).leftOf(recommend_).centerY();
+    place(gift_).size(kButtonSide, kButtonSide).leftOf(effect_).centerY();
+    place(hotword_).size(kButtonSide, kButtonSide).rightOf(refresh_, 4).centerY();
+    place(input_).size(kInputWidth, 30).rightOf(hotword_, 4).centerY();
+    place(users_)
+        .rightOf(isFullScreen() ? input_ : refresh_, isFullScreen() ? 12 : 4)
+        .leftOf(isFullScreen() ? gift_ : quality_, 8)
+        .fillHeight();
 }
 
 VideoControl::VideoControl() {
+    setTitleEnd(kPlaysRight + kPlaysWidth + 8);
     seekBar_->setTrackColor(Colors::white(0.35));
     seekBar_->setThumbPicture("player_thumb");
     connect(seekBar_, &Slider::moved, this, [this](double value) {
@@ -180,7 +320,7 @@ void VideoControl::layoutBottom(QRect between) {
     place(position_).left(between.left()).width(kTimeWidth).fillHeight();
     place(length_).right(width() - between.right()).width(kTimeWidth).fillHeight();
     place(seekBar_).rightOf(position_, 4).leftOf(length_, 4).height(30).centerY();
-    place(plays_).right(12).width(100).fillHeight();
+    place(plays_).right(kPlaysRight).width(kPlaysWidth).fillHeight();
 }
 
 }  // namespace rovane

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "App/State/RVPlayerSettings.h"
 #include "Platform/Clock.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Slider.h"
 
+#include <QPointer>
+
 namespace rovane {
 
 /// What the live and the recorded-video controls share: a top bar with back and title, a bottom bar,
 /// shown on a tap and hidden again after a while.
+class MPBarrageRender;
+class VideoHotwrodView;
+class VideoInputView;
+
 class ControlBars : public View {
     Q_OBJECT
 
@@ -38,6 +45,8 @@ protected:
     virtual void layoutBottom(QRect between) = 0;
     View* topBar() const { return topBar_; }
     View* bottomBar() const { return bottomBar_; }
+    /// How far from the right the title ends, for the buttons beside it.
+    void setTitleEnd(int fromRight) { titleEnd_ = fromRight; }
     /// Keeps the controls up a while longer, after a touch on them.
     void touched();
     /// A tap on the video: shows or hides the controls.
@@ -47,6 +56,7 @@ private:
     bool shown_ = true;
     bool fullScreen_ = false;
     bool playing_ = false;
+    int titleEnd_ = 12;
     Timer hiding_;
     View* topBar_ = add<View>();
     View* bottomBar_ = add<View>();
@@ -56,7 +66,8 @@ private:
     Button* full_ = bottomBar_->add<Button>(Icon{"player_full", "全屏"});
 };
 
-/// The live controls: refresh, the viewer count, the quality and the line picker, and in full screen a lock.
+/// The live controls: refresh, the viewer count, the quality and the line picker, share; in full screen also
+/// a lock, casting, gifts, the gift effects switch and the recommended rooms.
 class LiveControl : public ControlBars {
     Q_OBJECT
 
@@ -68,13 +79,38 @@ public:
     void setQualityName(const QString& name);
     Button* qualityBtn() const { return quality_; }
     bool isLocked() const { return locked_; }
+    bool areEffectsShown() const { return effectsShown_; }
+
+    /// The flying barrage, made hidden on first use.
+    MPBarrageRender* renderer();
+    /// Lays the flying barrage over the view that the player's overlays go in, as large as it.
+    void addBarrageRenderWithConfig(View* gestureView, const RVBarrageConfig& config);
+    void setConfig(const RVBarrageConfig& config);
+    void settingAlphaChanged(double alpha);
+    /// The phone turns: in landscape the flying barrage stays hidden while it is switched off.
+    void statusBarWillChange(bool portrait);
+    /// The canned phrases, made on first use.
+    VideoHotwrodView* hotwordView();
+    /// Shows the canned phrases, or puts them away and the controls back.
+    void hotBtnClick();
+    /// The landscape chat input, made hidden on first use.
+    VideoInputView* inputPopView();
+    /// Stops the flying barrage and lets it go.
+    void destory();
 
 signals:
     void refreshClicked();
     void qualityClicked();
     void settingsClicked();
-    /// In full screen: the viewer wants another room.
+    /// In full screen or not: the room shares with a sheet that fits the orientation.
+    void shareClicked(bool fullScreen);
+    void castClicked();
+    void giftClicked();
+    /// The gift effects are to be hidden, or shown again.
+    void effectClicked(bool hidden);
     void recommendClicked();
+    void hotwordClicked(const QString& phrase);
+    void inputSent();
 
 protected:
     void layoutChildren() override;
@@ -83,14 +119,32 @@ protected:
 
 private:
     void setLocked(bool locked);
+    void setEffectsShown(bool shown);
+    /// What only full screen has room for.
+    void openInput();
+    std::array<Button*, 6> landscapeButtons() const {
+        return {cast_, gift_, effect_, recommend_, hotword_, input_};
+    }
 
     bool locked_ = false;
+    bool effectsShown_ = true;
+    RVBarrageConfig barrageConfig_;
+    MPBarrageRender* renderer_ = nullptr;
+    QPointer<View> gestureView_;
+    VideoHotwrodView* hotwordView_ = nullptr;
+    VideoInputView* inputPopView_ = nullptr;
     Button* refresh_ = bottomBar()->add<Button>(Icon{"player_refresh", "刷新"});
     Label* users_ = bottomBar()->add<Label>("", 12, Colors::white(0.85));
     Button* quality_ = bottomBar()->add<Button>("", 13, Qt::white);
     Button* lock_ = add<Button>(Icon{"player_unlock", "锁定"});
     Button* settings_ = topBar()->add<Button>(Icon{"player_settings", "设置"});
-    Button* recommend_ = topBar()->add<Button>("换房", 13, Qt::white);
+    Button* share_ = topBar()->add<Button>(Icon{"player_share", "分享"});
+    Button* cast_ = topBar()->add<Button>(Icon{"player_cast", "投屏"});
+    Button* gift_ = bottomBar()->add<Button>(Icon{"player_gift", "礼物"});
+    Button* effect_ = bottomBar()->add<Button>(Icon{"player_effects_on", "屏蔽特效"});
+    Button* recommend_ = bottomBar()->add<Button>(Icon{"player_recommend", "推荐"});
+    Button* hotword_ = bottomBar()->add<Button>(Icon{"player_hotword", "常用语"});
+    Button* input_ = bottomBar()->add<Button>("发个弹幕吧", 13, Colors::white(0.8));
 };
 
 /// The recorded-video controls: the position, a slider to seek with, and the length.

@@ -6,9 +6,13 @@ namespace rovane {
 namespace {
 
 constexpr int kPanelWidth = 190;
-constexpr int kRowHeight = 34;
-constexpr int kTitleHeight = 30;
+constexpr int kRowHeight = 32;
+constexpr int kTitleHeight = 24;
 constexpr int kButtonWidth = 74;
+constexpr int kMargin = 16;
+/// Above the first line and below the last: two lines fit a portrait room's player.
+constexpr int kEnds = 10;
+constexpr int kLineGap = 6;
 
 }  // namespace
 
@@ -40,11 +44,11 @@ void LinePicker::rebuild() {
     lineTitles_.clear();
     qualities_.clear();
     for (int line = 0; line < countOf(config_.lines); ++line) {
-        lineTitles_.push_back(panel()->add<Label>(
+        lineTitles_.push_back(lines_->content()->add<Label>(
             config_.lineNames.value(line, QString("线路%1").arg(line + 1)), 13, Colors::white(0.6)));
         auto& row = qualities_.emplace_back();
         for (int slot = 0; slot < countOf(config_.lines[static_cast<size_t>(line)]); ++slot) {
-            auto* button = panel()->add<Button>(config_.rateNames.value(slot), 14, Qt::white);
+            auto* button = lines_->content()->add<Button>(config_.rateNames.value(slot), 14, Qt::white);
             button->setTitleColor(Colors::accent, Button::Selected);
             button->setBorder(Colors::white(0.5), 1);
             button->setBorderColor(Colors::accent, Button::Selected);
@@ -63,9 +67,10 @@ void LinePicker::rebuild() {
 
 void LinePicker::layoutChildren() {
     SlidingPanel::layoutChildren();
-    int y = 16;
+    place(lines_).fill();
+    int y = kEnds;
     for (int line = 0; line < countOf(qualities_); ++line) {
-        place(lineTitles_[line]).left(16).right(16).top(y).height(kTitleHeight);
+        place(lineTitles_[line]).left(kMargin).width(kPanelWidth - 2 * kMargin).top(y).height(kTitleHeight);
         y += kTitleHeight;
         int column = 0;
         for (int slot = 0; slot < countOf(qualities_[line]); ++slot) {
@@ -73,15 +78,16 @@ void LinePicker::layoutChildren() {
                 continue;
             Button* button = qualities_[line][static_cast<size_t>(slot)];
             place(button)
-                .size(kButtonWidth, kRowHeight - 8)
-                .left(16 + (column % 2) * (kButtonWidth + 10))
+                .size(kButtonWidth, kRowHeight - 6)
+                .left(kMargin + (column % 2) * (kButtonWidth + 10))
                 .top(y);
             y += column % 2 == 1 ? kRowHeight : 0;
             ++column;
         }
         y += column % 2 == 1 ? kRowHeight : 0;
-        y += 8;
+        y += kLineGap;
     }
+    lines_->setContentLength(y - kLineGap + kEnds);
 }
 
 }  // namespace rovane

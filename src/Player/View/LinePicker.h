@@ -4,6 +4,7 @@
 #include "Player/View/SlidingPanel.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
+#include "Ui/ScrollView.h"
 
 namespace rovane {
 
@@ -30,6 +31,8 @@ private:
     RVCdnsConfig config_;
     int route_ = 0;
     int quality_ = 0;
+    /// Scrolls when the lines are more than a small player's height.
+    ScrollView* lines_ = panel()->add<ScrollView>();
     std::vector<Label*> lineTitles_;
     std::vector<std::vector<Button*>> qualities_;
 };

@@ -1,5 +1,6 @@
 #include "Player/View/MPPlayer.h"
 
+#include "Platform/Device.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
@@ -12,6 +13,9 @@ MPPlayer::MPPlayer(std::unique_ptr<RVSuspendPlayer> carried)
     spinner_->hide();
     endView_->hide();
     message_->setMaxLines(2);
+    connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
+        emit playerOrientationWillChange(orientation == Orientation::Portrait);
+    });
     if (player()) {
         videoLoaded_ = true;
         // A stream kept in a container wider than tall is a landscape one.
@@ -89,6 +93,13 @@ void MPPlayer::stop() {
         emit playerEvent(Stopped);
 }
 
+void MPPlayer::destory() {
+    if (player())
+        player()->disconnect(this);
+    playerView_->shutdownPlayer();
+    videoLoaded_ = false;
+}
+
 void MPPlayer::showMessage(const QString& text) {
     message_->setText(text);
     endView_->show();
@@ -109,8 +120,11 @@ void MPPlayer::setLiveState(LiveState state) {
         });
         return;
     }
+    // The room has put its own words up (anchor away, retries used up, under review); the state only
+    // brings the end view forward, so it must not overwrite them.
     spinner_->hide();
-    showMessage(state == LiveState::Away ? "主播不在家,请选择其他直播" : "直播内容涉嫌违规,主播正在整改中");
+    endView_->show();
+    endView_->raise();
 }
 
 std::unique_ptr<RVSuspendPlayer> MPPlayer::destoryBySuspend() {

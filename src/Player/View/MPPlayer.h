@@ -45,13 +45,18 @@ public:
     void stop();
     void showMessage(const QString& text);
     void hideMessage();
+    /// Playing brings the loading indicator after a short delay; the other states show the end view with
+    /// the message last shown.
     void setLiveState(LiveState state);
-    void destory() { stop(); }
+    /// Like `stop`, but tells nobody: the room is going away.
+    void destory();
     std::unique_ptr<RVSuspendPlayer> destoryBySuspend();
 
 signals:
     void playerEvent(int event);
     void videoSizeDidRecieved(bool landscape);
+    /// The phone turns: the room lays its audio view out again.
+    void playerOrientationWillChange(bool portrait);
 
 protected:
     void layoutChildren() override;

@@ -1,6 +1,9 @@
 #include "Player/View/VideoPlayer.h"
 
+#include "Chat/View/VideoInputView.h"
+#include "Platform/Device.h"
 #include "Ui/Placement.h"
+#include "Ui/TextField.h"
 
 namespace rovane {
 namespace {
@@ -35,8 +38,27 @@ void VideoPlayer::setUp() {
     for (ControlBars* bars : std::initializer_list<ControlBars*>{liveControl_, videoControl_}) {
         connect(bars, &ControlBars::backClicked, this, &VideoPlayer::videoPlayerBackClick);
         connect(bars, &ControlBars::fullClicked, this, &VideoPlayer::videoPlayerFullClick);
-        connect(bars, &ControlBars::playClicked, this, [this](bool playing) { playing ? play() : pause(); });
+        connect(bars, &ControlBars::playClicked, this, [this](bool playing) {
+            playing ? play() : pause();
+            emit videoPlayerPlayEvent(playing);
+        });
     }
+    connect(liveControl_, &LiveControl::shareClicked, this, [this](bool fullScreen) {
+        if (fullScreen)
+            emit videoPlayerFullShareClick();
+        else
+            emit videoPlayerShareClick();
+    });
+    connect(liveControl_, &LiveControl::castClicked, this, &VideoPlayer::videoPlayerAirplayClick);
+    connect(liveControl_, &LiveControl::giftClicked, this, &VideoPlayer::videoPlayerGiftClick);
+    connect(liveControl_, &LiveControl::effectClicked, this, &VideoPlayer::videoPlayerEffectClick);
+    connect(liveControl_, &LiveControl::recommendClicked, this, &VideoPlayer::videoPlayerRecommendClick);
+    connect(liveControl_, &LiveControl::hotwordClicked, this, &VideoPlayer::hotwordClick);
+    connect(liveControl_, &LiveControl::inputSent, this, &VideoPlayer::videoInputClickSend);
+    connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
+        liveControl_->statusBarWillChange(orientation == Orientation::Portrait);
+        emit videoPlayerStatusBarWillChange(orientation == Orientation::Portrait);
+    });
     connect(liveControl_, &LiveControl::refreshClicked, this, &VideoPlayer::videoPlayerRefreshClick);
     connect(liveControl_, &LiveControl::qualityClicked, this, [this] {
         liveControl_->hideControl();
@@ -44,9 +66,9 @@ void VideoPlayer::setUp() {
     });
     connect(lineView_, &LinePicker::chosen, this, &VideoPlayer::playerDidSelectedIndexPath);
     connect(liveControl_, &LiveControl::settingsClicked, this, [this] { settings_->show(true); });
-    connect(liveControl_, &LiveControl::recommendClicked, this, &VideoPlayer::videoPlayerRecommendClick);
     connect(settings_, &PlayerSettingsPanel::hardDecodeChanged, this, &VideoPlayer::videoPlayerHardOpenClick);
     connect(settings_, &PlayerSettingsPanel::sleepTimeOn, this, &VideoPlayer::videoPlayerSleepTimeOn);
+    connect(settings_, &PlayerSettingsPanel::barrageConfigChanged, liveControl_, &LiveControl::setConfig);
     connect(settings_, &PlayerSettingsPanel::barrageConfigChanged, this, &VideoPlayer::barrageConfigChanged);
     connect(settings_, &PlayerSettingsPanel::scalingModeChanged, this,
             [this](ScalingMode mode) { playerView_->setScalingMode(mode); });
@@ -61,6 +83,7 @@ void VideoPlayer::setUp() {
 
 void VideoPlayer::setConfig(const VideoPlayerConfig& config) {
     config_ = config;
+    liveControl_->setConfig(config.barrageConfig);
     settings_->setBarrageConfig(config.barrageConfig);
     settings_->setHardDecode(config.hardDecode);
 }
@@ -152,7 +175,26 @@ void VideoPlayer::pause() {
     updateTimes();
 }
 
+void VideoPlayer::hotwordClick(const QString& phrase) {
+    liveControl_->showControls();
+    emit videoPlayerHotText(phrase);
+}
+
+void VideoPlayer::videoInputClickSend() {
+    VideoInputView* input = liveControl_->inputPopView();
+    const QString text = input->textField()->text();
+    const int colorIndex = input->selectedIndex();
+    input->textField()->endEditing();
+    input->hide();
+    if (!videoPlayerUserLogined)
+        return;
+    if (videoPlayerUserLogined())
+        input->textField()->setText({});
+    emit videoPlayerSendText(text, colorIndex);
+}
+
 void VideoPlayer::destroy() {
+    liveControl_->destory();
     settings_->destory();
     stop();
 }

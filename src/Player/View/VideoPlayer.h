@@ -62,6 +62,13 @@ public:
     void play();
     void pause();
     void stop();
+    /// Shows the controls again and passes the canned phrase on.
+    void hotwordClick(const QString& phrase);
+    /// Sends what the landscape input holds, when the room says who is signed in.
+    void videoInputClickSend();
+    /// Whether a user is signed in; without it nothing typed is sent.
+    std::function<bool()> videoPlayerUserLogined;
+
     /// Stops, and ends the sleep timer too.
     void destroy();
     /// Lets go of the stream's view without stopping it, for the mini player.
@@ -69,6 +76,7 @@ public:
 
 signals:
     void videoPlayerLoadType(int type);
+    void videoPlayerPlayEvent(bool play);
     void videoPlayerBackClick();
     void videoPlayerFullClick(bool fullScreen);
     void videoPlayerRefreshClick();
@@ -78,7 +86,17 @@ signals:
     void playerDidSelectedIndexPath(int route, int quality);
     void videoPlayerHardOpenClick(bool hardDecode);
     void videoPlayerSleepTimeOn();
+    void videoPlayerShareClick();
+    void videoPlayerFullShareClick();
+    void videoPlayerAirplayClick();
+    void videoPlayerGiftClick();
+    /// The gift effects are to be hidden, or shown again.
+    void videoPlayerEffectClick(bool hidden);
     void videoPlayerRecommendClick();
+    /// The phone turns; the room lays the player out for it.
+    void videoPlayerStatusBarWillChange(bool portrait);
+    void videoPlayerHotText(const QString& phrase);
+    void videoPlayerSendText(const QString& text, int colorIndex);
     void barrageConfigChanged(const rovane::RVBarrageConfig& config);
 
 protected:

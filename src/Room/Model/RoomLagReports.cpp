@@ -15,14 +15,14 @@ constexpr int kSignedIn = 1;
 /// The protocol code of a hardware-decoded or recorded play; a software-decoded live play gives its CDN's.
 constexpr int kDecodedProtocol = 3;
 
-}  // namespace
-
-void RoomLagReports::setPlayFields(const RVPlayLiveModel& play) {
+void setPlayFields(const RVPlayLiveModel& play) {
     LagReportTool& reporter = LagReportTool::shared();
     reporter.videoType = play.liveOrVideo ? kLiveVideo : kRecordedVideo;
     reporter.rate = play.selectedQuality;
     reporter.cdnKey = play.cdn().toInt();
 }
+
+}  // namespace
 
 void RoomLagReports::lagOpenRoom(const RVPlayLiveModel& play) {
     LagReportTool& reporter = LagReportTool::shared();
@@ -37,48 +37,50 @@ void RoomLagReports::lagOpenRoom(const RVPlayLiveModel& play) {
     reporter.sendOpenRoom();
 }
 
-void RoomLagReports::lagReportVideoPrepare(const RVPlayLiveModel& play) {
-    if (timing_.playerRecived == 0)
+void RoomLagReports::lagReportVideoPrepare(RVPlayLiveModel& play) {
+    RVLagTimeModel& timing = play.timeModel;
+    if (timing.playerRecived == 0)
         return;
     LagReportTool& reporter = LagReportTool::shared();
-    timing_.resetData();
+    timing.resetData();
     setPlayFields(play);
-    reporter.useTime = static_cast<qint64>(timing_.videoPreparedUseTime() * 1000);
+    reporter.useTime = static_cast<qint64>(timing.videoPreparedUseTime() * 1000);
     reporter.protocolld = play.hardDecode || !play.liveOrVideo ? kDecodedProtocol : play.cdn().toInt() % 10;
     reporter.sendLoadPlayer();
-    timing_.playerRecived = 0;
+    timing.playerRecived = 0;
 }
 
-void RoomLagReports::lagReportVideoLoading(const RVPlayLiveModel& play) {
-    if (timing_.videoLoadBegan == 0)
+void RoomLagReports::lagReportVideoLoading(RVPlayLiveModel& play) {
+    RVLagTimeModel& timing = play.timeModel;
+    if (timing.videoLoadBegan == 0)
         return;
     LagReportTool& reporter = LagReportTool::shared();
-    timing_.videoLoadFinish = RVLagTimeModel::getCurrentTime();
-    reporter.bFirst = timing_.bFirstLoad;
+    timing.videoLoadFinish = RVLagTimeModel::getCurrentTime();
+    reporter.bFirst = timing.bFirstLoad;
     // Read before the load time, which marks this load as the latest one.
-    reporter.lastInterval = static_cast<qint64>(timing_.lastVideoLoadInterval());
-    reporter.useTime = static_cast<qint64>(timing_.videoLoadUseTime());
+    reporter.lastInterval = static_cast<qint64>(timing.lastVideoLoadInterval());
+    reporter.useTime = static_cast<qint64>(timing.videoLoadUseTime());
     reporter.videoType = play.liveOrVideo ? kLiveVideo : kRecordedVideo;
     reporter.sendLag();
-    timing_.bFirstLoad = false;
-    timing_.videoLoadBegan = 0;
+    timing.bFirstLoad = false;
+    timing.videoLoadBegan = 0;
 }
 
-void RoomLagReports::lagReportStop(const RVPlayLiveModel& play) {
-    timing_.resetData();
+void RoomLagReports::lagReportStop(RVPlayLiveModel& play) {
+    play.timeModel.resetData();
     setPlayFields(play);
     LagReportTool::shared().sendStop();
 }
 
-void RoomLagReports::lagReportSwitchQuality(const RVPlayLiveModel& play) {
-    timing_.resetData();
+void RoomLagReports::lagReportSwitchQuality(RVPlayLiveModel& play) {
+    play.timeModel.resetData();
     setPlayFields(play);
     LagReportTool::shared().sendSwitchQuality();
 }
 
-void RoomLagReports::lagReportSilenceBroken(const RVPlayLiveModel& play) {
+void RoomLagReports::lagReportSilenceBroken(RVPlayLiveModel& play) {
     setPlayFields(play);
-    const double silence = timing_.silenceTimeInterval();
+    const double silence = play.timeModel.silenceTimeInterval();
     LagReportTool::shared().silenceTime = static_cast<qint64>(silence);
     if (silence != 0)
         LagReportTool::shared().sendSilenceBroken();

@@ -105,10 +105,7 @@ void PlayController::connectPlayer() {
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         player_->liveControl()->setFullScreen(landscape);
-        if (!landscape) {
-            chat_->flying()->stop();
-            chat_->flying()->hide();
-        }
+        chat_->turned(landscape);
         setNeedsLayout();
     });
 }

@@ -5,6 +5,7 @@
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
@@ -15,12 +16,31 @@
 namespace rovane {
 
 RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback)
-    : list_(list),
-      player_(player),
-      playback_(playback),
-      flying_(player.gestureView()->add<MPBarrageRender>()) {
-    flying_->setAccessibleName("飞屏");
-    flying_->hide();
+    : list_(list), player_(player), playback_(playback) {
+    player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
+                                                     RVGlobalObject::shared().playerSettings.barrageConfig);
+    player.videoPlayerUserLogined = [] { return RVGlobalObject::shared().isLogin(); };
+    connect(&player, &VideoPlayer::videoPlayerHotText, this, [this](const QString& phrase) {
+        RVStatTool::trackEvent("gamelive_hotword");
+        sendBarrageMessage(phrase);
+    });
+    connect(&player, &VideoPlayer::videoPlayerSendText, this,
+            [this](const QString& text, int colorIndex) { sendBarrageMessage(text, colorIndex); });
+}
+
+MPBarrageRender* RoomChat::flying() const {
+    return player_.liveControl()->renderer();
+}
+
+void RoomChat::turned(bool landscape) {
+    MPBarrageRender* renderer = flying();
+    const bool flies =
+        landscape && playback_.isLive() && !RVGlobalObject::shared().playerSettings.barrageConfig.closed;
+    renderer->setVisible(flies);
+    if (flies)
+        renderer->start();
+    else
+        renderer->stop();
 }
 
 RoomChat::~RoomChat() {
@@ -74,8 +94,7 @@ void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
     BarrageTool& client = BarrageTool::shared();
     if (client.connectState() != BarrageState::SignedIn)
         return CommonFunc::showAlert("还没有连接到弹幕服务器");
-    if (const RVPlayLiveModel* play = playback_.liveModel())
-        playback_.lagReports().lagReportSilenceBroken(*play);
+    playback_.reportSilenceBroken();
     RVChatMessage line;
     line.text = text;
     line.setMsgc(colourIndex);
@@ -87,8 +106,7 @@ void RoomChat::didRecivedCntChange(qint64 viewers) {
 }
 
 void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
-    if (const RVPlayLiveModel* play = playback_.liveModel())
-        playback_.lagReports().lagOpenRoom(*play);
+    playback_.reportOpenRoom();
     list_.addMessage(answer, ChatLineKind::SignIn);
     RVUser& user = RVGlobalObject::shared().user;
     if (RVGlobalObject::shared().isLogin())
@@ -125,23 +143,17 @@ void RoomChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command) {
 void RoomChat::fly(const RVChatMessage& line) {
     const bool landscape = Device::shared().orientation() == Orientation::Landscape;
     const RVBarrageConfig& look = RVGlobalObject::shared().playerSettings.barrageConfig;
-    flying_->setVisible(landscape && !look.closed);
-    if (!landscape || look.closed || player_.currentStyle() != VideoPlayer::Style::Live)
+    if (!landscape || player_.currentStyle() != VideoPlayer::Style::Live)
         return;
     const QString text = RoomChatRules::flyingText(line);
     if (text.isEmpty())
         return;
     const QColor colour = line.msgc > 0 ? line.fullColor : QColor(Qt::white);
     const int size = look.getFontSize();
-    if (flying_->size() != player_.gestureView()->size()) {
-        // The rows come from the height, so the layer starts again when it turns.
-        flying_->setFrame(player_.gestureView()->rect());
-        flying_->start();
-    }
-    flying_->addDescriptor({.pos = static_cast<MPBarrageDescriptor::Rows>(look.posType),
-                            .fontSize = static_cast<double>(size),
-                            .textColor = colour,
-                            .attributedText = withEmoticons(text, colour, Fonts::regular(size), size + 4)});
+    flying()->addDescriptor({.pos = static_cast<MPBarrageDescriptor::Rows>(look.posType),
+                             .fontSize = static_cast<double>(size),
+                             .textColor = colour,
+                             .attributedText = withEmoticons(text, colour, Fonts::regular(size), size + 4)});
 }
 
 }  // namespace rovane

@@ -33,7 +33,9 @@ public:
     /// phone are asked to change that first.
     void sendBarrageMessage(const QString& text, int colourIndex = 0);
     /// The lines that fly over the landscape video.
-    MPBarrageRender* flying() const { return flying_; }
+    MPBarrageRender* flying() const;
+    /// Lines fly in landscape only, over a live stream, unless the viewer switched them off.
+    void turned(bool landscape);
 
     void didRecivedCntChange(qint64 viewers) override;
     void didLoginBarrageServer(const QJsonObject& answer) override;
@@ -53,7 +55,6 @@ private:
     RVBarrageView& list_;
     VideoPlayer& player_;
     RoomPlayback& playback_;
-    MPBarrageRender* flying_;
 };
 
 }  // namespace rovane

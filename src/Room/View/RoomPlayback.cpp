@@ -43,13 +43,22 @@ void RoomPlayback::playRoom(const RVRoomInfo& info) {
         next.selectedQuality = std::exchange(carriedQuality_, -1);
     }
     liveModel_ = std::move(next);
-    lagReports_.newPlay();
     player_.lineView()->setCdnsConfig(liveModel_->cdnsConfig());
     showSelection();
     if (liveModel_->chatMode)
         return;
     liveModel_->liveOrVideo = true;
     liveStatusDidChanged(info.status);
+}
+
+void RoomPlayback::reportOpenRoom() const {
+    if (liveModel_)
+        RoomLagReports::lagOpenRoom(*liveModel_);
+}
+
+void RoomPlayback::reportSilenceBroken() {
+    if (liveModel_)
+        RoomLagReports::lagReportSilenceBroken(*liveModel_);
 }
 
 void RoomPlayback::carryOver(int route, int quality) {
@@ -130,7 +139,7 @@ void RoomPlayback::backToLive() {
 }
 
 void RoomPlayback::setPlayerContentString(const QString& address) {
-    lagReports_.timing().playerRecived = RVLagTimeModel::getCurrentTime();
+    liveModel_->timeModel.playerRecived = RVLagTimeModel::getCurrentTime();
     const NetworkKind network = RVGlobalObject::shared().netStatus();
     if (network == NetworkKind::None)
         return player_.showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
@@ -162,22 +171,22 @@ void RoomPlayback::onLoadType(int type) {
             if (position != 0)
                 player_.seekToPos(position);
         } else {
-            lagReports_.lagReportVideoPrepare(*liveModel_);
+            RoomLagReports::lagReportVideoPrepare(*liveModel_);
         }
         break;
     case VideoPlayer::LoadingBegan:
-        lagReports_.timing().videoLoadBegan = RVLagTimeModel::getCurrentTime();
+        liveModel_->timeModel.videoLoadBegan = RVLagTimeModel::getCurrentTime();
         break;
     case VideoPlayer::LoadingEnded:
         if (isLive())
-            lagReports_.lagReportVideoLoading(*liveModel_);
+            RoomLagReports::lagReportVideoLoading(*liveModel_);
         break;
     case VideoPlayer::Finished:
         RVCdnTool::shared().updateIPes();
         break;
     case VideoPlayer::Failed:
         RVCdnTool::shared().updateIPes();
-        lagReports_.lagReportStop(*liveModel_);
+        RoomLagReports::lagReportStop(*liveModel_);
         onLiveFailed();
         break;
     default:
@@ -228,7 +237,7 @@ void RoomPlayback::selectNormalQuality() {
     LagReportTool& reporter = LagReportTool::shared();
     reporter.lastCdn = liveModel_->cdn().toInt();
     reporter.lastRate = kNormalQuality;
-    lagReports_.lagReportSwitchQuality(*liveModel_);
+    RoomLagReports::lagReportSwitchQuality(*liveModel_);
     play();
 }
 

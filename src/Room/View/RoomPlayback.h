@@ -26,7 +26,9 @@ public:
 
     /// Null until the room's first line is known.
     const RVPlayLiveModel* liveModel() const { return liveModel_ ? &*liveModel_ : nullptr; }
-    RoomLagReports& lagReports() { return lagReports_; }
+    /// The lag reports of the chat's sign-in and of a line that the viewer sent.
+    void reportOpenRoom() const;
+    void reportSilenceBroken();
     bool isLive() const { return liveModel_ && liveModel_->liveOrVideo && !liveModel_->chatMode; }
 
     /// A new play state for the room, which keeps chat-only mode, and plays it as its status allows.
@@ -65,7 +67,6 @@ private:
 
     VideoPlayer& player_;
     std::optional<RVPlayLiveModel> liveModel_;
-    RoomLagReports lagReports_;
     int carriedRoute_ = -1;
     int carriedQuality_ = -1;
     bool keepsCarriedStream_ = false;

@@ -1,0 +1,150 @@
+#include "Account/View/AccountForm.h"
+
+#include "Account/Model/UserTool.h"
+#include "Common/Model/Router.h"
+#include "Common/View/Messages.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kSideMargin = 20;
+constexpr auto kNoNetwork = "请检查网络";
+constexpr Duration kAlertDelay = 250ms;
+
+}  // namespace
+
+void FormView::layoutChildren() {
+    int top = 0;
+    for (const Row& row : rows_) {
+        if (row.view->isHidden())
+            continue;
+        top += row.gapAbove;
+        if (row.margin < 0)
+            place(row.view).centerX().top(top).height(row.height);
+        else
+            place(row.view).fillWidth(row.margin).top(top).height(row.height);
+        top += row.height;
+    }
+}
+
+void loadPictureCode(View* view, WebImageView* image, std::function<void(const QString&)> keyed) {
+    const Action failed = [view] { CommonFunc::showMessage(kNoNetwork, view); };
+    UserTool::loadVeriftyCode({
+        .owner = view,
+        .success =
+            [image, keyed](const Json& reply) {
+                image->downloadImage(reply["data"]["img"].safeString(), "code.jpg");
+                keyed(reply["data"]["captchaKey"].safeString());
+            },
+        .error = [failed](const Json&) { failed(); },
+        .failure = failed,
+    });
+}
+
+void alertLater(QObject* owner, const Json& reply) {
+    Clock::after(kAlertDelay, owner,
+                 [message = reply["message"].safeString()] { CommonFunc::showAlert(message); });
+}
+
+AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std::move(code)) {
+    setPicture("login_down");
+    setPicturePosition(PicturePosition::Right, 2);
+    setAccessibleName("选择国家和地区");
+    onClick([this] {
+        Screen::current().endEditing();
+        Screen::current().topFullScreenPage()->present(std::make_unique<RVCountriesViewController>(
+            [self = QPointer<AreaCodeButton>(this)](const Country& country) {
+                if (!self)
+                    return;
+                self->code_ = country.code;
+                self->setTitle("+" + country.code);
+                callIfSet(self->picked, country);
+            }));
+    });
+}
+
+AccountFormPage::AccountFormPage(const QString& title) : RVBaseViewController(Qt::white) {
+    addBaseNavigation(title);
+}
+
+RVAccTipView* AccountFormPage::addTip(const QString& text) {
+    return form_->addRow<RVAccTipView>(40, 0, 0, text);
+}
+
+FormField* AccountFormPage::addField(const QString& placeholder, int maxLength, int gapAbove) {
+    return form_->addRow<FormField>(FormField::kHeight, gapAbove, kSideMargin, placeholder, maxLength);
+}
+
+FormField* AccountFormPage::addPhoneField(const QString& placeholder, AreaCodeButton* areaCode,
+                                          int maxLength) {
+    FormField* field = addField(placeholder, maxLength);
+    field->field()->setDigitsOnly();
+    field->setLeadingView(areaCode, 75);
+    return field;
+}
+
+FormField* AccountFormPage::addCodeField(const QString& placeholder, CodeButton* button, int maxLength) {
+    FormField* field = addField(placeholder, maxLength);
+    field->field()->setDigitsOnly();
+    field->setTrailingView(button, 90);
+    return field;
+}
+
+Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, int gapAbove) {
+    auto* button = form_->addRow<Button>(44, gapAbove, kSideMargin, title);
+    button->primaryStyle();
+    button->onClick([action = std::move(action)] {
+        Screen::current().endEditing();
+        action();
+    });
+    return button;
+}
+
+Button* AccountFormPage::addAgreementLink() {
+    auto* link = form_->addRow<Button>(24, 4, kSideMargin, "《注册协议和隐私政策》", 12);
+    link->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    link->onClick([] {
+        Screen::current().endEditing();
+        Router::shared().open(Destination::Agreement);
+    });
+    return link;
+}
+
+Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Refusal refusal) {
+    return {
+        .owner = this,
+        .success =
+            [this, success = std::move(success)](const Json& reply) {
+                CommonFunc::clearAllMessages(this);
+                success(reply);
+            },
+        .error =
+            [this, refusal](const Json& reply) {
+                CommonFunc::clearAllMessages(this);
+                const QString message = reply["message"].safeString();
+                if (refusal == Refusal::Message)
+                    return showMessage(message);
+                if (refusal == Refusal::Hud)
+                    return CommonFunc::showHudTips(message, HudType::Error);
+                alertLater(this, reply);
+            },
+        .failure =
+            [this, refusal] {
+                CommonFunc::clearAllMessages(this);
+                if (refusal == Refusal::Hud)
+                    return CommonFunc::showHudTips(kNoNetwork, HudType::Error);
+                showMessage(kNoNetwork);
+            },
+    };
+}
+
+void AccountFormPage::showBusy(const QString& text) {
+    CommonFunc::showLoadingMessage(text, this);
+}
+
+void AccountFormPage::showMessage(const QString& text) {
+    CommonFunc::showMessage(text, this);
+}
+
+}  // namespace rovane

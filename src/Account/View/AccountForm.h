@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Account/View/RVAccTipView.h"
+#include "Account/View/RVCountriesViewController.h"
+#include "Common/View/CodeButton.h"
+#include "Common/View/FormField.h"
+#include "Common/View/RVBaseViewController.h"
+#include "Common/View/WebImageView.h"
+#include "Network/CaptchaResult.h"
+#include "Ui/ImageView.h"
+
+namespace rovane {
+
+/// The column of an account page: rows from the top, each below the last.
+class FormView : public View {
+public:
+    FormView() : View(Qt::white) {}
+
+    /// `margin` is kept on both sides; a row of margin -1 is centred at its own width.
+    template <class T, class... Arguments>
+    T* addRow(int height, int gapAbove, int margin, Arguments&&... arguments) {
+        T* view = add<T>(std::forward<Arguments>(arguments)...);
+        rows_.push_back({view, height, gapAbove, margin});
+        setNeedsLayout();
+        return view;
+    }
+
+protected:
+    void layoutChildren() override;
+
+private:
+    struct Row {
+        View* view;
+        int height;
+        int gapAbove;
+        int margin;
+    };
+    std::vector<Row> rows_;
+};
+
+/// The "+86" before a phone number. A tap opens the list of countries, and a pick shows its code.
+class AreaCodeButton : public Button {
+public:
+    explicit AreaCodeButton(QString code = "86");
+
+    /// Digits, without "+".
+    QString code() const { return code_; }
+    std::function<void(const Country&)> picked;
+
+private:
+    QString code_;
+};
+
+/// Loads the picture of a code into `image` and hands its key on. Both stay when it fails, which shows
+/// "请检查网络" over `view`.
+void loadPictureCode(View* view, WebImageView* image, std::function<void(const QString& key)> keyed);
+/// The server's message in an alert, a moment after the overlay has gone.
+void alertLater(QObject* owner, const Json& reply);
+
+/// How a page shows the server's refusal.
+enum class Refusal { Message, DelayedAlert, Hud };
+
+/// The base of the sign-in and account pages: a navigation bar over a form.
+class AccountFormPage : public RVBaseViewController {
+public:
+    explicit AccountFormPage(const QString& title);
+
+protected:
+    FormView* form() const { return form_; }
+    RVAccTipView* addTip(const QString& text);
+    FormField* addField(const QString& placeholder, int maxLength = 0, int gapAbove = 15);
+    /// A phone number after its area code.
+    FormField* addPhoneField(const QString& placeholder, AreaCodeButton* areaCode, int maxLength = 20);
+    /// A field for a code, with the button that has it sent.
+    FormField* addCodeField(const QString& placeholder, CodeButton* button, int maxLength = 6);
+    Button* addPrimaryButton(const QString& title, Action action, int gapAbove = 25);
+    /// "《注册协议和隐私政策》", which opens the agreement.
+    Button* addAgreementLink();
+
+    /// Owned by the page: the overlay goes first, and a refusal or a lost network is shown.
+    Callbacks request(std::function<void(const Json& reply)> success, Refusal refusal = Refusal::Message);
+    void showBusy(const QString& text);
+    void showMessage(const QString& text);
+
+private:
+    FormView* form_ = addContent<FormView>();
+};
+
+}  // namespace rovane

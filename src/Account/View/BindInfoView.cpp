@@ -1,0 +1,45 @@
+#include "Account/View/BindInfoView.h"
+
+#include "Common/Model/CommonFunc.h"
+#include "Common/View/Messages.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kMargin = 20;
+constexpr int kCodeLength = 6;
+
+}  // namespace
+
+BindInfoView::BindInfoView(bool isPhone) : isPhone_(isPhone) {
+    addRow<RVAccTipView>(40, 0, 0, isPhone ? "绑定手机才能领取奖励" : "绑定邮箱可重置密码");
+    phoneTF_ = addRow<FormField>(FormField::kHeight, 20, kMargin,
+                                 isPhone ? "请输入您的手机号码" : "请输入要绑定的邮箱",
+                                 isPhone ? kPhoneLength : kEmailLength);
+    if (isPhone) {
+        countryBtn_ = new AreaCodeButton;
+        phoneTF_->setLeadingView(countryBtn_, 75);
+        phoneTF_->field()->setDigitsOnly();
+    }
+    verifyTF_ = addRow<FormField>(FormField::kHeight, 15, kMargin, "请输入验证码", kCodeLength);
+    verifyTF_->field()->setDigitsOnly();
+    verifyTF_->setTrailingView(verifyBtn_, 90);
+    auto* bind = addRow<Button>(44, 25, kMargin, "绑定");
+    bind->primaryStyle();
+
+    verifyBtn_->onClick([this] {
+        Screen::current().endEditing();
+        if (CommonFunc::isEmptyString(phoneTF_->text()))
+            return CommonFunc::showMessage(isPhone_ ? "请输入手机号" : "请输入邮箱地址", this);
+        callIfSet(bindViewRequestVerifyCode, phoneTF_->text());
+    });
+    bind->onClick([this] {
+        Screen::current().endEditing();
+        if (verifyTF_->text().size() != kCodeLength)
+            return CommonFunc::showMessage("请输入六位数字验证码", this);
+        callIfSet(bindViewCommitBinding, phoneTF_->text(), verifyTF_->text());
+    });
+}
+
+}  // namespace rovane

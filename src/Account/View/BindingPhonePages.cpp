@@ -1,0 +1,217 @@
+#include "Account/View/BindingPhonePages.h"
+
+#include "Account/Model/UserTool.h"
+#include "Account/View/RVCaptchaVerify.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Notifications.h"
+#include "Common/Model/Router.h"
+#include "Common/View/Messages.h"
+#include "Ui/Alert.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kMargin = 20;
+constexpr int kShortestPhone = 4;
+constexpr int kShortestPassword = 6;
+constexpr Duration kCloseDelay = 1s;
+
+RVUser& user() {
+    return RVGlobalObject::shared().user;
+}
+
+}  // namespace
+
+CountryRow::CountryRow() : Button("选择地区：中国大陆", 15) {
+    setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setPicture("login_down");
+    setPicturePosition(PicturePosition::Right, 4);
+    onClick([this] {
+        Screen::current().endEditing();
+        Screen::current().topFullScreenPage()->present(
+            std::make_unique<RVCountriesViewController>([self = QPointer(this)](const Country& country) {
+                if (!self)
+                    return;
+                self->code_ = country.code;
+                self->setTitle("选择地区：" + country.name);
+                callIfSet(self->picked, country);
+            }));
+    });
+}
+
+RVBindingPhoneViewController::RVBindingPhoneViewController() : AccountFormPage("绑定手机") {
+    addTip("需要绑定手机才能领取奖励");
+    phoneNumTF_ = addField("请输入您的手机号", 20, 20);
+    phoneNumTF_->field()->setDigitsOnly();
+    phoneNumTF_->setTrailingView(verifyBtn_, 100);
+    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
+    verifyCodeTF_ = addField("验证码是六位数字", 6);
+    verifyCodeTF_->field()->setDigitsOnly();
+    verifyBtn_->onClick([this] {
+        Screen::current().endEditing();
+        if (CommonFunc::isEmptyString(phoneNumTF_->text()))
+            return showMessage("请输入手机号");
+        UserTool::loadBindPhoneSMSCode(phoneNumTF_->text(), countryBtn_->code(),
+                                       request(
+                                           [this](const Json&) {
+                                               showMessage("发送成功");
+                                               verifyBtn_->startCountdown();
+                                           },
+                                           Refusal::DelayedAlert));
+    });
+    addPrimaryButton("提交", [this] {
+        if (CommonFunc::isEmptyString(verifyCodeTF_->text()))
+            return showMessage("请输入验证码");
+        showBusy("正在绑定...");
+        UserTool::bindPhoneWithMobile(phoneNumTF_->text(), "+" + countryBtn_->code(), verifyCodeTF_->text(),
+                                      request([this](const Json&) {
+                                          UserTool::getUserInfo(request([this](const Json&) {
+                                              emit Notifications::shared().userSignIn();
+                                              showMessage("绑定成功");
+                                              Clock::after(kCloseDelay, this, [this] { goBack(); });
+                                          }));
+                                      }));
+    });
+}
+
+RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage("验证手机") {
+    addTip("需要验证手机才能领取奖励");
+    form()->addRow<Label>(FormField::kHeight, 20, kMargin, "手机号： " + user().bindMobile, 15);
+    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
+    countryBtn_->picked = [this](const Country&) { picked_ = true; };
+    verifyCodeTF_ = addField("验证码是六位数字");
+    verifyCodeTF_->setTrailingView(verifyBtn_, 100);
+    form()->addRow<Label>(36, 8, kMargin, "请留意来自 400-000-0000 或类似的电话,将为您播报语音验证码", 12,
+                          Colors::secondaryText);
+    verifyBtn_->onClick([this] {
+        Screen::current().endEditing();
+        UserTool::loadBindPhoneVoiceCode(user().bindMobile, countryCode(), request([this](const Json&) {
+                                             showMessage("发送成功");
+                                             verifyBtn_->startCountdown();
+                                         }));
+    });
+    addPrimaryButton(
+        "提交",
+        [this] {
+            if (verifyCodeTF_->text().isEmpty())
+                return showMessage("请输入验证码");
+            UserTool::commitVerifyInfoWith(user().bindMobile, countryCode(), verifyCodeTF_->text(),
+                                           request([this](const Json&) {
+                                               showMessage("验证成功");
+                                               user().istrust = true;
+                                               Clock::after(kCloseDelay, this, [this] { goBack(); });
+                                           }));
+        },
+        15);
+}
+
+QString RVVerifyBindingViewController::countryCode() const {
+    // Until a country is picked the code goes with its plus; a pick hands it over bare.
+    return picked_ ? countryBtn_->code() : "+86";
+}
+
+void RVVerifyBindingViewController::checkBindPhone() {
+    if (!user().bindMobile.isEmpty())
+        return;
+    const bool social = user().loginType != LoginType::Account;
+    Alert::show({}, social ? "请先完善账号信息" : "您没有绑定手机,请先绑定手机",
+                {{"取消",
+                  [self = QPointer(this)] {
+                      if (self)
+                          self->goBack();
+                  }},
+                 {"确定", [self = QPointer(this)] {
+                      Clock::after(500ms, self.get(), [self] { self->present(bindingPageForUser()); });
+                  }}});
+}
+
+RVThreeBindingController::RVThreeBindingController() : AccountFormPage("绑定洛凡账号") {
+    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 20, kMargin);
+    phoneNumTF_ = addField("请填写手机号码", 24);
+    phoneNumTF_->field()->setDigitsOnly();
+    phoneNumTF_->setTrailingView(verityBtn_, 90);
+    vertCodeTF_ = addField("请填写收到的验证码", 6);
+    vertCodeTF_->field()->setDigitsOnly();
+    // Hidden from the start; the eye reveals it.
+    codeTF_ = addField("请输入密码", 20);
+    codeTF_->makeSecure();
+    addPrimaryButton("注册并登录", [this] { regist(); });
+    markBtn_ = form()->addRow<Button>(24, 12, kMargin, "我已阅读并同意", 12, Colors::secondaryText);
+    markBtn_->setPicture("login_check");
+    markBtn_->setPicture("login_checked", Button::Selected);
+    markBtn_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    markBtn_->setSelected(true);
+    markBtn_->onClick([this] { markBtn_->setSelected(!markBtn_->isSelected()); });
+    addAgreementLink();
+    verityBtn_->onClick([this] { sendCode(); });
+}
+
+void RVThreeBindingController::sendCode() {
+    Screen::current().endEditing();
+    if (phoneNumTF_->text().size() < kShortestPhone)
+        return CommonFunc::showTip("请填写正确的手机号", this);
+    verityBtn_->setEnabled(false);
+    if (!RVGlobalObject::shared().isCaptchaVerify)
+        return sendCode(std::nullopt);
+    // A captcha that is closed or cannot load sent no code, so the button is offered again.
+    const auto giveBack = [this] { verityBtn_->setEnabled(true); };
+    RVCaptchaVerify::requestCaptchaShowView(
+        this, {
+                  .captchaSecond = [this](const CaptchaResult& captcha) { sendCode(captcha); },
+                  .captchaClosed = giveBack,
+                  .captchaFailed = [this] { sendCode(std::nullopt); },
+                  .netFailed = giveBack,
+              });
+}
+
+void RVThreeBindingController::sendCode(const std::optional<CaptchaResult>& captcha) {
+    Callbacks callbacks = request([this](const Json& reply) {
+        showMessage(reply["message"].safeString());
+        verityBtn_->startCountdown();
+    });
+    callbacks.error = [this](const Json& reply) {
+        CommonFunc::clearAllMessages(this);
+        verityBtn_->setEnabled(true);
+        CommonFunc::showAlert(reply["message"].safeString());
+    };
+    callbacks.failure = [this] {
+        CommonFunc::clearAllMessages(this);
+        verityBtn_->setEnabled(true);
+        showMessage("请检查网络");
+    };
+    if (captcha)
+        UserTool::loadPhoneRegisterSMSCode(phoneNumTF_->text(), countryCode(), *captcha, callbacks);
+    else
+        UserTool::loadPhoneRegisterSMSCode(phoneNumTF_->text(), countryCode(), callbacks);
+}
+
+void RVThreeBindingController::regist() {
+    if (!markBtn_->isSelected())
+        return showMessage("请同意隐私条款");
+    if (phoneNumTF_->text().isEmpty())
+        return showMessage("请输入手机号");
+    if (vertCodeTF_->text().isEmpty())
+        return showMessage("请输入验证码");
+    if (codeTF_->text().size() < kShortestPassword)
+        return showMessage("密码长度不符合要求");
+    verityBtn_->stopCountdown();
+    showBusy("正在绑定...");
+    const QString mobile = phoneNumTF_->text();
+    UserTool::addThreePartLoginAccount(countryCode(), mobile, codeTF_->text(), vertCodeTF_->text(),
+                                       request([this, mobile](const Json&) {
+                                           RVGlobalObject& global = RVGlobalObject::shared();
+                                           global.user.bindMobile = mobile;
+                                           global.saveData();
+                                           goBack();
+                                       }));
+}
+
+std::unique_ptr<Page> bindingPageForUser() {
+    if (user().loginType == LoginType::Account)
+        return std::make_unique<RVBindingPhoneViewController>();
+    return std::make_unique<RVThreeBindingController>();
+}
+
+}  // namespace rovane

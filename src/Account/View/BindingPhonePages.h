@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Account/View/AccountForm.h"
+
+namespace rovane {
+
+/// The row that names the chosen country; a tap opens the list.
+class CountryRow : public Button {
+public:
+    CountryRow();
+
+    /// Digits, without "+".
+    QString code() const { return code_; }
+    std::function<void(const Country&)> picked;
+
+private:
+    QString code_ = "86";
+};
+
+/// Binds a phone to an account that signs in with a password.
+class RVBindingPhoneViewController : public AccountFormPage {
+public:
+    RVBindingPhoneViewController();
+
+private:
+    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", 13);
+    FormField* phoneNumTF_;
+    CountryRow* countryBtn_;
+    FormField* verifyCodeTF_;
+};
+
+/// Proves the bound phone with a code that a voice call reads out, which makes the account trusted.
+class RVVerifyBindingViewController : public AccountFormPage {
+public:
+    RVVerifyBindingViewController();
+
+protected:
+    void viewDidAppear() override { checkBindPhone(); }
+
+private:
+    void checkBindPhone();
+    QString countryCode() const;
+
+    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", 13);
+    CountryRow* countryBtn_;
+    FormField* verifyCodeTF_;
+    bool picked_ = false;
+};
+
+/// Binds a phone and a password to an account that signed in through a social platform.
+class RVThreeBindingController : public AccountFormPage {
+public:
+    RVThreeBindingController();
+
+private:
+    void sendCode();
+    void sendCode(const std::optional<CaptchaResult>& captcha);
+    void regist();
+    QString countryCode() const { return "+" + countryBtn_->code(); }
+
+    CountryRow* countryBtn_;
+    CodeButton* verityBtn_ = new CodeButton("获取验证码", "%1s", 12);
+    FormField* phoneNumTF_;
+    FormField* vertCodeTF_;
+    FormField* codeTF_;
+    Button* markBtn_;
+};
+
+/// The binding page that suits how the user signed in.
+std::unique_ptr<Page> bindingPageForUser();
+
+}  // namespace rovane

@@ -1,0 +1,121 @@
+#include "Account/View/LoginPopController.h"
+
+#include "Account/Model/OtherLoginTool.h"
+#include "Account/View/RVLoginViewController.h"
+#include "Account/View/RVNicknameController.h"
+#include "Account/View/RVRegisterViewController.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/DeviceTool.h"
+#include "Common/Model/Notifications.h"
+#include "Common/View/Messages.h"
+#include "Ui/PageStack.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr QSize kCardSize{270, 300};
+constexpr int kButtonMargin = 20;
+
+void openNicknamePage(const QString& platformAvatar, View* host) {
+    auto page = std::make_unique<RVNicknameController>();
+    page->setIconUrl(platformAvatar);
+    page->setNickname(RVGlobalObject::shared().user.nickname);
+    auto* signInPage = dynamic_cast<RVLoginViewController*>(host);
+    if (signInPage && Owner(signInPage).isAlive()) {
+        page->logInPopSuccess = [signIn = QPointer(signInPage)] {
+            if (signIn)
+                signIn->dismiss();
+        };
+        return signInPage->push(std::move(page));
+    }
+    // The gate, or the page that opened it, has closed on the sign-in: the page comes over whatever shows.
+    page->didOtherLoginSucceed = [] {};
+    Screen::current().present(std::move(page));
+}
+
+}  // namespace
+
+LoginPopController::LoginPopController() {
+    closeButton_->onClick([this] { goBack(); });
+    registerButton_->setBorder(Colors::accent);
+    registerButton_->setFill(Qt::white);
+    registerButton_->setFill(QColor(236, 249, 254), Button::Pressed);
+    loginButton_->setBorder(Colors::accent);
+    loginButton_->setFill(Colors::accent);
+    loginButton_->setFill(Colors::accentPressed, Button::Pressed);
+    for (Button* button : {registerButton_, loginButton_})
+        button->setCornerRadius(3);
+    registerButton_->onClick([this] { present(std::make_unique<RVRegisterViewController>()); });
+    loginButton_->onClick([this] { present(std::make_unique<RVLoginViewController>()); });
+    platforms_->loginType = [this](LoginType type) {
+        CommonFunc::showLoadingMessage("", this);
+        socialSignIn(type, this);
+    };
+    connect(&Notifications::shared(), &Notifications::userSignIn, this, &LoginPopController::userDidSignIn);
+}
+
+void LoginPopController::present(const QString& title) {
+    auto gate = std::make_unique<LoginPopController>();
+    gate->setTitleText(title.isEmpty() ? "登录后才能参与直播间互动" : title);
+    Popup* card = Screen::current().presentCard(std::move(gate), kCardSize);
+    card->content()->setCornerRadius(7);
+}
+
+void LoginPopController::present(std::unique_ptr<Page> page) {
+    DeviceTool::toFullScreen(false);
+    Page::present(std::move(page));
+}
+
+void LoginPopController::socialSignIn(LoginType type, View* host, Action finished) {
+    QPointer<View> guarded = host;
+    const auto fail = [guarded](const QString& message) {
+        if (!guarded)
+            return;
+        CommonFunc::clearAllMessages(guarded);
+        CommonFunc::showTip(message, guarded);
+    };
+    OtherLoginTool::loginWithType(type,
+                                  {
+                                      .owner = &RVGlobalObject::shared(),
+                                      .succeeded =
+                                          [guarded](const Json&) {
+                                              if (guarded)
+                                                  CommonFunc::showTip("登录成功", guarded);
+                                          },
+                                      .error = fail,
+                                      .failed = fail,
+                                      .gotInfo =
+                                          [guarded, finished](const QString& platformAvatar, bool mayRename) {
+                                              if (guarded)
+                                                  CommonFunc::clearAllMessages(guarded);
+                                              if (mayRename)
+                                                  return openNicknamePage(platformAvatar, guarded);
+                                              callIfSet(finished);
+                                          },
+                                  });
+}
+
+void LoginPopController::userDidSignIn() {
+    // The gate dismisses itself together with every sign-in page that it opened.
+    goBack();
+}
+
+void LoginPopController::goBack() {
+    if (std::exchange(closing_, true))
+        return;
+    CommonFunc::clearAllMessages(this);
+    disconnect(&Notifications::shared(), nullptr, this, nullptr);
+    dismiss();
+}
+
+void LoginPopController::layoutChildren() {
+    place(closeButton_).size(24, 24).top(9).right(9);
+    place(titleLabel_).fillWidth(10).top(40);
+    place(contentLabel_).fillWidth(10).below(titleLabel_, 12);
+    place(registerButton_).fillWidth(kButtonMargin).below(contentLabel_, 25).height(45);
+    place(loginButton_).fillWidth(kButtonMargin).below(registerButton_, 8).height(45);
+    place(platforms_).fillWidth().below(loginButton_, 15).bottom(8);
+}
+
+}  // namespace rovane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Account/View/RVLoginBottomView.h"
+#include "Ui/Page.h"
+
+namespace rovane {
+
+/// The card that asks a guest to sign in. It signs nobody in itself, and closes on any sign-in.
+class LoginPopController : public Page {
+public:
+    LoginPopController();
+
+    /// Over the page on top.
+    static void present(const QString& title);
+
+    void setTitleText(const QString& text) { titleLabel_->setText(text); }
+    void setContentText(const QString& text) { contentLabel_->setText(text); }
+    /// The close step: also for the close button and a tap beside the card.
+    void goBack() override;
+
+    /// Signs in through a social platform, with an overlay over `host` meanwhile. An account that may
+    /// still choose its nickname goes on to the nickname page, even when `host` has gone by then;
+    /// any other ends with `finished`.
+    static void socialSignIn(LoginType type, View* host, Action finished = {});
+
+protected:
+    void viewWillAppear() override { setStatusBarStyle(StatusBarStyle::Light); }
+    void layoutChildren() override;
+
+private:
+    void userDidSignIn();
+    void present(std::unique_ptr<Page> page);
+
+    Button* closeButton_ = add<Button>(Icon{"login_pop_close", "关闭"});
+    Label* titleLabel_ = add<Label>("登录后才能参与直播间互动", 14, Qt::black, Qt::AlignCenter);
+    Label* contentLabel_ = add<Label>("加入弹幕大军，礼物走一波", 12, Colors::secondaryText, Qt::AlignCenter);
+    Button* registerButton_ = add<Button>("注  册", 16, Colors::accent);
+    Button* loginButton_ = add<Button>("登  录", 16, Qt::white);
+    RVLoginBottomView* platforms_ =
+        add<RVLoginBottomView>("login_pop_qq", "login_pop_weibo", "login_pop_weixin", 36);
+    bool closing_ = false;
+};
+
+}  // namespace rovane

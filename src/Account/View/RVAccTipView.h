@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Ui/Label.h"
+
+namespace rovane {
+
+/// The one-line tip at the top of the account pages.
+class RVAccTipView : public View {
+public:
+    explicit RVAccTipView(const QString& text = {});
+
+    Label* tipLb() const { return tipLb_; }
+
+protected:
+    void layoutChildren() override { place(tipLb_).left(20).right().fillHeight(); }
+
+private:
+    Label* tipLb_ = add<Label>("", 12, QColor(0x55, 0x55, 0x55));
+};
+
+}  // namespace rovane

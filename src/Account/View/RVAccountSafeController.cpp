@@ -1,0 +1,360 @@
+#include "Account/View/RVAccountSafeController.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/View/SettingRow.h"
+#include "Ui/PageStack.h"
+#include "Ui/Pictures.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr Duration kNextStepDelay = 2s;
+constexpr int kMaskedCharacters = 4;
+
+RVUser& user() {
+    return RVGlobalObject::shared().user;
+}
+
+void showHud(const QString& text, HudType type = HudType::Success) {
+    CommonFunc::showHudTips(text, type);
+}
+
+/// The bound phone, large, over the menu.
+class PhoneHeader : public View {
+public:
+    PhoneHeader() : View(Qt::white) {
+        QFont font = Fonts::bold(22);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        phone_->setTextFont(font);
+        phone_->setText(user().bindMobile);
+    }
+
+protected:
+    void layoutChildren() override { place(phone_).fillWidth().centerY().height(60); }
+
+private:
+    Label* phone_ = add<Label>("", 22, Colors::accent, Qt::AlignCenter);
+};
+
+}  // namespace
+
+RVAccountSafeController::RVAccountSafeController() {
+    addBaseNavigation("账号与安全");
+}
+
+void RVAccountSafeController::reloadRows() {
+    const QString email = user().bindEmail;
+    const bool hasEmail = !CommonFunc::isEmptyString(email);
+    std::vector<Setting> rows{
+        {.title = "修改登录密码",
+         .icon = Pictures::named("ic_mima"),
+         .tapped = [this] { push(std::make_unique<RVVerifyController>()); }},
+        {.title = "重置绑定手机",
+         .icon = Pictures::named("ic_phone"),
+         .tapped = [this] { push(std::make_unique<RVChangeCheckController>()); }},
+        {.title = hasEmail ? email : "绑定安全邮箱",
+         .icon = Pictures::named("ic_mail"),
+         .tapped =
+             [this, hasEmail] {
+                 if (hasEmail)
+                     push(std::make_unique<RVVerifyEmailController>());
+                 else
+                     push(std::make_unique<RVBindEmailController>(false));
+             }},
+    };
+    ListSection menu = SettingRow::section(std::move(rows), 50, 0);
+    menu.header = {.length = 100, .view = cellsOf<PhoneHeader>()};
+    list_->setSections({std::move(menu)});
+}
+
+RVVerifyController::RVVerifyController() : AccountFormPage("验证手机") {
+    addTip("需要验证手机才能设置登录密码");
+    FormField* phone = addField("手机号", 0, 20);
+    phone->setText(user().bindMobile);
+    phone->field()->setEnabled(false);
+    codeField_ = addCodeField("六位数字验证码", codeButton_);
+    codeButton_->onClick([this] {
+        showHud("正在获取验证码...", HudType::Busy);
+        UserTool::bbBindingPhoneWithCode(QString(), user().bindMobile, QString(),
+                                         request(
+                                             [this](const Json&) {
+                                                 showHud("已发送短信验证码", HudType::Information);
+                                                 codeButton_->startCountdown();
+                                             },
+                                             Refusal::Hud));
+    });
+    addPrimaryButton(
+        "验证手机",
+        [this] {
+            if (codeField_->text().isEmpty())
+                return showMessage("请输入验证码");
+            showHud("正在验证...", HudType::Busy);
+            UserTool::bbBindingPhoneWithCode(
+                codeField_->text(), user().bindMobile, QString(),
+                request(
+                    [this](const Json& reply) {
+                        showHud("验证成功");
+                        const QString key = reply["data"]["checkKey"].safeString();
+                        Clock::after(kNextStepDelay, this, [this, key] {
+                            push(std::make_unique<RVSetPswController>(
+                                RVSetPswController::Mode::AfterVerification, key));
+                        });
+                    },
+                    Refusal::Hud));
+        },
+        40);
+}
+
+RVSetPswController::RVSetPswController(Mode mode, QString checkKey)
+    : AccountFormPage("设置密码"), checkKey_(std::move(checkKey)) {
+    setSwipeBackWidth(0);
+    addTip(mode == Mode::AfterBinding ? "为了您的账号安全，请设置登录密码"
+                                      : QString("当前账号: %1").arg(user().account));
+    first_ = addField("设置登录密码", 0, 10);
+    first_->makeSecure();
+    second_ = addField("确认新密码");
+    second_->makeSecure();
+    connect(second_->field(), &TextField::submitted, this, &RVSetPswController::commitResetPsw);
+    addPrimaryButton(
+        "提交", [this] { commitResetPsw(); }, 20);
+}
+
+void RVSetPswController::goBack() {
+    if (PageStack* pages = stack())
+        pages->popToRoot();
+}
+
+void RVSetPswController::commitResetPsw() {
+    Screen::current().endEditing();
+    if (first_->text().isEmpty())
+        return showMessage("请输入新密码");
+    if (second_->text().isEmpty())
+        return showMessage("请重复新密码");
+    if (first_->text() != second_->text())
+        return showMessage("两次输入的密码不一致");
+    showHud("正在操作中...", HudType::Busy);
+    UserTool::bbSetPswWithCheckKey(checkKey_, first_->text(), second_->text(),
+                                   request(
+                                       [this](const Json&) {
+                                           showHud("密码修改成功");
+                                           Clock::after(kNextStepDelay, this, [this] { goBack(); });
+                                       },
+                                       Refusal::Hud));
+}
+
+RVPhoneBindController::RVPhoneBindController() : AccountFormPage("绑定手机") {
+    const auto countryCode = [this] { return bindView_->countryBtn()->code(); };
+    bindView_->bindViewRequestVerifyCode = [this, countryCode](const QString& mobile) {
+        showHud("正在请求验证码...", HudType::Busy);
+        UserTool::bbBindingPhoneWithCode(QString(), mobile, countryCode(),
+                                         request(
+                                             [this](const Json&) {
+                                                 showHud("发送验证码成功");
+                                                 bindView_->verifyBtn()->startCountdown();
+                                             },
+                                             Refusal::Hud));
+    };
+    bindView_->bindViewCommitBinding = [this, countryCode](const QString& mobile, const QString& code) {
+        showHud("正在绑定...", HudType::Busy);
+        UserTool::bbBindingPhoneWithCode(
+            code, mobile, countryCode(),
+            request(
+                [this](const Json& reply) {
+                    const QString key = reply["data"]["checkKey"].safeString();
+                    UserTool::getUserInfo(request(
+                        [this, key](const Json&) {
+                            showHud("绑定成功");
+                            Clock::after(kNextStepDelay, this, [this, key] {
+                                if (!CommonFunc::isEmptyString(user().account))
+                                    return leave();
+                                push(std::make_unique<RVSetPswController>(
+                                    RVSetPswController::Mode::AfterBinding, key));
+                            });
+                        },
+                        Refusal::Hud));
+                },
+                Refusal::Hud));
+    };
+}
+
+QString maskedAddress(const QString& address) {
+    // An address shorter than the mask has everything after its first character hidden.
+    if (address.size() <= kMaskedCharacters)
+        return address.left(1) + QString(std::max<qsizetype>(0, address.size() - 1), '*');
+    return address.left(1) + QString(kMaskedCharacters, '*') + address.mid(1 + kMaskedCharacters);
+}
+
+RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("绑定邮箱"), isReset_(isReset) {
+    bindView_->bindViewRequestVerifyCode = [this](const QString& email) {
+        showHud("正在获取验证码", HudType::Busy);
+        UserTool::bindEmailWithEmail(email, std::nullopt,
+                                     request(
+                                         [this](const Json&) {
+                                             showHud("验证码已发送至您的邮箱");
+                                             bindView_->verifyBtn()->startCountdown();
+                                         },
+                                         Refusal::Hud));
+    };
+    bindView_->bindViewCommitBinding = [this](const QString& email, const QString& code) {
+        UserTool::bindEmailWithEmail(email, code,
+                                     request(
+                                         [this, email](const Json&) {
+                                             RVGlobalObject& global = RVGlobalObject::shared();
+                                             global.user.bindEmail = maskedAddress(email);
+                                             global.saveData();
+                                             showHud("绑定成功");
+                                             Clock::after(kNextStepDelay, this, [this] {
+                                                 PageStack* pages = stack();
+                                                 // A reset also skips the page that proved the old address.
+                                                 if (isReset_ && pages && pages->depth() >= 3)
+                                                     return pages->popToDepth(pages->depth() - 2);
+                                                 leave();
+                                             });
+                                         },
+                                         Refusal::Hud));
+    };
+}
+
+RVVerifyEmailController::RVVerifyEmailController() : AccountFormPage("验证邮箱") {
+    addTip("需要验证已绑邮箱才能重置绑定邮箱");
+    FormField* email = addField("邮箱", 0, 20);
+    email->setText(user().bindEmail);
+    email->field()->setEnabled(false);
+    codeField_ = addCodeField("六位数字验证码", codeButton_);
+    codeButton_->onClick([this] {
+        showHud("正在获取验证码...", HudType::Busy);
+        UserTool::checkBindEmailWithCode(std::nullopt, request(
+                                                           [this](const Json&) {
+                                                               showHud("已发送验证码");
+                                                               codeButton_->startCountdown();
+                                                           },
+                                                           Refusal::Hud));
+    });
+    addPrimaryButton(
+        "验证邮箱",
+        [this] {
+            if (codeField_->text().isEmpty())
+                return showMessage("请输入验证码");
+            showHud("正在验证...", HudType::Busy);
+            UserTool::checkBindEmailWithCode(codeField_->text(),
+                                             request(
+                                                 [this](const Json&) {
+                                                     showHud("验证成功");
+                                                     Clock::after(kNextStepDelay, this, [this] {
+                                                         push(std::make_unique<RVBindEmailController>(true));
+                                                     });
+                                                 },
+                                                 Refusal::Hud));
+        },
+        40);
+}
+
+RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验证") {
+    addTip("验证码将发送到您的绑定手机和邮箱");
+    phoneTf_ = addField("请输入已绑定的手机号", 20);
+    phoneTf_->field()->setDigitsOnly();
+    emailLab_ = form()->addRow<Label>(40, 10, 20, "", 14, Colors::detailText);
+    verifyCodeTf_ = addCodeField("六位数字验证码", verifyCodeBtn_);
+    verifyCodeBtn_->onClick([this] {
+        Screen::current().endEditing();
+        showHud("获取验证码中...", HudType::Busy);
+        UserTool::checkBindMobileWithPhoneNum(phoneTf_->text(), QString("+86"), std::nullopt,
+                                              request(
+                                                  [this](const Json&) {
+                                                      showHud("验证码发送成功");
+                                                      verifyCodeBtn_->startCountdown();
+                                                  },
+                                                  Refusal::Hud));
+    });
+    const auto verify = [this] {
+        if (CommonFunc::isEmptyString(phoneTf_->text()))
+            return showMessage("请输入已绑定手机号");
+        if (CommonFunc::isEmptyString(verifyCodeTf_->text()))
+            return showMessage("请输入验证码");
+        showHud("正在验证...", HudType::Busy);
+        UserTool::checkBindMobileWithPhoneNum(phoneTf_->text(), std::nullopt, verifyCodeTf_->text(),
+                                              request(
+                                                  [this](const Json&) {
+                                                      showHud("验证成功");
+                                                      Clock::after(kNextStepDelay, this, [this] {
+                                                          push(std::make_unique<RVChangeBindController>());
+                                                      });
+                                                  },
+                                                  Refusal::Hud));
+    };
+    connect(verifyCodeTf_->field(), &TextField::submitted, this, verify);
+    addPrimaryButton("验 证", verify, 60);
+    requestUserInfo();
+}
+
+void RVChangeCheckController::requestUserInfo() {
+    showHud("数据加载中...", HudType::Busy);
+    UserTool::getUserInfo(request(
+        [this](const Json&) {
+            CommonFunc::hudTipsDismiss();
+            const QString email = user().bindEmail;
+            emailLab_->setText(email.isEmpty() ? "您还没绑定邮箱" : "绑定邮箱：" + email);
+        },
+        Refusal::Hud));
+}
+
+RVChangeBindController::RVChangeBindController() : AccountFormPage("重置绑定手机") {
+    phoneTF_ = addPhoneField("输入手机号码", countryBtn_);
+    verifyTF_ = addCodeField("输入验证码", verifyBtn_);
+    imgverifyTF_ = addField("输入图片验证码", 4);
+    imgverifyTF_->setTrailingView(verifyImg_, 80);
+    verifyImg_->setAccessibleName("换一张");
+    verifyImg_->onTap([this] { loadCaptcha(); });
+    connect(imgverifyTF_->field(), &TextField::submitted, this, &RVChangeBindController::commit);
+    addPrimaryButton(
+        "绑定", [this] { commit(); }, 35);
+    verifyBtn_->onClick([this] {
+        Screen::current().endEditing();
+        if (CommonFunc::isEmptyString(phoneTF_->text()))
+            return showMessage("请输入手机号");
+        showHud("正在获取验证码...", HudType::Busy);
+        UserTool::loadBindPhoneSMSCode(phoneTF_->text(), countryBtn_->code(),
+                                       request(
+                                           [this](const Json&) {
+                                               showHud("发送成功");
+                                               verifyBtn_->startCountdown();
+                                           },
+                                           Refusal::Hud));
+    });
+    loadCaptcha();
+}
+
+void RVChangeBindController::loadCaptcha() {
+    UserTool::loadVeriftyCode(request(
+        [this](const Json& reply) {
+            verifyImg_->downloadImage(reply["data"]["img"].safeString(), "code.jpg");
+            veriftyCodeKey_ = reply["data"]["captchaKey"].safeString();
+        },
+        Refusal::Hud));
+}
+
+void RVChangeBindController::commit() {
+    Screen::current().endEditing();
+    if (phoneTF_->text().isEmpty())
+        return showMessage("请输入手机号");
+    if (verifyTF_->text().size() != 6)
+        return showMessage("请输入六位数字验证码");
+    showHud("正在绑定手机...", HudType::Busy);
+    UserTool::changeBindPhoneWithMobile(phoneTF_->text(), countryBtn_->code(), verifyTF_->text(),
+                                        imgverifyTF_->text(), veriftyCodeKey_,
+                                        request(
+                                            [this](const Json&) {
+                                                UserTool::getUserInfo({.owner = &RVGlobalObject::shared()});
+                                                showHud("绑定成功");
+                                                Clock::after(kNextStepDelay, this, [this] {
+                                                    if (PageStack* pages = stack())
+                                                        pages->popToRoot();
+                                                });
+                                            },
+                                            Refusal::Hud));
+}
+
+}  // namespace rovane

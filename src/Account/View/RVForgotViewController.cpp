@@ -1,0 +1,156 @@
+#include "Account/View/RVForgotViewController.h"
+
+#include "Account/Model/UserTool.h"
+#include "Common/View/Messages.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kAccountLength = 24;
+constexpr int kPictureCodeLength = 4;
+constexpr int kCodeLength = 6;
+constexpr Duration kAlertDelay = 250ms;
+
+Button* wayRow(FormView* form, const QString& icon, const QString& title) {
+    auto* row = form->addRow<Button>(45, 0, 0, title, 14);
+    row->setPicture(icon);
+    row->setFill(Qt::white);
+    row->setFill(Colors::pressedRow, Button::Pressed);
+    row->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->setPadding(12);
+    row->setPicturePosition(Button::PicturePosition::Left, 12);
+    return row;
+}
+
+}  // namespace
+
+RVForgotViewController::RVForgotViewController() : AccountFormPage("找回密码") {
+    accountTF_ = addField("请输入您的帐号/手机/邮箱", kAccountLength, 20);
+    verifyCodeTF_ = addField("输入图片中的验证码", kPictureCodeLength);
+    verifyCodeTF_->setTrailingView(veryCodeBtn_, 80);
+    veryCodeBtn_->setAccessibleName("换一张");
+    veryCodeBtn_->onTap([this] { veriedImg(); });
+    addPrimaryButton(
+        "下一步", [this] { goNext(); }, 20);
+    connect(verifyCodeTF_->field(), &TextField::submitted, this, &RVForgotViewController::goNext);
+    veriedImg();
+}
+
+void RVForgotViewController::veriedImg() {
+    loadPictureCode(this, veryCodeBtn_, [this](const QString& key) { veriftyCodeKey_ = key; });
+}
+
+void RVForgotViewController::goNext() {
+    Screen::current().endEditing();
+    if (accountTF_->text().isEmpty())
+        return showMessage("请填写账号");
+    if (verifyCodeTF_->text().isEmpty())
+        return showMessage("请填写验证码");
+    showBusy("");
+    const QString account = accountTF_->text();
+    Callbacks callbacks = request([this, account](const Json& reply) {
+        const Json data = reply["data"];
+        const QString mobile = data["mobile"].safeString();
+        const QString email = data["email"].safeString();
+        if (mobile.isEmpty() && email.isEmpty()) {
+            return Clock::after(kAlertDelay, this, [this] {
+                CommonFunc::showAlert("提示", "该账号未绑定手机或邮箱，无法进行找回密码操作");
+                Clock::after(1s, this, [this] { leave(); });
+            });
+        }
+        push(std::make_unique<RVChooseViewController>(account, mobile, email,
+                                                      data["findpwdKey"].safeString()));
+    });
+    // A refused code is used up: the next try needs the new picture.
+    callbacks.error = [this, shown = callbacks.error](const Json& reply) {
+        veriedImg();
+        shown(reply);
+    };
+    UserTool::findPasswordWithAccount(account, verifyCodeTF_->text(), veriftyCodeKey_, callbacks);
+}
+
+RVChooseViewController::RVChooseViewController(const QString& account, QString mobile, QString email,
+                                               QString findpwdKey)
+    : AccountFormPage("找回密码"),
+      mobile_(std::move(mobile)),
+      email_(std::move(email)),
+      findpwdKey_(std::move(findpwdKey)) {
+    form()->setBackground(Colors::pageBackground);
+    form()->addRow<Label>(100, 0, 0, QString("您正在为账号 %1 找回密码").arg(account), 16, QColor(85, 85, 85),
+                          Qt::AlignCenter);
+    const auto open = [this](RVVerifyViewController::VerifyType type, const QString& target) {
+        return [this, type, target] {
+            push(std::make_unique<RVVerifyViewController>(findpwdKey_, type, target));
+        };
+    };
+    Button* bySms = wayRow(form(), "login_phone", "通过短信找回密码");
+    Button* byMail = wayRow(form(), "login_mail", "通过邮件找回密码");
+    bySms->onClick(open(RVVerifyViewController::Mobile, mobile_));
+    byMail->onClick(open(RVVerifyViewController::Email, email_));
+    // A way that the account lacks is shown, dimmed, and takes no tap.
+    bySms->setEnabled(!mobile_.isEmpty());
+    byMail->setEnabled(!email_.isEmpty());
+}
+
+RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType verifyType,
+                                               const QString& topTitle)
+    : AccountFormPage("找回密码"), findpwdKey_(std::move(findpwdKey)), verifyType_(verifyType) {
+    form()->addRow<Label>(50, 10, 20, (verifyType == Mobile ? "手机 ：" : "邮箱 ：") + topTitle, 15);
+    codeField_ = addCodeField("请输入验证码", codeButton_, kCodeLength);
+    codeButton_->onClick([this] {
+        UserTool::verifyWithType(wireType(), findpwdKey_, std::nullopt,
+                                 request(
+                                     [this](const Json& reply) {
+                                         showMessage(reply["message"].safeString());
+                                         codeButton_->startCountdown();
+                                     },
+                                     Refusal::DelayedAlert));
+    });
+    addPrimaryButton("确定", [this] {
+        if (codeField_->text().isEmpty())
+            return showMessage("请输入验证码");
+        UserTool::verifyWithType(wireType(), findpwdKey_, codeField_->text(),
+                                 request(
+                                     [this](const Json& reply) {
+                                         push(std::make_unique<RVNewPasswordViewController>(
+                                             reply["data"]["identityKey"].safeString(), findpwdKey_));
+                                     },
+                                     Refusal::DelayedAlert));
+    });
+}
+
+RVNewPasswordViewController::RVNewPasswordViewController(QString identityKey, QString findpwdKey)
+    : AccountFormPage("设置新密码"),
+      identityKey_(std::move(identityKey)),
+      findpwdKey_(std::move(findpwdKey)) {
+    passwordTF_ = addField("设置新密码", 0, 10);
+    passwordTF_->makeSecure();
+    confirmPasswordTF_ = addField("再次输入新密码");
+    confirmPasswordTF_->makeSecure();
+    addPrimaryButton(
+        "完成", [this] { completedBtnClicked(); }, 20);
+}
+
+void RVNewPasswordViewController::completedBtnClicked() {
+    if (passwordTF_->text().isEmpty())
+        return showMessage("请输入新密码");
+    if (confirmPasswordTF_->text().isEmpty())
+        return showMessage("请重复新密码");
+    UserTool::resetPasswordWithPassword(passwordTF_->text(), identityKey_, findpwdKey_,
+                                        confirmPasswordTF_->text(),
+                                        request([this](const Json&) { showSucceeded(); }));
+}
+
+void RVNewPasswordViewController::showSucceeded() {
+    titleLabel()->setText("设置成功");
+    auto* done = addContent<FormView>();
+    done->addRow<ImageView>(120, 30, -1, "ic_personal_homepage_setting_confirm")->setFixedWidth(120);
+    done->addRow<Label>(35, 10, 20, "密码设置成功，请重新登录", 14, Colors::secondaryText, Qt::AlignCenter);
+    auto* signIn = done->addRow<Button>(44, 20, 20, "马上登录");
+    signIn->primaryStyle();
+    // Closes the sign-in page with the recovery pages.
+    signIn->onClick([this] { dismiss(); });
+}
+
+}  // namespace rovane

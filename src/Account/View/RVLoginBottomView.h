@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "User/Model/RVUser.h"
+
+namespace rovane {
+
+/// "其他登录方式": the social platforms, with WeChat only when its app is installed.
+class RVLoginBottomView : public View {
+public:
+    RVLoginBottomView(QString qqPicture, QString weiboPicture, QString weChatPicture, int buttonSize);
+
+    std::function<void(LoginType)> loginType;
+
+protected:
+    void layoutChildren() override;
+
+private:
+    Button* addPlatform(const QString& picture, const QString& name, LoginType type);
+
+    Label* caption_ = add<Label>("其他登录方式", 12, Colors::secondaryText, Qt::AlignCenter);
+    View* leftLine_ = add<View>(QColor(222, 223, 224));
+    View* rightLine_ = add<View>(QColor(222, 223, 224));
+    std::vector<Button*> buttons_;
+    int buttonSize_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Account/View/AccountForm.h"
+#include "Account/View/RVLoginBottomView.h"
+
+namespace rovane {
+
+/// Signs in with an account or phone number and a password, or with a social platform. The overseas type
+/// takes a phone number after an international area code.
+class RVLoginViewController : public RVBase2Controller {
+public:
+    enum class Type { Ordinary = 0, Overseas = 4 };
+
+    explicit RVLoginViewController(Type type = Type::Ordinary);
+
+    void goLogin();
+    /// The account as it is sent.
+    QString account() const;
+
+protected:
+    void layoutChildren() override;
+    /// Whether the captcha kit comes before the picture code.
+    virtual bool usesCaptchaKit() const;
+    /// After the user has been stored and announced.
+    virtual void loginFinished();
+
+private:
+    void requestCaptcha();
+    void loginByVericode();
+    void seconderyValidate(const CaptchaResult& captcha);
+    void quickLoginBtnClicked(LoginType type);
+    void passwordEditingChanged(bool editing);
+
+    Type type_;
+    bool isFirstPsw_ = false;
+    ImageView* logo_ = add<ImageView>("about_us");
+    FormField* accountTextField_ = add<FormField>("请填写账号/手机号", 24);
+    FormField* passwordTextField_ = add<FormField>("请输入密码", 24);
+    Button* showSecretBtn_ = nullptr;
+    Button* loginBtn_ = add<Button>("登 录", 17);
+    Button* forgetButton_ = add<Button>("忘记密码", 12, QColor(119, 119, 119));
+    Button* abroadBtn_ = nullptr;
+    AreaCodeButton* choosCountryCodeBtn_ = nullptr;
+    RVLoginBottomView* bottomView_ = nullptr;
+};
+
+/// A page of its own for signing in with a phone number of another country. No entry leads to it.
+class RVForeignLoginController : public RVLoginViewController {
+public:
+    RVForeignLoginController() : RVLoginViewController(Type::Overseas) {}
+
+private:
+    bool usesCaptchaKit() const override;
+    /// Also announces a registration, so that a sign-in page beneath closes too.
+    void loginFinished() override;
+};
+
+}  // namespace rovane

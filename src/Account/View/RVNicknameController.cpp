@@ -1,0 +1,70 @@
+#include "Account/View/RVNicknameController.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
+#include "Ui/PageStack.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kAvatarSize = 80;
+constexpr int kNicknameLength = 24;
+
+}  // namespace
+
+NicknameForm::NicknameForm(const QString& title, const QString& nickname) : AccountFormPage(title) {
+    avatar_ = form()->addRow<WebImageView>(kAvatarSize, 30, -1);
+    avatar_->setFixedWidth(kAvatarSize);
+    avatar_->setCornerRadius(kAvatarSize / 2.0);
+    avatar_->hide();
+    field_ = addField("请输入昵称", kNicknameLength, 20);
+    field_->setText(nickname);
+    addPrimaryButton("保存", [this] { save(); });
+}
+
+void NicknameForm::save() {
+    const QString nickname = field_->text();
+    if (nickname.trimmed().isEmpty())
+        return showMessage("请输入昵称");
+    showBusy("正在保存...");
+    UserTool::userEdit({{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
+                           RVGlobalObject& global = RVGlobalObject::shared();
+                           global.user.nickname = nickname;
+                           global.saveData();
+                           showMessage("修改成功");
+                           Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
+                       }));
+}
+
+RVNicknameController::RVNicknameController() : NicknameForm("设置昵称", {}) {}
+
+void RVNicknameController::setIconUrl(const QString& address) {
+    avatar_->show();
+    avatar_->downloadImage(address.isEmpty() ? RVGlobalObject::shared().user.avatar : address,
+                           "default_avatar");
+    form()->setNeedsLayout();
+}
+
+void RVNicknameController::goBack() {
+    nicknameSaved({});
+}
+
+void RVNicknameController::nicknameSaved(const QString&) {
+    if (didOtherLoginSucceed)
+        return dismiss(true, std::exchange(didOtherLoginSucceed, {}));
+    if (PageStack* pages = stack(); pages && pages->depth() > 1)
+        pages->popToRoot();
+    else
+        dismiss();
+    callIfSet(logInPopSuccess);
+}
+
+RVUserNickNameController::RVUserNickNameController()
+    : NicknameForm("修改昵称", RVGlobalObject::shared().user.nickname) {}
+
+void RVUserNickNameController::nicknameSaved(const QString& nickname) {
+    callIfSet(changeNameSuccess, nickname);
+    leave();
+}
+
+}  // namespace rovane

@@ -1,0 +1,95 @@
+#include "Account/View/RVVerifyCodeController.h"
+
+#include "Account/Model/UserTool.h"
+#include "Account/View/AccountForm.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/View/Messages.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kCodeLength = 4;
+constexpr QSize kCardSize{260, 170};
+
+}  // namespace
+
+RVVerifyCodeController::RVVerifyCodeController(QString account, QString password)
+    : Page(QColor(237, 241, 244)), account_(std::move(account)), password_(std::move(password)) {
+    verifyCodeTF_->setMaxLength(kCodeLength);
+    verifyCodeTF_->setBackground(Qt::white);
+    verifyCodeTF_->setCornerRadius(5);
+    verifyCodeTF_->setBorder(Colors::separator);
+    verifyCodeTF_->setPadding(10);
+    verifyCodeTF_->setClearable();
+    verifyCodeTF_->setAccessibleName("输入验证码");
+    veryCodeBtn_->setBackground(Qt::white);
+    veryCodeBtn_->setBorder(Colors::separator, 1);
+    veryCodeBtn_->setAccessibleName("换一张");
+    veryCodeBtn_->onTap([this] { veriedImg(); });
+    submit_->primaryStyle();
+    submit_->setCornerRadius(5);
+    submit_->onClick([this] { submitClick(); });
+    connect(verifyCodeTF_, &TextField::submitted, this, &RVVerifyCodeController::submitClick);
+    veriedImg();
+}
+
+RVVerifyCodeController* RVVerifyCodeController::present(const QString& account, const QString& password) {
+    auto page = std::make_unique<RVVerifyCodeController>(account, password);
+    RVVerifyCodeController* shown = page.get();
+    Popup* card = Screen::current().presentCard(std::move(page), kCardSize);
+    card->content()->setCornerRadius(4);
+    return shown;
+}
+
+void RVVerifyCodeController::veriedImg() {
+    loadPictureCode(this, veryCodeBtn_, [this](const QString& key) { veriftyCodeKey_ = key; });
+}
+
+void RVVerifyCodeController::submitClick() {
+    Screen::current().endEditing();
+    if (verifyCodeTF_->text().isEmpty())
+        return CommonFunc::showMessage("请输入验证码", this);
+    gotoLogin();
+}
+
+void RVVerifyCodeController::gotoLogin() {
+    CommonFunc::showLoadingMessage("正在登录...", this);
+    UserTool::loginWithAccount(account_, password_, veriftyCodeKey_, verifyCodeTF_->text(), false,
+                               {
+                                   .owner = this,
+                                   .success =
+                                       [this](const Json& reply) {
+                                           CommonFunc::clearAllMessages(this);
+                                           RVUser user = RVUser::fromJson(reply["data"]);
+                                           // Without a token there is no sign-in to store or announce.
+                                           if (user.token.isEmpty())
+                                               return veriedImg();
+                                           user.password = password_;
+                                           user.accessToken.clear();
+                                           user.loginType = LoginType::Account;
+                                           RVGlobalObject::shared().signIn(std::move(user));
+                                           emit vericodeSuccess();
+                                       },
+                                   .error =
+                                       [this](const Json& reply) {
+                                           CommonFunc::clearAllMessages(this);
+                                           alertLater(this, reply);
+                                           veriedImg();
+                                       },
+                                   .failure =
+                                       [this] {
+                                           CommonFunc::clearAllMessages(this);
+                                           CommonFunc::showMessage("请检查网络", this);
+                                       },
+                               });
+}
+
+void RVVerifyCodeController::layoutChildren() {
+    place(title_).fillWidth().top().height(40);
+    place(verifyCodeTF_).left(16).below(title_).size(130, 40);
+    place(veryCodeBtn_).right(16).alignTop(verifyCodeTF_).size(80, 40);
+    place(submit_).fillWidth(16).below(verifyCodeTF_, 30).height(44);
+}
+
+}  // namespace rovane

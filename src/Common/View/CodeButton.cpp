@@ -1,0 +1,38 @@
+#include "Common/View/CodeButton.h"
+
+namespace rovane {
+namespace {
+
+constexpr QColor kCountingFill{200, 202, 206};
+
+}  // namespace
+
+CodeButton::CodeButton(QString title, QString countFormat, int fontSize)
+    : Button(title, fontSize, Qt::white), countFormat_(std::move(countFormat)) {
+    setFill(Colors::accent);
+    setFill(Colors::accentPressed, Pressed);
+    setFill(kCountingFill, Disabled);
+    setCornerRadius(4);
+    setAccessibleName(title);
+}
+
+void CodeButton::startCountdown(int seconds) {
+    setEnabled(false);
+    setTitle(countFormat_.arg(seconds), Disabled);
+    countdown_.start(seconds, [this](int remaining) {
+        if (remaining == 0)
+            return showReady();
+        setTitle(countFormat_.arg(remaining), Disabled);
+    });
+}
+
+void CodeButton::stopCountdown() {
+    countdown_.stop();
+    showReady();
+}
+
+void CodeButton::showReady() {
+    setEnabled(true);
+}
+
+}  // namespace rovane

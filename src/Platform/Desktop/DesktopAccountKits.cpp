@@ -1,0 +1,112 @@
+#include "Platform/Desktop/DesktopAccountKits.h"
+
+#include "Platform/Desktop/StandInSheet.h"
+
+#include <QCryptographicHash>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QUuid>
+
+namespace rovane {
+namespace {
+
+QString platformName(SocialPlatform platform) {
+    switch (platform) {
+    case SocialPlatform::QQ:
+        return "QQ";
+    case SocialPlatform::WeChat:
+        return "微信";
+    case SocialPlatform::Weibo:
+        return "微博";
+    case SocialPlatform::None:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void DesktopSocialKit::fetchUser(SocialPlatform platform,
+                                 std::function<void(State, const SocialUser&)> done) {
+    const auto grant = [this, platform, done] {
+        authorized_.insert(platform);
+        done(State::Success, {.uid = QString("desktop-%1").arg(static_cast<int>(platform)),
+                              .accessToken = QUuid::createUuid().toString(QUuid::Id128)});
+    };
+    showStandInSheet(platformName(platform) + "授权登录",
+                     {{"同意授权", grant}, {"授权失败", [done] { done(State::Failure, {}); }}},
+                     [done] { done(State::Cancelled, {}); });
+}
+
+void DesktopImagePicker::pickImage(Source, std::function<void(const QImage&)> picked) {
+    const QString path = QFileDialog::getOpenFileName(nullptr, "选择图片", {}, "图片 (*.jpg *.jpeg *.png)");
+    if (const QImage image(path); !path.isEmpty() && !image.isNull())
+        picked(image);
+}
+
+void DesktopCaptchaKit::configure(const QString& setupAddress, Duration timeout,
+                                  std::function<void(const CaptchaSetup&)> loaded, Action networkFailed) {
+    // A set-up that is replaced reports nothing, not even its abort.
+    if (loading_) {
+        loading_->disconnect(this);
+        loading_->abort();
+    }
+    QNetworkRequest request{QUrl(setupAddress)};
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    if (!network_)
+        network_ = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = network_->get(request);
+    loading_ = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, loaded, networkFailed] {
+        reply->deleteLater();
+        const QJsonObject setup = QJsonDocument::fromJson(reply->readAll()).object();
+        if (reply->error() != QNetworkReply::NoError || setup.isEmpty())
+            return callIfSet(networkFailed);
+        challenge_ = setup["challenge"].toString();
+        loaded({.gt = setup["gt"].toString(), .challenge = challenge_, .success = setup["success"].toInt()});
+    });
+}
+
+void DesktopCaptchaKit::open(std::function<void(const CaptchaAnswer&)> finished, Action closed) {
+    finished_ = std::move(finished);
+    closed_ = std::move(closed);
+    isOpen_ = true;
+    showSheet();
+}
+
+void DesktopCaptchaKit::closeIfOpen() {
+    isOpen_ = false;
+}
+
+QString DesktopCaptchaKit::proofOf(const QString& challenge) {
+    return QCryptographicHash::hash((challenge + "passed").toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
+void DesktopCaptchaKit::showSheet() {
+    const auto pass = [this] {
+        if (!isOpen_)
+            return;
+        isOpen_ = false;
+        const QString proof = proofOf(challenge_);
+        finished_({.code = "1",
+                   .result = {{"geetest_challenge", challenge_},
+                              {"geetest_seccode", proof + "|passed"},
+                              {"geetest_validate", proof}}});
+    };
+    // A wrong answer leaves the puzzle open for another try.
+    const auto fail = [this] {
+        if (isOpen_)
+            showSheet();
+    };
+    const auto close = [this] {
+        if (!isOpen_)
+            return;
+        isOpen_ = false;
+        callIfSet(closed_);
+    };
+    showStandInSheet("安全验证", {{"通过验证", pass}, {"验证未通过", fail}}, close);
+}
+
+}  // namespace rovane

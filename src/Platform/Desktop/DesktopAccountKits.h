@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Platform/CaptchaKit.h"
+#include "Platform/ImagePicker.h"
+#include "Platform/SocialKit.h"
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSet>
+
+namespace rovane {
+
+/// The desktop has no social platforms: a sheet says so, and the person grants or refuses the sign-in.
+/// A granted sign-in is always the same person of that platform, with a fresh credential.
+class DesktopSocialKit : public SocialKit {
+public:
+    void fetchUser(SocialPlatform platform, std::function<void(State, const SocialUser&)> done) override;
+    bool isAuthorized(SocialPlatform platform) const override { return authorized_.contains(platform); }
+    void cancelAuthorization(SocialPlatform platform) override { authorized_.remove(platform); }
+    bool isAppInstalled(SocialPlatform) const override { return true; }
+
+private:
+    QSet<SocialPlatform> authorized_;
+};
+
+/// Both sources are the desktop's file picker.
+class DesktopImagePicker : public ImagePicker {
+public:
+    void pickImage(Source source, std::function<void(const QImage&)> picked) override;
+};
+
+/// Fetches the set-up for real; the puzzle itself is a sheet on which the person, or a test, passes or
+/// fails. A pass yields the proof that the captcha service would give: `geetest_validate` is the MD5 of
+/// the challenge followed by "passed", and `geetest_seccode` that proof followed by "|passed".
+class DesktopCaptchaKit : public QObject, public CaptchaKit {
+public:
+    void configure(const QString& setupAddress, Duration timeout,
+                   std::function<void(const CaptchaSetup&)> loaded, Action networkFailed) override;
+    void open(std::function<void(const CaptchaAnswer&)> finished, Action closed) override;
+    void closeIfOpen() override;
+
+    static QString proofOf(const QString& challenge);
+
+private:
+    void showSheet();
+
+    /// Made on the first captcha, not at start-up.
+    std::unique_ptr<QNetworkAccessManager> network_;
+    QPointer<QNetworkReply> loading_;
+    QString challenge_;
+    std::function<void(const CaptchaAnswer&)> finished_;
+    Action closed_;
+    bool isOpen_ = false;
+};
+
+}  // namespace rovane
