@@ -275,6 +275,24 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
         moveRoom(client, command);
     else if (cmdid == "flashquery")
         send(client, {{"cmdid", "flashquery"}, {"ip", command["ip"]}, {"result", 0}});
+    else if (const auto handler = handlers_.constFind(cmdid); handler != handlers_.cend())
+        (*handler)({client.identity.uid, client.roomId, client.identity.nickname,
+                    [this, &client](const QJsonObject& answer) { send(client, answer); }},
+                   command);
+}
+
+void ChatServer::handleCommand(const QString& cmdid,
+                               std::function<void(const ChatSender&, const QJsonObject&)> handler) {
+    handlers_.insert(cmdid, std::move(handler));
+}
+
+std::vector<qint64> ChatServer::viewersOf(int roomId) const {
+    std::vector<qint64> uids;
+    for (const auto& client : clients_) {
+        if (client->signedIn && client->roomId == roomId)
+            uids.push_back(client->identity.uid);
+    }
+    return uids;
 }
 
 void ChatServer::signIn(Client& client, const QJsonObject& command) {

@@ -28,6 +28,15 @@ struct ChatMute {
     qint64 createTime = 0;
 };
 
+/// Who sent a command that a feature of the sandbox handles.
+struct ChatSender {
+    qint64 uid = 0;
+    int roomId = 0;
+    QString nickname;
+    /// Answers the sender alone; good while the handler runs.
+    std::function<void(const QJsonObject&)> reply;
+};
+
 /// The rooms' chat: framed JSON over TCP on loopback. It checks each sign-in against the identities that
 /// the API handed out, echoes and relays lines within a room, moves clients between rooms and keeps mutes.
 class ChatServer : public QObject {
@@ -54,6 +63,11 @@ public:
     void push(int roomId, const QJsonObject& command);
     /// Bytes as they are, to every client of the room.
     void pushBytes(int roomId, const QByteArray& bytes);
+    /// Lets a feature of the sandbox handle a command of signed-in clients.
+    void handleCommand(const QString& cmdid,
+                       std::function<void(const ChatSender&, const QJsonObject&)> handler);
+    /// The signed-in clients of a room, by their uid, one entry a connection.
+    std::vector<qint64> viewersOf(int roomId) const;
     /// Hangs up on every client.
     void dropClients();
 
@@ -93,6 +107,7 @@ private:
     int permissionOf(const Client& client) const;
     bool isMuted(const Client& client) const;
 
+    QHash<QString, std::function<void(const ChatSender&, const QJsonObject&)>> handlers_;
     World& world_;
     std::vector<std::unique_ptr<QTcpServer>> listeners_;
     std::vector<std::unique_ptr<Client>> clients_;

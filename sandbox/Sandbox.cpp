@@ -23,6 +23,7 @@ bool Sandbox::start(int port) {
     part<ChatServer>();
     addAccountRoutes(*this);
     addFollowRoutes(*this);
+    addGiftRoutes(*this);
     addHomeRoutes(*this);
     addLaunchRoutes(*this);
     addMineRoutes(*this);

@@ -41,6 +41,8 @@ struct Account {
     int tierLevel = 1;
     int level = 1;
     bool trusted = true;
+    /// Large spending is held back for a safety check until the account has passed one.
+    bool spendingVerified = false;
     /// The ids of rooms, in the order of following.
     QList<int> follows;
     QSet<int> reminders;

@@ -324,12 +324,20 @@ void addBindingRoutes(Sandbox& sandbox, Codes& codes) {
         Account& account = world.user(request);
         if (account.mobile.isEmpty())
             throw Refusal{"您还没有绑定手机"};
-        if (request.value("mobile") != account.mobile)
+        // Without a number the code goes to the bound phone, as the safety check before spending asks.
+        if (request.has("mobile") && request.value("mobile") != account.mobile)
             throw Refusal{"手机号与绑定的不一致"};
         if (auto sent = codes.sendOrCheck("check", account.mobile,
                                           account.email.isEmpty() ? "短信" : "短信和邮件", request))
             return *sent;
         codes.phoneChecked.insert(account.uid);
+        return ok();
+    });
+    server.post("user/user.safe_check", [&world, &codes](const Request& request) {
+        Account& account = world.user(request);
+        world.room(request.required("roomId").toInt());
+        codes.check("check", account.mobile, request.value("code"));
+        account.spendingVerified = true;
         return ok();
     });
     server.post("user/user.bb_check_bind_mobile", [&world, &codes](const Request& request) {

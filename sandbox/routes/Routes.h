@@ -6,6 +6,7 @@ namespace sandbox {
 
 void addAccountRoutes(Sandbox& sandbox);
 void addFollowRoutes(Sandbox& sandbox);
+void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);

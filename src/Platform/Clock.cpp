@@ -88,6 +88,8 @@ void Timer::fireNow() {
     if (!ticket_ || !clock_)
         return;
     clock_->queue_.erase(*ticket_);
+    // A repeating timer beats on from now.
+    ticket_->first = Clock::uptime();
     fire();
 }
 

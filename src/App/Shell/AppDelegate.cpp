@@ -12,6 +12,8 @@
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVThemeManager.h"
+#include "Gift/Model/PropTool.h"
+#include "Gift/View/GiftPictures.h"
 #include "Home/Model/HomeTool.h"
 #include "Message/Model/RVPushManager.h"
 #include "Platform/Desktop/DesktopKits.h"
@@ -28,6 +30,7 @@ constexpr auto kGuidedVersion = "guidedVersion";
 void loadPictures() {
     Pictures::shared().addFolder(":/pictures");
     addLevelPictures();
+    addGiftPictures();
 }
 
 void checkAppStatus() {
@@ -81,6 +84,7 @@ void AppDelegate::startServices() {
     RVThemeManager::shared().checkTheme();
     RVPushManager::shared().start();
     checkAppStatus();
+    PropTool::updatePropConfigs(&global);
     checkUpdate(window_.get());
     if (global.isLogin())
         UserTool::getUserInfo({});

@@ -6,11 +6,12 @@
 #include "Chat/Model/RVEmojiFile.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
+#include "Gift/Model/RVFireTool.h"
+#include "Gift/Model/RVGiftModel.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Platform/ProblemReportKit.h"
 #include "Platform/Random.h"
 #include "Room/Model/LiveTool.h"
-#include "User/Model/RVUserLevelTool.h"
 
 #include <QJsonDocument>
 #include <QTcpSocket>
@@ -89,14 +90,6 @@ const QHash<QString, SgsForward>& partnerGameCommands() {
 
 bool isActivity(const QString& cmdid) {
     return cmdid.startsWith("timegift") || cmdid.startsWith("JS_");
-}
-
-QString fireworkName(qint64 level) {
-    for (const FireworkOffer& offer : RVUserLevelTool::getFireworkArray()) {
-        if (offer.fireworkId == level)
-            return offer.name;
-    }
-    return "未知烟花";
 }
 
 void log(const QString& text) {
@@ -622,8 +615,7 @@ void BarrageTool::handleGift(const QJsonObject& command) {
     const bool anchorIsMan = global.roomConfig && global.roomConfig->gender == 1;
     // A man in the room gets the counterpart of this one gift.
     if (data["tid"].safeInteger() == 5 && data["name"].safeString() == "女朋友" && anchorIsMan) {
-        const QString picture =
-            RVAPIConfig::shared().baseUrl() + "/uploads/2016/10/giftmicon-2016101015385131802.png";
+        const QString picture = RVGiftModel::maleGiftPicture();
         dressed["name"] = "男盆友";
         dressed["desc"] = "让我的臂膀变成你的城墙!";
         dressed["mobileimg"] = picture;
@@ -655,7 +647,7 @@ void BarrageTool::handleFireworkBroadcast(const QJsonObject& command) {
     }
     const QString text = QString("%1在%2的直播间点燃了%3")
                              .arg(json["name"].safeString(), json["ownername"].safeString(),
-                                  fireworkName(json["bp"].safeInteger()));
+                                  RVFireTool::getFireworkName(json["bp"].safeInteger()));
     if (barrageDelegate_)
         barrageDelegate_->didRecivedBarrageMessage(command, text, 1);
 }

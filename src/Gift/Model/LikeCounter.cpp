@@ -1,0 +1,57 @@
+#include "Gift/Model/LikeCounter.h"
+
+#include "Network/Barrage/BarrageTool.h"
+#include "Platform/Random.h"
+
+#include <limits>
+
+namespace rovane {
+namespace {
+
+constexpr qint64 kSlotsPerTm = 100;
+constexpr qint64 kExtraSlots = 9;
+/// The sent "t", which the client never reads back.
+constexpr int kTagLimit = 10;
+
+qint64 saturatingAdd(qint64 left, qint64 right) {
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    return left > highest - right ? highest : left + right;
+}
+
+}  // namespace
+
+void LikeCounter::like() {
+    hit_ = saturatingAdd(hit_, 1);
+}
+
+void LikeCounter::sendData(BarrageTool& chat) {
+    if (hit_ < 1)
+        return;
+    if (chat.sendJson({{"cmdid", "like"}, {"t", Random::below(kTagLimit)}, {"hit", hit_}}))
+        hit_ = 0;
+}
+
+void LikeCounter::recvData(const Json& command) {
+    totalHit_ = command["total"].safeInteger();
+    const qint64 heartSlots = command["tm"].safeInteger() / kSlotsPerTm + kExtraSlots;
+    qint64 likes = 0;
+    for (const Json& part : command["hit"].safeArray())
+        likes = saturatingAdd(likes, std::max<qint64>(part.safeInteger(), 0));
+    const qint64 hearts = std::min(likes, heartSlots);
+    if (hearts > 0)
+        pendingHearts_ = saturatingAdd(pendingHearts_, hearts);
+}
+
+bool LikeCounter::takeHeart() {
+    if (pendingHearts_ < 1)
+        return false;
+    --pendingHearts_;
+    return true;
+}
+
+void LikeCounter::cleanData() {
+    hit_ = 0;
+    pendingHearts_ = 0;
+}
+
+}  // namespace rovane

@@ -1,0 +1,261 @@
+#include "Gift/View/FireworkViews.h"
+
+#include "Gift/View/GiftPictures.h"
+#include "Ui/Pictures.h"
+#include "Ui/Style.h"
+
+#include <QPainter>
+
+namespace rovane {
+namespace {
+
+constexpr QColor kFireworkNameColor{251, 226, 81};
+constexpr QColor kFaintWhite{255, 255, 255, 178};
+constexpr qsizetype kLongestName = 7;
+constexpr Duration kTick = 1s;
+constexpr int kPageSlide = 60;
+
+/// The level's own picture, or the highest level's when it has none.
+QString pictureOfLevel(const QString& format, qint64 level) {
+    const QString own = format.arg(level);
+    return Pictures::contains(own) ? own : format.arg(RVFireTool::kHighestLevel);
+}
+
+QString shortName(const QString& name) {
+    return name.size() < kLongestName ? name : name.first(kLongestName) + "..";
+}
+
+TextRun run(const QString& text, const QColor& color, int size = 12) {
+    return {text, color, Fonts::regular(size), {}};
+}
+
+}  // namespace
+
+FireworkCountDown::FireworkCountDown() {
+    label_->setMaxLines(1);
+    setAccessibleName("烟花倒计时");
+}
+
+void FireworkCountDown::show(const RVFireWorkModel& firework, bool unfolded) {
+    level_ = Pictures::contains(QString("firework_tips_%1").arg(firework.bp)) ? firework.bp
+                                                                              : RVFireTool::kHighestLevel;
+    const QString seconds = QString::number(firework.lefttime);
+    if (!unfolded) {
+        label_->setText(seconds + "s");
+    } else {
+        label_->setStyledText({run(shortName(firework.name), Qt::white), run(" 送的 ", kFaintWhite),
+                               run(RVFireTool::getFireworkName(firework.bp), kFireworkNameColor),
+                               run("（" + seconds + "s）", Qt::white)});
+    }
+    update();
+}
+
+void FireworkCountDown::layoutChildren() {
+    place(label_).left(height() * 0.72).right(6).top(height() * 0.18).bottom(height() * 0.18);
+}
+
+void FireworkCountDown::paint(QPainter& painter) {
+    drawCountDownPlate(painter, rect(), level_);
+}
+
+RVWaitFireworkCell::RVWaitFireworkCell() {
+    nameLabel_->setMaxLines(1);
+    timeLabel_->setMaxLines(1);
+}
+
+void RVWaitFireworkCell::setModel(const RVFireWorkModel& model) {
+    nameLabel_->setStyledText({run(model.name, Qt::white), run(" 发送的", kFaintWhite)});
+    firework_->setPicture(pictureOfLevel("firework_%1", model.bp));
+    timeLabel_->setStyledText({run(RVFireTool::getFireworkName(model.bp), kFireworkNameColor),
+                               run(QString("  将在 %1s 后点燃 ").arg(model.lefttime), kFaintWhite)});
+}
+
+void RVWaitFireworkCell::layoutChildren() {
+    place(firework_).size(44, 44).left(12).centerY();
+    place(nameLabel_).rightOf(firework_, 10).right(56).top(7).height(18);
+    place(timeLabel_).rightOf(firework_, 10).right(8).top(26).height(18);
+}
+
+RVWaitFireworkView::RVWaitFireworkView() {
+    hide();
+    countLabel_->setAlignment(Qt::AlignCenter);
+    setAccessibleName("等待燃放的烟花");
+    onTap([this] { fold(); });
+    onPan(
+        [this](const Drag& drag) {
+            if (drag.phase == Drag::Phase::Ended)
+                turnPage(drag.translation.x() < 0);
+        },
+        [](const Drag& drag) { return std::abs(drag.translation.x()) > std::abs(drag.translation.y()); });
+}
+
+void RVWaitFireworkView::setFireworkClock(FireworkCountDown* clock) {
+    clock_ = clock;
+    clock->hide();
+    clock->onTap([this] { unfold(); });
+}
+
+void RVWaitFireworkView::addFirework(const RVFireWorkModel& firework) {
+    if (!fireworks_.add(firework))
+        return;
+    refreshData();
+    startRolling();
+    if (isHidden() && !(clock_ && clock_->isVisible())) {
+        show();
+        startTimer();
+    }
+}
+
+void RVWaitFireworkView::removeFireworkByUid(const QString& uid) {
+    if (!fireworks_.remove(uid))
+        return;
+    if (fireworks_.isEmpty())
+        stopTimer();
+    refreshData();
+}
+
+std::optional<RVFireWorkModel> RVWaitFireworkView::getFireworkModelByUid(const QString& uid) const {
+    return fireworks_.find(uid);
+}
+
+void RVWaitFireworkView::cleanData() {
+    stopTimer();
+    fireworks_.clear();
+}
+
+void RVWaitFireworkView::startTimer() {
+    if (!timer_.isActive()) {
+        timer_.startRepeating(kTick, [this] { countDown(); });
+        timer_.fireNow();
+    }
+}
+
+void RVWaitFireworkView::stopTimer() {
+    timer_.stop();
+    stopRolling();
+    hide();
+    if (clock_)
+        clock_->hide();
+}
+
+void RVWaitFireworkView::countDown() {
+    fireworks_.tick();
+    if (fireworks_.isEmpty())
+        return stopTimer();
+    refreshData();
+}
+
+void RVWaitFireworkView::refreshData() {
+    // With none waiting, there is nothing to show.
+    const RVFireWorkModel* current = fireworks_.currentModel();
+    if (!current)
+        return;
+    cell_->setModel(*current);
+    countLabel_->setText(QString("%1/%2").arg(fireworks_.current()).arg(fireworks_.total()));
+    if (clock_)
+        clock_->show(*current, false);
+}
+
+void RVWaitFireworkView::startRolling() {
+    if (fireworks_.total() > 1)
+        rolling_.startRepeating(kRollingDelay, [this] { roll(); });
+}
+
+void RVWaitFireworkView::stopRolling() {
+    rolling_.stop();
+}
+
+void RVWaitFireworkView::roll() {
+    turnPage(true);
+}
+
+void RVWaitFireworkView::turnPage(bool forward) {
+    if (fireworks_.total() < 2)
+        return;
+    forward ? fireworks_.showNext() : fireworks_.showPrevious();
+    refreshData();
+    cell_->setTranslation({forward ? kPageSlide : -kPageSlide, 0});
+    cell_->setOpacity(0);
+    cell_->slideTo({0, 0});
+    cell_->fadeTo(1);
+}
+
+void RVWaitFireworkView::fold() {
+    stopRolling();
+    hide();
+    if (clock_)
+        clock_->setVisible(true);
+}
+
+void RVWaitFireworkView::unfold() {
+    if (clock_)
+        clock_->hide();
+    if (fireworks_.isEmpty())
+        return;
+    show();
+    startRolling();
+}
+
+void RVWaitFireworkView::layoutChildren() {
+    place(cell_).fill();
+    place(countLabel_).size(40, 18).right(5).top(5);
+}
+
+void RVWaitFireworkView::paint(QPainter& painter) {
+    painter.drawPixmap(rect(), Pictures::named("bg_yanhuasongli", size()));
+}
+
+MPFireworkTip::MPFireworkTip() {
+    hide();
+    onTap([this] {
+        folded_ = !folded_;
+        refresh();
+        setParentNeedsLayout();
+    });
+}
+
+void MPFireworkTip::addFirework(const RVFireWorkModel& firework) {
+    if (!fireworks_.add(firework))
+        return;
+    if (isHidden()) {
+        setVisible(true);
+        timer_.startRepeating(kTick, [this] { countDown(); });
+        timer_.fireNow();
+    }
+    refresh();
+}
+
+void MPFireworkTip::removeFireworkByUid(const QString& uid) {
+    if (!fireworks_.remove(uid))
+        return;
+    if (fireworks_.isEmpty())
+        cleanData();
+    refresh();
+}
+
+std::optional<RVFireWorkModel> MPFireworkTip::getFireworkModelByUid(const QString& uid) const {
+    return fireworks_.find(uid);
+}
+
+void MPFireworkTip::cleanData() {
+    timer_.stop();
+    hide();
+    fireworks_.clear();
+}
+
+void MPFireworkTip::countDown() {
+    const int before = fireworks_.total();
+    fireworks_.tick();
+    if (fireworks_.isEmpty())
+        return cleanData();
+    if (fireworks_.total() < before)
+        fireworks_.showNext();
+    refresh();
+}
+
+void MPFireworkTip::refresh() {
+    if (const RVFireWorkModel* current = fireworks_.currentModel())
+        show(*current, !folded_);
+}
+
+}  // namespace rovane

@@ -1,0 +1,248 @@
+#include "Gift/View/MPGiftEffectView.h"
+
+#include "Chat/View/MPBarrageRender.h"
+#include "Common/View/WebImageView.h"
+#include "Gift/Model/RVGiftModel.h"
+#include "Ui/Pictures.h"
+#include "User/Model/RVUserLevelTool.h"
+
+#include <QPainter>
+
+namespace rovane {
+namespace {
+
+constexpr int kRowLeft = 5;
+constexpr int kEnterFrom = -200;
+constexpr int kRowGap = 20;
+constexpr QSize kGiftRow{190, 45};
+/// The combo number stands right of the row's background, so the row is made wide enough to hold it.
+constexpr int kComboRoom = 90;
+constexpr QSize kFireworkRow{180, 50};
+constexpr int kDigitWidth = 15;
+constexpr int kHighestShown = 9999;
+constexpr Duration kEnter = 200ms;
+constexpr Duration kLeave = 100ms;
+constexpr Duration kFirstBounceDelay = 200ms;
+/// Counts from the chat are taken up to this, so that totals and combos cannot overflow.
+constexpr qint64 kHighestCount = 1'000'000;
+/// Kinds of gift that never get a row.
+constexpr qint64 kRowlessKinds[] = {1, 3};
+
+}  // namespace
+
+void MPBaseEffectView::showWithAnimate(Action completion) {
+    setTranslation({kEnterFrom - kRowLeft, translation().y()});
+    slideTo({0, translation().y()}, kEnter, std::move(completion));
+}
+
+void MPBaseEffectView::hideWithAnimate(Action completion) {
+    slideTo({0, translation().y() - height()}, kLeave);
+    fadeTo(0, kLeave, [this, completion = std::move(completion)] {
+        hide();
+        if (completion)
+            completion();
+    });
+}
+
+void MPGiftComboView::changeNumber(qint64 number) {
+    if (number < 1)
+        return;
+    number_ = std::min<qint64>(number, kHighestShown);
+    update();
+}
+
+void MPGiftComboView::paint(QPainter& painter) {
+    if (number_ < 1)
+        return;
+    const QString digits = QString::number(number_);
+    const auto draw = [&](const QString& name, double left, double lift) {
+        const QPixmap picture = Pictures::named(name);
+        const QSizeF size = picture.deviceIndependentSize();
+        painter.drawPixmap(QPointF(left, (height() - size.height()) / 2 + lift), picture);
+    };
+    draw("GiftComboRes.bundle/w_x", 0, 2);
+    for (int index = 0; index < digits.size(); ++index)
+        draw(QString("GiftComboRes.bundle/w_") + digits[index], kDigitWidth + 5 + kDigitWidth * index, 0);
+}
+
+MPGiftCell::MPGiftCell(bool isGame) {
+    setFrame({QPoint(kRowLeft, 0), kGiftRow + QSize(kComboRoom, 0)});
+    background_ = add<View>(isGame ? QColor(54, 167, 225) : QColor(0, 0, 27, 115));
+    background_->setCornerRadius(kGiftRow.height() / 2.0);
+    avatar_ = add<WebImageView>();
+    avatar_->setCornerRadius(20);
+    avatar_->setClipsToCorners(true);
+    avatar_->downloadImage({}, "default_avatar");
+    userName_->raise();
+    giftLabel_->raise();
+    giftGif_ = add<WebImageView>(ContentMode::Fit);
+    userName_->setMaxLines(1);
+    giftLabel_->setMaxLines(1);
+    combo_->raise();
+}
+
+void MPGiftCell::setGiftData(const Json& command) {
+    const Json data = command["data"];
+    userName_->setText(data["nickname"].safeString());
+    const QString ava = data["ava"].safeString();
+    if (!ava.isEmpty())
+        avatar_->downloadImage(
+            ava.startsWith("http") ? ava : MPUserTool::getUserAvatar(data["uid"].safeString(), ava),
+            "default_avatar");
+    const QString icon = data["mobileicon"].safeString();
+    giftGif_->downloadImage(MPBarrageRender::getGiftIcon(icon.isEmpty() ? data["image"].safeString() : icon,
+                                                         data["host"].safeString()));
+    giftLabel_->setText("送出" + data["name"].safeString());
+    updateGiftCountUI(std::clamp<qint64>(data["count"].safeInteger(), 0, kHighestCount));
+}
+
+void MPGiftCell::updateGiftCountUI(qint64 count) {
+    crrCount_ =
+        std::min(crrCount_ + std::clamp<qint64>(count, 0, kHighestCount), kHighestCount * kHighestCount);
+    combo_->changeNumber(crrCount_);
+    if (crrCount_ == count)
+        bounce_.startOnce(kFirstBounceDelay, [this] { scareAnm(); });
+    else
+        scareAnm();
+}
+
+void MPGiftCell::scareAnm() {
+    combo_->setScale(1);
+    combo_->scaleTo(1.5, kLeave, [this] { combo_->scaleTo(1, kLeave); });
+}
+
+void MPGiftCell::layoutChildren() {
+    place(background_).size(kGiftRow.width(), kGiftRow.height()).left(0).top(0);
+    place(avatar_).size(40, 40).left(2).top(2);
+    place(giftGif_).size(45, 45).left(kGiftRow.width() - 15 - 45).centerY();
+    place(userName_).rightOf(avatar_, 10).leftOf(giftGif_, 3).top(3).height(18);
+    place(giftLabel_).rightOf(avatar_, 10).leftOf(giftGif_, 3).top(24).height(16);
+    place(combo_).left(kGiftRow.width()).right(0).top(0).height(height()).centerY(-15);
+}
+
+MPFireworkCell::MPFireworkCell() {
+    displayTime = 10s;
+    setFrame({QPoint(kRowLeft, 0), kFireworkRow + QSize(20, 0)});
+    auto* plate = add<View>(QColor(42, 42, 42, 178));
+    plate->setCornerRadius(6);
+    plate->setFrame({20, 0, kFireworkRow.width(), kFireworkRow.height()});
+    headView_ = add<ImageView>("default_avatar");
+    headView_->setCornerRadius(20);
+    headView_->setClipsToCorners(true);
+    headView_->setBorder(QColor(208, 208, 208, 204), 1);
+    giftView_ = add<ImageView>();
+    nameLabel_->raise();
+    giftLabel_->raise();
+}
+
+void MPFireworkCell::setFireworkData(const RVFireWorkModel& model) {
+    nameLabel_->setText(model.name);
+    giftLabel_->setText("点燃了" + RVFireTool::getFireworkName(model.bp));
+    const QString icon = QString("ic_firework_%1").arg(model.bp);
+    giftView_->setPicture(
+        Pictures::contains(icon) ? icon : QString("ic_firework_%1").arg(RVFireTool::kHighestLevel));
+}
+
+void MPFireworkCell::layoutChildren() {
+    // The head sticks out 20 points left of the plate.
+    place(headView_).size(40, 40).left(0).top(0);
+    place(giftView_).size(40, 40).right(0).top(0);
+    place(nameLabel_).rightOf(headView_, 5).leftOf(giftView_).top(5).height(20);
+    place(giftLabel_).rightOf(headView_, 5).leftOf(giftView_).top(25).height(20);
+}
+
+MPGiftEffectView::MPGiftEffectView() {
+    setTouchPolicy(TouchPolicy::Ignores);
+}
+
+MPGiftCell* MPGiftEffectView::checkDisplaying(const std::vector<MPBaseEffectView*>& rows, const QString& uid,
+                                              qint64 tid) const {
+    for (MPBaseEffectView* row : rows) {
+        if (auto* cell = dynamic_cast<MPGiftCell*>(row); cell && cell->uid == uid && cell->tid == tid)
+            return cell;
+    }
+    return nullptr;
+}
+
+void MPGiftEffectView::addGiftEffect(const Json& command, bool isGame) {
+    const Json data = command["data"];
+    const qint64 tid = data["tid"].safeInteger();
+    const QString uid = data["uid"].safeString();
+    const qint64 count = std::clamp<qint64>(data["count"].safeInteger(), 0, kHighestCount);
+    if (MPGiftCell* shown = checkDisplaying(shown_, uid, tid)) {
+        shown->updateGiftCountUI(count);
+        return refreshDelay(shown);
+    }
+    // A waiting row of the same sender and kind takes the gifts, and shows them all when its turn comes.
+    if (MPGiftCell* waiting = checkDisplaying(waiting_, uid, tid)) {
+        waiting->updateGiftCountUI(count);
+        return;
+    }
+    if (std::ranges::find(kRowlessKinds, tid) != std::end(kRowlessKinds))
+        return;
+    auto* row = add<MPGiftCell>(isGame);
+    row->hide();
+    row->move(row->x(), height() - 55);
+    row->totalPrice = count * RVGiftHelper::getGiftPriceWithTid(QString::number(tid));
+    row->uid = uid;
+    row->tid = tid;
+    row->setGiftData(command);
+    enqueue(row, true);
+}
+
+void MPGiftEffectView::addFireWorkEffect(const RVFireWorkModel& model) {
+    if (model.bp == 0)
+        return;
+    auto* row = add<MPFireworkCell>();
+    row->hide();
+    row->move(row->x() - 20, height() - 50);
+    row->setFireworkData(model);
+    enqueue(row, false);
+}
+
+void MPGiftEffectView::enqueue(MPBaseEffectView* row, bool ranked) {
+    waiting_.push_back(row);
+    if (int(shown_.size()) < kRowsOnScreen)
+        return showEffect(row);
+    if (ranked)
+        std::ranges::stable_sort(waiting_, std::less{}, &MPBaseEffectView::totalPrice);
+    if (waiting_.size() > kMostWaiting) {
+        waiting_.front()->dispose();
+        waiting_.erase(waiting_.begin());
+    }
+}
+
+void MPGiftEffectView::showEffect(MPBaseEffectView* row) {
+    std::erase(waiting_, row);
+    for (MPBaseEffectView* shown : shown_)
+        shown->slideTo({0, shown->translation().y() - shown->height() - kRowGap}, kLeave);
+    shown_.push_back(row);
+    row->show();
+    row->raise();
+    row->showWithAnimate({});
+    row->hideTimer.startOnce(row->displayTime, [this, row] { hideEffect(row); });
+}
+
+void MPGiftEffectView::hideEffect(MPBaseEffectView* row) {
+    row->hideWithAnimate([this, row] {
+        std::erase(shown_, row);
+        row->dispose();
+        if (!waiting_.empty())
+            showEffect(waiting_.front());
+    });
+}
+
+void MPGiftEffectView::refreshDelay(MPBaseEffectView* row) {
+    row->hideTimer.startOnce(row->displayTime, [this, row] { hideEffect(row); });
+}
+
+void MPGiftEffectView::cleanData() {
+    // The rows go with their end timers, so nothing of the last room comes back.
+    for (auto* list : {&shown_, &waiting_}) {
+        for (MPBaseEffectView* row : *list)
+            row->dispose();
+        list->clear();
+    }
+}
+
+}  // namespace rovane

@@ -1,0 +1,85 @@
+#include "Gift/View/RVBarrageFireworks.h"
+
+#include "Common/Model/DeviceTool.h"
+#include "Ui/Popup.h"
+
+namespace rovane {
+namespace {
+
+constexpr QSize kClockSize{75, 45};
+constexpr int kClockFromRight = 80;
+constexpr int kClockFromBottom = 150;
+constexpr int kInputBarHeight = 44;
+/// Rewards that wait for an explosion which never comes are kept up to this many.
+constexpr size_t kMostAwards = 50;
+
+}  // namespace
+
+RVBarrageFireworks::RVBarrageFireworks(View* chatList)
+    : chatList_(chatList), clock_(chatList->add<FireworkCountDown>()) {
+    clock_->hide();
+    layoutClock();
+}
+
+void RVBarrageFireworks::layoutClock() {
+    clock_->setFrame(
+        {QPoint(chatList_->width() - kClockFromRight, chatList_->height() - kClockFromBottom), kClockSize});
+    clock_->raise();
+}
+
+void RVBarrageFireworks::setWaitFireworkView(RVWaitFireworkView* strip) {
+    strip_ = strip;
+    strip->setFireworkClock(clock_);
+}
+
+void RVBarrageFireworks::addFireworks(const Json& command) {
+    if (!strip_)
+        return;
+    layoutClock();
+    strip_->addFirework(RVFireWorkModel::fromJson(command));
+}
+
+void RVBarrageFireworks::explodeFirework(const Json& command) {
+    if (!strip_)
+        return;
+    if (const auto firework = strip_->getFireworkModelByUid(command["data"]["uid"].safeString()))
+        didFireworkExploded(*firework);
+}
+
+void RVBarrageFireworks::didFireworkExploded(const RVFireWorkModel& firework) {
+    if (DeviceTool::isPortrait() || !landScreenExploder) {
+        auto* explosion = chatList_->add<RVFireworkView>();
+        explosion->setFrame({0, 0, chatList_->width(), chatList_->height() - kInputBarHeight});
+        explosion->finished = [this](const RVFireWorkModel& done) { didFireworkFinishExplode(done); };
+        explosion->startFirework(firework);
+        explosion->show();
+    } else {
+        landScreenExploder(firework);
+    }
+    strip_->removeFireworkByUid(firework.uid);
+}
+
+void RVBarrageFireworks::getFireworkAward(const Json& command) {
+    if (awardList_.size() == kMostAwards)
+        awardList_.erase(awardList_.begin());
+    awardList_.push_back(RVFireWorkResult::fromJson(command["data"]));
+}
+
+void RVBarrageFireworks::didFireworkFinishExplode(const RVFireWorkModel& firework) {
+    const auto award =
+        std::find_if(awardList_.begin(), awardList_.end(),
+                     [&firework](const RVFireWorkResult& result) { return result.uid == firework.uid; });
+    if (award == awardList_.end())
+        return;
+    if (!reward_)
+        reward_ = RVFireworkRewardView::show(award->user, RVFireTool::getFireworkName(firework.bp),
+                                             award->amount(), award->currency());
+    awardList_.erase(award);
+}
+
+void RVBarrageFireworks::stopFireWorkTimer() {
+    if (strip_)
+        strip_->stopTimer();
+}
+
+}  // namespace rovane

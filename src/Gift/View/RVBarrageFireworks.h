@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Gift/View/FireworkExplosion.h"
+#include "Gift/View/FireworkViews.h"
+
+namespace rovane {
+
+/// What the game room's chat list does with fireworks: the waiting strip and its clock, the explosions over
+/// the list in portrait (in landscape the room plays them over the player), and each reward once its
+/// firework's explosion has ended.
+class RVBarrageFireworks {
+public:
+    /// Over `chatList`, which holds the clock and the explosions.
+    explicit RVBarrageFireworks(View* chatList);
+
+    /// The strip that the room built for the top of its chat list.
+    void setWaitFireworkView(RVWaitFireworkView* strip);
+    /// A "firebro" of this room.
+    void addFireworks(const Json& command);
+    /// A "Level.FwList": the firework that goes up.
+    void explodeFirework(const Json& command);
+    /// A "Level.FwGet": a reward, shown when its firework's explosion ends.
+    void getFireworkAward(const Json& command);
+    void didFireworkFinishExplode(const RVFireWorkModel& firework);
+    void stopFireWorkTimer();
+
+    /// In landscape the room plays an explosion over its player, and tells `didFireworkFinishExplode`.
+    std::function<void(const RVFireWorkModel&)> landScreenExploder;
+
+    FireworkCountDown* clock() const { return clock_; }
+    const std::vector<RVFireWorkResult>& awardList() const { return awardList_; }
+
+private:
+    void didFireworkExploded(const RVFireWorkModel& firework);
+    void layoutClock();
+
+    QPointer<View> chatList_;
+    FireworkCountDown* clock_;
+    QPointer<RVWaitFireworkView> strip_;
+    std::vector<RVFireWorkResult> awardList_;
+    QPointer<Popup> reward_;
+};
+
+}  // namespace rovane

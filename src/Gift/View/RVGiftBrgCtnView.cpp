@@ -1,0 +1,91 @@
+#include "Gift/View/RVGiftBrgCtnView.h"
+
+#include "Ui/Style.h"
+
+namespace rovane {
+namespace {
+
+constexpr qsizetype kLongestName = 7;
+constexpr int kIconOverhang = 5;
+constexpr QColor kNameColor{255, 222, 60};
+
+QString shortName(const QString& name) {
+    return name.size() > kLongestName ? name.first(kLongestName) + "..." : name;
+}
+
+TextRun styled(const QString& text, const QColor& color) {
+    return {text, color, Fonts::regular(14), {}};
+}
+
+}  // namespace
+
+RVGiftBarrage::RVGiftBarrage() {
+    setTouchPolicy(TouchPolicy::Ignores);
+    contentLb_->setAlignment(Qt::AlignCenter);
+    contentLb_->setMaxLines(1);
+}
+
+void RVGiftBarrage::setModel(RVNotiModel model) {
+    model.from = shortName(model.from);
+    model.target = shortName(model.target);
+    model_ = model;
+    contentLb_->setStyledText({styled("  " + model.from, kNameColor), styled(model.action, Qt::white),
+                               styled(model.target, kNameColor), styled(model.desc, Qt::white)});
+}
+
+void RVGiftBarrage::run(int distance) {
+    crossing_.start({.duration = kCrossing,
+                     .easing = QEasingCurve::Linear,
+                     .step =
+                         [this, distance](double progress) {
+                             setTranslation({-qRound(progress * distance), 0});
+                         },
+                     .finished = [this] { dispose(); }});
+}
+
+void RVGiftBarrage::layoutChildren() {
+    // The icon stands out 5 points left of the background, inside the banner's frame.
+    place(bgImg_).left(kIconOverhang).right(0).height(height()).centerY(-3);
+    place(leftImg_).size(40, 40).left(0).centerY();
+    place(contentLb_).rightOf(leftImg_, 2).right(0).fillHeight();
+}
+
+RVGiftBrgCtnView::RVGiftBrgCtnView() {
+    setTouchPolicy(TouchPolicy::Ignores);
+}
+
+RVNotiModel RVGiftBrgCtnView::noticeOfGift(const Json& data) {
+    return {.notiType = RVNotiModel::Kind::FromActionTarget,
+            .from = data["nickname"].safeString(),
+            .action = " 赠送 ",
+            .target = data["anchorname"].safeString(),
+            .desc = QString("%1 x %2").arg(" 大宝剑 ", data["count"].safeString())};
+}
+
+void RVGiftBrgCtnView::addBarrage(const RVNotiModel& notice) {
+    if (brgPool_.size() == kMostWaiting)
+        brgPool_.pop_front();
+    brgPool_.push_back(notice);
+    if (timer_.isActive())
+        return;
+    timer_.startRepeating(kInterval, [this] { showCacheBrg(); });
+    timer_.fireNow();
+}
+
+void RVGiftBrgCtnView::showCacheBrg() {
+    if (brgPool_.empty())
+        return timer_.stop();
+    dispatchBrg(brgPool_.front());
+    brgPool_.pop_front();
+}
+
+void RVGiftBrgCtnView::dispatchBrg(const RVNotiModel& notice) {
+    auto* banner = add<RVGiftBarrage>();
+    banner->setFrame({width() - kIconOverhang, (height() - RVGiftBarrage::kSize.height()) / 2,
+                      RVGiftBarrage::kSize.width() + kIconOverhang, RVGiftBarrage::kSize.height()});
+    banner->setModel(notice);
+    banner->show();
+    banner->run(RVGiftBarrage::kSize.width() + width());
+}
+
+}  // namespace rovane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Gift/Model/RVProp.h"
+#include "Room/Model/RVRoomInfo.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+
+namespace rovane {
+
+class Popup;
+class WebImageView;
+
+/// A prop of the backpack: what it is, how many the viewer holds, and its use, allowed only where and at the
+/// tier that the prop says.
+class RVPropDetailView : public View {
+public:
+    RVPropDetailView(const RVProp& prop, const RVRoomInfo& room);
+
+    static Popup* show(const RVProp& prop, const RVRoomInfo& room,
+                       std::function<void(RVPropDetailView*, const RVProp&, qint64 count)> onUse);
+
+    /// Shows the holding anew after a use.
+    void setUserProp(const RVProp& prop);
+    qint64 useCount() const { return useCount_; }
+
+    std::function<void(RVPropDetailView*, const RVProp&, qint64 count)> used;
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void step(int by);
+    qint64 held() const { return prop_.lightProp ? prop_.lightProp->count : 0; }
+
+    RVProp prop_;
+    RVRoomInfo room_;
+    qint64 useCount_ = 1;
+    WebImageView* picture_;
+    Label* name_;
+    Label* count_;
+    Label* txt_;
+    Button* minus_;
+    Label* useCountLabel_;
+    Button* plus_;
+    Button* useButton_;
+};
+
+/// Carries out a use that the detail asked for, by the prop's kind, and reports success with the kind.
+namespace PropUse {
+
+void use(RVPropDetailView* detail, const RVProp& prop, qint64 count, const RVRoomInfo& room,
+         std::function<void(PropType)> usedSuccess);
+
+}  // namespace PropUse
+
+}  // namespace rovane

@@ -1,0 +1,115 @@
+#include "Gift/View/RVUseFireworkView.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Common/View/Messages.h"
+#include "Ui/Alert.h"
+#include "Ui/Style.h"
+
+namespace rovane {
+namespace {
+
+constexpr Duration kSlide = 200ms;
+constexpr int kTitleHeight = 44;
+constexpr int kBarHeight = 50;
+constexpr int kCellHeight = 80;
+constexpr int kColumns = 4;
+constexpr QColor kPriceColor{255, 162, 0};
+
+const RVUser& viewer() {
+    return RVGlobalObject::shared().user;
+}
+
+}  // namespace
+
+RVUseFireworkView::RVUseFireworkView() {
+    mask_->onTap([this] { closeView(); });
+    titleView_ = sheet_->add<View>(Qt::white);
+    titleLabel_ = titleView_->add<Label>("燃放烟花", 16);
+    const GiftColorOption colors{Qt::white, QColor(153, 153, 153), kPriceColor, QColor(153, 153, 153),
+                                 QColor(225, 225, 255)};
+    for (int index = 0; index < countOf(giftList_); ++index) {
+        const RVUseFireworkModel& firework = giftList_[size_t(index)];
+        // Without a site level no firework can be chosen.
+        const bool allowed = viewer().slevel.pos >= index + 2;
+        auto* cell = sheet_->add<MPFireworkButton>(firework, allowed, colors);
+        cell->onTap([this, index] { select(index); });
+        cells_.push_back(cell);
+        enabled_.push_back(allowed);
+    }
+    bottomBar_ = sheet_->add<View>(Qt::white);
+    goldLabel_ = bottomBar_->add<Label>();
+    rechargeBtn_ = bottomBar_->add<Button>(Icon{"recharge_ic_arrow", "充值"});
+    rechargeBtn_->onClick([this] {
+        if (goToRecharge)
+            goToRecharge();
+    });
+    useFireworkBtn_ = bottomBar_->add<Button>("确定", 16, Qt::white);
+    useFireworkBtn_->setFill(QColor(0, 156, 249));
+    useFireworkBtn_->setFill(QColor(0, 126, 219), Button::Pressed);
+    useFireworkBtn_->onClick([this] { useFirework(); });
+    setGoldNum(0);
+}
+
+void RVUseFireworkView::showView() {
+    show();
+    if (RVGlobalObject::shared().isLogin())
+        setGoldNum(viewer().rich.gold.count);
+    sheet_->setTranslation({0, kSheetHeight});
+    sheet_->slideTo({0, 0}, kSlide);
+}
+
+void RVUseFireworkView::closeView() {
+    sheet_->slideTo({0, kSheetHeight}, kSlide, [this] { hide(); });
+}
+
+void RVUseFireworkView::setGoldNum(qint64 gold) {
+    goldLabel_->setStyledText({{"金币: ", QColor(153, 153, 153), Fonts::regular(12), {}},
+                               {QString::number(gold), kPriceColor, Fonts::regular(18), {}}});
+    setNeedsLayout();
+}
+
+void RVUseFireworkView::select(int index) {
+    if (!enabled_[size_t(index)])
+        return;
+    selected_ = index;
+    for (int cell = 0; cell < countOf(cells_); ++cell)
+        cells_[size_t(cell)]->setSelected(cell == index);
+}
+
+void RVUseFireworkView::useFirework() {
+    if (!RVGlobalObject::shared().isLogin())
+        return;
+    if (selected_ < 0)
+        return CommonFunc::showMessage("请选择您要燃放的烟花", this);
+    const RVUseFireworkModel& firework = giftList_[size_t(selected_)];
+    if (viewer().rich.gold.count < firework.gold)
+        return CommonFunc::showMessage("金币不足", this);
+    const qint64 level = firework.levelFor(viewer().slevel.pos);
+    Alert::show("确认信息", QString("您确认要花费%1, 在当前房间燃放%2").arg(firework.detail, firework.name),
+                {{"取消", {}}, {"确定", [this, level, guard = QPointer<RVUseFireworkView>(this)] {
+                                    if (!guard)
+                                        return;
+                                    closeView();
+                                    if (sendUseFirework)
+                                        sendUseFirework(level);
+                                }}});
+}
+
+void RVUseFireworkView::layoutChildren() {
+    place(mask_).fill();
+    sheet_->setFrame({0, height() - kSheetHeight, width(), kSheetHeight});
+    titleView_->setFrame({0, 0, width(), kTitleHeight});
+    titleLabel_->setFrame({15, 0, 100, kTitleHeight});
+    const int cellWidth = (width() - 20) / kColumns;
+    for (int index = 0; index < countOf(cells_); ++index)
+        cells_[size_t(index)]->setFrame({10 + index % kColumns * cellWidth,
+                                         kTitleHeight + 8 + index / kColumns * kCellHeight, cellWidth,
+                                         kCellHeight});
+    bottomBar_->setFrame({0, kSheetHeight - kBarHeight, width(), kBarHeight});
+    useFireworkBtn_->setFrame({width() - 94, 0, 94, kBarHeight});
+    const int goldWidth = goldLabel_->sizeHint().width();
+    goldLabel_->setFrame({15, 0, goldWidth, kBarHeight});
+    rechargeBtn_->setFrame({15 + goldWidth + 10, (kBarHeight - 20) / 2, 20, 20});
+}
+
+}  // namespace rovane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Gift/View/MPGiftView.h"
+
+namespace rovane {
+
+/// A sheet of its own for lighting a firework: the seven on sale, the gold balance and a fire button. It
+/// checks the choice and the balance, asks for confirmation, and hands the level to the room.
+class RVUseFireworkView : public View {
+public:
+    static constexpr int kSheetHeight = 270;
+
+    RVUseFireworkView();
+
+    void showView();
+    void closeView();
+    void setGoldNum(qint64 gold);
+
+    std::function<void(qint64 level)> sendUseFirework;
+    std::function<void()> goToRecharge;
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void select(int index);
+    void useFirework();
+
+    std::vector<RVUseFireworkModel> giftList_ = RVUseFireworkModel::onSale();
+    std::vector<MPFireworkButton*> cells_;
+    std::vector<bool> enabled_;
+    int selected_ = -1;
+    View* mask_ = add<View>(QColor(0, 0, 0, 128));
+    View* sheet_ = add<View>(QColor(241, 245, 248));
+    View* titleView_;
+    Label* titleLabel_;
+    View* bottomBar_;
+    Label* goldLabel_;
+    Button* rechargeBtn_;
+    Button* useFireworkBtn_;
+};
+
+}  // namespace rovane

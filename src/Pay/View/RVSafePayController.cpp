@@ -1,0 +1,197 @@
+#include "Pay/View/RVSafePayController.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/DeviceTool.h"
+#include "Common/Model/Router.h"
+#include "Common/View/Messages.h"
+#include "Ui/Alert.h"
+#include "Ui/Popup.h"
+#include "Ui/Style.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace rovane {
+namespace {
+
+/// The controls need less than the usual 300 points below the title.
+constexpr QSize kContentSize{350, 246};
+constexpr int kTitleBar = 44;
+constexpr QColor kReadyBlue{65, 193, 250};
+constexpr QColor kWaitingGrey{190, 192, 196};
+constexpr QColor kSubmitBlue{54, 167, 225};
+constexpr auto kUnboundMessage = "账户存在风险，请先绑定手机！";
+constexpr Duration kTurnBeforeBinding = 500ms;
+constexpr Duration kCloseAfterSuccess = 1s;
+
+QString boundPhone() {
+    return RVGlobalObject::shared().user.bindMobile;
+}
+
+bool isPhoneBound() {
+    return !CommonFunc::isEmptyString(boundPhone());
+}
+
+StyledText headline() {
+    const QString text = "您的账号异地登录，请先完成手机验证";
+    const auto run = [](const QString& part, const QColor& color) {
+        return TextRun{part, color, Fonts::regular(14), {}};
+    };
+    return {run(text.first(4), Colors::text), run(text.sliced(4, 4), Qt::red),
+            run(text.sliced(8, text.size() - 12), Colors::text), run(text.last(4), Qt::red)};
+}
+
+Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
+    auto* button = parent->add<Button>(title, 14, Qt::white);
+    button->setFill(fill);
+    button->setFill(fill.darker(112), Button::Pressed);
+    button->setCornerRadius(5);
+    return button;
+}
+
+}  // namespace
+
+RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white), roomId_(roomId) {
+    setFrame({QPoint(), kContentSize + QSize(0, kTitleBar)});
+    setCornerRadius(5);
+    title_ = add<Label>("验证手机", 16);
+    title_->setBold();
+    title_->setAlignment(Qt::AlignCenter);
+    close_ = add<Button>(Icon{"pay_close", "关闭"});
+    close_->onClick([this] { close(); });
+    headline_ = add<Label>();
+    headline_->setStyledText(headline());
+    headline_->setMaxLines(2);
+    phoneLabel_ = add<Label>("手机号： " + boundPhone(), 14);
+    verifyBtn_ = roundedButton(this, "获取验证码", kReadyBlue);
+    verifyBtn_->setBorderColor(QColor(220, 220, 224), Button::Normal);
+    verifyBtn_->setFill(kWaitingGrey, Button::Disabled);
+    verifyBtn_->onClick([this] { verifyBtnClicked(); });
+    codeLabel_ = add<Label>("验证码:", 14);
+    verifyCodeTF_ = add<TextField>("六位数字", 14);
+    verifyCodeTF_->setCornerRadius(5);
+    verifyCodeTF_->setPadding(10);
+    verifyCodeTF_->setBorder(Colors::separator, 0.5);
+    commitBtn_ = roundedButton(this, "提交", kSubmitBlue);
+    commitBtn_->setTitleFont(Fonts::regular(16));
+    commitBtn_->onClick([this] { commitBtnClicked(); });
+}
+
+Popup* RVSafePayController::present(const QString& roomId) {
+    return Popup::show(std::make_unique<RVSafePayController>(roomId), {.cancellable = false});
+}
+
+void RVSafePayController::verifyBtnClicked() {
+    verifyCodeTF_->endEditing();
+    // While the request runs the button waits, so that one send starts one count-down.
+    verifyBtn_->setEnabled(false);
+    UserTool::checkBindMobile({
+        .owner = &requests_,
+        .success =
+            [this](const Json&) {
+                setCountingDown(true);
+                CommonFunc::showMessage("发送成功", this);
+            },
+        .error =
+            [this](const Json& reply) {
+                verifyBtn_->setEnabled(true);
+                CommonFunc::showMessage(reply["message"].safeString(), this);
+            },
+        .failure =
+            [this] {
+                verifyBtn_->setEnabled(true);
+                CommonFunc::showMessage("请检查网络", this);
+            },
+    });
+}
+
+void RVSafePayController::setCountingDown(bool countingDown) {
+    secondsLeft_ = kResendSeconds;
+    verifyBtn_->setEnabled(!countingDown);
+    verifyBtn_->setTitle(QString("%1s重新发送").arg(secondsLeft_), Button::Disabled);
+    if (countingDown)
+        timer_.startRepeating(1s, [this] { btnTitleChanged(); });
+    else
+        timer_.stop();
+}
+
+void RVSafePayController::btnTitleChanged() {
+    if (secondsLeft_ == 0)
+        return setCountingDown(false);
+    --secondsLeft_;
+    verifyBtn_->setTitle(QString("%1s重新发送").arg(secondsLeft_), Button::Disabled);
+}
+
+void RVSafePayController::commitBtnClicked() {
+    verifyCodeTF_->endEditing();
+    const QString code = verifyCodeTF_->text();
+    if (code.isEmpty())
+        return CommonFunc::showMessage("请输入验证码", this);
+    UserTool::safePayVerfify(
+        roomId_, code,
+        {
+            .owner = &requests_,
+            .success =
+                [this](const Json&) {
+                    CommonFunc::showMessage("验证成功", this);
+                    Clock::after(kCloseAfterSuccess, this, [this] { close(); });
+                },
+            .error =
+                [this](const Json& reply) { CommonFunc::showMessage(reply["message"].safeString(), this); },
+            .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
+        });
+}
+
+void RVSafePayController::close() {
+    timer_.stop();
+    if (auto* popup = nearest<Popup>(this))
+        popup->dismiss();
+}
+
+void RVSafePayController::layoutChildren() {
+    place(title_).fillWidth(44).top(0).height(kTitleBar);
+    place(close_).size(kTitleBar, kTitleBar).right(0).top(0);
+    place(icon_).size(44, 44).left(10).top(kTitleBar + 10);
+    place(headline_).rightOf(icon_, 8).right(10).top(kTitleBar + 10).height(44);
+    const int phoneRow = kTitleBar + 10 + 44 + 10;
+    place(verifyBtn_).size(100, 34).right(10).top(phoneRow + 5);
+    place(phoneLabel_).left(8).leftOf(verifyBtn_, 8).top(phoneRow).height(44);
+    const int codeRow = phoneRow + 44 + 20;
+    place(codeLabel_).size(60, 34).left(10).top(codeRow);
+    place(verifyCodeTF_).rightOf(codeLabel_, 10).width(width() * 0.4).top(codeRow).height(34);
+    place(commitBtn_).left(10).right(10).top(codeRow + 34 + 23).height(40);
+}
+
+void RVSafePayTool::didRecivedSafeNoti(const QString& roomId, bool entrance) {
+    if (!isPhoneBound())
+        return showUnBindAlert(kUnboundMessage, entrance);
+    RVSafePayController::present(roomId);
+}
+
+void RVSafePayTool::didRecivedGoldUpCheck(const Json& notice, bool entrance) {
+    if (!isPhoneBound())
+        return showUnBindAlert(kUnboundMessage, entrance);
+    const QString code = notice["code"].safeString();
+    QGuiApplication::clipboard()->setText(code);
+    Alert::show(
+        "提示",
+        QString("消费验证短信已发送到您的绑定手机:%1，验证码：%2  已复制到剪切板，请根据短信提示进行操作！")
+            .arg(boundPhone(), code),
+        {{"确定", {}}});
+}
+
+void RVSafePayTool::showUnBindAlert(const QString& message, bool entrance) {
+    if (!entrance) {
+        Alert::show({}, message, {{"确定", {}}});
+        return;
+    }
+    Alert::show({}, message, {{"取消", {}}, {"前往绑定", [] {
+                                                 DeviceTool::toFullScreen(false);
+                                                 Clock::after(
+                                                     kTurnBeforeBinding, QCoreApplication::instance(),
+                                                     [] { Router::shared().open(Destination::BindPhone); });
+                                             }}});
+}
+
+}  // namespace rovane

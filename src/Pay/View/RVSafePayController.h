@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Common/Model/Json.h"
+#include "Platform/Clock.h"
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+#include "Ui/Label.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+
+class Popup;
+
+/// The SMS check that the platform may ask for before a viewer spends in a room: a code sent to the bound
+/// phone, typed back for that room.
+class RVSafePayController : public View {
+public:
+    static constexpr int kResendSeconds = 60;
+
+    explicit RVSafePayController(const QString& roomId);
+
+    static Popup* present(const QString& roomId);
+
+    Button* verifyBtn() const { return verifyBtn_; }
+    TextField* verifyCodeTF() const { return verifyCodeTF_; }
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void verifyBtnClicked();
+    void commitBtnClicked();
+    void btnTitleChanged();
+    void setCountingDown(bool countingDown);
+    void close();
+
+    QString roomId_;
+    int secondsLeft_ = kResendSeconds;
+    Label* title_;
+    Button* close_;
+    ImageView* icon_ = add<ImageView>("ic_phone");
+    Label* headline_;
+    Label* phoneLabel_;
+    Button* verifyBtn_;
+    Label* codeLabel_;
+    TextField* verifyCodeTF_;
+    Button* commitBtn_;
+    /// The one count-down; a new send replaces it.
+    Timer timer_;
+    Lifetime requests_;
+};
+
+/// What the client does when the platform holds back a viewer's spending.
+namespace RVSafePayTool {
+
+/// The SMS check; an account without a bound phone is asked to bind one first.
+void didRecivedSafeNoti(const QString& roomId, bool entrance);
+/// The platform has texted the bound phone and hands the code, which goes to the clipboard.
+void didRecivedGoldUpCheck(const Json& notice, bool entrance);
+/// With `entrance`, the alert offers the binding page.
+void showUnBindAlert(const QString& message, bool entrance);
+
+}  // namespace RVSafePayTool
+
+}  // namespace rovane

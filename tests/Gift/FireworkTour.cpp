@@ -1,0 +1,229 @@
+#include "Gift/View/RVBarrageFireworks.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Support/ChatTest.h"
+#include "Support/StagePage.h"
+#include "sandbox/DemoData.h"
+
+namespace rovane {
+namespace {
+
+using sandbox::kGameRoom;
+using sandbox::kPortraitRoom;
+
+constexpr qint64 kDemoGold = 200'000;
+
+/// The fireworks of a game room, as the room will wire them: the strip over its chat list, the clock, the
+/// explosions and the rewards, fed by the room's chat connection.
+class GameFireworkTour : public ChatTest, public RVBarrageDelegate {
+protected:
+    GameFireworkTour() {
+        launch();
+        signIn();
+        page = open<StagePage>();
+        page->put<View>({})->setGradient(QColor(40, 44, 60), QColor(16, 18, 28));
+        chatList = page->put<View>({0, 250, 375, 417}, QColor(250, 250, 252));
+        fireworks = std::make_unique<RVBarrageFireworks>(chatList);
+        strip = chatList->add<RVWaitFireworkView>();
+        strip->setFrame({0, 0, 375, 50});
+        fireworks->setWaitFireworkView(strip);
+        enter(BarrageTool::shared(), this, roomInfo(kGameRoom));
+    }
+
+    void didRecivedFirework(const QJsonObject& command) override {
+        const QString cmdid = command["cmdid"].toString();
+        if (cmdid == "firebro")
+            fireworks->addFireworks(command);
+        else if (cmdid == "Level.FwList")
+            fireworks->explodeFirework(command);
+        else if (cmdid == "Level.FwGet")
+            fireworks->getFireworkAward(command);
+        else if (cmdid == "usefire")
+            replies.push_back(command);
+    }
+
+    qint64 gold() { return sandbox.world.findAccount("demo")->gold; }
+
+    StagePage* page = nullptr;
+    View* chatList = nullptr;
+    RVWaitFireworkView* strip = nullptr;
+    std::unique_ptr<RVBarrageFireworks> fireworks;
+    std::vector<QJsonObject> replies;
+};
+
+TEST_F(GameFireworkTour, AFireworkCountsDownExplodesAndPays) {
+    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(3));
+    settle();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]["code"].toInt(), 0);
+    EXPECT_EQ(gold(), kDemoGold - 5000);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(shows("追风少年 发送的"));
+    EXPECT_TRUE(shows("黄金烟花  将在 29s 后点燃")) << "the first second goes at once";
+    EXPECT_EQ(strip->pageText(), "1/1");
+    capture("firework-waiting");
+
+    tap(strip);
+    EXPECT_FALSE(strip->isVisible());
+    ASSERT_TRUE(fireworks->clock()->isVisible());
+    advance(4s);
+    EXPECT_EQ(fireworks->clock()->text(), "25s");
+    capture("firework-clock");
+    tap(fireworks->clock());
+    EXPECT_TRUE(strip->isVisible());
+
+    advance(26s);
+    EXPECT_FALSE(strip->isVisible()) << "the explosion took the last firework";
+    ASSERT_TRUE(inSight<RVFireworkView>());
+    advance(1s);
+    capture("firework-explosion");
+    advance(3s);
+    EXPECT_TRUE(inSight<RVFireworkView>()) << "a level 3 explosion lasts 5 seconds";
+    EXPECT_EQ(fireworks->awardList().size(), 1u);
+    advance(1s);
+    EXPECT_FALSE(inSight<RVFireworkView>());
+    EXPECT_TRUE(fireworks->awardList().empty());
+    settle();
+    EXPECT_TRUE(shows("恭喜您从"));
+    EXPECT_TRUE(shows("燃放的黄金烟花中获得了300金币"));
+    EXPECT_EQ(gold(), kDemoGold - 5000 + 300);
+    capture("firework-reward");
+    tap("好的");
+    EXPECT_FALSE(shows("恭喜您从"));
+}
+
+TEST_F(GameFireworkTour, AFireworkAboveTheViewersTierOrPurseIsRefused) {
+    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(6));
+    sandbox.world.findAccount("demo")->gold = 100;
+    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(2));
+    settle();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0]["debug"].toString(), "您的等级不可以使用该烟花!");
+    EXPECT_EQ(replies[1]["debug"].toString(), "金币不足");
+    EXPECT_EQ(gold(), 100);
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(GameFireworkTour, TwoFireworksRollAndOneThatRanOutIsStillFound) {
+    const auto light = [this](qint64 uid, qint64 seconds) {
+        chat.push(kGameRoom, {{"cmdid", "firebro"},
+                              {"uid", uid},
+                              {"roomid", kGameRoom},
+                              {"name", "小鹿"},
+                              {"ownername", "主播"},
+                              {"lefttime", seconds},
+                              {"bp", 10}});
+    };
+    light(1, 40);
+    light(1, 40);
+    light(2, 3);
+    settle();
+    EXPECT_EQ(strip->fireworks().total(), 2);
+    EXPECT_EQ(strip->pageText(), "1/2");
+    advance(3s);
+    EXPECT_EQ(strip->fireworks().total(), 1) << "the second ran out";
+    chat.push(kGameRoom, {{"cmdid", "Level.FwList"}, {"data", QJsonObject{{"uid", 2}}}});
+    settle();
+    EXPECT_TRUE(inSight<RVFireworkView>()) << "found among those that ran out";
+    light(3, 40);
+    settle();
+    advance(10s);
+    EXPECT_EQ(strip->pageText(), "2/2") << "it rolls every 10 seconds";
+    advance(10s);
+    EXPECT_EQ(strip->pageText(), "1/2");
+}
+
+/// The portrait room's tip and its layer of explosions, which may overlap.
+class PortraitFireworkTour : public ChatTest, public RVBarrageDelegate {
+protected:
+    PortraitFireworkTour() {
+        launch();
+        page = open<StagePage>();
+        page->put<View>({})->setGradient(QColor(96, 60, 110), QColor(28, 20, 40));
+        container = page->put<MPFireworkContainer>({0, 0, 375, 667});
+        tip = page->put<MPFireworkTip>({80, 460, 285, 45});
+        enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+    }
+
+    void didRecivedFirework(const QJsonObject& command) override {
+        const Json json(command);
+        if (json["cmdid"].safeString() == "firebro")
+            return tip->addFirework(RVFireWorkModel::fromJson(json));
+        if (json["cmdid"].safeString() != "Level.FwList")
+            return;
+        const QString uid = json["data"]["uid"].safeString();
+        if (const auto firework = tip->getFireworkModelByUid(uid)) {
+            container->addFirework(*firework);
+            tip->removeFireworkByUid(uid);
+        }
+    }
+
+    void light(qint64 uid, qint64 level, const QString& name = "小鹿") {
+        chat.push(kPortraitRoom, {{"cmdid", "firebro"},
+                                  {"uid", uid},
+                                  {"roomid", kPortraitRoom},
+                                  {"name", name},
+                                  {"ownername", "主播"},
+                                  {"lefttime", 60},
+                                  {"bp", level}});
+    }
+    void explode(qint64 uid) {
+        chat.push(kPortraitRoom, {{"cmdid", "Level.FwList"}, {"data", QJsonObject{{"uid", uid}}}});
+    }
+
+    StagePage* page = nullptr;
+    MPFireworkContainer* container = nullptr;
+    MPFireworkTip* tip = nullptr;
+};
+
+TEST_F(PortraitFireworkTour, TheTipFoldsAndOverlappingExplosionsEachRunTheirTime) {
+    light(1, 7, "一二三四五六七八");
+    settle();
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_TRUE(shows("一二三四五六七.. 送的 王者烟花（59s）"));
+    capture("firework-portrait-tip");
+    tap(tip);
+    EXPECT_TRUE(tip->isFolded());
+    EXPECT_EQ(tip->preferredWidth(), MPFireworkTip::kFoldedWidth);
+    EXPECT_EQ(tip->text(), "59s");
+
+    light(2, 2);
+    explode(1);
+    settle();
+    advance(3s);
+    explode(2);
+    settle();
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(container->playing(), 2u);
+    capture("firework-portrait-explosions");
+    advance(2s);
+    EXPECT_EQ(container->playing(), 2u) << "neither is cut short by the other";
+    advance(3s);
+    EXPECT_EQ(container->playing(), 1u) << "the level 2 one after 5 seconds";
+    EXPECT_TRUE(container->isMasked());
+    advance(1s);
+    EXPECT_EQ(container->playing(), 0u) << "the level 7 one after 9 seconds";
+    EXPECT_FALSE(container->isMasked());
+}
+
+TEST_F(PortraitFireworkTour, ARoomSwitchForgetsEverything) {
+    light(1, 3);
+    light(2, 4);
+    explode(1);
+    settle();
+    container->cleanData();
+    tip->cleanData();
+    EXPECT_EQ(container->playing(), 0u);
+    EXPECT_FALSE(container->isMasked());
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_FALSE(tip->getFireworkModelByUid("2"));
+    light(3, 2);
+    explode(3);
+    settle();
+    advance(4s);
+    EXPECT_EQ(container->playing(), 1u) << "the next one runs its whole time";
+    advance(1s);
+    EXPECT_EQ(container->playing(), 0u);
+}
+
+}  // namespace
+}  // namespace rovane
