@@ -1,4 +1,5 @@
 #include "App/State/RVGlobalObject.h"
+#include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
@@ -174,6 +175,20 @@ TEST_F(GameRoomTest, AnEmptyRoomIdIsRefusedAndTheRoomCloses) {
     settle();
     EXPECT_FALSE(inSight<PlayController>());
     EXPECT_TRUE(server.requests("static/v2.1/room/").empty());
+}
+
+TEST_F(GameRoomTest, ARoomWithoutFireworksKeepsItsFireworkPageEmptyWhicheverReplyComesFirst) {
+    for (const bool giftsFirst : {true, false}) {
+        server.hold(giftsFirst ? "static/v2.1/room/" : "gift");
+        PlayController* room = enter(sandbox::kRoomWithoutFireworks);
+        drain();
+        server.release(giftsFirst ? "static/v2.1/room/" : "gift");
+        drain();
+        ASSERT_TRUE(room->roomInfo());
+        EXPECT_TRUE(room->giftView()->fireworks().empty()) << giftsFirst;
+        room->closedControllerWithSuspendShow(false);
+        settle();
+    }
 }
 
 TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {

@@ -1,6 +1,8 @@
+#include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeyboardView.h"
+#include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
@@ -85,6 +87,26 @@ TEST_F(GameRoomTour, ATileOpensARoomThatPlaysFromItsPreloadLineAndJoinsTheChat) 
     for (const lag::ReportT& report : lagSink.reports)
         kinds.push_back(report.kind);
     EXPECT_THAT(kinds, testing::IsSupersetOf({lag::Kind::OpenRoom, lag::Kind::LoadPlayer}));
+}
+
+TEST_F(GameRoomTour, AGiftIsSentFromTheChatBarAndTheBalanceFalls) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    settle();
+    const qint64 gold = world.findAccount("demo")->gold;
+    tap("礼物");
+    settle();
+    ASSERT_TRUE(room->giftView()->isVisible());
+    capture("room-gift-panel");
+    tap("棒棒糖");
+    tap("赠送");
+    EXPECT_TRUE(shows("礼物已送达"));
+    ASSERT_TRUE(waitUntil([&] { return world.findAccount("demo")->gold < gold; }));
+    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, world.findAccount("demo")->gold)
+        << "the balance shown falls as the server's did";
+    settle();
 }
 
 TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {

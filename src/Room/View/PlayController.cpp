@@ -11,6 +11,8 @@
 #include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
+#include "Gift/View/MPGiftEffectView.h"
+#include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Player/Model/RVCdnTool.h"
@@ -33,6 +35,9 @@ namespace {
 
 constexpr int kPlayerTop = Metrics::statusBarHeight;
 constexpr auto kPageName = "游戏直播间";
+/// The rows of given gifts, over the chat in portrait.
+constexpr int kGiftEffectsHeight = 250;
+constexpr int kGiftEffectsBottom = 270;
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
 
@@ -120,6 +125,20 @@ void PlayController::addBottom() {
     scrollView_->setCurrentIndex(ChatPage);
     keyBoard_ = add<RVKeyboardView>();
     chat_ = std::make_unique<RoomChat>(*barrageView_, *player_, *playback_);
+    giftEffects_ = add<MPGiftEffectView>();
+    giftView_ = add<MPGiftView>(GiftColorOption::light(true));
+    gifts_ = std::make_unique<RoomGifts>(*giftView_);
+    connect(chat_.get(), &RoomChat::giftGiven, this,
+            [this](const QJsonObject& command) { giftEffects_->addGiftEffect(command, true); });
+    connect(keyBoard_, &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
+        if (kind == RVKeyboardView::Kind::Gift)
+            gifts_->controlGiftClick(true);
+    });
+    connect(player_, &VideoPlayer::videoPlayerGiftClick, this, [this] { gifts_->controlGiftClick(false); });
+    connect(player_, &VideoPlayer::videoPlayerEffectClick, this, [this](bool hidden) {
+        RVStatTool::trackEvent("gamelive_gift_effective");
+        giftEffects_->setVisible(!hidden);
+    });
 
     connect(playHeader_->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
     connect(scrollView_, &Pager::scrolled, this, [this] { setNeedsLayout(); });
@@ -195,11 +214,14 @@ void PlayController::layoutChildren() {
     place(statusBackground_).fillWidth().top(0).height(kPlayerTop);
     for (View* below : std::initializer_list<View*>{playHeader_, scrollView_, keyBoard_})
         below->setVisible(upright);
+    place(giftView_).fill();
     if (!upright) {
         place(player_).fill();
+        place(giftEffects_).fillWidth().top(0).height(kGiftEffectsHeight);
         return;
     }
     place(player_).fillWidth().top(kPlayerTop).height(portraitPlayerHeight());
+    place(giftEffects_).fillWidth().bottom(kGiftEffectsBottom).height(kGiftEffectsHeight);
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
     // The input bar travels with the chat page.
@@ -224,6 +246,7 @@ void PlayController::loadRoomInfo() {
         player_->setCurrentStyle(VideoPlayer::Style::Live);
         player_->liveControl()->setTitleString(roomConfig_.title);
     }
+    gifts_->loadGifts(roomConfig_, roomLoad_);
     if (roomConfig_.preloadCdn())
         preloadVideoByConfig();
     LiveTool::loadRoomInfoWithRoomId(
@@ -254,6 +277,7 @@ void PlayController::roomInfoArrived(const Json& data) {
                                {{"title", info.title}, {"anchor", info.nickname}});
     playback_->playRoom(info);
     liveAnchorView_->setModel(info);
+    gifts_->setRoomInfo(info);
     chat_->join(info);
     liveAnchorView_->loadVideoByHot(false, info.uid);
     liveRankView_->loadFansDataWithRoomId(roomConfig_.ID, info.fansTitle);
@@ -301,6 +325,7 @@ void PlayController::reloadPlayItem(const RVRoomConfig& config) {
     chat_->leave();
     chat_->prepare();
     barrageView_->cleanup();
+    giftEffects_->cleanData();
     isFanSign_ = false;
     playHeader_->setIsSigned(false);
     playHeader_->setFollowState(RVPlayHeader::FollowState::Unknown);
@@ -348,10 +373,11 @@ void PlayController::fanSignIn() {
     if (!RVGlobalObject::shared().isLogin())
         return Router::shared().showLoginGate("你还没有登录");
     if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
-        // The gift panel that makes a fan opens here too once the room has one.
         return RVFansSignController::show([this] {
-            if (!isLandscape())
-                itemSelect(ChatPage);
+            if (isLandscape())
+                return;
+            itemSelect(ChatPage);
+            gifts_->controlGiftClick(true);
         });
     }
     if (isFanSign_)

@@ -3,11 +3,14 @@
 #include "Platform/Clock.h"
 #include "Room/Model/RVRoomConfig.h"
 #include "Room/View/RoomChat.h"
+#include "Room/View/RoomGifts.h"
 #include "Room/View/RoomPlayback.h"
 #include "Ui/Page.h"
 
 namespace rovane {
 
+class MPGiftEffectView;
+class MPGiftView;
 class Pager;
 class RVBarrageView;
 class RVChangeRoomView;
@@ -38,6 +41,7 @@ public:
     VideoPlayer* player() const { return player_; }
     RoomPlayback& playback() { return *playback_; }
     RoomChat& chat() { return *chat_; }
+    MPGiftView* giftView() const { return giftView_; }
     RVPlayHeader* header() const { return playHeader_; }
     VARizoAnchorView* anchorView() const { return liveAnchorView_; }
     RVBarrageView* barrageView() const { return barrageView_; }
@@ -97,6 +101,9 @@ private:
     RVBarrageView* barrageView_ = nullptr;
     RVKeyboardView* keyBoard_ = nullptr;
     RVChangeRoomView* changeRoomView_ = nullptr;
+    MPGiftEffectView* giftEffects_ = nullptr;
+    MPGiftView* giftView_ = nullptr;
+    std::unique_ptr<RoomGifts> gifts_;
     bool isFanSign_ = false;
     bool barItemCanSelect_ = true;
     bool left_ = false;

@@ -115,6 +115,7 @@ void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
 
 void RoomChat::didRecivedGift(const QJsonObject& command, const QString&) {
     list_.addMessage(command, ChatLineKind::Gift);
+    emit giftGiven(command);
 }
 
 void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
@@ -138,6 +139,19 @@ void RoomChat::didRecivedBlockUserNotify(const QJsonObject& command) {
 
 void RoomChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command) {
     playback_.liveStatusDidChanged(static_cast<LiveStatus>(Json(command)["status"].safeInt()));
+}
+
+void RoomChat::didRecivedFirework(const QJsonObject& command) {
+    const Json answer(command);
+    if (answer["cmdid"].safeString() != "usefire")
+        return;
+    RVGlobalObject& global = RVGlobalObject::shared();
+    // The balance was lowered when the firework went out; the server's says what it cost, or that it did not.
+    RVUser::userRichUpdate();
+    if (answer["code"].safeInt() != 0)
+        return CommonFunc::showAlert("提示", answer["debug"].safeString());
+    if (global.isLogin())
+        global.user.slevel.opp = 2;
 }
 
 void RoomChat::fly(const RVChatMessage& line) {

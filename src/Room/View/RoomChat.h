@@ -44,10 +44,13 @@ public:
     void didRecivedWelcome(const QJsonObject& command, const QString& text) override;
     void didRecivedBlockUserNotify(const QJsonObject& command) override;
     void didRecivedLiveStatusChangedNotify(const QJsonObject& command) override;
+    void didRecivedFirework(const QJsonObject& command) override;
 
 signals:
     /// Whether the viewer follows the anchor, once the chat knows it.
     void followStateKnown(bool followed);
+    /// A gift's command, for its row over the chat.
+    void giftGiven(const QJsonObject& command);
 
 private:
     void fly(const RVChatMessage& line);
