@@ -82,8 +82,13 @@ TEST_F(GameRoomTest, AFollowerWhoIsNoFanGetsTheRulesAndAFanSignsInOnce) {
     tap("签到");
     ASSERT_TRUE(shows("签到规则"));
     tap("成为粉丝");
+    settle();
     EXPECT_FALSE(shows("签到规则"));
     EXPECT_TRUE(server.requests("fans.sign").empty());
+    EXPECT_TRUE(room->giftView()->isVisible()) << "the gifts that make a fan";
+    tapAt({187, 100});
+    settle();
+    EXPECT_FALSE(room->giftView()->isVisible());
 
     chat.push(kGameRoom, {{"cmdid", "Level.Fans"}, {"level", 3}});
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().identity().userFansLevel == "3"; }));
