@@ -44,14 +44,14 @@ protected:
         return bytes;
     }
 
-    /// The sheet comes once the set-up has been fetched, which the clock does not wait for.
+    /// The sheet comes once the set-up has been fetched, which the clock does not wait for: a busy
+    /// machine may take a while.
     void waitForSheet(const QString& choice) {
-        for (int attempt = 0; attempt < 50 && !find(choice); ++attempt) {
-            ASSERT_TRUE(waitUntil([this] { return !server.requests("geetest_str").empty(); }));
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(waitUntil([this, &choice] {
             settle();
-        }
-        ASSERT_TRUE(find(choice));
+            return find(choice) != nullptr;
+        })) << "no captcha sheet with "
+            << choice.toStdString();
     }
 
     void passCaptcha() {
@@ -91,6 +91,7 @@ TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
     tap("发送验证码");
     EXPECT_TRUE(shows("请填写正确的手机号"));
     EXPECT_TRUE(server.requests("auth/user.send_code").empty());
+    advance(3s);
 
     fill("请输入您的手机号码", "13900000009");
     tap("发送验证码");
@@ -356,6 +357,8 @@ TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
     tap("获取验证码");
     passCaptcha();
     settle();
+    advance(61s);
+    EXPECT_FALSE(find("获取验证码")->isEnabled()) << "a sent code locks the button until a binding is tried";
     fill("请填写收到的验证码", lastCode("13900000055"));
     fill("请输入密码", "social-pass-1");
     tap("注册并登录");
@@ -388,6 +391,7 @@ TEST_F(SignInTour, ACodeCountsDownOnceAndStopsWithItsPage) {
     tap("获取验证码");
     advance(2s);
     fill("验证码是六位数字", lastCode("13900000066"));
+    capture("account-bind-phone");
     tap("提交");
     advance(2s);
     settle();

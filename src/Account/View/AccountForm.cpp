@@ -11,6 +11,9 @@ namespace {
 constexpr int kSideMargin = 20;
 constexpr auto kNoNetwork = "请检查网络";
 constexpr Duration kAlertDelay = 250ms;
+constexpr int kAgreementHeight = 24;
+constexpr int kAgreementGap = 15;
+constexpr int kLeadGap = 5;
 
 }  // namespace
 
@@ -101,14 +104,27 @@ Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, i
     return button;
 }
 
-Button* AccountFormPage::addAgreementLink() {
-    auto* link = form_->addRow<Button>(24, 4, kSideMargin, "《注册协议和隐私政策》", 12);
-    link->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    link->onClick([] {
+AgreementRow::AgreementRow(const QString& linkText, int fontSize, const QColor& linkColor)
+    : link_(add<Button>(linkText, fontSize, linkColor)) {
+    link_->onClick([] {
         Screen::current().endEditing();
         Router::shared().open(Destination::Agreement);
     });
-    return link;
+}
+
+void AgreementRow::layoutChildren() {
+    if (!lead_) {
+        place(link_).left().centerY();
+        return;
+    }
+    place(lead_).left().centerY();
+    place(link_).rightOf(lead_, kLeadGap).centerY();
+}
+
+AgreementRow* AccountFormPage::addAgreementRow(const QString& linkText, int fontSize,
+                                               const QColor& linkColor) {
+    return form_->addRow<AgreementRow>(kAgreementHeight, kAgreementGap, kSideMargin, linkText, fontSize,
+                                       linkColor);
 }
 
 Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Refusal refusal) {

@@ -51,6 +51,28 @@ private:
     QString code_;
 };
 
+/// A row that ends in the link to the agreement, after what leads up to it.
+class AgreementRow : public View {
+public:
+    AgreementRow(const QString& linkText, int fontSize, const QColor& linkColor);
+
+    template <class T, class... Arguments>
+    T* setLead(Arguments&&... arguments) {
+        T* lead = add<T>(std::forward<Arguments>(arguments)...);
+        lead_ = lead;
+        setNeedsLayout();
+        return lead;
+    }
+    Button* link() const { return link_; }
+
+protected:
+    void layoutChildren() override;
+
+private:
+    View* lead_ = nullptr;
+    Button* link_;
+};
+
 /// Loads the picture of a code into `image` and hands its key on. Both stay when it fails, which shows
 /// "请检查网络" over `view`.
 void loadPictureCode(View* view, WebImageView* image, std::function<void(const QString& key)> keyed);
@@ -74,8 +96,8 @@ protected:
     /// A field for a code, with the button that has it sent.
     FormField* addCodeField(const QString& placeholder, CodeButton* button, int maxLength = 6);
     Button* addPrimaryButton(const QString& title, Action action, int gapAbove = 25);
-    /// "《注册协议和隐私政策》", which opens the agreement.
-    Button* addAgreementLink();
+    /// A row with the link that opens the agreement.
+    AgreementRow* addAgreementRow(const QString& linkText, int fontSize, const QColor& linkColor);
 
     /// Owned by the page: the overlay goes first, and a refusal or a lost network is shown.
     Callbacks request(std::function<void(const Json& reply)> success, Refusal refusal = Refusal::Message);

@@ -14,6 +14,8 @@ namespace rovane {
 namespace {
 
 constexpr int kMargin = 20;
+/// As wide as "选择地区:", so that what is typed lines up with the country's name.
+constexpr int kLabelWidth = 70;
 constexpr int kShortestPhone = 4;
 constexpr int kShortestPassword = 6;
 constexpr Duration kCloseDelay = 1s;
@@ -24,7 +26,8 @@ RVUser& user() {
 
 }  // namespace
 
-CountryRow::CountryRow() : Button("选择地区：中国大陆", 15) {
+CountryRow::CountryRow(QString label, QString name) : Button({}, 15), label_(std::move(label)) {
+    showName(name);
     setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setPicture("login_down");
     setPicturePosition(PicturePosition::Right, 4);
@@ -35,10 +38,14 @@ CountryRow::CountryRow() : Button("选择地区：中国大陆", 15) {
                 if (!self)
                     return;
                 self->code_ = country.code;
-                self->setTitle("选择地区：" + country.name);
+                self->showName(country.name);
                 callIfSet(self->picked, country);
             }));
     });
+}
+
+void CountryRow::showName(const QString& name) {
+    setTitle(label_ + "  " + name);
 }
 
 RVBindingPhoneViewController::RVBindingPhoneViewController() : AccountFormPage("绑定手机") {
@@ -49,6 +56,7 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : AccountFormPage("
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
     verifyCodeTF_ = addField("验证码是六位数字", 6);
     verifyCodeTF_->field()->setDigitsOnly();
+    verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
     verifyBtn_->onClick([this] {
         Screen::current().endEditing();
         if (CommonFunc::isEmptyString(phoneNumTF_->text()))
@@ -82,6 +90,7 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
     countryBtn_->picked = [this](const Country&) { picked_ = true; };
     verifyCodeTF_ = addField("验证码是六位数字");
+    verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
     verifyCodeTF_->setTrailingView(verifyBtn_, 100);
     form()->addRow<Label>(36, 8, kMargin, "请留意来自 400-000-0000 或类似的电话,将为您播报语音验证码", 12,
                           Colors::secondaryText);
@@ -128,23 +137,24 @@ void RVVerifyBindingViewController::checkBindPhone() {
 }
 
 RVThreeBindingController::RVThreeBindingController() : AccountFormPage("绑定洛凡账号") {
-    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 20, kMargin);
+    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 20, kMargin, "国家/地区", "中国");
     phoneNumTF_ = addField("请填写手机号码", 24);
     phoneNumTF_->field()->setDigitsOnly();
+    phoneNumTF_->setLeadingView(codeLabel_, 50);
     phoneNumTF_->setTrailingView(verityBtn_, 90);
+    countryBtn_->picked = [this](const Country& country) { codeLabel_->setText("+" + country.code); };
     vertCodeTF_ = addField("请填写收到的验证码", 6);
     vertCodeTF_->field()->setDigitsOnly();
     // Hidden from the start; the eye reveals it.
     codeTF_ = addField("请输入密码", 20);
     codeTF_->makeSecure();
     addPrimaryButton("注册并登录", [this] { regist(); });
-    markBtn_ = form()->addRow<Button>(24, 12, kMargin, "我已阅读并同意", 12, Colors::secondaryText);
-    markBtn_->setPicture("login_check");
+    AgreementRow* agreement =
+        addAgreementRow("我已阅读并同意注册协议和隐私政策 >", 14, Colors::secondaryText);
+    markBtn_ = agreement->setLead<Button>(Icon{"login_check", "同意注册协议和隐私政策"});
     markBtn_->setPicture("login_checked", Button::Selected);
-    markBtn_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     markBtn_->setSelected(true);
     markBtn_->onClick([this] { markBtn_->setSelected(!markBtn_->isSelected()); });
-    addAgreementLink();
     verityBtn_->onClick([this] { sendCode(); });
 }
 
@@ -167,10 +177,8 @@ void RVThreeBindingController::sendCode() {
 }
 
 void RVThreeBindingController::sendCode(const std::optional<CaptchaResult>& captcha) {
-    Callbacks callbacks = request([this](const Json& reply) {
-        showMessage(reply["message"].safeString());
-        verityBtn_->startCountdown();
-    });
+    // A sent code keeps the button locked, with no count, until a binding is tried.
+    Callbacks callbacks = request([this](const Json& reply) { showMessage(reply["message"].safeString()); });
     callbacks.error = [this](const Json& reply) {
         CommonFunc::clearAllMessages(this);
         verityBtn_->setEnabled(true);
@@ -196,7 +204,7 @@ void RVThreeBindingController::regist() {
         return showMessage("请输入验证码");
     if (codeTF_->text().size() < kShortestPassword)
         return showMessage("密码长度不符合要求");
-    verityBtn_->stopCountdown();
+    verityBtn_->setEnabled(true);
     showBusy("正在绑定...");
     const QString mobile = phoneNumTF_->text();
     UserTool::addThreePartLoginAccount(countryCode(), mobile, codeTF_->text(), vertCodeTF_->text(),

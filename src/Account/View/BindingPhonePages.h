@@ -4,16 +4,19 @@
 
 namespace rovane {
 
-/// The row that names the chosen country; a tap opens the list.
+/// The row that names the chosen country after `label`; a tap opens the list.
 class CountryRow : public Button {
 public:
-    CountryRow();
+    explicit CountryRow(QString label = "选择地区:", QString name = "中国大陆");
 
     /// Digits, without "+".
     QString code() const { return code_; }
     std::function<void(const Country&)> picked;
 
 private:
+    void showName(const QString& name);
+
+    QString label_;
     QString code_ = "86";
 };
 
@@ -59,6 +62,7 @@ private:
     QString countryCode() const { return "+" + countryBtn_->code(); }
 
     CountryRow* countryBtn_;
+    Label* codeLabel_ = new Label("+86", 16);
     CodeButton* verityBtn_ = new CodeButton("获取验证码", "%1s", 12);
     FormField* phoneNumTF_;
     FormField* vertCodeTF_;
