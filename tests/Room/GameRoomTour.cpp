@@ -14,6 +14,8 @@
 #include "Ui/TextField.h"
 #include "sandbox/LagSink.h"
 
+#include <QRegularExpression>
+
 namespace rovane {
 namespace {
 
@@ -87,6 +89,43 @@ TEST_F(GameRoomTour, ATileOpensARoomThatPlaysFromItsPreloadLineAndJoinsTheChat) 
     for (const lag::ReportT& report : lagSink.reports)
         kinds.push_back(report.kind);
     EXPECT_THAT(kinds, testing::IsSupersetOf({lag::Kind::OpenRoom, lag::Kind::LoadPlayer}));
+}
+
+TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    settle();
+    tap(room->findChild<TextField*>());
+    type("我来了");
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(shows("登录以后可以发送弹幕消息"));
+    capture("room-login-gate");
+    QString pictureCode;
+    sandbox.announce = [&pictureCode](const QString& line) {
+        pictureCode = QRegularExpression("(\\d+)$").match(line).captured(1);
+    };
+    tap("登  录");
+    settle();
+    fill("请填写账号/手机号", "demo");
+    fill("请输入密码", sandbox::kDemoPassword);
+    tap("登 录");
+    settle();
+    if (shows("输入验证码")) {
+        type(pictureCode);
+        tap("确定");
+    }
+    advance(3s);
+    settle();
+    ASSERT_TRUE(RVGlobalObject::shared().isLogin()) << textsInSight().join(" | ").toStdString();
+    EXPECT_EQ(inSight<PlayController>(), room) << "the room is back, for the signed-in viewer";
+    ASSERT_TRUE(joined());
+    EXPECT_EQ(BarrageTool::shared().identity().userUid, RVGlobalObject::shared().user.uid);
+    tap(room->findChild<TextField*>());
+    type("我来了");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return shows("我来了"); }));
 }
 
 TEST_F(GameRoomTour, AGiftIsSentFromTheChatBarAndTheBalanceFalls) {
