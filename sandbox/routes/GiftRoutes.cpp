@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <limits>
+
 namespace sandbox {
 namespace {
 
@@ -196,7 +198,8 @@ private:
         if (hit < 1)
             return;
         qint64& total = likes_[from.roomId];
-        total += hit;
+        // The room's total stops at the top of its range rather than wrapping round.
+        total = std::min(total, std::numeric_limits<qint64>::max() - hit) + hit;
         chat_.push(from.roomId, {{"cmdid", "like"}, {"total", total}, {"tm", 0}, {"hit", QJsonArray{hit}}});
     }
 
@@ -344,10 +347,11 @@ void addPropRoutes(Sandbox& sandbox, GiftShop& shop) {
             holding == backpack.holdings.end()
                 ? 0
                 : std::ranges::find(propKinds(), holding->second.first, &PropKind::id)->combNum;
-        if (combNum == 0 || count < combNum)
+        // `count` is the number of items to compose, each from `combNum` fragments.
+        if (combNum == 0 || count < 1 || count > kHighestGiftCount)
             throw Refusal{"碎片不足，无法合成"};
-        take(backpack, request, count / combNum * combNum);
-        return ok(QJsonObject{{"count", count / combNum}, {"name", "星光徽章"}});
+        take(backpack, request, count * combNum);
+        return ok(QJsonObject{{"count", count}, {"name", "星光徽章"}});
     });
     server.post("user/prop.openPackage", [&world, &backpacks](const Request& request) {
         Account& account = world.user(request);

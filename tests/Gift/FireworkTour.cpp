@@ -124,8 +124,11 @@ TEST_F(GameFireworkTour, TwoFireworksRollAndOneThatRanOutIsStillFound) {
     chat.push(kGameRoom, {{"cmdid", "Level.FwList"}, {"data", QJsonObject{{"uid", 2}}}});
     settle();
     EXPECT_TRUE(inSight<RVFireworkView>()) << "found among those that ran out";
+    tap(strip);
+    ASSERT_FALSE(strip->isVisible());
     light(3, 40);
     settle();
+    EXPECT_TRUE(strip->isVisible()) << "a new firework unfolds the strip";
     advance(10s);
     EXPECT_EQ(strip->pageText(), "2/2") << "it rolls every 10 seconds";
     advance(10s);

@@ -1,4 +1,5 @@
 #include "App/State/RVAPIConfig.h"
+#include "Gift/Model/LikeCounter.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Gift/Model/RVGiftModel.h"
 #include "Gift/Model/WaitingFireworks.h"
@@ -161,6 +162,34 @@ TEST(WaitingFireworksTest, PagesWrapAroundAndAChangeShowsTheFirst) {
     EXPECT_EQ(fireworks.current(), 3);
     fireworks.remove("1");
     EXPECT_EQ(fireworks.currentModel()->uid, "2");
+}
+
+TEST(LikeCounterTest, AReceivedLikeQueuesTheSmallerOfItsSumAndItsSlots) {
+    struct Case {
+        qint64 tm;
+        QJsonArray hit;
+        qint64 hearts;
+    };
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    const Case cases[] = {
+        {3000, {5, 7, 20}, 32},
+        {3000, {500}, 39},
+        {0, {3}, 3},
+        {0, {30}, 9},
+        {0, {}, 0},
+        {0, {10, -6}, 4},
+        {0, {-10, 6}, 0},
+        {-900, {30}, 0},
+        {-899, {30}, 1},
+        {highest, {highest, highest}, highest / 100 + 9},
+        {highest, {-highest, -highest, highest}, 0},
+    };
+    for (const Case& test : cases) {
+        LikeCounter likes;
+        likes.recvData(Json(QJsonObject{{"total", 1234}, {"tm", test.tm}, {"hit", test.hit}}));
+        EXPECT_EQ(likes.totalHit(), 1234);
+        EXPECT_EQ(likes.pendingHearts(), test.hearts) << test.tm << " " << test.hit.size();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "App/State/RVGlobalObject.h"
 #include "Gift/View/MPGiftView.h"
+#include "Gift/View/RVPropDetailView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
 #include "Room/Model/LiveTool.h"
@@ -123,6 +124,8 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     settle();
     EXPECT_TRUE(shows("拥有：5"));
     capture("prop-detail");
+    tap("−");
+    EXPECT_TRUE(shows("不能再少了"));
     tap("+");
     tap("使 用");
     settle();
@@ -150,10 +153,7 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     EXPECT_TRUE(shows("合 成"));
     EXPECT_TRUE(shows("拥有：12"));
     tap("+");
-    tap("+");
-    tap("+");
-    tap("+");
-    tap("+");
+    EXPECT_TRUE(shows("不能再多了")) << "12 fragments make 2 of 5";
     tap("合 成");
     settle();
     EXPECT_TRUE(shows("恭喜你成功合成2个星光徽章"));
@@ -164,6 +164,33 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     tap("王者战旗");
     settle();
     EXPECT_FALSE(find("使 用")->isEnabled()) << "only in the rooms of its game";
+}
+
+TEST_F(GiftPanelTour, ATimeLimitedHoldingShowsHowLongItLasts) {
+    RVProp card{.ID = "106", .name = "经验卡", .type = qint64(PropType::ExpCard), .vipLevel = "0"};
+    card.room.all = "1";
+    card.lightProp = RVUserProp{.ID = "6",
+                                .pid = "106",
+                                .count = 2,
+                                .beginTime = "1000",
+                                .endTime = QString::number(1000 + 86400 + 2 * 3600 + 5 * 60),
+                                .multiUse = 0,
+                                .propType = 1};
+    RVPropDetailView::show(card, roomInfo(kPortraitRoom), {});
+    settle();
+    EXPECT_TRUE(shows("时效：1天2小时5分"));
+    capture("prop-detail-limited");
+    EXPECT_TRUE(find("使 用")->isEnabled());
+    press(Qt::Key_Escape);
+    settle();
+
+    card.lightProp->endTime = "0";
+    card.lightProp->propType = 4;
+    RVPropDetailView::show(card, roomInfo(kPortraitRoom), {});
+    settle();
+    EXPECT_FALSE(shows("时效："));
+    EXPECT_TRUE(shows("移动端暂未开放，请在PC端使用"));
+    EXPECT_FALSE(find("使 用")->isEnabled());
 }
 
 }  // namespace

@@ -84,6 +84,14 @@ TEST_F(LikeTour, ReceivedLikesRaiseAtMostTheirSlotsOneATenthOfASecond) {
     }
 }
 
+TEST_F(LikeTour, TheRoomsTotalStopsAtTheTopOfItsRange) {
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    for (int send = 0; send < 2; ++send)
+        ASSERT_TRUE(BarrageTool::shared().sendJson({{"cmdid", "like"}, {"t", 0}, {"hit", highest}}));
+    settle();
+    EXPECT_EQ(likes->totalHit(), highest);
+}
+
 TEST_F(LikeTour, LikesOfOneRoomAreNotSentToTheNext) {
     BarrageTool::shared().closeSocket();
     for (int tap = 0; tap < 3; ++tap)

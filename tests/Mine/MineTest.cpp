@@ -1,4 +1,5 @@
 #include "App/State/RVAPIConfig.h"
+#include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
@@ -7,6 +8,8 @@
 #include "Common/Model/Router.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/SettingController.h"
+#include "Platform/Desktop/DesktopAccountKits.h"
+#include "Platform/Device.h"
 #include "Subscribe/View/WatchHistoryController.h"
 #include "Support/AppTest.h"
 #include "Ui/Button.h"
@@ -146,6 +149,27 @@ TEST_F(SettingsTest, EachSettingSurvivesARestartAndChangesWhatTheRoomsDo) {
     EXPECT_FALSE(switchOf("美拍全屏模式")->isOn());
 }
 
+TEST_F(SettingsTest, ThePortraitDefaultIsOnOnlyForTheValuesItWrites) {
+    RVDBManager& store = RVDBManager::shared();
+    for (const qint64 stored : {0, 3, 7}) {
+        store.putNumber(stored, "kRVDRMPSwichID", Table::Device);
+        EXPECT_FALSE(RVGlobalObject::shared().isDrmpByGameID("65")) << stored;
+    }
+    tap("返回");
+    tap("设置");
+    EXPECT_FALSE(switchOf("美拍全屏模式")->isOn());
+    tap(switchOf("美拍全屏模式"));
+    EXPECT_EQ(store.getNumberById("kRVDRMPSwichID", Table::Device), 2);
+    EXPECT_TRUE(RVGlobalObject::shared().isDrmpByGameID("65"));
+}
+
+TEST_F(SettingsTest, StoppingBackgroundPlayClearsTheLockScreen) {
+    Device::shared().setNowPlaying(NowPlaying{.title = "一把狙守到决赛圈"});
+    tap(switchOf("后台播放"));
+    EXPECT_FALSE(Device::shared().nowPlaying());
+    EXPECT_EQ(RVDBManager::shared().getNumberById("app_backplay_id", Table::Device), 0);
+}
+
 TEST_F(SettingsTest, LeavingTellsTheRoomsAndACancelledChoiceChangesNothing) {
     int changes = 0;
     QObject::connect(&Notifications::shared(), &Notifications::settingDidChange, [&] { ++changes; });
@@ -194,6 +218,43 @@ TEST_F(SettingsTest, InReviewTheBlacklistIsNotOffered) {
     tap("设置");
     EXPECT_TRUE(shows("关于我们"));
     EXPECT_FALSE(shows("黑名单"));
+}
+
+/// A phone without WeChat.
+class KitWithoutWeChat : public DesktopSocialKit {
+public:
+    bool isAppInstalled(SocialPlatform platform) const override { return platform != SocialPlatform::WeChat; }
+};
+
+class AboutTest : public AppTest {
+protected:
+    void openAbout() {
+        launch();
+        QGuiApplication::clipboard()->clear();
+        tap("我的");
+        tap("设置");
+        tap("关于我们");
+    }
+};
+
+TEST_F(AboutTest, TheOfficialAccountIsCopiedForWeChat) {
+    openAbout();
+    tap("关注我们");
+    EXPECT_TRUE(shows("公众号复制成功"));
+    tap("取消");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "洛凡直播平台");
+    tap("关注我们");
+    tap("前往微信");
+    EXPECT_EQ(openedAddresses, QStringList{"weixin://"});
+}
+
+TEST_F(AboutTest, WithoutWeChatTheAccountIsOnlyShown) {
+    device.provide<SocialKit, KitWithoutWeChat>();
+    openAbout();
+    EXPECT_TRUE(shows("官方微信号：洛凡直播平台"));
+    tap("关注我们");
+    EXPECT_FALSE(shows("公众号复制成功"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 class NetDiagnosisTest : public AppTest {};

@@ -100,7 +100,9 @@ void RVGlobalObject::setAppBackPlay(bool plays) {
 }
 
 bool RVGlobalObject::isDrmpDefault() const {
-    return deviceFlag(kPortraitDefault) != SwitchedOff;
+    // Only the values this app writes mean on; anything else found in the store is off.
+    const std::optional<qint64> stored = deviceFlag(kPortraitDefault);
+    return !stored || *stored == OnFromTheStart || *stored == SwitchedOn;
 }
 
 void RVGlobalObject::setIsDrmpDefault(bool portrait) {

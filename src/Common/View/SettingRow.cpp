@@ -40,7 +40,7 @@ void SettingRow::setSetting(const Setting& setting) {
     detail_->setText(setting.detail);
     detail_->setTextColor(setting.detailColor);
     mark_->setVisible(setting.marked);
-    arrow_->setVisible(setting.tapped != nullptr);
+    arrow_->setVisible(setting.tapped != nullptr && setting.leadsOn);
     switch_->setVisible(setting.toggled != nullptr);
     switch_->setAccessibleName(setting.title);
     if (switch_->isOn() != setting.isOn)

@@ -12,8 +12,10 @@ struct Setting {
     QString title;
     QString detail;
     QPixmap icon;
-    /// A row with an action has an arrow.
+    /// A row with an action has an arrow, unless it says so.
     Action tapped;
+    /// Off for a row whose tap acts in place, beside its value, rather than leading on.
+    bool leadsOn = true;
     /// A row with this has a switch.
     std::function<void(bool on)> toggled;
     bool isOn = false;

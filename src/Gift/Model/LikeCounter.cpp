@@ -3,6 +3,8 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Random.h"
 
+#include <QtNumeric>
+
 #include <limits>
 
 namespace rovane {
@@ -13,9 +15,12 @@ constexpr qint64 kExtraSlots = 9;
 /// The sent "t", which the client never reads back.
 constexpr int kTagLimit = 10;
 
+/// Stops at the ends of the range instead of wrapping, so that no sum from the chat can turn around.
 qint64 saturatingAdd(qint64 left, qint64 right) {
-    constexpr qint64 highest = std::numeric_limits<qint64>::max();
-    return left > highest - right ? highest : left + right;
+    qint64 sum = 0;
+    if (!qAddOverflow(left, right, &sum))
+        return sum;
+    return right > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
 }  // namespace
@@ -36,7 +41,7 @@ void LikeCounter::recvData(const Json& command) {
     const qint64 heartSlots = command["tm"].safeInteger() / kSlotsPerTm + kExtraSlots;
     qint64 likes = 0;
     for (const Json& part : command["hit"].safeArray())
-        likes = saturatingAdd(likes, std::max<qint64>(part.safeInteger(), 0));
+        likes = saturatingAdd(likes, part.safeInteger());
     const qint64 hearts = std::min(likes, heartSlots);
     if (hearts > 0)
         pendingHearts_ = saturatingAdd(pendingHearts_, hearts);

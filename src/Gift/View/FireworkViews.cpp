@@ -100,7 +100,8 @@ void RVWaitFireworkView::addFirework(const RVFireWorkModel& firework) {
         return;
     refreshData();
     startRolling();
-    if (isHidden() && !(clock_ && clock_->isVisible())) {
+    // A new firework shows the strip again, even one that the viewer folded into the clock.
+    if (isHidden()) {
         show();
         startTimer();
     }

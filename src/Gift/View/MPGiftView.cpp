@@ -118,6 +118,10 @@ MPGiftView::MPGiftView(const GiftColorOption& colors) : colors_(colors) {
     });
     grid_ = page_->add<ScrollView>(Qt::Horizontal);
     static_cast<ScrollView*>(grid_)->setPaging(true);
+    emptyStorage_ = page_->add<Label>("您的背包是空的", 12, QColor(0xA5, 0xA7, 0xAA));
+    emptyStorage_->setAlignment(Qt::AlignCenter);
+    emptyStorage_->setTouchPolicy(TouchPolicy::Ignores);
+    emptyStorage_->hide();
     rich_ = page_->add<Label>();
     rich_->setMaxLines(1);
     rich_->onTap([this] {
@@ -166,6 +170,7 @@ void MPGiftView::cleanData() {
     setDatas({});
     setFireworks({});
     storages_.clear();
+    storagesLoaded_ = false;
     storageLoad_.reset();
     rebuildGrid();
 }
@@ -173,6 +178,7 @@ void MPGiftView::cleanData() {
 void MPGiftView::reloadStorages() {
     PropTool::getPropList(&storageLoad_, [this](std::vector<RVUserProp> holdings) {
         storages_ = PropTool::perfectUserProp(holdings);
+        storagesLoaded_ = true;
         if (tab_ == kStorageTab)
             rebuildGrid();
     });
@@ -269,6 +275,7 @@ void MPGiftView::rebuildGrid() {
     }
     for (View* cell : cells_)
         cell->show();
+    emptyStorage_->setVisible(tab_ == kStorageTab && storagesLoaded_ && storages_.empty());
     setNeedsLayout();
 }
 
@@ -302,6 +309,7 @@ void MPGiftView::layoutChildren() {
     tabs_->setFrame({0, 0, std::min(pageWidth, 160), tabHeight});
     const int gridHeight = pageHeight() - tabHeight - kBarHeight;
     grid_->setFrame({0, tabHeight, pageWidth, gridHeight});
+    emptyStorage_->setFrame(grid_->frame());
     const int rows = portrait_ ? kPortraitRows : 1;
     const int cellWidth = pageWidth / columns();
     const int cellHeight = gridHeight / rows;

@@ -135,6 +135,9 @@ private:
     SegmentBar* tabs_;
     View* grid_;
     std::vector<View*> cells_;
+    /// Shown once the backpack has loaded without a prop.
+    Label* emptyStorage_;
+    bool storagesLoaded_ = false;
     Label* rich_;
     Button* countButton_;
     Button* sendButton_;

@@ -2,6 +2,7 @@
 
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "Common/Model/Formats.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Common/View/WebImageView.h"
@@ -15,6 +16,10 @@ namespace rovane {
 namespace {
 
 constexpr QSize kCardSize{290, 330};
+/// Holdings of these kinds and above are for the desktop client only.
+constexpr qint64 kFirstDesktopOnlyKind = 4;
+constexpr QColor kNoteRed{0xEB, 0x7A, 0x77};
+constexpr int kValidityHeight = 20;
 
 int viewerTier() {
     return RVGlobalObject::shared().user.slevel.pos;
@@ -45,9 +50,14 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
     name_->setAlignment(Qt::AlignCenter);
     count_ = add<Label>("", 13, Colors::detailText);
     count_->setAlignment(Qt::AlignCenter);
+    validity_ = add<Label>();
+    validity_->setAlignment(Qt::AlignCenter);
+    validity_->hide();
     txt_ = add<Label>(prop.txt, 13, Colors::detailText);
     txt_->setAlignment(Qt::AlignCenter);
     txt_->setMaxLines(3);
+    unsupported_ = add<Label>("移动端暂未开放，请在PC端使用", 12, kNoteRed);
+    unsupported_->setAlignment(Qt::AlignCenter);
     minus_ = add<Button>("−", 20, Colors::accent);
     minus_->setAccessibleName("减少");
     minus_->onClick([this] { step(-1); });
@@ -56,15 +66,17 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
     plus_ = add<Button>("+", 20, Colors::accent);
     plus_->setAccessibleName("增加");
     plus_->onClick([this] { step(1); });
-    const bool isFragment = prop.type == qint64(PropType::Fragment);
-    useButton_ = add<Button>(isFragment ? "合 成" : "使 用", 16);
+    useButton_ = add<Button>(isFragment() ? "合 成" : "使 用", 16);
     useButton_->primaryStyle();
     useButton_->setCornerRadius(20);
     useButton_->onClick([this] {
         if (used)
-            used(this, prop_, useCount_);
+            used(this, prop_, stepperShown_ ? useCount_ : 1);
     });
     setUserProp(prop);
+    // The stepper keeps its number across the refresh after a use.
+    useCount_ = isFragment() ? mostUses() : 1;
+    useCountLabel_->setText(QString::number(useCount_));
 }
 
 Popup* RVPropDetailView::show(const RVProp& prop, const RVRoomInfo& room,
@@ -76,19 +88,41 @@ Popup* RVPropDetailView::show(const RVProp& prop, const RVRoomInfo& room,
 
 void RVPropDetailView::setUserProp(const RVProp& prop) {
     prop_ = prop;
-    useCount_ =
-        std::clamp<qint64>(prop.type == qint64(PropType::Fragment) ? std::max<qint64>(prop.combNum, 1) : 1, 1,
-                           std::max<qint64>(held(), 1));
     count_->setText(QString("拥有：%1").arg(held()));
-    useCountLabel_->setText(QString::number(useCount_));
-    const bool stepper = prop.lightProp && prop.lightProp->multiUse == 1;
+    const qint64 endTime = prop.lightProp ? prop.lightProp->endTime.toLongLong() : 0;
+    if (endTime >= 1) {
+        const qint64 lasts = endTime - prop.lightProp->beginTime.toLongLong();
+        validity_->setStyledText(
+            {{"时效：", Colors::detailText, Fonts::regular(13), {}},
+             {lessSecondToDay(std::max<qint64>(lasts, 0)), kNoteRed, Fonts::regular(13), {}}});
+    }
+    if (validity_->isHidden() == (endTime >= 1)) {
+        validity_->setVisible(endTime >= 1);
+        setFrame({frame().topLeft(), kCardSize + QSize(0, endTime >= 1 ? kValidityHeight : 0)});
+    }
+    const qint64 kind = prop.lightProp ? prop.lightProp->propType : 0;
+    const bool desktopOnly = kind >= kFirstDesktopOnlyKind;
+    const bool tooFewFragments = isFragment() && held() < prop.combNum;
+    const bool usable = held() > 0 && !desktopOnly && !tooFewFragments && prop.canUseIn(room_, viewerTier());
+    useButton_->setEnabled(usable);
+    unsupported_->setVisible(desktopOnly);
+    stepperShown_ = usable && prop.lightProp->multiUse == 1;
     for (View* view : std::initializer_list<View*>{minus_, useCountLabel_, plus_})
-        view->setVisible(stepper);
-    useButton_->setEnabled(held() > 0 && prop.canUseIn(room_, viewerTier()));
+        view->setVisible(stepperShown_);
+}
+
+qint64 RVPropDetailView::mostUses() const {
+    if (!isFragment())
+        return held();
+    return prop_.combNum > 0 ? held() / prop_.combNum : 0;
 }
 
 void RVPropDetailView::step(int by) {
-    useCount_ = std::clamp<qint64>(useCount_ + by, 1, std::max<qint64>(held(), 1));
+    if (by < 0 && useCount_ <= 1)
+        return CommonFunc::showTip("不能再少了", this, Tip::Position::Top);
+    if (by > 0 && useCount_ >= mostUses())
+        return CommonFunc::showTip("不能再多了", this, Tip::Position::Top);
+    useCount_ += by;
     useCountLabel_->setText(QString::number(useCount_));
 }
 
@@ -96,7 +130,9 @@ void RVPropDetailView::layoutChildren() {
     place(picture_).size(96, 96).centerX().top(24);
     place(name_).fillWidth(16).below(picture_, 10).height(24);
     place(count_).fillWidth(16).below(name_, 2).height(18);
-    place(txt_).fillWidth(20).below(count_, 6).height(38);
+    place(validity_).fillWidth(16).below(count_, 2).height(validity_->isHidden() ? 0 : kValidityHeight);
+    place(txt_).fillWidth(20).below(validity_, 4).height(38);
+    place(unsupported_).fillWidth(16).below(txt_, 6).height(20);
     place(useCountLabel_).size(50, 32).centerX().below(txt_, 6);
     place(minus_).size(40, 32).leftOf(useCountLabel_).below(txt_, 6);
     place(plus_).size(40, 32).rightOf(useCountLabel_).below(txt_, 6);

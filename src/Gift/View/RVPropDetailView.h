@@ -31,14 +31,21 @@ protected:
 private:
     void step(int by);
     qint64 held() const { return prop_.lightProp ? prop_.lightProp->count : 0; }
+    bool isFragment() const { return prop_.type == qint64(PropType::Fragment); }
+    /// The most the stepper may reach: holdings, or for fragments the items they compose.
+    qint64 mostUses() const;
 
     RVProp prop_;
     RVRoomInfo room_;
     qint64 useCount_ = 1;
+    bool stepperShown_ = false;
     WebImageView* picture_;
     Label* name_;
     Label* count_;
+    /// How long a time-limited holding lasts; hidden for one that is for ever.
+    Label* validity_;
     Label* txt_;
+    Label* unsupported_;
     Button* minus_;
     Label* useCountLabel_;
     Button* plus_;

@@ -1,14 +1,20 @@
 #include "Mine/View/RVAboutUSController.h"
 
+#include "Account/Model/OtherLoginTool.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/View/SettingRow.h"
 #include "Platform/SystemOpener.h"
+#include "Ui/Alert.h"
 #include "Ui/ImageView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace rovane {
 namespace {
 
 constexpr auto kOfficialAccount = "洛凡直播平台";
+constexpr auto kWeChat = "weixin://";
 constexpr auto kStorePage = "itms-apps://itunes.apple.com/app/id1107245178";
 
 class AboutHeader : public View {
@@ -33,10 +39,20 @@ RVAboutUSController::RVAboutUSController() {
         {
             {.title = "版本", .detail = "V " + DeviceTool::appVersion()},
             {.title = "评价我们", .tapped = [] { SystemOpener::shared().open(kStorePage); }},
-            // Without the share kit the page cannot tell whether WeChat is there: the row only says the name.
-            {.title = "关注我们", .detail = account},
+            // Without WeChat there is nowhere to paste the name: the row only says it.
+            {.title = "关注我们",
+             .detail = account,
+             .tapped = OtherLoginTool::isWXAppInstalled() ? Action{[this] { followUs(); }} : Action{}},
         },
         44, 0)});
+}
+
+void RVAboutUSController::followUs() {
+    if (!OtherLoginTool::isWXAppInstalled())
+        return;
+    QGuiApplication::clipboard()->setText(kOfficialAccount);
+    Alert::show("公众号复制成功", "点击右上角+号，“添加朋友”，粘贴并搜索，即可关注",
+                {{"取消"}, {"前往微信", [] { SystemOpener::shared().open(kWeChat); }}});
 }
 
 }  // namespace rovane

@@ -11,6 +11,9 @@ public:
     RVAboutUSController();
 
 private:
+    /// Copies the official account's name, for pasting into WeChat's search.
+    void followUs();
+
     ListView* tableView_ = addContent<ListView>();
 };
 

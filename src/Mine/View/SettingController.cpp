@@ -12,6 +12,7 @@
 #include "Common/View/SettingRow.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/RVAboutUSController.h"
+#include "Platform/Device.h"
 #include "Ui/ActionSheet.h"
 #include "Ui/Alert.h"
 
@@ -76,15 +77,23 @@ void SettingController::setSections() {
                 {.title = "弹幕设置", .tapped = open(Destination::BarrageSettings)},
                 {.title = "解码方式",
                  .detail = global.playerSettings.hardDecode ? "硬解" : "软解",
-                 .tapped = [this] { chooseDecoding(); }},
+                 .tapped = [this] { chooseDecoding(); },
+                 .leadsOn = false},
                 {.title = "清除系统缓存",
                  .detail = cacheSize_ ? getByteSizeFormat(*cacheSize_) : "0 kb",
-                 .tapped = [this] { clearCache(); }},
+                 .tapped = [this] { clearCache(); },
+                 .leadsOn = false},
                 {.title = "小窗播放",
                  .toggled = [&global](bool on) { global.setSuspendClosed(!on); },
                  .isOn = !global.suspendClosed()},
                 {.title = "后台播放",
-                 .toggled = [&global](bool on) { global.setAppBackPlay(on); },
+                 .toggled =
+                     [&global](bool on) {
+                         // Nothing plays on in the background, so the lock screen should not say it does.
+                         if (!on)
+                             Device::shared().setNowPlaying(std::nullopt);
+                         global.setAppBackPlay(on);
+                     },
                  .isOn = global.isAppBackPlay()},
                 {.title = "非WIFI环境下播放提醒",
                  .toggled = [&global](bool on) { global.playerSettings.warnNoWifi = on; },
