@@ -80,8 +80,11 @@ TEST_F(RoutedLinksTest, ALinkAsksForItsRoomAndOtherLinksGoToTheSystem) {
 TEST_F(RoutedLinksTest, AStartWithALinkSkipsTheGuide) {
     showsGuide = true;
     launch(QUrl("rovane://enterRoom?roomid=10086"));
-    EXPECT_TRUE(shows("首页"));
     EXPECT_FALSE(shows("下一步"));
+    // The room opens over the home tabs.
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(shows("首页"));
 }
 
 TEST_F(RoutedLinksTest, TheSystemIsHandedOnlyAbsoluteAddressesThatAreNotFiles) {

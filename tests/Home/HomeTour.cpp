@@ -4,6 +4,7 @@
 #include "Home/View/HomeController.h"
 #include "Home/View/RoomListPage.h"
 #include "Platform/Desktop/DesktopCalendar.h"
+#include "Room/View/PlayController.h"
 #include "Support/AppTest.h"
 
 #include <QSignalSpy>
@@ -52,7 +53,10 @@ TEST_F(HomeTour, RecommendationsSwapABatchAndOpenRooms) {
     capture("home-swapped");
 
     tap("漂移大叔");
-    EXPECT_TRUE(shows("暂未开放"));
+    PlayController* room = inSight<PlayController>();
+    ASSERT_TRUE(room);
+    room->closedControllerWithSuspendShow(false);
+    settle();
 
     scrollTo("竞技热榜");
     capture("home-recommend-more");

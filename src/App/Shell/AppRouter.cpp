@@ -11,6 +11,7 @@
 #include "Common/Model/Notifications.h"
 #include "Mine/View/SettingController.h"
 #include "Platform/SystemOpener.h"
+#include "Room/View/PlayController.h"
 #include "Subscribe/View/BlacklistRoomController.h"
 #include "Subscribe/View/WatchHistoryController.h"
 #include "Ui/Screen.h"
@@ -73,8 +74,8 @@ void AppRouter::showLoginGate(const QString& title) {
     LoginPopController::present(title);
 }
 
-void AppRouter::openGameRoom(const RVRoomConfig&) {
-    showUnavailable();
+void AppRouter::openGameRoom(const RVRoomConfig& room) {
+    Screen::current().topFullScreenPage()->push(std::make_unique<PlayController>(room));
 }
 
 void AppRouter::openPortraitRoom(const std::vector<RVRoomConfig>&, int) {

@@ -82,6 +82,7 @@ public:
     /// The room's lists; the panel shows them and gives back indexes into them.
     void setDatas(std::vector<RVGiftModel> gifts);
     void setFireworks(std::vector<RVUseFireworkModel> fireworks);
+    const std::vector<RVUseFireworkModel>& fireworks() const { return fireworks_; }
     void setRoomInfo(const RVRoomInfo& info) { roomInfo_ = info; }
     /// Loads the viewer's holdings into the backpack page.
     void reloadStorages();

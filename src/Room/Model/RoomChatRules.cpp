@@ -1,0 +1,34 @@
+#include "Room/Model/RoomChatRules.h"
+
+#include "Chat/Model/RVChatMessage.h"
+#include "Chat/Model/RVEmojiFile.h"
+#include "User/Model/RVColorBrgInfo.h"
+
+namespace rovane {
+namespace {
+
+/// The lines that count towards the next colour.
+constexpr qint64 kLinesPerColour = 10;
+
+}  // namespace
+
+QString RoomChatRules::flyingText(const RVChatMessage& line) {
+    QString text = line.dict["content"].toString();
+    if (text.contains('[') && text.contains(']'))
+        text = RVEmojiFile::shared().filterEmojiTextByText(text);
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+void RoomChatRules::countSignedInLines(RVColorBrgInfo& colours, const Json& loginAnswer, int siteTier) {
+    const std::vector<Json> data = loginAnswer["data"].safeArray();
+    if (!data.empty())
+        colours.totalCnt += data.front()["msgcnt"].safeInteger();
+    colours.checkLoginMsgCntLoginInfo(loginAnswer, siteTier);
+}
+
+void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
+    colours.totalCnt = colours.crrMsgAddCnt % kLinesPerColour;
+    colours.crrMsgAddCnt = 0;
+}
+
+}  // namespace rovane

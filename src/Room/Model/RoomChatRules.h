@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Common/Model/Json.h"
+
+namespace rovane {
+
+struct RVChatMessage;
+struct RVColorBrgInfo;
+
+namespace RoomChatRules {
+
+/// What of a received line flies over the landscape video: its decoded text without emoticon codes.
+/// Empty when nothing else is left.
+QString flyingText(const RVChatMessage& line);
+
+/// Counts the lines that the viewer sent before, from the chat's sign-in answer, towards the colour
+/// barrage. An answer without them counts none.
+void countSignedInLines(RVColorBrgInfo& colours, const Json& loginAnswer, int siteTier);
+
+/// A room's counters go into the total when the viewer leaves it: what is left over from tens.
+void leaveRoom(RVColorBrgInfo& colours);
+
+}  // namespace RoomChatRules
+}  // namespace rovane

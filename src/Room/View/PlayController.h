@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Platform/Clock.h"
+#include "Room/Model/RVRoomConfig.h"
+#include "Room/View/RoomChat.h"
+#include "Room/View/RoomGifts.h"
+#include "Room/View/RoomPlayback.h"
+#include "Ui/Page.h"
+
+namespace rovane {
+
+class MPGiftEffectView;
+class MPGiftView;
+class Pager;
+class RVBarrageView;
+class RVChangeRoomView;
+class RVKeyboardView;
+class RVPlayHeader;
+class RVSuspend;
+class VARizoAnchorView;
+class VARizoRankView;
+class VideoPlayer;
+
+/// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
+/// collaborator: the playback, the chat, the anchor tab with the follow, the mini player.
+class PlayController : public Page {
+    Q_OBJECT
+
+public:
+    /// The activity page comes with the room's web pages.
+    enum PageIndex { AnchorPage = 0, ChatPage = 1, RankPage = 2 };
+    /// The room that the application builds at start-up, which requests nothing.
+    static constexpr auto kWarmUpRoom = "-1";
+
+    explicit PlayController(const RVRoomConfig& config);
+    ~PlayController() override;
+
+    const RVRoomConfig& roomConfig() const { return roomConfig_; }
+    /// Null until the room's information has come.
+    const RVRoomInfo* roomInfo() const { return roomInfo_ ? &*roomInfo_ : nullptr; }
+    VideoPlayer* player() const { return player_; }
+    RoomPlayback& playback() { return *playback_; }
+    RoomChat& chat() { return *chat_; }
+    MPGiftView* giftView() const { return giftView_; }
+    RVPlayHeader* header() const { return playHeader_; }
+    VARizoAnchorView* anchorView() const { return liveAnchorView_; }
+    RVBarrageView* barrageView() const { return barrageView_; }
+    /// Null until the viewer first asks for another room.
+    RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
+
+    /// Another room in this page, as the change-room panel and web pages ask.
+    void reloadPlayItem(const RVRoomConfig& config);
+    /// Leaves the room; with `suspendShow` a playing live stream goes on in the mini player.
+    void closedControllerWithSuspendShow(bool suspendShow);
+
+    bool supportsOrientation(Orientation orientation) const override;
+    void goBack() override { closedControllerWithSuspendShow(true); }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
+    void layoutChildren() override;
+
+private:
+    void makePlayer(std::unique_ptr<RVSuspend> carried);
+    void addBottom();
+    void connectPlayer();
+    void loadRoomInfo();
+    void roomInfoArrived(const Json& data);
+    void appDidEnterBackground();
+    void watch5Finished();
+    void failedToEnter();
+    void preloadVideoByConfig();
+    void updateFollowState(bool followed);
+    void loadFanSignStatus();
+    void signBtnClick();
+    void fanSignIn();
+    void showLiveNotice();
+    void createChangeView();
+    void itemSelect(int index);
+    void videoItemClick(const RVVideoInfo& video);
+    void showVideoToLiveAlert();
+    void destoryPlayerController();
+    bool isLandscape() const;
+
+    RVRoomConfig roomConfig_;
+    std::optional<RVRoomInfo> roomInfo_;
+    /// Reset on a room change: late replies of the earlier room go nowhere.
+    Lifetime roomLoad_;
+    Timer watch5Timer_;
+    /// Behind the status bar, over the player.
+    View* statusBackground_ = nullptr;
+    VideoPlayer* player_ = nullptr;
+    std::unique_ptr<RoomPlayback> playback_;
+    std::unique_ptr<RoomChat> chat_;
+    RVPlayHeader* playHeader_ = nullptr;
+    Pager* scrollView_ = nullptr;
+    VARizoAnchorView* liveAnchorView_ = nullptr;
+    VARizoRankView* liveRankView_ = nullptr;
+    RVBarrageView* barrageView_ = nullptr;
+    RVKeyboardView* keyBoard_ = nullptr;
+    RVChangeRoomView* changeRoomView_ = nullptr;
+    MPGiftEffectView* giftEffects_ = nullptr;
+    MPGiftView* giftView_ = nullptr;
+    std::unique_ptr<RoomGifts> gifts_;
+    bool isFanSign_ = false;
+    bool barItemCanSelect_ = true;
+    bool left_ = false;
+};
+
+}  // namespace rovane

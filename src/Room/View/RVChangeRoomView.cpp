@@ -1,0 +1,169 @@
+#include "Room/View/RVChangeRoomView.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/Formats.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/View/WebImageView.h"
+#include "Home/Model/HomeTool.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/SegmentedControl.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kPageSize = 20;
+constexpr int kBarHeight = 55;
+constexpr int kRowHeight = 70;
+constexpr int kHeaderHeight = 30;
+const QColor kPanel = Colors::black(0.8);
+
+/// A row of either list: the room's picture, title, anchor and how many watch, or whether it is live.
+class RVChangeRoomCell : public View {
+public:
+    RVChangeRoomCell() {
+        spicImg_->setCornerRadius(3);
+        spicImg_->setClipsToCorners(true);
+        titleLabel_->setMaxLines(1);
+    }
+
+    void setRoom(const RVRoomConfig& room, const QString& nickname, const QString& detail, bool selected) {
+        spicImg_->downloadImage(room.spic, "default_room");
+        titleLabel_->setText(room.title);
+        titleLabel_->setTextColor(selected ? Colors::accent : QColor(Qt::white));
+        subTitleLabel_->setText(nickname);
+        cntLabel_->setText(detail);
+        setAccessibleName(room.title);
+    }
+
+protected:
+    void layoutChildren() override {
+        place(spicImg_).size(80, 45).left(10).centerY();
+        place(titleLabel_).rightOf(spicImg_, 10).right(10).alignTop(spicImg_).height(20);
+        place(subTitleLabel_).rightOf(spicImg_, 10).width(90).alignBottom(spicImg_).height(18);
+        place(cntLabel_).rightOf(subTitleLabel_, 4).right(10).alignBottom(spicImg_).height(18);
+    }
+
+private:
+    WebImageView* spicImg_ = add<WebImageView>();
+    Label* titleLabel_ = add<Label>(QString(), 14, Qt::white);
+    Label* subTitleLabel_ = add<Label>(QString(), 12, Colors::secondaryText);
+    Label* cntLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignRight);
+};
+
+/// The day heading of the history.
+class RVChangeRoomHeader : public View {
+public:
+    void setTitle(const QString& title) { titleLabel_->setText(title); }
+
+protected:
+    void layoutChildren() override { place(titleLabel_).fillWidth(10).fillHeight(); }
+
+private:
+    Label* titleLabel_ = add<Label>(QString(), 12, Colors::secondaryText);
+};
+
+RVBaseTableView* darkList(View* parent) {
+    auto* list = parent->add<RVBaseTableView>();
+    list->setBackground(Qt::transparent);
+    return list;
+}
+
+}  // namespace
+
+RVChangeRoomView::RVChangeRoomView()
+    : MaskPopup(kPanel),
+      segment_(add<SegmentedControl>(QStringList{"热门推荐", "观看历史"})),
+      recmdView_(darkList(this)),
+      historyView_(darkList(this)),
+      loginBtn_(add<Button>("登录查看观看历史", 14, Colors::accent)),
+      recommended_(recmdView_,
+                   {
+                       .request =
+                           [this](int page, bool, const Callbacks& callbacks) {
+                               HomeTool::loadLiveListWithCategory(gameId_, kPageSize, page, callbacks);
+                           },
+                       .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
+                       .changed = [this] { showRecommended(); },
+                   }) {
+    setAccessibleName("换个房间");
+    historyView_->hide();
+    loginBtn_->hide();
+    connect(segment_, &SegmentedControl::selected, this, [this](int index) {
+        recmdView_->setVisible(index == 0);
+        historyView_->setVisible(index == 1);
+        loginBtn_->setVisible(index == 1 && !RVGlobalObject::shared().isLogin());
+        if (index == 1)
+            RVStatTool::trackEvent("gamelive_player_history");
+    });
+    connect(loginBtn_, &Button::clicked, this, [this] { hideWithAnimation([this] { emit needLogin(); }); });
+}
+
+void RVChangeRoomView::show(const QString& gameId, const QString& roomId) {
+    gameId_ = gameId;
+    roomId_ = roomId;
+    recommended_.clear();
+    recommended_.refresh();
+    historyLoad_.reset();
+    const bool guest = !RVGlobalObject::shared().isLogin();
+    loginBtn_->setVisible(guest && segment_->selectedIndex() == 1);
+    showHistory({});
+    if (!guest) {
+        WatchHistoryTool::requestHistory(
+            false, [this](std::vector<WatchHistorySection> sections) { showHistory(std::move(sections)); },
+            {.owner = &historyLoad_});
+    }
+    showWithDistance(-kWidth, Qt::Horizontal);
+}
+
+void RVChangeRoomView::showRecommended() {
+    const std::vector<RVRoomItem>& rooms = recommended_.items;
+    recmdView_->setSections({{
+        .count = countOf(rooms),
+        .rowLength = kRowHeight,
+        .cells = cellsOf<RVChangeRoomCell>([this, &rooms](RVChangeRoomCell& cell, int row) {
+            const RVRoomItem& room = rooms[row];
+            cell.setRoom(room, room.nickname, getNumberFormat(room.online.toLongLong()) + "人",
+                         room.ID == roomId_);
+        }),
+        .selected = [this, &rooms](int row) { choose(rooms[row]); },
+    }});
+}
+
+void RVChangeRoomView::showHistory(std::vector<WatchHistorySection> sections) {
+    history_ = std::move(sections);
+    std::vector<ListSection> shown;
+    for (const WatchHistorySection& section : history_) {
+        shown.push_back({
+            .count = countOf(section.data),
+            .rowLength = kRowHeight,
+            .header = {.length = kHeaderHeight,
+                       .view = cellsOf<RVChangeRoomHeader>(
+                           [title = section.title()](RVChangeRoomHeader& header, int) {
+                               header.setTitle(title);
+                           })},
+            .cells = cellsOf<RVChangeRoomCell>([this, &section](RVChangeRoomCell& cell, int row) {
+                const WatchHistory& record = section.data[row];
+                cell.setRoom(record, record.nickname, record.status == LiveStatus::Live ? "直播中" : "未开播",
+                             record.ID == roomId_);
+            }),
+            .selected = [this, &section](int row) { choose(section.data[row]); },
+        });
+    }
+    historyView_->setSections(std::move(shown));
+    historyView_->setEmptyType(history_.empty() ? EmptyType::NoData : EmptyType::Blank);
+}
+
+void RVChangeRoomView::choose(const RVRoomConfig& room) {
+    const RVRoomConfig chosen = room;
+    hideWithAnimation([this, chosen] { emit changeRoom(chosen); });
+}
+
+void RVChangeRoomView::layoutChildren() {
+    place(segment_).size(250, 35).centerX().top((kBarHeight - 35) / 2);
+    for (View* list : std::initializer_list<View*>{recmdView_, historyView_})
+        place(list).fillWidth().top(kBarHeight).bottom(0);
+    place(loginBtn_).size(200, 44).centerX().centerY();
+}
+
+}  // namespace rovane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Common/View/MaskPopup.h"
+#include "Common/View/PagedLoader.h"
+#include "Room/Model/RVRoomConfig.h"
+#include "Subscribe/Model/WatchHistory.h"
+
+namespace rovane {
+
+class Button;
+class SegmentedControl;
+
+/// The room switcher: a dark panel that slides in from the right over the room, with the live rooms of
+/// the open room's game and the viewer's watch history. A chosen room opens in place.
+class RVChangeRoomView : public MaskPopup {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 270;
+
+    RVChangeRoomView();
+
+    /// Lists the rooms of the game from the first page, and marks the open room in both lists.
+    void show(const QString& gameId, const QString& roomId);
+    SegmentedControl* segment() const { return segment_; }
+    const std::vector<RVRoomItem>& recommended() const { return recommended_.items; }
+
+signals:
+    void changeRoom(const rovane::RVRoomConfig& room);
+    void needLogin();
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void showRecommended();
+    void showHistory(std::vector<WatchHistorySection> sections);
+    void choose(const RVRoomConfig& room);
+
+    QString gameId_;
+    QString roomId_;
+    SegmentedControl* segment_;
+    RVBaseTableView* recmdView_;
+    RVBaseTableView* historyView_;
+    Button* loginBtn_;
+    PagedLoader<RVRoomItem> recommended_;
+    std::vector<WatchHistorySection> history_;
+    Lifetime historyLoad_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+#include "Ui/Label.h"
+
+namespace rovane {
+
+/// The rules of the fans sign-in, for a viewer who is not a fan yet, with the way to become one.
+class RVFansSignController : public View {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kSize{270, 300};
+
+    /// Over the screen; `becomeFans` runs after the card closed through "成为粉丝".
+    static void show(Action becomeFans);
+
+    RVFansSignController();
+
+signals:
+    void fansBtnClicked();
+    void backgroundTap();
+
+protected:
+    void layoutChildren() override;
+
+private:
+    Button* closeBtn_ = add<Button>(Icon{"room_pop_close", "关闭"});
+    Label* title_ = add<Label>("签到规则", 16, Colors::accent, Qt::AlignHCenter);
+    ImageView* picture_ = add<ImageView>("ic_qiandaoguize_fanniang");
+    Label* rules_ =
+        add<Label>("一次性赠送主播价值1000洛凡币/100金币礼物,即可成为TA的粉丝\n每天进行签到，可获得100洛凡币",
+                   12, Colors::text, Qt::AlignHCenter);
+    View* line_ = add<View>(Colors::separator);
+    Button* becomeFans_ = add<Button>("成为粉丝", 16, Colors::accent);
+};
+
+}  // namespace rovane

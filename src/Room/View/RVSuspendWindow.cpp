@@ -1,0 +1,257 @@
+#include "Room/View/RVSuspendWindow.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Router.h"
+#include "Platform/UserDefaults.h"
+#include "Ui/Button.h"
+#include "Ui/Screen.h"
+#include "Ui/Spinner.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kCloseTipKey = "RVSuspendCloseTipKey";
+constexpr int kButtonSide = 30;
+constexpr int kRefreshSide = 40;
+constexpr int kSpinnerSide = 60;
+constexpr double kFadedOpacity = 0.3;
+
+}  // namespace
+
+RVSupendContentView::RVSupendContentView()
+    : loadingAnimation_(add<Spinner>(Qt::white)),
+      refreshBtn_(add<Button>(Icon{"icon_minivideo_refresh", "刷新小窗"})),
+      closeBtn_(add<Button>(Icon{"icon_minivideo_close", "关闭小窗"})),
+      fullBtn_(add<Button>(Icon{"icon_minivideo_full", "打开直播间"})) {
+    setAccessibleName("小窗播放");
+    setBorder(Qt::white, 1);
+    refreshBtn_->setBackground(QColor(0, 0, 0, 178));
+    refreshBtn_->setCornerRadius(kRefreshSide / 2.0);
+    const QSize wide = floatingSize();
+    const int shortSide = Metrics::screenShortSide;
+    const int longSide = Metrics::screenLongSide;
+    landOrigin_ = {shortSide - wide.width() - kRightMargin, longSide - wide.height() - kBottomMargin};
+    verticalOrigin_ = {shortSide - wide.height() - kRightMargin, longSide - wide.width() - kBottomMargin};
+    onTap([this] { emit suspendContentTap(); });
+    onPan([this](const Drag& drag) { panned(drag); });
+    connect(refreshBtn_, &Button::clicked, this, &RVSupendContentView::suspendContentTap);
+    connect(fullBtn_, &Button::clicked, this, &RVSupendContentView::suspendContentFullClick);
+    connect(closeBtn_, &Button::clicked, this, [this] {
+        destroyPlayer();
+        emit suspendContentCloseClick();
+    });
+    setLoadType(LoadType::Playing);
+}
+
+double RVSupendContentView::scale() const {
+    return Metrics::screenShortSide / 320.0;
+}
+
+QSize RVSupendContentView::floatingSize() const {
+    const QSize wide(qRound(kWideSize.width() * scale()), qRound(kWideSize.height() * scale()));
+    return verticalVideo_ ? wide.transposed() : wide;
+}
+
+QRect RVSupendContentView::floatingFrame() const {
+    return {origin(), floatingSize()};
+}
+
+void RVSupendContentView::setData(std::unique_ptr<RVSuspend> data, QRect roomFrame) {
+    data_ = std::move(data);
+    if (!data_->playerView)
+        return;
+    attach(data_->playerView.get());
+    data_->playerView->show();
+    data_->playerView->lower();
+    verticalVideo_ = roomFrame.width() < roomFrame.height();
+    const QRect target = floatingFrame();
+    setFrame(roomFrame);
+    move_.start({
+        .duration = kMoveIn,
+        .step =
+            [this, roomFrame, target](double progress) {
+                const auto between = [progress](int from, int to) {
+                    return qRound(from + (to - from) * progress);
+                };
+                setFrame({between(roomFrame.x(), target.x()), between(roomFrame.y(), target.y()),
+                          between(roomFrame.width(), target.width()),
+                          between(roomFrame.height(), target.height())});
+            },
+    });
+    watchPlayer();
+}
+
+std::unique_ptr<RVSuspend> RVSupendContentView::takeData() {
+    watching_.reset();
+    move_.stop();
+    if (data_ && data_->playerView)
+        data_->playerView->setParent(nullptr);
+    return std::move(data_);
+}
+
+void RVSupendContentView::destroyPlayer() {
+    if (data_ && data_->playerView)
+        data_->playerView->shutdownPlayer();
+}
+
+void RVSupendContentView::watchPlayer() {
+    watching_.reset();
+    MediaPlayer* player = data_->playerView->player();
+    if (!player)
+        return setLoadType(LoadType::Stopped);
+    connect(
+        player, &MediaPlayer::loadStateChanged, watching_.context(), [this](MediaPlayer::LoadState state) {
+            if (state.testFlag(MediaPlayer::PlaythroughOK))
+                setLoadType(LoadType::Playing);
+            else if (state.testFlag(MediaPlayer::Stalled))
+                setLoadType(RVGlobalObject::shared().netStatus() == NetworkKind::None ? LoadType::Stopped
+                                                                                      : LoadType::Loading);
+        });
+    connect(player, &MediaPlayer::playbackStateChanged, watching_.context(),
+            [this](MediaPlayer::PlaybackState state) {
+                using State = MediaPlayer::PlaybackState;
+                if (state == State::Playing)
+                    setLoadType(LoadType::Playing);
+                else if (state == State::Stopped || state == State::Paused || state == State::Interrupted)
+                    setLoadType(LoadType::Stopped);
+            });
+    connect(player, &MediaPlayer::finished, watching_.context(), [this] { setLoadType(LoadType::Stopped); });
+    connect(player, &MediaPlayer::failed, watching_.context(), [this] { setLoadType(LoadType::Stopped); });
+    connect(&Device::shared(), &Device::enteredBackground, watching_.context(), [this] {
+        if (RVGlobalObject::shared().isAppBackPlay())
+            return data_->roomInfo.updateAppBackgroundAudioInfo();
+        destroyPlayer();
+        setLoadType(LoadType::Stopped);
+    });
+}
+
+void RVSupendContentView::setLoadType(LoadType type) {
+    loadType_ = type;
+    loadingAnimation_->setVisible(type == LoadType::Loading);
+    refreshBtn_->setVisible(type == LoadType::Stopped);
+}
+
+void RVSupendContentView::layoutChildren() {
+    if (data_ && data_->playerView)
+        place(data_->playerView.get()).fill();
+    place(loadingAnimation_).size(kSpinnerSide, kSpinnerSide).centerX().centerY();
+    place(refreshBtn_).size(kRefreshSide, kRefreshSide).centerX().centerY();
+    place(closeBtn_).size(kButtonSide, kButtonSide).right(0).top(0);
+    place(fullBtn_).size(kButtonSide, kButtonSide).right(0).bottom(0);
+}
+
+void RVSupendContentView::panned(const Drag& drag) {
+    switch (drag.phase) {
+    case Drag::Phase::Began:
+        move_.finish();
+        panBegan_ = pos();
+        break;
+    case Drag::Phase::Moved:
+        move(panBegan_ + drag.translation.toPoint());
+        break;
+    case Drag::Phase::Ended:
+        keepInsideScreen();
+        break;
+    case Drag::Phase::Cancelled:
+        break;
+    }
+}
+
+void RVSupendContentView::keepInsideScreen() {
+    const QRect frame = geometry();
+    const QSize screen = parentWidget() ? parentWidget()->size() : QSize();
+    const auto inside = [](int position, int length, int limit) {
+        if (position + length > limit - kEdgeInset)
+            return limit - kEdgeInset - length;
+        return position < kEdgeInset ? kEdgeInset : position;
+    };
+    const QPoint target(inside(frame.x(), frame.width(), screen.width()),
+                        inside(frame.y(), frame.height(), screen.height()));
+    storeOrigin(target);
+    if (target == frame.topLeft())
+        return;
+    const QPoint from = frame.topLeft();
+    move_.start({
+        .duration = kSpring,
+        .easing = springEasing(0.9),
+        .step = [this, from, target](double progress) { move(from + (target - from) * progress); },
+    });
+}
+
+void RVSupendContentView::storeOrigin(QPoint origin) {
+    // The right and bottom edges stay put when the next video stands the other way.
+    const int difference = qRound((kWideSize.width() - kWideSize.height()) * scale());
+    if (verticalVideo_) {
+        verticalOrigin_ = origin;
+        landOrigin_ = {std::max(0, origin.x() - difference), origin.y() + difference};
+    } else {
+        landOrigin_ = origin;
+        verticalOrigin_ = {origin.x() + difference, std::max(0, origin.y() - difference)};
+    }
+}
+
+RVSuspendWindow::RVSuspendWindow() = default;
+
+RVSuspendWindow::~RVSuspendWindow() {
+    delete content_.data();
+}
+
+void RVSuspendWindow::setData(std::unique_ptr<RVSuspend> data, QRect roomFrame) {
+    if (!content_) {
+        content_ = Screen::current().add<RVSupendContentView>();
+        connect(content_, &RVSupendContentView::suspendContentTap, this, &RVSuspendWindow::reopen);
+        connect(content_, &RVSupendContentView::suspendContentFullClick, this, &RVSuspendWindow::reopen);
+        connect(content_, &RVSupendContentView::suspendContentCloseClick, this, &RVSuspendWindow::closed);
+    }
+    content_->setData(std::move(data), roomFrame);
+}
+
+void RVSuspendWindow::show() {
+    if (!content_)
+        return;
+    content_->raise();
+    content_->setOpacity(1);
+    content_->show();
+}
+
+void RVSuspendWindow::hide() {
+    if (content_)
+        content_->hide();
+}
+
+std::unique_ptr<RVSuspend> RVSuspendWindow::destroy() {
+    hide();
+    return content_ ? content_->takeData() : nullptr;
+}
+
+void RVSuspendWindow::destroyPlayerAndWindow() {
+    if (content_)
+        content_->destroyPlayer();
+    destroy();
+}
+
+void RVSuspendWindow::reopen() {
+    const RVSuspend* floating = data();
+    const Screen& screen = Screen::current();
+    if (!floating || screen.isPresenting())
+        return;
+    const bool plays = floating->playerView && floating->playerView->player() &&
+                       content_->loadType() != RVSupendContentView::LoadType::Stopped;
+    const RVRoomInfo info = floating->roomInfo;
+    if (!plays)
+        destroyPlayerAndWindow();
+    Router::shared().openGameRoom(info.toRoomConfig());
+}
+
+void RVSuspendWindow::closed() {
+    destroy();
+    Device::shared().setNowPlaying(std::nullopt);
+    UserDefaults& defaults = UserDefaults::shared();
+    if (!defaults.value(kCloseTipKey).toString().isEmpty())
+        return;
+    defaults.setValue(kCloseTipKey, "1");
+    CommonFunc::showTip("小窗播放,可在我的设置中关闭");
+}
+
+}  // namespace rovane

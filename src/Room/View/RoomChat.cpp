@@ -1,0 +1,173 @@
+#include "Room/View/RoomChat.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Chat/Model/RVChatMessage.h"
+#include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/Model/Router.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Player/Model/RVCdnTool.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomChatRules.h"
+#include "Room/View/RoomPlayback.h"
+
+namespace rovane {
+
+RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback)
+    : list_(list), player_(player), playback_(playback) {
+    player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
+                                                     RVGlobalObject::shared().playerSettings.barrageConfig);
+    player.videoPlayerUserLogined = [] { return RVGlobalObject::shared().isLogin(); };
+    connect(&player, &VideoPlayer::videoPlayerHotText, this, [this](const QString& phrase) {
+        RVStatTool::trackEvent("gamelive_hotword");
+        sendBarrageMessage(phrase);
+    });
+    connect(&player, &VideoPlayer::videoPlayerSendText, this,
+            [this](const QString& text, int colorIndex) { sendBarrageMessage(text, colorIndex); });
+}
+
+MPBarrageRender* RoomChat::flying() const {
+    return player_.liveControl()->renderer();
+}
+
+void RoomChat::turned(bool landscape) {
+    MPBarrageRender* renderer = flying();
+    const bool flies =
+        landscape && playback_.isLive() && !RVGlobalObject::shared().playerSettings.barrageConfig.closed;
+    renderer->setVisible(flies);
+    if (flies)
+        renderer->start();
+    else
+        renderer->stop();
+}
+
+RoomChat::~RoomChat() {
+    leave();
+}
+
+void RoomChat::prepare() {
+    BarrageTool& client = BarrageTool::shared();
+    client.reset();
+    client.setBarrageDelegate(this);
+    RVGlobalObject::shared().user.colorBrgInfo.crrMsgAddCnt = 0;
+}
+
+void RoomChat::join(const RVRoomInfo& info) {
+    BarrageTool& client = BarrageTool::shared();
+    client.setBarrageDelegate(this);
+    client.loadBarrageServerInfo(info);
+    client.loadChatRoomInfo(info.uid, [this](bool) {
+        emit followStateKnown(BarrageTool::shared().identity().isFollowed);
+        RVCdnTool::shared().setCrrentGid(BarrageTool::shared().identity().userGid);
+    });
+}
+
+void RoomChat::stopListening() {
+    if (BarrageTool::shared().barrageDelegate() == this)
+        BarrageTool::shared().setBarrageDelegate(nullptr);
+}
+
+void RoomChat::listen() {
+    BarrageTool::shared().setBarrageDelegate(this);
+}
+
+void RoomChat::leave() {
+    BarrageTool& client = BarrageTool::shared();
+    if (client.barrageDelegate() != this)
+        return;
+    client.closeSocket();
+    client.reset();
+    client.setBarrageDelegate(nullptr);
+    RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
+}
+
+void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (!global.isLogin())
+        return Router::shared().showLoginGate("登录以后可以发送弹幕消息");
+    if (!global.user.isBindMobile()) {
+        return CommonFunc::showConfirm({}, "绑定手机以后可以发送弹幕消息", this,
+                                       [] { Router::shared().open(Destination::BindPhone); });
+    }
+    BarrageTool& client = BarrageTool::shared();
+    if (client.connectState() != BarrageState::SignedIn)
+        return CommonFunc::showAlert("还没有连接到弹幕服务器");
+    playback_.reportSilenceBroken();
+    RVChatMessage line;
+    line.text = text;
+    line.setMsgc(colourIndex);
+    client.sendMsgCommand(line);
+}
+
+void RoomChat::didRecivedCntChange(qint64 viewers) {
+    player_.liveControl()->setUsersNum(viewers);
+}
+
+void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
+    playback_.reportOpenRoom();
+    list_.addMessage(answer, ChatLineKind::SignIn);
+    RVUser& user = RVGlobalObject::shared().user;
+    if (RVGlobalObject::shared().isLogin())
+        RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
+}
+
+void RoomChat::didRecivedGift(const QJsonObject& command, const QString&) {
+    list_.addMessage(command, ChatLineKind::Gift);
+    emit giftGiven(command);
+}
+
+void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (global.isLogin() && line.fromuid == global.user.uid && line.nbro == 0) {
+        ++global.user.colorBrgInfo.totalCnt;
+        ++global.user.colorBrgInfo.crrMsgAddCnt;
+        global.user.colorBrgInfo.checkMsgCnt();
+    }
+    list_.addMessage(command, ChatLineKind::Chat);
+    fly(line);
+}
+
+void RoomChat::didRecivedWelcome(const QJsonObject& command, const QString&) {
+    list_.addMessage(command, ChatLineKind::Welcome);
+}
+
+void RoomChat::didRecivedBlockUserNotify(const QJsonObject& command) {
+    list_.addMessage(command, ChatLineKind::BlockNotice);
+}
+
+void RoomChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command) {
+    playback_.liveStatusDidChanged(static_cast<LiveStatus>(Json(command)["status"].safeInt()));
+}
+
+void RoomChat::didRecivedFirework(const QJsonObject& command) {
+    const Json answer(command);
+    if (answer["cmdid"].safeString() != "usefire")
+        return;
+    RVGlobalObject& global = RVGlobalObject::shared();
+    // The balance was lowered when the firework went out; the server's says what it cost, or that it did not.
+    RVUser::userRichUpdate();
+    if (answer["code"].safeInt() != 0)
+        return CommonFunc::showAlert("提示", answer["debug"].safeString());
+    if (global.isLogin())
+        global.user.slevel.opp = 2;
+}
+
+void RoomChat::fly(const RVChatMessage& line) {
+    const bool landscape = Device::shared().orientation() == Orientation::Landscape;
+    const RVBarrageConfig& look = RVGlobalObject::shared().playerSettings.barrageConfig;
+    if (!landscape || player_.currentStyle() != VideoPlayer::Style::Live)
+        return;
+    const QString text = RoomChatRules::flyingText(line);
+    if (text.isEmpty())
+        return;
+    const QColor colour = line.msgc > 0 ? line.fullColor : QColor(Qt::white);
+    const int size = look.getFontSize();
+    flying()->addDescriptor({.pos = static_cast<MPBarrageDescriptor::Rows>(look.posType),
+                             .fontSize = static_cast<double>(size),
+                             .textColor = colour,
+                             .attributedText = withEmoticons(text, colour, Fonts::regular(size), size + 4)});
+}
+
+}  // namespace rovane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Network/Barrage/RVBarrageDelegate.h"
+
+#include <QObject>
+
+namespace rovane {
+
+class MPBarrageRender;
+class RVBarrageView;
+class RoomPlayback;
+class VideoPlayer;
+
+/// The chat of a game room: it joins the room's chat when the room information is known, lists what
+/// is said, flies it over the video in landscape, and passes on what concerns the play and the follow.
+class RoomChat : public QObject, public RVBarrageDelegate {
+    Q_OBJECT
+
+public:
+    RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback);
+    ~RoomChat() override;
+
+    /// Resets the chat client and becomes its receiver, for a room that is being entered.
+    void prepare();
+    /// Connects to the room's chat servers.
+    void join(const RVRoomInfo& info);
+    /// Closes the connection and stops listening, when the room is left or changed.
+    void leave();
+    /// While the app is in the background the room hears nothing of its chat; the connection stays.
+    void stopListening();
+    void listen();
+    /// A line of the viewer's, in a colour of the colour barrage; guests and viewers without a bound
+    /// phone are asked to change that first.
+    void sendBarrageMessage(const QString& text, int colourIndex = 0);
+    /// The lines that fly over the landscape video.
+    MPBarrageRender* flying() const;
+    /// Lines fly in landscape only, over a live stream, unless the viewer switched them off.
+    void turned(bool landscape);
+
+    void didRecivedCntChange(qint64 viewers) override;
+    void didLoginBarrageServer(const QJsonObject& answer) override;
+    void didRecivedGift(const QJsonObject& command, const QString& text) override;
+    void didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) override;
+    void didRecivedWelcome(const QJsonObject& command, const QString& text) override;
+    void didRecivedBlockUserNotify(const QJsonObject& command) override;
+    void didRecivedLiveStatusChangedNotify(const QJsonObject& command) override;
+    void didRecivedFirework(const QJsonObject& command) override;
+
+signals:
+    /// Whether the viewer follows the anchor, once the chat knows it.
+    void followStateKnown(bool followed);
+    /// A gift's command, for its row over the chat.
+    void giftGiven(const QJsonObject& command);
+
+private:
+    void fly(const RVChatMessage& line);
+
+    RVBarrageView& list_;
+    VideoPlayer& player_;
+    RoomPlayback& playback_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,116 @@
+#include "Room/View/RoomGifts.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Router.h"
+#include "Gift/View/MPGiftView.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Player/Model/VideoPlayerTool.h"
+#include "Room/Model/LiveTool.h"
+
+namespace rovane {
+
+RoomGifts::RoomGifts(MPGiftView& panel) : panel_(panel) {
+    panel_.hide();
+    panel_.sendGiftIndex = [this](int index, int count) { sendGiftIndex(index, count); };
+    panel_.fireIndex = [this](int index) { fireIndex(index); };
+    panel_.goRecharge = [this] { goRecharge(); };
+}
+
+void RoomGifts::loadGifts(const RVRoomConfig& room, Lifetime& owner) {
+    LiveTool::loadLiveGift(room.ID, {
+                                        .owner = &owner,
+                                        .success =
+                                            [this, gender = room.gender](const Json& reply) {
+                                                giftList_ = listOf<RVGiftModel>(reply["data"]);
+                                                RVGiftModel::genderGiftList(giftList_, gender);
+                                                panel_.setDatas(giftList_);
+                                                showFireworks();
+                                            },
+                                    });
+}
+
+void RoomGifts::setRoomInfo(const RVRoomInfo& info) {
+    panel_.setRoomInfo(info);
+    firesAllowed_ = info.permission.firework != 0;
+    showFireworks();
+}
+
+void RoomGifts::showFireworks() {
+    panel_.setFireworks(firesAllowed_ ? RVUseFireworkModel::onSale() : std::vector<RVUseFireworkModel>{});
+}
+
+void RoomGifts::controlGiftClick(bool portrait) {
+    if (!RVGlobalObject::shared().isLogin())
+        return Router::shared().showLoginGate("还未登录");
+    panel_.updateRich();
+    panel_.showWithAnimation();
+    panel_.showPortrait(portrait);
+    panel_.show();
+    panel_.raise();
+}
+
+void RoomGifts::sendGiftIndex(int index, int count) {
+    BarrageTool& chat = BarrageTool::shared();
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (chat.connectState() != BarrageState::SignedIn)
+        return CommonFunc::showTip("尚未连接聊天服");
+    if (global.roomInfo && global.roomInfo->uid == global.user.uid)
+        return CommonFunc::showTip("不能给自己的直播间送礼");
+    if (index < 0 || index >= countOf(giftList_))
+        return;
+    const RVGiftModel& gift = giftList_[size_t(index)];
+    const qint64 cost = gift.price * count;
+    const bool inGold = gift.coinType == qint64(CoinType::Gold);
+    if (gift.coinType == qint64(CoinType::Coin) && cost > global.user.rich.coin.count)
+        return CommonFunc::showConfirm("洛凡币不足", "前往充值", this, [this] { goRecharge(); });
+    if (inGold && cost > global.user.rich.gold.count)
+        return CommonFunc::showConfirm("金币不足", "前往充值", this, [this] { goRecharge(); });
+    QJsonObject command = gift.toJson();
+    command["count"] = count;
+    if (!chat.sendGiftCommand(command))
+        return;
+    CommonFunc::showTip("礼物已送达");
+    if (gift.coinType == qint64(CoinType::Coin) || inGold)
+        lower(inGold ? CoinType::Gold : CoinType::Coin, cost);
+}
+
+void RoomGifts::fireIndex(int index) {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (!global.isLogin())
+        return Router::shared().showLoginGate("你还未登录");
+    if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
+        return CommonFunc::showTip("尚未连接聊天服");
+    const std::vector<RVUseFireworkModel> fireworks = RVUseFireworkModel::onSale();
+    if (index < 0 || index >= countOf(fireworks))
+        return;
+    const int tier = global.user.slevel.pos;
+    if (index + RVFireTool::kLowestLevel > tier)
+        return CommonFunc::showTip("您的等级不可以使用该烟花!");
+    const RVUseFireworkModel firework = fireworks[size_t(index)];
+    if (global.user.rich.gold.count < firework.gold)
+        return CommonFunc::showConfirm("金币不足", "前往充值", this, [this] { goRecharge(); });
+    const QString question = QString("您确认要花费%1, 在当前房间燃放%2").arg(firework.detail, firework.name);
+    CommonFunc::showConfirm("确认信息", question, this, [this, firework, tier] {
+        // The gold goes only with a firework that was sent.
+        if (BarrageTool::shared().sendUseFireCommand(int(firework.levelFor(tier))))
+            lower(CoinType::Gold, firework.gold);
+    });
+}
+
+void RoomGifts::lower(CoinType type, qint64 amount) {
+    RVUserRich& rich = RVGlobalObject::shared().user.rich;
+    (type == CoinType::Gold ? rich.gold : rich.coin).count -= amount;
+    panel_.updateRich();
+}
+
+void RoomGifts::goRecharge() {
+    if (!RVGlobalObject::shared().isLogin())
+        return Router::shared().showLoginGate("还未登录");
+    panel_.hidenGiftViewCompletion([] {
+        VideoPlayerTool::toFullScreen(false);
+        Router::shared().open(Destination::Recharge);
+    });
+}
+
+}  // namespace rovane

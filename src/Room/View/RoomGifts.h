@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Gift/Model/RVFireTool.h"
+#include "Gift/Model/RVGiftModel.h"
+#include "Platform/Owner.h"
+#include "Room/Model/RVRoomInfo.h"
+
+#include <QObject>
+
+namespace rovane {
+
+class MPGiftView;
+
+/// The gifts of a game room: its gift list and fireworks on the shared panel, and their sending over the
+/// chat, with the balance lowered once a send was written.
+class RoomGifts : public QObject {
+    Q_OBJECT
+
+public:
+    /// The panel stays hidden until it is opened.
+    explicit RoomGifts(MPGiftView& panel);
+
+    /// The room's gifts; a room that may not light fireworks keeps the list empty, whichever came first.
+    void loadGifts(const RVRoomConfig& room, Lifetime& owner);
+    void setRoomInfo(const RVRoomInfo& info);
+    void controlGiftClick(bool portrait);
+    void sendGiftIndex(int index, int count);
+    void fireIndex(int index);
+    void goRecharge();
+
+private:
+    void showFireworks();
+    void lower(CoinType type, qint64 amount);
+
+    MPGiftView& panel_;
+    std::vector<RVGiftModel> giftList_;
+    bool firesAllowed_ = true;
+};
+
+}  // namespace rovane

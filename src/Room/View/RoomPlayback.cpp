@@ -1,0 +1,257 @@
+#include "Room/View/RoomPlayback.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/Formats.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Network/LAG/LagReportTool.h"
+#include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayVideoTool.h"
+#include "Player/Model/VARizoRouteTool.h"
+#include "Player/View/VideoPlayer.h"
+
+namespace rovane {
+
+RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
+    connect(&player, &VideoPlayer::videoPlayerLoadType, this, &RoomPlayback::onLoadType);
+    connect(&player, &VideoPlayer::playerDidSelectedIndexPath, this, &RoomPlayback::onLineChosen);
+    connect(&player, &VideoPlayer::videoPlayerRefreshClick, this, &RoomPlayback::play);
+    connect(&player, &VideoPlayer::videoPlayerMobileContinueClick, this, [this] {
+        acceptsMobileData_ = true;
+        play();
+    });
+    connect(&player, &VideoPlayer::videoPlayerMobileIgnoreClick, this, [this] {
+        RVGlobalObject::shared().playerSettings.warnNoWifi = false;
+        RVGlobalObject::shared().saveData();
+        selectNormalQuality();
+    });
+    connect(&player, &VideoPlayer::videoPlayerHardOpenClick, this, [this](bool hardDecode) {
+        if (!liveModel_)
+            return;
+        liveModel_->chatMode = false;
+        liveModel_->liveOrVideo = true;
+        RVGlobalObject::shared().playerSettings.hardDecode = hardDecode;
+        play();
+    });
+}
+
+void RoomPlayback::playRoom(const RVRoomInfo& info) {
+    RVPlayLiveModel next(info);
+    if (liveModel_)
+        next.chatMode = liveModel_->chatMode;
+    if (carriedRoute_ >= 0 && carriedQuality_ >= 0) {
+        next.selectedRoute = std::exchange(carriedRoute_, -1);
+        next.selectedQuality = std::exchange(carriedQuality_, -1);
+    }
+    liveModel_ = std::move(next);
+    player_.lineView()->setCdnsConfig(liveModel_->cdnsConfig());
+    showSelection();
+    if (liveModel_->chatMode)
+        return;
+    liveModel_->liveOrVideo = true;
+    liveStatusDidChanged(info.status);
+}
+
+void RoomPlayback::reportOpenRoom() const {
+    if (liveModel_)
+        RoomLagReports::lagOpenRoom(*liveModel_);
+}
+
+void RoomPlayback::reportSilenceBroken() {
+    if (liveModel_)
+        RoomLagReports::lagReportSilenceBroken(*liveModel_);
+}
+
+void RoomPlayback::carryOver(int route, int quality) {
+    carriedRoute_ = route;
+    carriedQuality_ = quality;
+    keepsCarriedStream_ = true;
+}
+
+void RoomPlayback::liveStatusDidChanged(LiveStatus status) {
+    liveModel_->liveStatus = status;
+    switch (status) {
+    case LiveStatus::Live:
+        return play();
+    case LiveStatus::Away:
+        stop();
+        return player_.showLoadConfig(VideoLoadConfig::getAnchorLeaveConfig());
+    case LiveStatus::Warned:
+        stop();
+        return player_.showLoadConfig(VideoLoadConfig::getLiveWarnConfig());
+    }
+}
+
+void RoomPlayback::play() {
+    if (!liveModel_ || liveModel_->chatMode)
+        return;
+    if (liveModel_->liveOrVideo) {
+        liveModel_->hardDecode = RVGlobalObject::shared().playerSettings.hardDecode;
+        player_.setCurrentUseSoftDecode(!liveModel_->hardDecode);
+        player_.liveControl()->setTitleString(liveModel_->title());
+        if (player_.currentStyle() != VideoPlayer::Style::Live)
+            player_.setCurrentStyle(VideoPlayer::Style::Live);
+        showSelection();
+        if (keepsCarriedStream_ && player_.isPlaying())
+            return;
+        return setPlayerContentString(liveModel_->getPlayUrl());
+    }
+    if (!liveModel_->videoInfo)
+        return;
+    const RVVideoInfo& video = *liveModel_->videoInfo;
+    liveModel_->hardDecode = false;
+    player_.setCurrentUseSoftDecode(true);
+    if (player_.currentStyle() != VideoPlayer::Style::Video)
+        player_.setCurrentStyle(VideoPlayer::Style::Video);
+    player_.videoControl()->setUsersNum(video.playCnt.toLongLong());
+    player_.videoControl()->setTitleString(video.title);
+    setPlayerContentString(video.playAddress());
+}
+
+void RoomPlayback::stop() {
+    keepsCarriedStream_ = false;
+    if (playsRecording()) {
+        const double position = player_.getCurrentPlaybackTime();
+        const double duration = player_.getDuration();
+        const QString videoId = liveModel_->videoInfo->flashvars.VideoID;
+        if (!videoId.isEmpty() && position > kUnrememberedEnds && duration - kUnrememberedEnds > position)
+            RVPlayVideoTool::putVideoId(videoId, position);
+    }
+    player_.stop();
+}
+
+void RoomPlayback::playRecording(const RVVideoInfo& video) {
+    if (!liveModel_)
+        return;
+    stop();
+    liveModel_->videoInfo = video;
+    liveModel_->chatMode = false;
+    liveModel_->liveOrVideo = false;
+    liveModel_->hardDecode = false;
+    play();
+}
+
+void RoomPlayback::backToLive() {
+    if (!playsRecording())
+        return;
+    stop();
+    liveModel_->liveOrVideo = true;
+    play();
+}
+
+void RoomPlayback::setPlayerContentString(const QString& address) {
+    liveModel_->timeModel.playerRecived = RVLagTimeModel::getCurrentTime();
+    const NetworkKind network = RVGlobalObject::shared().netStatus();
+    if (network == NetworkKind::None)
+        return player_.showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
+    if (network == NetworkKind::Mobile && !acceptsMobileData_ &&
+        RVGlobalObject::shared().playerSettings.warnNoWifi)
+        return player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
+    player_.setContentString(address);
+}
+
+void RoomPlayback::showSelection() {
+    player_.lineView()->setSelectedPath(liveModel_->selectedRoute, liveModel_->selectedQuality);
+    player_.liveControl()->setQualityName(liveModel_->getQualityName());
+}
+
+void RoomPlayback::onLoadType(int type) {
+    if (!liveModel_)
+        return;
+    switch (type) {
+    case VideoPlayer::Prepared:
+        if (isLive() && player_.player())
+            LagReportTool::shared().cdnIP = iptoint(QUrl(player_.player()->address()).host());
+        break;
+    case VideoPlayer::FirstFrame:
+        if (!isLive()) {
+            const double position =
+                liveModel_->videoInfo
+                    ? RVPlayVideoTool::getTimeByVideoId(liveModel_->videoInfo->flashvars.VideoID)
+                    : 0;
+            if (position != 0)
+                player_.seekToPos(position);
+        } else {
+            RoomLagReports::lagReportVideoPrepare(*liveModel_);
+        }
+        break;
+    case VideoPlayer::LoadingBegan:
+        liveModel_->timeModel.videoLoadBegan = RVLagTimeModel::getCurrentTime();
+        break;
+    case VideoPlayer::LoadingEnded:
+        if (isLive())
+            RoomLagReports::lagReportVideoLoading(*liveModel_);
+        break;
+    case VideoPlayer::Finished:
+        RVCdnTool::shared().updateIPes();
+        break;
+    case VideoPlayer::Failed:
+        RVCdnTool::shared().updateIPes();
+        RoomLagReports::lagReportStop(*liveModel_);
+        onLiveFailed();
+        break;
+    default:
+        break;
+    }
+}
+
+void RoomPlayback::onLiveFailed() {
+    if (!isLive() || liveModel_->liveStatus != LiveStatus::Live)
+        return;
+    if (liveModel_->retryCount >= kRetries)
+        return player_.showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
+    ++liveModel_->retryCount;
+    stop();
+    play();
+}
+
+void RoomPlayback::onLineChosen(int route, int quality) {
+    if (!liveModel_)
+        return;
+    if (!RVGlobalObject::shared().isLogin() && quality < liveModel_->selectedQuality) {
+        player_.lineView()->show(false, true);
+        emit signInWanted("还未登录！登录后享受更高清画质哦~");
+        return;
+    }
+    liveModel_->selectedRoute = route;
+    LagReportTool& reporter = LagReportTool::shared();
+    const int lastCdn = reporter.cdnKey;
+    switchTo(quality);
+    reporter.lastCdn = lastCdn;
+    reporter.cdnKey = liveModel_->cdn().toInt();
+    VARizoRouteTool::putRoute(route, quality);
+    play();
+}
+
+void RoomPlayback::mobileNetworkCame() {
+    if (acceptsMobileData_ || !RVGlobalObject::shared().playerSettings.warnNoWifi || !liveModel_ ||
+        liveModel_->chatMode)
+        return;
+    stop();
+    player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
+}
+
+void RoomPlayback::selectNormalQuality() {
+    if (!liveModel_ || !liveModel_->isMultiDecode() || !isLive())
+        return;
+    switchTo(kNormalQuality);
+    LagReportTool& reporter = LagReportTool::shared();
+    reporter.lastCdn = liveModel_->cdn().toInt();
+    reporter.lastRate = kNormalQuality;
+    RoomLagReports::lagReportSwitchQuality(*liveModel_);
+    play();
+}
+
+void RoomPlayback::switchTo(int quality) {
+    liveModel_->selectedQuality = quality;
+    liveModel_->chatMode = false;
+    liveModel_->liveOrVideo = true;
+    liveModel_->retryCount = 0;
+    keepsCarriedStream_ = false;
+    RVGlobalObject::shared().playerSettings.hardDecode = false;
+    const QString cdn = liveModel_->cdn();
+    const int cdnIndex = RVCdnTool::cdnIndexWithCdn(cdn);
+    BarrageTool::shared().sendCdnCommand(cdnIndex, quality, iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
+    LagReportTool::shared().currentLineIndex = static_cast<quint8>(cdnIndex);
+}
+
+}  // namespace rovane

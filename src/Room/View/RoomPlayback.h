@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Player/Model/RVPlayLiveModel.h"
+#include "Room/Model/RoomLagReports.h"
+
+#include <QObject>
+
+namespace rovane {
+
+class VideoPlayer;
+
+/// The playback of a game room: which stream its player shows, live or recorded, on which line and in
+/// which quality, and what a failing or finished stream leads to. The portrait room plays by other rules.
+class RoomPlayback : public QObject {
+    Q_OBJECT
+
+public:
+    /// A failing live stream is tried again this many times before the error panel shows.
+    static constexpr int kRetries = 3;
+    /// The quality that a guest is switched to, and that "标清" names.
+    static constexpr int kNormalQuality = 3;
+    /// Recorded positions this close to either end are not remembered.
+    static constexpr double kUnrememberedEnds = 5;
+
+    explicit RoomPlayback(VideoPlayer& player);
+
+    /// Null until the room's first line is known.
+    const RVPlayLiveModel* liveModel() const { return liveModel_ ? &*liveModel_ : nullptr; }
+    /// The lag reports of the chat's sign-in and of a line that the viewer sent.
+    void reportOpenRoom() const;
+    void reportSilenceBroken();
+    bool isLive() const { return liveModel_ && liveModel_->liveOrVideo && !liveModel_->chatMode; }
+
+    /// A new play state for the room, which keeps chat-only mode, and plays it as its status allows.
+    void playRoom(const RVRoomInfo& info);
+    /// The line and quality that the mini player was playing, applied to the next play state only.
+    /// The player took over the mini player's stream: live plays go on with it
+    /// while it plays, until the room stops it or changes the line.
+    void carryOver(int route, int quality);
+    void play();
+    void stop();
+
+    /// A recording of the room's anchor, in place of the live stream.
+    void playRecording(const RVVideoInfo& video);
+    void backToLive();
+    /// "标清" on the same line, for a guest or a viewer who does not want to be warned of mobile data.
+    void selectNormalQuality();
+    /// The network turned to mobile data: unless the viewer accepted it, the play stops and asks.
+    void mobileNetworkCame();
+    bool playsRecording() const { return liveModel_ && !liveModel_->liveOrVideo; }
+
+    /// Plays on air; shows why not otherwise.
+    void liveStatusDidChanged(LiveStatus status);
+
+signals:
+    /// The viewer asked for something that a guest may not have; the text says why.
+    void signInWanted(const QString& reason);
+
+private:
+    void setPlayerContentString(const QString& address);
+    void showSelection();
+    void onLoadType(int type);
+    void onLiveFailed();
+    void onLineChosen(int route, int quality);
+    /// Live in that quality on the selected line, told to the chat server; the caller then plays.
+    void switchTo(int quality);
+
+    VideoPlayer& player_;
+    std::optional<RVPlayLiveModel> liveModel_;
+    int carriedRoute_ = -1;
+    int carriedQuality_ = -1;
+    bool keepsCarriedStream_ = false;
+    /// The viewer said yes to mobile data for this room.
+    bool acceptsMobileData_ = false;
+};
+
+}  // namespace rovane

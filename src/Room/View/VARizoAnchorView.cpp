@@ -1,0 +1,194 @@
+#include "Room/View/VARizoAnchorView.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Formats.h"
+#include "Common/Model/Notifications.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/View/RVBaseCell.h"
+#include "Common/View/WebImageView.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Room/Model/LiveTool.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kAvatarSide = 56;
+constexpr int kSubscribeWidth = 50;
+constexpr int kSubscribeHeight = 60;
+constexpr int kSectionHeight = 44;
+constexpr int kItemGap = 6;
+constexpr int kItemTextHeight = 46;
+
+/// One recording: its picture, its title, its date and how often it was played.
+class VideoItemView : public RVBaseCell {
+public:
+    VideoItemView() {
+        setSeparatorVisible(false);
+        imageView_->setClipsToCorners(true);
+        imageView_->setCornerRadius(4);
+        titleLabel_->setMaxLines(1);
+    }
+
+    void setVideoInfo(const RVVideoInfo& video) {
+        imageView_->downloadImage(video.spic, "default_room");
+        titleLabel_->setText(video.title);
+        nameLabel_->setText(formartDateInput(video.addTime.toLongLong(), "yyyy-MM-dd"));
+        watchLabel_->setText(getNumberFormat(video.playCnt.toLongLong()) + "次播放");
+        setAccessibleName(video.title);
+    }
+
+protected:
+    void layoutChildren() override {
+        place(imageView_).fillWidth().top(0).bottom(kItemTextHeight);
+        place(titleLabel_).fillWidth(5).below(imageView_, 5).height(18);
+        place(nameLabel_).left(5).bottom(5).height(18).width(width() / 2);
+        place(watchLabel_).right(5).bottom(5).height(18).width(width() / 2 - 10);
+    }
+
+private:
+    WebImageView* imageView_ = add<WebImageView>();
+    Label* titleLabel_ = add<Label>(QString(), 13, Colors::text);
+    Label* nameLabel_ = add<Label>(QString(), 12, Colors::secondaryText);
+    Label* watchLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignRight | Qt::AlignVCenter);
+};
+
+}  // namespace
+
+RVUpDownBtn::RVUpDownBtn() : Button(Icon{"ic_dingyue_on", "订阅"}) {
+    setTitle("订阅");
+    setTitleFont(Fonts::regular(10));
+    setTitleColor(Colors::secondaryText);
+    setPicturePosition(PicturePosition::Top, 6);
+    setPicture("ic_dingyue_off", Selected);
+    setTitle("已订阅", Selected);
+}
+
+void RVUpDownBtn::setFollowed(bool followed) {
+    setSelected(followed);
+    setAccessibleName(followed ? "已订阅" : "订阅");
+}
+
+AnchorHeaderView::AnchorHeaderView() : View(Qt::white), icon_(add<WebImageView>()) {
+    icon_->setCornerRadius(kAvatarSide / 2.0);
+    icon_->setClipsToCorners(true);
+}
+
+void AnchorHeaderView::setModel(const RVRoomInfo& info) {
+    icon_->downloadImage(info.avatar + "-medium", "default_avatar");
+    nameLb_->setText(info.nickname);
+    gameLb_->setStyledText({{.text = "正在直播："}, {.text = info.gameName, .color = Colors::accent}});
+    cntLb_->setText(getNumberFormat(info.online.toLongLong()) + "人在看");
+}
+
+void AnchorHeaderView::layoutChildren() {
+    place(icon_).size(kAvatarSide, kAvatarSide).left(15).centerY();
+    place(subcribeBtn_).size(kSubscribeWidth, kSubscribeHeight).right(15).centerY();
+    place(nameLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).top(16).height(20);
+    place(gameLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).below(nameLb_, 4).height(16);
+    place(cntLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).below(gameLb_, 2).height(16);
+}
+
+VARizoAnchorView::VARizoAnchorView()
+    : View(Colors::pageBackground),
+      loader_(tbv_, {
+                        .request =
+                            [this](int page, bool, const Callbacks& callbacks) {
+                                LiveTool::loadVideoInfoByHot(isShowHot_, anchorUid_, page, callbacks);
+                            },
+                        .parse = [](const Json& reply) { return listOf<RVVideoInfo>(reply["data"]); },
+                        .changed = [this] { showVideos(); },
+                    }) {
+    sectionHeader_->setBackground(Qt::white);
+    sectionHeader_->setTitles({"最新视频", "热门推荐"});
+    connect(sectionHeader_, &SegmentBar::tapped, this, [this](int index) {
+        sectionHeader_->setPosition(index);
+        loadVideoByHot(index == 1, anchorUid_);
+    });
+    connect(headerView_->subcribeBtn(), &Button::clicked, this, &VARizoAnchorView::subscribeBtnClicked);
+    tbv_->setInsets(kItemGap, kItemGap);
+}
+
+void VARizoAnchorView::setModel(const RVRoomInfo& info) {
+    headerView_->setModel(info);
+}
+
+void VARizoAnchorView::loadVideoByHot(bool hot, const QString& anchorUid) {
+    isShowHot_ = hot;
+    anchorUid_ = anchorUid;
+    // Rows index the list, so the table is emptied together with it.
+    loader_.clear();
+    loader_.refresh();
+}
+
+void VARizoAnchorView::setupState(bool followed) {
+    headerView_->subcribeBtn()->setFollowed(followed);
+}
+
+void VARizoAnchorView::subscribeBtnClicked() {
+    if (!RVGlobalObject::shared().isLogin()) {
+        emit Notifications::shared().needLogin();
+        return;
+    }
+    BarrageTool& chat = BarrageTool::shared();
+    const QString anchorUid = chat.identity().anchorUid;
+    const auto refused = [](const Json& reply) {
+        CommonFunc::showHudTips(reply["message"].safeString(), HudType::Error);
+    };
+    if (chat.identity().isFollowed) {
+        RVStatTool::trackEvent("gamelive_unsubscribe");
+        return UserTool::unfollowUser(anchorUid, {
+                                                     .owner = this,
+                                                     .success =
+                                                         [this](const Json&) {
+                                                             setupState(false);
+                                                             CommonFunc::showHudTips("取消订阅",
+                                                                                     HudType::Information);
+                                                             BarrageTool::shared().setIsFollowed(false);
+                                                             emit updateFollowState(false);
+                                                         },
+                                                     .error = refused,
+                                                 });
+    }
+    RVStatTool::trackEvent("gamelive_subscribe");
+    UserTool::followUser(anchorUid, {
+                                        .owner = this,
+                                        .success =
+                                            [this](const Json&) {
+                                                setupState(true);
+                                                BarrageTool::shared().setIsFollowed(true);
+                                                emit updateFollowState(true);
+                                                emit showLiveNotice();
+                                            },
+                                        .error = refused,
+                                    });
+}
+
+void VARizoAnchorView::showVideos() {
+    const std::vector<RVVideoInfo>& videos = loader_.items;
+    const double itemWidth = (width() - 3 * kItemGap) / 2.0;
+    tbv_->setSections({{
+        .count = countOf(videos),
+        .columns = 2,
+        .rowLength = itemWidth * 9 / 16 + kItemTextHeight,
+        .columnSpacing = kItemGap,
+        .rowSpacing = kItemGap,
+        .insets = {kItemGap, 0, kItemGap, 0},
+        .cells = cellsOf<VideoItemView>(
+            [&videos](VideoItemView& item, int row) { item.setVideoInfo(videos[row]); }),
+        .selected =
+            [this](int row) {
+                if (row < countOf(loader_.items))
+                    emit videoItemClick(loader_.items[row]);
+            },
+    }});
+}
+
+void VARizoAnchorView::layoutChildren() {
+    place(headerView_).fillWidth().top(0).height(AnchorHeaderView::kHeight);
+    place(sectionHeader_).fillWidth().below(headerView_, 1).height(kSectionHeight);
+    place(tbv_).fillWidth().below(sectionHeader_).bottom(0);
+}
+
+}  // namespace rovane

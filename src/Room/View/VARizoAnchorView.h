@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Common/View/PagedLoader.h"
+#include "Player/Model/RVVideoInfo.h"
+#include "Room/Model/RVRoomInfo.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/SegmentBar.h"
+
+namespace rovane {
+
+class WebImageView;
+
+/// The subscribe button of the anchor card: a picture over its title.
+class RVUpDownBtn : public Button {
+public:
+    RVUpDownBtn();
+    void setFollowed(bool followed);
+};
+
+/// The anchor card: who broadcasts, what, to how many, and the subscribe button.
+class AnchorHeaderView : public View {
+public:
+    static constexpr int kHeight = 90;
+
+    AnchorHeaderView();
+    void setModel(const RVRoomInfo& info);
+    RVUpDownBtn* subcribeBtn() const { return subcribeBtn_; }
+
+protected:
+    void layoutChildren() override;
+
+private:
+    WebImageView* icon_;
+    Label* nameLb_ = add<Label>(QString(), 15, Colors::text);
+    Label* gameLb_ = add<Label>(QString(), 12, Colors::secondaryText);
+    Label* cntLb_ = add<Label>(QString(), 12, Colors::secondaryText);
+    RVUpDownBtn* subcribeBtn_ = add<RVUpDownBtn>();
+};
+
+/// The first page of a game room: the anchor card above the anchor's recordings, latest or hot. The
+/// follow and unfollow of the room are done here.
+class VARizoAnchorView : public View {
+    Q_OBJECT
+
+public:
+    VARizoAnchorView();
+
+    void setModel(const RVRoomInfo& info);
+    /// Starts the list of the anchor's recordings afresh.
+    void loadVideoByHot(bool hot, const QString& anchorUid);
+    void setupState(bool followed);
+    void subscribeBtnClicked();
+    const std::vector<RVVideoInfo>& videos() const { return loader_.items; }
+
+signals:
+    void updateFollowState(bool followed);
+    void showLiveNotice();
+    void videoItemClick(const rovane::RVVideoInfo& video);
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void showVideos();
+
+    AnchorHeaderView* headerView_ = add<AnchorHeaderView>();
+    SegmentBar* sectionHeader_ = add<SegmentBar>();
+    RVBaseCollectionView* tbv_ = add<RVBaseCollectionView>();
+    PagedLoader<RVVideoInfo> loader_;
+    QString anchorUid_;
+    bool isShowHot_ = false;
+};
+
+}  // namespace rovane

@@ -1,0 +1,62 @@
+#include "Room/View/VARizoRankView.h"
+
+#include "Common/Model/RVStatTool.h"
+#include "Room/Model/LiveTool.h"
+#include "Ui/SegmentedControl.h"
+#include "User/View/RVRankView.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kRankCount = 10;
+constexpr int kPodiumPlaces = 3;
+
+}  // namespace
+
+VARizoRankView::VARizoRankView()
+    : View(Qt::white),
+      segment_(add<SegmentedControl>(QStringList{"周榜", "总榜"})),
+      rankView_(add<RVRankView>()) {
+    connect(segment_, &SegmentedControl::selected, this, &VARizoRankView::segmentClicked);
+}
+
+VARizoRankView::Ranking VARizoRankView::split(std::vector<RVDyListModel> list) {
+    Ranking ranking;
+    const auto podiumEnd = list.begin() + std::min<ptrdiff_t>(kPodiumPlaces, countOf(list));
+    ranking.header.assign(list.begin(), podiumEnd);
+    ranking.rest.assign(podiumEnd, list.end());
+    return ranking;
+}
+
+void VARizoRankView::loadFansDataWithRoomId(const QString& roomId, const QString& badgeName) {
+    load_.reset();
+    LiveTool::loadRoomFansRankWithRoomId(
+        roomId, kRankCount,
+        {
+            .owner = &load_,
+            .success =
+                [this, badgeName](const Json& reply) {
+                    rankView_->setFansTitle(badgeName);
+                    total_ = split(listOf<RVDyListModel>(reply["data"]["total"]));
+                    week_ = split(listOf<RVDyListModel>(reply["data"]["week"]));
+                    segment_->setSelectedIndex(Week);
+                    segmentClicked(Week);
+                },
+        });
+}
+
+void VARizoRankView::segmentClicked(int index) {
+    if (index != Week && index != Total)
+        return;
+    RVStatTool::trackEvent("gamelive_fansrank", index == Week ? "粉丝周榜" : "粉丝总榜");
+    const Ranking& shown = index == Week ? week_ : total_;
+    rankView_->setHeaderArr(shown.header);
+    rankView_->setTargetArr(shown.rest);
+}
+
+void VARizoRankView::layoutChildren() {
+    place(segment_).width(width() * 0.85).height(30).centerX().top(10);
+    place(rankView_).fillWidth().top(50).bottom(0);
+}
+
+}  // namespace rovane

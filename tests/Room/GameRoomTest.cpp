@@ -1,0 +1,267 @@
+#include "App/State/RVGlobalObject.h"
+#include "Gift/View/MPGiftView.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Player/Model/VARizoRouteTool.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/View/PlayController.h"
+#include "Room/View/RVPlayHeader.h"
+#include "Room/View/RVSuspendWindow.h"
+#include "Room/View/VARizoAnchorView.h"
+#include "Support/ChatTest.h"
+
+namespace rovane {
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::kGameRoom;
+
+/// Rooms opened straight from their configuration, as links and pushes open them.
+class GameRoomTest : public ChatTest {
+protected:
+    GameRoomTest() { launch(); }
+    ~GameRoomTest() override {
+        quit();
+        EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    PlayController* enter(int roomId) {
+        return open<PlayController>(RVRoomConfig{.ID = QString::number(roomId), .title = "房间"});
+    }
+
+    static bool joined() {
+        return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
+    }
+
+    /// A second room that the demo viewer follows.
+    int otherFollowedRoom() {
+        const int other = world.rooms[1].id;
+        world.findAccount("demo")->follows.append(other);
+        return other;
+    }
+};
+
+TEST_F(GameRoomTest, AChangeOfRoomDropsTheRepliesOfTheEarlierOne) {
+    const int other = otherFollowedRoom();
+    server.hold("static/v2.1/room/");
+    PlayController* room = enter(kGameRoom);
+    room->reloadPlayItem({.ID = QString::number(other)});
+    server.release("static/v2.1/room/");
+    drain();
+    ASSERT_TRUE(room->roomInfo());
+    EXPECT_EQ(room->roomInfo()->ID, QString::number(other));
+    EXPECT_EQ(RVGlobalObject::shared().roomConfig->ID, QString::number(other));
+}
+
+TEST_F(GameRoomTest, AFanSignedInOneRoomMaySignInTheNextAfterAChangeInPlace) {
+    signIn();
+    const int other = otherFollowedRoom();
+    world.findAccount("demo")->follows.append(kGameRoom);
+    server.override("actives/signin/fans.status", sandbox::refused("今天已经签到过了"));
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_TRUE(room->header()->isSigned());
+    ASSERT_EQ(room->header()->followState(), RVPlayHeader::FollowState::Followed);
+    EXPECT_FALSE(room->header()->signBtn()->isEnabled());
+
+    server.restore("actives/signin/fans.status");
+    room->reloadPlayItem({.ID = QString::number(other)});
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_FALSE(room->header()->isSigned());
+    EXPECT_TRUE(room->header()->signBtn()->isEnabled());
+    EXPECT_TRUE(shows("签到"));
+}
+
+TEST_F(GameRoomTest, AFollowerWhoIsNoFanGetsTheRulesAndAFanSignsInOnce) {
+    signIn();
+    world.findAccount("demo")->follows.append(kGameRoom);
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    tap("签到");
+    ASSERT_TRUE(shows("签到规则"));
+    tap("成为粉丝");
+    settle();
+    EXPECT_FALSE(shows("签到规则"));
+    EXPECT_TRUE(server.requests("fans.sign").empty());
+    EXPECT_TRUE(room->giftView()->isVisible()) << "the gifts that make a fan";
+    tapAt({187, 100});
+    settle();
+    EXPECT_FALSE(room->giftView()->isVisible());
+
+    chat.push(kGameRoom, {{"cmdid", "Level.Fans"}, {"level", 3}});
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().identity().userFansLevel == "3"; }));
+    tap("签到");
+    EXPECT_TRUE(shows("签到成功"));
+    EXPECT_TRUE(room->header()->isSigned());
+    EXPECT_TRUE(shows("已签到"));
+    advance(3s);
+    room->reloadPlayItem(room->roomConfig());
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_TRUE(room->header()->isSigned()) << "the server remembers the sign-in of the day";
+}
+
+TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime) {
+    for (const bool first : {true, false}) {
+        PlayController* room = enter(kGameRoom);
+        ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+        press(Qt::Key_Escape);
+        settle();
+        ASSERT_TRUE(RVSuspendWindow::shared().data());
+        tap("关闭小窗");
+        EXPECT_EQ(shows("小窗播放,可在我的设置中关闭"), first);
+        EXPECT_FALSE(RVSuspendWindow::shared().data());
+        advance(4s);
+    }
+    RVGlobalObject::shared().setSuspendClosed(true);
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(RVSuspendWindow::shared().data()) << "the viewer switched the mini player off";
+}
+
+TEST_F(GameRoomTest, TheAnchorTabShowsOnlyTheListAskedForLast) {
+    PlayController* room = enter(kGameRoom);
+    server.hold("static/v2.1/video/new/");
+    drain();
+    tap("主播");
+    tap("热门推荐");
+    drain();
+    server.release("static/v2.1/video/new/");
+    drain();
+    const std::vector<RVVideoInfo>& videos = room->anchorView()->videos();
+    ASSERT_FALSE(videos.empty());
+    EXPECT_TRUE(videos.front().title.endsWith("精彩回放 6")) << "the most played first, not the newest";
+}
+
+TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    advance(299s);
+    EXPECT_FALSE(VARizoRouteTool::isTipLoginInPlayToday());
+    advance(1s);
+    EXPECT_TRUE(VARizoRouteTool::isTipLoginInPlayToday());
+}
+
+TEST_F(GameRoomTest, MobileDataAsksFirstAndTheBackgroundStopsTheRoomUntilItComesBack) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    Device& device = Device::shared();
+    device.setNetwork(NetworkKind::Mobile);
+    drain();
+    EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::MobileNetwork);
+    EXPECT_FALSE(room->player()->isPlaying());
+    emit room->player()->videoPlayerMobileContinueClick();
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+
+    RVGlobalObject::shared().setAppBackPlay(true);
+    device.setInBackground(true);
+    drain();
+    EXPECT_TRUE(room->player()->isPlaying()) << "the sound goes on in the background";
+    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), nullptr);
+    device.setInBackground(false);
+    RVGlobalObject::shared().setAppBackPlay(false);
+    device.setInBackground(true);
+    drain();
+    EXPECT_FALSE(room->player()->isPlaying());
+    device.setInBackground(false);
+    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), &room->chat());
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+}
+
+TEST_F(GameRoomTest, AnEmptyRoomIdIsRefusedAndTheRoomCloses) {
+    open<PlayController>(RVRoomConfig{});
+    ASSERT_TRUE(shows("进入直播间失败"));
+    tap("确定");
+    settle();
+    EXPECT_FALSE(inSight<PlayController>());
+    EXPECT_TRUE(server.requests("static/v2.1/room/").empty());
+}
+
+TEST_F(GameRoomTest, ARoomWithoutFireworksKeepsItsFireworkPageEmptyWhicheverReplyComesFirst) {
+    for (const bool giftsFirst : {true, false}) {
+        server.hold(giftsFirst ? "static/v2.1/room/" : "gift");
+        PlayController* room = enter(sandbox::kRoomWithoutFireworks);
+        drain();
+        server.release(giftsFirst ? "static/v2.1/room/" : "gift");
+        drain();
+        ASSERT_TRUE(room->roomInfo());
+        EXPECT_TRUE(room->giftView()->fireworks().empty()) << giftsFirst;
+        room->closedControllerWithSuspendShow(false);
+        settle();
+    }
+}
+
+TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    Device::shared().setNetwork(NetworkKind::None);
+    emit room->player()->videoPlayerRefreshClick();
+    drain();
+    EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::LoadError);
+    EXPECT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
+}
+
+TEST_F(GameRoomTest, ARoomThatIsNotThereCanBeLeftAtAnyMoment) {
+    PlayController* room = enter(999'999);
+    drain();
+    EXPECT_FALSE(room->roomInfo());
+    EXPECT_TRUE(eventNames().contains("load_roominfo_error"));
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(inSight<PlayController>());
+
+    server.hold("static/v2.1/room/");
+    enter(kGameRoom);
+    press(Qt::Key_Escape);
+    settle();
+    server.release("static/v2.1/room/");
+    drain();
+    EXPECT_FALSE(inSight<PlayController>());
+    EXPECT_FALSE(RVGlobalObject::shared().roomInfo) << "a late reply does not bring the room back";
+}
+
+TEST_F(GameRoomTest, AnAwayAnchorShowsWhyNothingPlays) {
+    PlayController* room = enter(sandbox::kAwayRoom);
+    drain();
+    EXPECT_TRUE(shows("主播不在家,请选择其他直播"));
+    EXPECT_FALSE(room->player()->player());
+}
+
+TEST_F(GameRoomTest, AFailingLiveStreamIsTriedThreeTimesThenShowsTheErrorPanel) {
+    PlayController* room = enter(kGameRoom);
+    drain();
+    VideoPlayer* player = room->player();
+    ASSERT_TRUE(player->player());
+    emit player->videoPlayerLoadType(VideoPlayer::Finished);
+    EXPECT_EQ(room->playback().liveModel()->retryCount, 0) << "an ended stream is not tried again";
+    for (int retry = 1; retry <= RoomPlayback::kRetries; ++retry) {
+        emit player->videoPlayerLoadType(VideoPlayer::Failed);
+        EXPECT_EQ(room->playback().liveModel()->retryCount, retry);
+        EXPECT_TRUE(player->player()) << "retry " << retry;
+        EXPECT_EQ(player->loadPanel()->type(), VideoLoadConfig::Unknown);
+    }
+    emit player->videoPlayerLoadType(VideoPlayer::Failed);
+    EXPECT_EQ(player->loadPanel()->type(), VideoLoadConfig::LoadError);
+
+    emit player->playerDidSelectedIndexPath(1, 2);
+    EXPECT_EQ(room->playback().liveModel()->retryCount, 0);
+    EXPECT_EQ(player->loadPanel()->type(), VideoLoadConfig::Unknown);
+}
+
+TEST_F(GameRoomTest, AGuestKeepsTheQualityWhenAskingForABetterOne) {
+    PlayController* room = enter(kGameRoom);
+    drain();
+    const int quality = room->playback().liveModel()->selectedQuality;
+    emit room->player()->playerDidSelectedIndexPath(0, quality - 1);
+    EXPECT_EQ(room->playback().liveModel()->selectedQuality, quality);
+    emit room->player()->playerDidSelectedIndexPath(0, quality + 1);
+    EXPECT_EQ(room->playback().liveModel()->selectedQuality, quality + 1);
+}
+
+}  // namespace
+}  // namespace rovane

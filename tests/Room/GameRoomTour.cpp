@@ -1,0 +1,345 @@
+#include "App/State/RVGlobalObject.h"
+#include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/RVKeyboardView.h"
+#include "Gift/View/MPGiftView.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/View/PlayController.h"
+#include "Room/View/RVChangeRoomView.h"
+#include "Room/View/RVPlayHeader.h"
+#include "Room/View/RVSuspendWindow.h"
+#include "Room/View/VARizoAnchorView.h"
+#include "Support/ChatTest.h"
+#include "Ui/TextField.h"
+#include "sandbox/LagSink.h"
+
+#include <QRegularExpression>
+
+namespace rovane {
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::kGameRoom;
+
+constexpr auto kTileAnchor = "狙神老K";
+
+/// The game room, entered from the home tab as a viewer does.
+class GameRoomTour : public ChatTest {
+protected:
+    ~GameRoomTour() override {
+        quit();
+        EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    /// Taps the tile of a game room on the home tab.
+    PlayController* enterFromHome() {
+        tap(kTileAnchor);
+        settle();
+        return inSight<PlayController>();
+    }
+
+    static bool playsFor(const VideoPlayer* player, int frames) {
+        return waitUntil(
+            [&] { return player->player() && player->player()->statistics().framesShown >= frames; });
+    }
+
+    static bool joined() {
+        return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
+    }
+
+    int anchorUid() const {
+        for (const sandbox::Room& room : world.rooms) {
+            if (room.nickname == kTileAnchor)
+                return room.anchorUid;
+        }
+        return 0;
+    }
+
+    sandbox::LagSink& lagSink = sandbox.part<sandbox::LagSink>();
+};
+
+TEST_F(GameRoomTour, ATileOpensARoomThatPlaysFromItsPreloadLineAndJoinsTheChat) {
+    launch();
+    signIn();
+    server.hold("static/v2.1/room/");
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->roomConfig().ID, QString::number(world.roomOfAnchor(anchorUid()).id));
+    ASSERT_TRUE(room->player()->player()) << "the preload line plays before the room information";
+    EXPECT_FALSE(room->roomInfo());
+    server.release("static/v2.1/room/");
+    drain();
+    ASSERT_TRUE(room->roomInfo());
+    ASSERT_TRUE(playsFor(room->player(), 20));
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_TRUE(shows("聊天"));
+
+    tap(room->findChild<TextField*>());
+    type("主播好厉害");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return shows("主播好厉害"); }));
+    settle();
+    capture("room-chat");
+
+    // The lag sink decodes what the room told it.
+    ASSERT_TRUE(waitUntil([&] { return lagSink.reports.size() >= 2; }));
+    std::vector<lag::Kind> kinds;
+    for (const lag::ReportT& report : lagSink.reports)
+        kinds.push_back(report.kind);
+    EXPECT_THAT(kinds, testing::IsSupersetOf({lag::Kind::OpenRoom, lag::Kind::LoadPlayer}));
+}
+
+TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    settle();
+    tap(room->findChild<TextField*>());
+    type("我来了");
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(shows("登录以后可以发送弹幕消息"));
+    capture("room-login-gate");
+    QString pictureCode;
+    sandbox.announce = [&pictureCode](const QString& line) {
+        pictureCode = QRegularExpression("(\\d+)$").match(line).captured(1);
+    };
+    tap("登  录");
+    settle();
+    fill("请填写账号/手机号", "demo");
+    fill("请输入密码", sandbox::kDemoPassword);
+    tap("登 录");
+    settle();
+    if (shows("输入验证码")) {
+        type(pictureCode);
+        tap("确定");
+    }
+    advance(3s);
+    settle();
+    ASSERT_TRUE(RVGlobalObject::shared().isLogin()) << textsInSight().join(" | ").toStdString();
+    EXPECT_EQ(inSight<PlayController>(), room) << "the room is back, for the signed-in viewer";
+    ASSERT_TRUE(joined());
+    EXPECT_EQ(BarrageTool::shared().identity().userUid, RVGlobalObject::shared().user.uid);
+    tap(room->findChild<TextField*>());
+    type("我来了");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return shows("我来了"); }));
+}
+
+TEST_F(GameRoomTour, AGiftIsSentFromTheChatBarAndTheBalanceFalls) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    settle();
+    const qint64 gold = world.findAccount("demo")->gold;
+    tap("礼物");
+    settle();
+    ASSERT_TRUE(room->giftView()->isVisible());
+    capture("room-gift-panel");
+    tap("棒棒糖");
+    tap("赠送");
+    EXPECT_TRUE(shows("礼物已送达"));
+    ASSERT_TRUE(waitUntil([&] { return world.findAccount("demo")->gold < gold; }));
+    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, world.findAccount("demo")->gold)
+        << "the balance shown falls as the server's did";
+    settle();
+}
+
+TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 10));
+    ASSERT_TRUE(joined());
+    tap("全屏");
+    settle();
+    EXPECT_GT(room->player()->width(), room->player()->height());
+    const int roomId = room->roomConfig().ID.toInt();
+    chat.push(roomId, {{"cmdid", "chatmessage"},
+                       {"fromuid", "800003"},
+                       {"fromname", "路过的风"},
+                       {"content", "a&lt;b 才是真理"},
+                       {"level", 8}});
+    chat.push(roomId,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "[大笑]"}});
+    chat.push(
+        roomId,
+        {{"cmdid", "chatmessage"}, {"fromuid", "800005"}, {"fromname", "阿光"}, {"content", "冲冲冲[大笑]"}});
+    const auto& lines = room->barrageView()->lines();
+    ASSERT_TRUE(waitUntil([&] { return lines.size() >= 4; }));
+    advance(500ms);
+    EXPECT_EQ(room->chat().flying()->flyingCount(), 2U) << "a line of emoticons alone flies nothing";
+    capture("room-landscape");
+
+    tap("高清");
+    tap("标清");
+    settle();
+    ASSERT_TRUE(room->playback().liveModel());
+    EXPECT_EQ(room->playback().liveModel()->selectedQuality, 3);
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    tap(room->player());
+    EXPECT_TRUE(shows("标清"));
+    tap("退出全屏");
+    EXPECT_EQ(room->player()->width(), Metrics::screenShortSide);
+    EXPECT_TRUE(shows("聊天"));
+}
+
+TEST_F(GameRoomTour, FollowingTurnsTheButtonIntoTheFansSignIn) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    world.findAccount("demo")->follows.removeAll(room->roomConfig().ID.toInt());
+    room->reloadPlayItem(room->roomConfig());
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_EQ(room->header()->followState(), RVPlayHeader::FollowState::NotFollowed);
+    tap("主播");
+    capture("room-anchor");
+    tap(room->header()->signBtn());
+    settle();
+    const int roomId = room->roomConfig().ID.toInt();
+    EXPECT_TRUE(world.findAccount("demo")->follows.contains(roomId));
+    EXPECT_EQ(room->header()->followState(), RVPlayHeader::FollowState::Followed);
+    ASSERT_TRUE(shows("您已订阅了主播"));
+    capture("room-follow-prompt");
+    tap("开启提醒");
+    EXPECT_FALSE(shows("您已订阅了主播"));
+    EXPECT_TRUE(world.findAccount("demo")->reminders.contains(roomId));
+    EXPECT_TRUE(shows("主播开播时将会给您发"));
+    settle();
+    advance(3s);
+
+    // Unfollowing offers nothing; following again when the reminder fails says why.
+    tap("已订阅");
+    EXPECT_FALSE(world.findAccount("demo")->follows.contains(roomId));
+    EXPECT_FALSE(shows("您已订阅了主播"));
+    advance(3s);
+    server.override("user/subcribe_new", sandbox::refused("提醒开启失败"));
+    tap("订阅");
+    tap("开启提醒");
+    EXPECT_TRUE(shows("提醒开启失败"));
+    EXPECT_FALSE(shows("主播开播时将会给您发"));
+}
+
+TEST_F(GameRoomTour, ARecordingPlaysInTheRoomAndTheChatTabLeadsBackToLive) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 5));
+    tap("主播");
+    ASSERT_TRUE(waitUntil([&] { return !room->anchorView()->videos().empty(); }));
+    settle();
+    tap(find(room->anchorView()->videos().front().title));
+    tap("确定");
+    EXPECT_TRUE(room->playback().playsRecording());
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::Video);
+    capture("room-recording");
+
+    tap("聊天");
+    EXPECT_TRUE(shows("返回观看直播？"));
+    tap("确定");
+    EXPECT_FALSE(room->playback().playsRecording());
+    EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::Live);
+}
+
+TEST_F(GameRoomTour, BackHandsTheStreamToTheMiniPlayerWhichReturnsWithoutANewConnection) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 10));
+    const MediaPlayer* stream = room->player()->player();
+    tap("返回");
+    settle();
+    EXPECT_FALSE(inSight<PlayController>());
+    RVSupendContentView* mini = RVSuspendWindow::shared().content();
+    ASSERT_TRUE(mini && mini->isVisible());
+    EXPECT_EQ(mini->geometry().right() + 1, Metrics::screenShortSide - RVSupendContentView::kRightMargin);
+    capture("mini-player");
+
+    // Dropped half outside the right edge, it springs back inside.
+    const QPoint middle = centerOf(mini);
+    drag(middle, middle + QPoint(120, -200));
+    settle();
+    EXPECT_EQ(mini->geometry().right() + 1, Metrics::screenShortSide - RVSupendContentView::kEdgeInset);
+
+    drag(centerOf(mini), centerOf(mini) + QPoint(-90, -250));
+    settle();
+    ASSERT_TRUE(mini->isVisible());
+    EXPECT_TRUE(shows("首页"));
+    tap(mini);
+    settle();
+    PlayController* again = inSight<PlayController>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->player()->player(), stream) << "the same stream goes on";
+    drain();
+    EXPECT_EQ(again->player()->player(), stream) << "the room information does not restart it";
+    EXPECT_FALSE(mini->isVisible());
+}
+
+TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 5));
+    const QString first = room->roomConfig().ID;
+    tap("全屏");
+    tap("推荐");
+    settle();
+    RVChangeRoomView* panel = room->changeRoomView();
+    ASSERT_TRUE(panel && panel->isShowing());
+    ASSERT_GE(panel->recommended().size(), 2U);
+    capture("room-switcher");
+    const RVRoomItem next = panel->recommended()[1];
+    ASSERT_NE(next.ID, first);
+    tap(find(next.title));
+    settle();
+    EXPECT_EQ(room->roomConfig().ID, next.ID);
+    ASSERT_TRUE(room->roomInfo());
+    EXPECT_EQ(room->roomInfo()->ID, next.ID);
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    ASSERT_TRUE(joined());
+    EXPECT_EQ(BarrageTool::shared().identity().userRoomId, next.ID);
+
+    tap(room->player());
+    tap("推荐");
+    tap("观看历史");
+    settle();
+    capture("room-switcher-history");
+    EXPECT_TRUE(shows("今天"));
+    tap(find(world.room(first.toInt()).title));
+    settle();
+    EXPECT_EQ(room->roomConfig().ID, first);
+}
+
+TEST_F(GameRoomTour, TheRankPageShowsTheWeekAndAllTimeFansOnAPodium) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    drain();
+    tap("排行榜");
+    settle();
+    EXPECT_TRUE(shows("贡献 5.2万")) << "the first of the week";
+    EXPECT_FALSE(shows("贡献 88.0万"));
+    capture("room-rank-week");
+    tap("总榜");
+    settle();
+    EXPECT_TRUE(shows("贡献 88.0万"));
+    EXPECT_TRUE(shows("4")) << "the fourth place opens the rows";
+    capture("room-rank-total");
+}
+
+TEST_F(GameRoomTour, ALinkOpensItsRoom) {
+    launch(QUrl("rovane://open?roomid=100"));
+    settle();
+    PlayController* room = inSight<PlayController>();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->roomConfig().ID, "100");
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    capture("room-from-link");
+}
+
+}  // namespace
+}  // namespace rovane
