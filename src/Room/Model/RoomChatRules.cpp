@@ -1,7 +1,9 @@
 #include "Room/Model/RoomChatRules.h"
 
+#include "App/State/RVGlobalObject.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
+#include "Common/Model/CommonFunc.h"
 #include "User/Model/RVColorBrgInfo.h"
 
 namespace rovane {
@@ -29,6 +31,15 @@ void RoomChatRules::countSignedInLines(RVColorBrgInfo& colours, const Json& logi
 void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
     colours.totalCnt = colours.crrMsgAddCnt % kLinesPerColour;
     colours.crrMsgAddCnt = 0;
+}
+
+void RoomChatRules::fireworkAnswered(const Json& answer) {
+    RVUser::userRichUpdate();
+    if (answer["code"].safeInt() != 0)
+        return CommonFunc::showAlert("提示", answer["debug"].safeString());
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (global.isLogin())
+        global.user.slevel.opp = 2;
 }
 
 }  // namespace rovane

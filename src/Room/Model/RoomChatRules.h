@@ -20,5 +20,9 @@ void countSignedInLines(RVColorBrgInfo& colours, const Json& loginAnswer, int si
 /// A room's counters go into the total when the viewer leaves it: what is left over from tens.
 void leaveRoom(RVColorBrgInfo& colours);
 
+/// The server's answer to the viewer's firework: the wealth is fetched again whether it went up or not,
+/// and a refusal is told.
+void fireworkAnswered(const Json& answer);
+
 }  // namespace RoomChatRules
 }  // namespace rovane

@@ -143,15 +143,9 @@ void RoomChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command) {
 
 void RoomChat::didRecivedFirework(const QJsonObject& command) {
     const Json answer(command);
-    if (answer["cmdid"].safeString() != "usefire")
-        return;
-    RVGlobalObject& global = RVGlobalObject::shared();
     // The balance was lowered when the firework went out; the server's says what it cost, or that it did not.
-    RVUser::userRichUpdate();
-    if (answer["code"].safeInt() != 0)
-        return CommonFunc::showAlert("提示", answer["debug"].safeString());
-    if (global.isLogin())
-        global.user.slevel.opp = 2;
+    if (answer["cmdid"].safeString() == "usefire")
+        RoomChatRules::fireworkAnswered(answer);
 }
 
 void RoomChat::fly(const RVChatMessage& line) {

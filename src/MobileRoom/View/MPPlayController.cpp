@@ -1,0 +1,335 @@
+#include "MobileRoom/View/MPPlayController.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
+#include "Chat/View/ChatListView.h"
+#include "Chat/View/VideoInputView.h"
+#include "Common/Model/Notifications.h"
+#include "Common/Model/Prompter.h"
+#include "Common/Model/RVStatTool.h"
+#include "Gift/View/MPGiftEffectView.h"
+#include "Gift/View/MPGiftView.h"
+#include "Gift/View/MPLikeView.h"
+#include "MobileRoom/Model/MPRoomPaging.h"
+#include "MobileRoom/View/MPBottomBar.h"
+#include "MobileRoom/View/MPContentView.h"
+#include "MobileRoom/View/PortraitChat.h"
+#include "MobileRoom/View/PortraitPlayback.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Network/Barrage/RVSwitchRoomTool.h"
+#include "Player/Model/RVCdnTool.h"
+#include "Player/View/MPPlayer.h"
+#include "Room/Model/LiveTool.h"
+#include "Room/View/RVSuspendWindow.h"
+#include "Room/View/RoomGifts.h"
+#include "Ui/Button.h"
+#include "Ui/Screen.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kPageName = "美拍直播间";
+constexpr int kCloseSide = 36;
+constexpr int kHeaderTop = 26;
+constexpr int kHeaderHeight = 38;
+constexpr int kChatLeft = 6;
+constexpr int kChatRightGap = 66;
+constexpr int kChatBottom = 55;
+constexpr int kGiftEffectsGap = 10;
+constexpr int kLikeWidth = 80;
+constexpr int kLikeBottom = 38;
+
+/// The part of an upright screen below a 16:9 band that starts at 0.4 of the width, above the bottom bar.
+int heightOfChatView() {
+    const int shortSide = Metrics::screenShortSide;
+    return Metrics::screenLongSide - (shortSide * 128 / 320 + shortSide * 9 / 16 + kChatBottom);
+}
+
+/// The mini player's stream, when it shows the room that is being entered; any other room's is closed.
+std::unique_ptr<RVSuspend> adoptFloating(const RVRoomConfig& room) {
+    RVSuspendWindow& mini = RVSuspendWindow::shared();
+    const RVSuspend* floating = mini.data();
+    if (floating && floating->roomInfo.ID == room.ID)
+        return mini.destroy();
+    if (floating)
+        mini.destroyPlayerAndWindow();
+    return nullptr;
+}
+
+}  // namespace
+
+MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
+    : Page(Qt::black), configs_(std::move(configs)), index_(index) {
+    setSwipeBackWidth(0);
+    setStatusBarStyle(StatusBarStyle::Light);
+    std::unique_ptr<RVSuspend> carried = adoptFloating(roomConfig());
+    if (carried)
+        roomInfo_ = carried->roomInfo;
+    buildScreen();
+    player_ = contentView_->playerView()->add<MPPlayer>(carried ? std::move(carried->playerView) : nullptr);
+    playback_ = std::make_unique<PortraitPlayback>(*player_);
+    chat_ = std::make_unique<PortraitChat>(*barrageView_, *likeView_, *playback_);
+    connectContent();
+    resetConfig();
+    chat_->prepare();
+}
+
+MPPlayController::~MPPlayController() {
+    if (!left_)
+        destroy();
+}
+
+void MPPlayController::buildScreen() {
+    contentView_ = add<MPContentView>();
+    contentView_->setForbidVerticalPan(configs_.size() < 2);
+    View* gestures = contentView_->gestureView();
+    View* overlay = contentView_->overlay();
+    barrageView_ = overlay->add<MPBarrageView>();
+    barrageView_->lower();
+    giftEffects_ = gestures->add<MPGiftEffectView>();
+    likeView_ = gestures->add<MPLikeView>();
+    likeView_->startTimer();
+    closeBtn_ = contentView_->currentView()->add<Button>(Icon{"ic_live_close", "关闭直播间"});
+    giftView_ = add<MPGiftView>(GiftColorOption::light(false));
+    gifts_ = std::make_unique<RoomGifts>(*giftView_);
+}
+
+void MPPlayController::connectContent() {
+    connect(contentView_, &MPContentView::scrollToNext, this, &MPPlayController::scrollToNext);
+    connect(contentView_, &MPContentView::controlTapScreen, this, [this] { likeView_->showTheLove(); });
+    connect(contentView_, &MPContentView::controlGiftClick, this, [this] { gifts_->controlGiftClick(true); });
+    connect(contentView_, &MPContentView::controlSendClick, this, [this](const QString& text) {
+        contentView_->inputBar()->textField()->setText({});
+        chat_->sendBarrageMessage(text);
+    });
+    connect(closeBtn_, &Button::clicked, this, [this] { closedControllerWithSuspendShow(true); });
+    connect(chat_.get(), &PortraitChat::giftGiven, this,
+            [this](const QJsonObject& command) { giftEffects_->addGiftEffect(command, false); });
+    connect(player_, &MPPlayer::videoSizeDidRecieved, this,
+            [this](bool landscape) { contentView_->bottomBar()->updatePortraitVideo(!landscape); });
+}
+
+void MPPlayController::viewDidLoad() {
+    RVStatTool::liveViewDidLoadSet();
+    showControlWhenloaded(true);
+    loadRoomInfo();
+    resetPreloadView();
+    observe();
+}
+
+void MPPlayController::observe() {
+    Notifications& notifications = Notifications::shared();
+    connect(&notifications, &Notifications::userSignIn, this, &MPPlayController::reloadForNewViewer);
+    connect(&notifications, &Notifications::userSignOut, this, &MPPlayController::reloadForNewViewer);
+    Device& device = Device::shared();
+    connect(&device, &Device::enteredBackground, this, &MPPlayController::appDidEnterBackground);
+    connect(&device, &Device::enteredForeground, this, [this] {
+        chat_->listen();
+        reloadPlay();
+    });
+}
+
+void MPPlayController::viewWillAppear() {
+    RVStatTool::trackPageBegin(kPageName);
+}
+
+void MPPlayController::viewWillDisappear() {
+    RVStatTool::trackPageEnd(kPageName);
+}
+
+void MPPlayController::layoutChildren() {
+    place(contentView_).fill();
+    place(giftView_).fill();
+    // The room's views lie in the content layer's page, which is as large as this page.
+    const int shortSide = std::min(width(), height());
+    const QRect chat(kChatLeft, height() - kChatBottom - heightOfChatView(), shortSide - kChatRightGap,
+                     heightOfChatView());
+    barrageView_->setFrame(chat);
+    giftEffects_->setFrame({0, 0, width(), chat.top() - kGiftEffectsGap});
+    const int likeHeight = shortSide * 220 / 320;
+    likeView_->setFrame({width() - kLikeWidth, height() - kLikeBottom - likeHeight, kLikeWidth, likeHeight});
+    closeBtn_->setFrame(
+        {width() - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
+    player_->setFrame(rect());
+}
+
+int MPPlayController::previousIndex() const {
+    return MPRoomPaging::previousIndex(index_, countOf(configs_));
+}
+
+int MPPlayController::nextIndex() const {
+    return MPRoomPaging::nextIndex(index_, countOf(configs_));
+}
+
+void MPPlayController::resetConfig() {
+    playback_->resetTries();
+    RVGlobalObject::shared().roomConfig = roomConfig();
+    RVCdnTool& cdns = RVCdnTool::shared();
+    cdns.setCrrentVid(roomConfig().videoId);
+    cdns.updateIPes();
+    if (const RVSuspend* floating = RVSuspendWindow::shared().data();
+        floating && floating->roomInfo.ID != roomConfig().ID)
+        RVSuspendWindow::shared().destroyPlayerAndWindow();
+}
+
+void MPPlayController::scrollToNext(bool next) {
+    cleanData();
+    index_ = next ? nextIndex() : previousIndex();
+    resetConfig();
+    resetPreloadView();
+    delayedLoad_.startOnce(kLoadDelay, [this] { loadRoomInfo(); });
+}
+
+void MPPlayController::reloadPlay() {
+    cleanData();
+    resetConfig();
+    resetPreloadView();
+    delayedLoad_.startOnce(kLoadDelay, [this] { loadRoomInfo(); });
+}
+
+void MPPlayController::reloadForNewViewer() {
+    BarrageTool::shared().closeSocket();
+    cleanData();
+    resetPreloadView();
+    loadRoomInfo();
+}
+
+void MPPlayController::cleanData() {
+    roomLoad_.reset();
+    delayedLoad_.stop();
+    showControlWhenloaded(true);
+    playback_->clear();
+    barrageView_->cleanup();
+    likeView_->cleanData();
+    giftView_->cleanData();
+    giftEffects_->cleanData();
+    roomInfo_.reset();
+    fansSigned_ = false;
+    chat_->prepare();
+}
+
+void MPPlayController::resetPreloadView() {
+    player_->setImageUrl(roomConfig().spic);
+    contentView_->preView()->setRoomImage(configs_[size_t(previousIndex())].spic);
+    contentView_->nextView()->setRoomImage(configs_[size_t(nextIndex())].spic);
+}
+
+void MPPlayController::showControlWhenloaded(bool hide) {
+    likeView_->setHidden(hide);
+    contentView_->bottomBar()->setHidden(hide);
+    barrageView_->setHidden(hide || width() > height());
+}
+
+bool MPPlayController::isRoomAvailable(const QString& roomId) {
+    if (!roomId.isEmpty())
+        return true;
+    Prompter::shared().showAlert("进入直播间失败", {}, {"确定"}, [room = QPointer(this)](int) {
+        if (room)
+            room->closedControllerWithSuspendShow(false);
+    });
+    return false;
+}
+
+void MPPlayController::loadRoomInfo() {
+    delayedLoad_.stop();
+    const RVRoomConfig& room = roomConfig();
+    if (!isRoomAvailable(room.ID))
+        return;
+    contentView_->bottomBar()->updatePortraitVideo(room.verscr);
+    if (RVGlobalObject::shared().isLogin())
+        loadSignedInState();
+    gifts_->loadGifts(room, roomLoad_);
+    if (room.preloadCdn())
+        preloadVideoByConfig();
+    const auto failed = [this] { player_->showMessage("加载失败\n请检查网络状态"); };
+    LiveTool::loadRoomInfoWithRoomId(
+        room.ID, {
+                     .owner = &roomLoad_,
+                     .success = [this](const Json& reply) { roomInfoArrived(reply["data"]); },
+                     .error = [failed](const Json&) { failed(); },
+                     .failure = failed,
+                 });
+}
+
+void MPPlayController::loadSignedInState() {
+    const QString roomId = roomConfig().ID;
+    UserTool::recordWatch(roomId, {});
+    UserTool::getUserInfo({});
+    RVUser::userRichUpdate();
+    LiveTool::loadFanSignStatus(roomId, {
+                                            .owner = &roomLoad_,
+                                            .success = [this](const Json&) { fansSigned_ = false; },
+                                            .error =
+                                                [this](const Json& reply) {
+                                                    if (reply["code"].safeInt() == 1)
+                                                        fansSigned_ = true;
+                                                },
+                                        });
+}
+
+void MPPlayController::preloadVideoByConfig() {
+    const RVRoomInfo info = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig());
+    RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
+    playback_->playRoom(info);
+}
+
+void MPPlayController::roomInfoArrived(const Json& data) {
+    if (!isRoomAvailable(data["id"].safeString()))
+        return;
+    roomInfo_ = RVRoomInfo::fromJson(data);
+    const RVRoomInfo& info = *roomInfo_;
+    RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
+    playback_->playRoom(info);
+    gifts_->setRoomInfo(info);
+    chat_->join(info, configs_[size_t(previousIndex())].ID);
+    showControlWhenloaded(false);
+}
+
+void MPPlayController::appDidEnterBackground() {
+    chat_->stopListening();
+    if (RVGlobalObject::shared().isAppBackPlay() && player_->isPlaying()) {
+        if (roomInfo_)
+            roomInfo_->updateAppBackgroundAudioInfo();
+        return;
+    }
+    cleanData();
+}
+
+void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
+    if (left_)
+        return;
+    const bool handsOver = suspendShow && player_->isPlaying() && !RVGlobalObject::shared().suspendClosed();
+    if (handsOver) {
+        auto data = std::make_unique<RVSuspend>();
+        data->game = false;
+        data->roomInfo = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig());
+        data->roomConfigs = configs_;
+        data->roomIndex = index_;
+        const QRect frame(player_->mapTo(&Screen::current(), QPoint()), player_->size());
+        data->playerView = player_->destoryBySuspend();
+        RVSuspendWindow& mini = RVSuspendWindow::shared();
+        mini.setData(std::move(data), frame);
+        mini.show();
+    } else {
+        player_->destory();
+        Device::shared().setNowPlaying(std::nullopt);
+    }
+    cleanData();
+    destroy();
+    leave();
+}
+
+void MPPlayController::destroy() {
+    left_ = true;
+    roomLoad_.reset();
+    delayedLoad_.stop();
+    likeView_->stopTimer();
+    chat_->leave();
+    RVSwitchRoomTool::switchRoomToolLeaveRoom();
+    RVGlobalObject& global = RVGlobalObject::shared();
+    global.roomInfo.reset();
+    global.roomConfig.reset();
+}
+
+}  // namespace rovane
