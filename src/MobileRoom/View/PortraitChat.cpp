@@ -81,16 +81,9 @@ void PortraitChat::listen() {
 }
 
 void PortraitChat::sendBarrageMessage(const QString& text) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    if (!global.isLogin())
-        return Router::shared().showLoginGate("登录以后可以发送弹幕消息");
-    if (!global.user.isBindMobile()) {
-        return CommonFunc::showConfirm({}, "绑定手机以后可以发送弹幕消息", this,
-                                       [] { Router::shared().open(Destination::BindPhone); });
-    }
+    if (!RoomChatRules::maySendLine(*this))
+        return;
     BarrageTool& client = BarrageTool::shared();
-    if (client.connectState() != BarrageState::SignedIn)
-        return CommonFunc::showAlert("还没有连接到弹幕服务器");
     if (text.trimmed().isEmpty())
         return;
     RVChatMessage line;

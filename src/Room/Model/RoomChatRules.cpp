@@ -4,6 +4,8 @@
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Router.h"
+#include "Network/Barrage/BarrageTool.h"
 #include "User/Model/RVColorBrgInfo.h"
 
 namespace rovane {
@@ -31,6 +33,24 @@ void RoomChatRules::countSignedInLines(RVColorBrgInfo& colours, const Json& logi
 void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
     colours.totalCnt = colours.crrMsgAddCnt % kLinesPerColour;
     colours.crrMsgAddCnt = 0;
+}
+
+bool RoomChatRules::maySendLine(QObject& asker) {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (!global.isLogin()) {
+        Router::shared().showLoginGate("登录以后可以发送弹幕消息");
+        return false;
+    }
+    if (!global.user.isBindMobile()) {
+        CommonFunc::showConfirm({}, "绑定手机以后可以发送弹幕消息", &asker,
+                                [] { Router::shared().open(Destination::BindPhone); });
+        return false;
+    }
+    if (BarrageTool::shared().connectState() != BarrageState::SignedIn) {
+        CommonFunc::showAlert("还没有连接到弹幕服务器");
+        return false;
+    }
+    return true;
 }
 
 void RoomChatRules::fireworkAnswered(const Json& answer) {
