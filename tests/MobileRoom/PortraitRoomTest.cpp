@@ -156,6 +156,38 @@ TEST_F(PortraitRoomTest, TheSixthFailureInAVisitTellsTheAnchorIsAway) {
     EXPECT_TRUE(shows("主播不在家"));
 }
 
+TEST_F(PortraitRoomTest, OverMobileDataTheViewerChoosesBeforeAnythingPlays) {
+    Device::shared().setNetwork(NetworkKind::Mobile);
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(shows("当前为移动网络，是否开启音频模式节省流量？"));
+    EXPECT_FALSE(room->player()->isVideoLoaded());
+    tap("音频模式");
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_TRUE(room->player()->player()->address().contains("only-audio=1"));
+    settle();
+    tap("打开画面");
+    EXPECT_TRUE(shows("当前为移动网络")) << "the picture over mobile data is asked for again";
+    tap("继续直播");
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_FALSE(room->player()->player()->address().contains("only-audio"));
+
+    swipe(200);
+    advance(1s);
+    EXPECT_FALSE(shows("当前为移动网络")) << "the choice holds for the rooms swiped to";
+    Device::shared().setNetwork(NetworkKind::WiFi);
+    Device::shared().setNetwork(NetworkKind::Mobile);
+    EXPECT_FALSE(shows("当前为移动网络"));
+}
+
+TEST_F(PortraitRoomTest, LeavingFromTheMobileDataQuestionStartsNoMiniPlayer) {
+    Device::shared().setNetwork(NetworkKind::Mobile);
+    enter(rooms({kPortraitRoom}));
+    tap("退出直播");
+    settle();
+    EXPECT_FALSE(inSight<MPPlayController>());
+    EXPECT_FALSE(RVSuspendWindow::shared().data());
+}
+
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1, kPortraitRoom + 2}), 1);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));

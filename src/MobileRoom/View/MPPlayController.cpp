@@ -39,6 +39,9 @@ constexpr int kChatBottom = 55;
 constexpr int kGiftEffectsGap = 10;
 constexpr int kLikeWidth = 80;
 constexpr int kLikeBottom = 38;
+constexpr QSize kOpenVideoSize{90, 30};
+/// Below the middle of the audio picture.
+constexpr int kOpenVideoBelowCentre = 60;
 
 /// The part of an upright screen below a 16:9 band that starts at 0.4 of the width, above the bottom bar.
 int heightOfChatView() {
@@ -91,6 +94,10 @@ void MPPlayController::buildScreen() {
     likeView_ = gestures->add<MPLikeView>();
     likeView_->startTimer();
     closeBtn_ = contentView_->currentView()->add<Button>(Icon{"ic_live_close", "关闭直播间"});
+    openVideoButton_ = contentView_->currentView()->add<Button>("打开画面", 14, Qt::white);
+    openVideoButton_->setFill(Colors::black(0.5));
+    openVideoButton_->setCornerRadius(kOpenVideoSize.height() / 2.0);
+    openVideoButton_->hide();
     giftView_ = add<MPGiftView>(GiftColorOption::light(false));
     gifts_ = std::make_unique<RoomGifts>(*giftView_);
 }
@@ -106,6 +113,13 @@ void MPPlayController::connectContent() {
     connect(closeBtn_, &Button::clicked, this, [this] { closedControllerWithSuspendShow(true); });
     connect(chat_.get(), &PortraitChat::giftGiven, this,
             [this](const QJsonObject& command) { giftEffects_->addGiftEffect(command, false); });
+    connect(playback_.get(), &PortraitPlayback::leaveWanted, this,
+            [this] { closedControllerWithSuspendShow(false); });
+    connect(openVideoButton_, &Button::clicked, this, &MPPlayController::openVideoButtonClick);
+    connect(player_, &MPPlayer::playerEvent, this, [this](int event) {
+        if (event == MPPlayer::Prepared)
+            openVideoButton_->setVisible(player_->playerView()->isAudioMode());
+    });
     connect(player_, &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView_->bottomBar()->updatePortraitVideo(!landscape); });
 }
@@ -123,6 +137,10 @@ void MPPlayController::observe() {
     connect(&notifications, &Notifications::userSignIn, this, &MPPlayController::reloadForNewViewer);
     connect(&notifications, &Notifications::userSignOut, this, &MPPlayController::reloadForNewViewer);
     Device& device = Device::shared();
+    connect(&device, &Device::networkChanged, this, [this](NetworkKind network) {
+        if (network == NetworkKind::Mobile)
+            playback_->mobileNetworkCame();
+    });
     connect(&device, &Device::enteredBackground, this, &MPPlayController::appDidEnterBackground);
     connect(&device, &Device::enteredForeground, this, [this] {
         chat_->listen();
@@ -152,6 +170,16 @@ void MPPlayController::layoutChildren() {
     closeBtn_->setFrame(
         {width() - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
     player_->setFrame(rect());
+    openVideoButton_->setFrame(
+        QRect(QPoint(), kOpenVideoSize)
+            .translated((width() - kOpenVideoSize.width()) / 2,
+                        height() / 2 + kOpenVideoBelowCentre - kOpenVideoSize.height() / 2));
+}
+
+void MPPlayController::openVideoButtonClick() {
+    openVideoButton_->hide();
+    player_->playerView()->setAudioMode(false);
+    playback_->play();
 }
 
 int MPPlayController::previousIndex() const {

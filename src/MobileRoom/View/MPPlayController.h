@@ -71,6 +71,7 @@ private:
     /// Sign-in and sign-out reload the same room at once, on a new connection.
     void reloadForNewViewer();
     void appDidEnterBackground();
+    void openVideoButtonClick();
     bool isRoomAvailable(const QString& roomId);
     void destroy();
     int previousIndex() const;
@@ -91,6 +92,8 @@ private:
     MPLikeView* likeView_ = nullptr;
     MPGiftView* giftView_ = nullptr;
     Button* closeBtn_ = nullptr;
+    /// Shown in audio mode, to bring the picture back.
+    Button* openVideoButton_ = nullptr;
     std::unique_ptr<PortraitPlayback> playback_;
     std::unique_ptr<PortraitChat> chat_;
     std::unique_ptr<RoomGifts> gifts_;

@@ -1,6 +1,8 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 
+#include "App/State/RVGlobalObject.h"
 #include "Common/Model/Formats.h"
+#include "Common/Model/Prompter.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
@@ -10,6 +12,8 @@ namespace {
 
 /// A live status of the chat that the play states do not name: the anchor is back in a moment.
 constexpr int kBrieflyAway = 1;
+/// One mobile-data question at a time, whichever room asks.
+bool mobileAlertShowing = false;
 
 }  // namespace
 
@@ -52,8 +56,46 @@ void PortraitPlayback::liveStatusDidChanged(int status) {
 void PortraitPlayback::play() {
     if (!liveModel_)
         return;
-    player_.setPlayerContentString(liveModel_->getPlayUrl());
+    if (asksBeforeMobileData())
+        return show4gAlert();
+    player_.setPlayerContentString(playUrl());
     player_.play();
+}
+
+QString PortraitPlayback::playUrl() const {
+    return player_.playerView()->isAudioMode() ? liveModel_->getAudioPlayUrl() : liveModel_->getPlayUrl();
+}
+
+bool PortraitPlayback::asksBeforeMobileData() const {
+    return Device::shared().network() == NetworkKind::Mobile &&
+           RVGlobalObject::shared().playerSettings.warnNoWifi && !player_.playerView()->isAudioMode() &&
+           !hide4gTip_;
+}
+
+void PortraitPlayback::mobileNetworkCame() {
+    if (asksBeforeMobileData())
+        show4gAlert();
+}
+
+void PortraitPlayback::show4gAlert() {
+    if (mobileAlertShowing)
+        return;
+    mobileAlertShowing = true;
+    enum Choice { AudioMode, GoOn, Leave };
+    Prompter::shared().showAlert("提示", "当前为移动网络，是否开启音频模式节省流量？",
+                                 {"音频模式", "继续直播", "退出直播"},
+                                 [playback = QPointer(this)](int choice) {
+                                     mobileAlertShowing = false;
+                                     if (!playback)
+                                         return;
+                                     if (choice == Leave)
+                                         return emit playback->leaveWanted();
+                                     if (choice == AudioMode)
+                                         playback->player_.playerView()->setAudioMode(true);
+                                     else
+                                         playback->hide4gTip_ = true;
+                                     playback->play();
+                                 });
 }
 
 void PortraitPlayback::clear() {

@@ -29,24 +29,35 @@ public:
     void playRoom(const RVRoomInfo& info);
     /// The command's status; an old room's, arriving between rooms, is dropped.
     void liveStatusDidChanged(int status);
+    /// Starts the stream, over the mobile network only once the viewer agreed to it.
     void play();
+    /// The network turned to mobile data: the viewer is asked, whether or not a stream plays.
+    void mobileNetworkCame();
     /// The room is going: the stream stops and the play state is dropped.
     void clear();
     /// Tells the chat server the line and quality that the stream comes on.
     void reportLine() const;
 
 signals:
+    /// The viewer would rather leave than use mobile data: the room closes, without the mini player.
+    void leaveWanted();
     /// The anchor stepped away for a moment: the chat says so, the stream goes on.
     void anchorBrieflyAway();
 
 private:
     void playerEvent(int event);
+    bool asksBeforeMobileData() const;
+    void show4gAlert();
+    /// In audio mode only the sound of the selected line comes.
+    QString playUrl() const;
     /// A failed or ended live stream, tried again on the next line while tries are left.
     void retry();
 
     MPPlayer& player_;
     std::optional<RVPlayLiveModel> liveModel_;
     int autoPlayTryCount_ = 0;
+    /// The viewer chose to go on over mobile data; not asked again while the room lives.
+    bool hide4gTip_ = false;
 };
 
 }  // namespace rovane
