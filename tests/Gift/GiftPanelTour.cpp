@@ -211,9 +211,9 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     settle();
     EXPECT_TRUE(shows("拥有：5"));
     capture("prop-detail");
-    tap("−");
+    tap("减少");
     EXPECT_TRUE(shows("不能再少了"));
-    tap("+");
+    tap("增加");
     tap("使 用");
     settle();
     EXPECT_TRUE(shows("恭喜你获得200洛凡币"));
@@ -239,14 +239,13 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     settle();
     EXPECT_TRUE(shows("合 成"));
     EXPECT_TRUE(shows("拥有：12"));
-    tap("+");
+    tap("增加");
     EXPECT_TRUE(shows("不能再多了")) << "12 fragments make 2 of 5";
     tap("合 成");
     settle();
     EXPECT_TRUE(shows("恭喜你成功合成2个星光徽章"));
-    EXPECT_TRUE(shows("拥有：2"));
-    press(Qt::Key_Escape);
-    settle();
+    EXPECT_FALSE(shows("合 成")) << "fragments close their card once used";
+    EXPECT_TRUE(showsLabel(nearest<RVStorageButton>(find("星光碎片")), "2")) << "two of the twelve are left";
 
     tap("王者战旗");
     settle();
@@ -278,6 +277,20 @@ TEST_F(GiftPanelTour, ATimeLimitedHoldingShowsHowLongItLasts) {
     EXPECT_FALSE(shows("时效："));
     EXPECT_TRUE(shows("移动端暂未开放，请在PC端使用"));
     EXPECT_FALSE(find("使 用")->isEnabled());
+}
+
+TEST_F(GiftPanelTour, TheCardGrowsWithTheValidityTheNoteAndTheStepper) {
+    RVProp card{.ID = "106", .name = "经验卡", .type = qint64(PropType::ExpCard), .vipLevel = "0"};
+    card.room.all = "1";
+    const char* limited = "90000";
+    for (const auto& [endTime, propType, multiUse, height] :
+         {std::tuple{"0", 1, 0, 200}, std::tuple{limited, 1, 1, 200 + 20 + 38}, std::tuple{"0", 4, 1, 220},
+          std::tuple{limited, 4, 0, 240}}) {
+        card.lightProp = RVUserProp{
+            .count = 3, .beginTime = "0", .endTime = endTime, .multiUse = multiUse, .propType = propType};
+        const RVPropDetailView detail(card, roomInfo(kPortraitRoom));
+        EXPECT_EQ(detail.size(), QSize(RVPropDetailView::kWidth, height)) << endTime << " " << propType;
+    }
 }
 
 }  // namespace

@@ -422,7 +422,7 @@ void MPGiftView::rebuildGrid() {
             cell->onTap([this, prop] {
                 RVPropDetailView::show(
                     prop, roomInfo_, [this](RVPropDetailView* detail, const RVProp& used, qint64 count) {
-                        PropUse::use(detail, used, count, roomInfo_, [this](PropType type) {
+                        PropUse::use(this, detail, used, count, roomInfo_, [this](PropType type) {
                             updateRich();
                             reloadStorages();
                             if (propUsed)
