@@ -247,6 +247,7 @@ MPGiftView::MPGiftView(const GiftColorOption& colors) : colors_(colors) {
     emptyStorage_->setTouchPolicy(TouchPolicy::Ignores);
     emptyStorage_->hide();
     bar_ = page_->add<View>();
+    separator_ = bar_->add<View>(colors.separator.portrait);
     tabs_ = page_->add<MPGiftTopBar>(colors);
     tabs_->setHideFireBtn(true);
     tabs_->clickType = [this](int type) {
@@ -344,6 +345,7 @@ void MPGiftView::showPortrait(bool portrait) {
     portrait_ = portrait;
     page_->setBackground(colors_.background.in(portrait));
     bar_->setBackground(portrait ? Qt::transparent : colors_.background.land);
+    separator_->setBackground(colors_.separator.in(portrait));
     countButton_->setTitleColor(colors_.name.in(portrait));
     tabs_->showPortrait(portrait);
     updateRich();
@@ -499,6 +501,7 @@ void MPGiftView::layoutChildren() {
     scroll->content()->setFrame(
         {0, 0, pageWidth * std::max(1, (countOf(cells_) + perPage - 1) / perPage), gridHeight});
     scroll->setContentLength(scroll->content()->width());
+    separator_->setFrame({0, 0, pageWidth, 1});
     sendButton_->setFrame({pageWidth - kSendWidth, 0, kSendWidth, kBarHeight});
     fireButton_->setFrame(sendButton_->frame());
     countButton_->setFrame({sendButton_->x() - 8 - 52, 5, 52, 30});

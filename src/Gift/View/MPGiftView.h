@@ -202,6 +202,7 @@ private:
     View* page_;
     MPGiftTopBar* tabs_;
     View* bar_;
+    View* separator_;
     View* grid_;
     std::vector<View*> cells_;
     /// Shown once the backpack has loaded without a prop.
