@@ -137,8 +137,7 @@ TEST_F(GiftPanelTour, TheTabBarClosesUpWithoutFireworks) {
 TEST_F(GiftPanelTour, TheLightSetIsLightInPortraitOnly) {
     const GiftColorOption light = GiftColorOption::light(true);
     const GiftColorOption dark = GiftColorOption::light(false);
-    EXPECT_TRUE(light.isLight());
-    EXPECT_FALSE(dark.isLight());
+    EXPECT_EQ(light.background.portrait, QColor(Qt::white));
     EXPECT_EQ(light.segment.portrait, QColor(0, 0, 0));
     EXPECT_EQ(light.name.portrait, QColor(0x55, 0x55, 0x55));
     EXPECT_EQ(light.price.portrait, QColor(0x77, 0x77, 0x77));

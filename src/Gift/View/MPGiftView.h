@@ -38,7 +38,6 @@ struct GiftColorOption {
     LayoutColor sendDisabled;
 
     static GiftColorOption light(bool isLight);
-    bool isLight() const { return background.portrait == Qt::white; }
 };
 
 /// A gift of the panel's grid: its picture, name and price, and once chosen a mark and the count.
