@@ -126,7 +126,8 @@ MPFireworkButton::MPFireworkButton(const RVUseFireworkModel& firework, bool allo
         label->setAlignment(Qt::AlignCenter);
         label->setMaxLines(1);
     }
-    fireworkIcon_ = add<ImageView>(firework.iconURL + (allowed ? "_normal" : "_disabled"), ContentMode::Fill);
+    fireworkIcon_ = add<ImageView>(QString(), ContentMode::Fill);
+    showIcon(allowed ? "_normal" : "_disabled");
     selectIcon_ = add<ImageView>(kSelectionMark);
     if (!allowed) {
         QColor dimmed = look.name;
@@ -140,8 +141,14 @@ void MPFireworkButton::setSelected(bool selected) {
     normalLabel_->setVisible(!selected);
     selectLabel_->setVisible(selected);
     selectIcon_->setVisible(selected);
-    if (allowed_ && !firework_.iconURL.trimmed().isEmpty())
-        fireworkIcon_->setPicture(firework_.iconURL + (selected ? "_selected" : "_normal"));
+    if (allowed_)
+        showIcon(selected ? "_selected" : "_normal");
+}
+
+void MPFireworkButton::showIcon(const QString& state) {
+    // An offer without a picture name keeps whatever it shows.
+    if (!firework_.iconURL.trimmed().isEmpty())
+        fireworkIcon_->setPicture(firework_.iconURL + state);
 }
 
 void MPFireworkButton::layoutChildren() {

@@ -74,12 +74,13 @@ public:
 
     MPFireworkButton(const RVUseFireworkModel& firework, bool allowed, const Look& look);
     void setSelected(bool selected);
-    bool isAllowed() const { return allowed_; }
 
 protected:
     void layoutChildren() override;
 
 private:
+    void showIcon(const QString& state);
+
     RVUseFireworkModel firework_;
     bool allowed_;
     Look look_;
