@@ -69,14 +69,13 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
     unsupported_ = add<Label>("移动端暂未开放，请在PC端使用", 12, kNoteRed);
     unsupported_->setAlignment(Qt::AlignCenter);
     separator_ = add<View>(Colors::separator);
-    stepper_ = add<View>();
-    minus_ = stepper_->add<Button>(Icon{"ic_jian_normal", "减少"});
+    minus_ = add<Button>(Icon{"ic_jian_normal", "减少"});
     minus_->setPicture("ic_jian_pressed", Button::Pressed);
     minus_->onClick([this] { step(-1); });
-    useCountLabel_ = stepper_->add<Label>("1", 12, Qt::black);
+    useCountLabel_ = add<Label>("1", 12, Qt::black);
     useCountLabel_->setAlignment(Qt::AlignCenter);
     useCountLabel_->setBorder(Colors::separator, 0.5);
-    plus_ = stepper_->add<Button>(Icon{"ic_jia_normal", "增加"});
+    plus_ = add<Button>(Icon{"ic_jia_normal", "增加"});
     plus_->setPicture("ic_jia_pressed", Button::Pressed);
     plus_->onClick([this] { step(1); });
     useButton_ = add<Button>(isFragment() ? "合 成" : "使 用", 16, Colors::accent);
@@ -119,7 +118,8 @@ void RVPropDetailView::setUserProp(const RVProp& prop) {
     useButton_->setEnabled(usable);
     unsupported_->setVisible(desktopOnly);
     stepperShown_ = usable && prop.lightProp->multiUse == 1;
-    stepper_->setVisible(stepperShown_);
+    for (View* part : std::initializer_list<View*>{minus_, useCountLabel_, plus_})
+        part->setVisible(stepperShown_);
     const int height = (desktopOnly ? kDesktopOnlyHeight : kPlainHeight) +
                        (isTimeLimited() ? kValidityHeight : 0) + (stepperShown_ ? kStepperRoom : 0);
     setFrame({frame().topLeft(), QSize(kWidth, height)});
@@ -176,10 +176,13 @@ void RVPropDetailView::layoutChildren() {
     place(unsupported_).fillWidth(0).below(txt_, 6).height(20);
     place(useButton_).fillWidth(0).height(kUseHeight).bottom(0);
     place(separator_).fillWidth(0).height(1).above(useButton_, 0);
-    place(stepper_).size(kStepperSize.width(), kStepperSize.height()).centerX().above(useButton_, 10);
-    minus_->setFrame({0, 0, 24, 24});
-    useCountLabel_->setFrame({(kStepperSize.width() - 40) / 2, 0, 40, 24});
-    plus_->setFrame({kStepperSize.width() - 24, 0, 24, 24});
+    // The stepper: minus, number and plus in a row, centred above the use button.
+    const QRect stepper(
+        QPoint((width() - kStepperSize.width()) / 2, useButton_->frame().top() - 10 - kStepperSize.height()),
+        kStepperSize);
+    minus_->setFrame({stepper.topLeft(), QSize(24, 24)});
+    useCountLabel_->setFrame({stepper.left() + (kStepperSize.width() - 40) / 2, stepper.top(), 40, 24});
+    plus_->setFrame({stepper.left() + stepper.width() - 24, stepper.top(), 24, 24});
 }
 
 namespace {

@@ -55,7 +55,6 @@ private:
     Label* txt_;
     Label* unsupported_;
     View* separator_;
-    View* stepper_;
     Button* minus_;
     Label* useCountLabel_;
     Button* plus_;
