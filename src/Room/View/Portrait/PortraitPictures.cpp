@@ -71,7 +71,8 @@ void drawArrow(QPainter& painter, const QPainterPath& curve) {
 }
 
 /// The heading on an accent pill, and a line of explanation under it.
-void drawCaption(QPainter& painter, QPointF topLeft, const QString& heading, const QString& detail) {
+void drawCaption(QPainter& painter, const QRectF& area, const QString& heading, const QString& detail) {
+    const QPointF topLeft = area.topLeft();
     painter.save();
     const QFont headingFont = Fonts::bold(15);
     const double headingWidth = QFontMetricsF(headingFont).horizontalAdvance(heading) + 24;
@@ -83,21 +84,23 @@ void drawCaption(QPainter& painter, QPointF topLeft, const QString& heading, con
     painter.setPen(Qt::white);
     painter.drawText(plate, Qt::AlignCenter, heading);
     painter.setFont(Fonts::regular(13));
-    painter.drawText(QRectF(topLeft.x() + 4, plate.bottom() + 6, 260, 40), Qt::AlignLeft | Qt::TextWordWrap,
-                     detail);
+    painter.drawText(
+        QRectF(topLeft.x() + 4, plate.bottom() + 6, area.width() - 4, area.bottom() - plate.bottom() - 6),
+        Qt::AlignLeft | Qt::TextWordWrap, detail);
     painter.restore();
 }
 
 /// Points up to the guard entry under the anchor's header.
 Drawing guardGuide() {
-    return {
-        kGuardGuideSize, [](QPainter& painter) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            QPainterPath curve({86, 62});
-            curve.cubicTo({60, 50}, {40, 34}, {34, 6});
-            drawArrow(painter, curve);
-            drawCaption(painter, {96, 50}, "守护主播", "开通守护，专属座驾与进场特效，\n让主播第一眼看到你");
-        }};
+    return {kGuardGuideSize, [](QPainter& painter) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                QPainterPath curve({86, 62});
+                curve.cubicTo({60, 50}, {40, 34}, {34, 6});
+                drawArrow(painter, curve);
+                drawCaption(painter,
+                            QRectF(96, 50, kGuardGuideSize.width() - 96, kGuardGuideSize.height() - 50),
+                            "守护主播", "开通守护，专属身份与进场特效，让主播第一眼看到你");
+            }};
 }
 
 /// Points down to the audio switch in the bottom left corner.
@@ -109,8 +112,8 @@ Drawing audioGuide() {
                 QPainterPath curve({screenLeft + 64, 60});
                 curve.cubicTo({screenLeft + 36, 80}, {screenLeft + 24, 110}, {screenLeft + 24, 150});
                 drawArrow(painter, curve);
-                drawCaption(painter, {screenLeft + 76, 22}, "音频模式",
-                            "在更多里切换，只听声音不看画面，\n省流量也能陪着主播");
+                drawCaption(painter, QRectF(screenLeft + 76, 22, Metrics::screenShortSide - 76 - 20, 100),
+                            "音频模式", "在更多里切换，只听声音不看画面，省流量也能陪着主播");
             }};
 }
 
