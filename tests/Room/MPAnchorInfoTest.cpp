@@ -42,7 +42,6 @@ TEST_F(MPAnchorInfoTest, AGuardShowsItsEndAndOpensThePurchaseForThatGuard) {
     EXPECT_TRUE(shows("粉丝数 : "));
     ASSERT_TRUE(shows(" 将于2026-07-03到期"));
     EXPECT_FALSE(shows("开通守护"));
-    capture("portrait-anchor-card");
     tap(" 将于2026-07-03到期");
     settle();
     EXPECT_FALSE(cardIsOpen());
@@ -123,7 +122,6 @@ TEST_F(MPAnchorInfoTest, SigningInAsksAGuestToSignInShowsANewcomerTheRulesAndLet
     tap("签到");
     settle();
     ASSERT_TRUE(shows("签到规则"));
-    capture("portrait-anchor-card-rules");
     tap("成为粉丝");
     settle();
     EXPECT_FALSE(cardIsOpen());

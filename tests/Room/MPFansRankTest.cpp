@@ -48,7 +48,6 @@ TEST_F(MPFansRankTest, ALoadShowsTheWeekWithTheFirstThreeNumbered) {
     EXPECT_EQ(row(3)->badgeImageView()->x(), 10);
     EXPECT_EQ(row(0)->badgeLabel()->text(), "铁粉");
     EXPECT_TRUE(shows("52000亲密度"));
-    capture("portrait-fans-rank");
 
     tap("粉丝总榜");
     ASSERT_EQ(panel->tableView()->rowCount(), 10);
@@ -108,7 +107,6 @@ TEST_F(MPFansRankTest, TheRankPageHostsTheRoomsRankPanelUnderItsTitle) {
     EXPECT_EQ(server.requests("fansweekrank").size(), 1u);
     EXPECT_EQ(rank->statusBarStyle(), StatusBarStyle::Dark);
     EXPECT_FALSE(rank->supportsOrientation(Orientation::Landscape));
-    capture("portrait-rank-page");
 }
 
 }  // namespace

@@ -75,7 +75,6 @@ TEST_F(MPMoreViewTest, TheSlotMachineShowsItsTimeAndChancesAndTheTaskCentreItsRe
     menu->updateTigerTime(95);
     menu->updateTaskChance(2);
     EXPECT_TRUE(entry<MPMoreTaskCell>(1)->showsBadge());
-    capture("portrait-more-menu");
     menu->updateTigerChance(0);
     EXPECT_FALSE(tiger->chanceIcon()->isVisible());
     menu->updateTaskChance(0);

@@ -27,11 +27,9 @@ TEST_F(MPReadingViewTest, TheGuardGuideThenTheAudioGuideThenNothingAndNeverAgain
     QPointer<MPReadingView> guide = layGuide();
     EXPECT_FALSE(MPReadingView::shouldShowReading()) << "remembered before the guide is read";
     EXPECT_EQ(guide->picture(), "mp_shouhu_guide");
-    capture("portrait-guide-guard");
     tapAt({200, 400});
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->picture(), "mp_audio_guide");
-    capture("portrait-guide-audio");
     tapAt({200, 400});
     EXPECT_FALSE(guide) << "gone for good";
 

@@ -33,7 +33,7 @@ MPAnchorHeader::MPAnchorHeader()
     avatar_->onTap([this] { emit anchorHeaderAvatarClick(); });
     focusBtn_->setCornerRadius(kAvatarSide / 2.0);
     focusBtn_->setFill(Colors::accent);
-    focusBtn_->setFill(Colors::accent.lighter(125), Button::Pressed);
+    focusBtn_->setFill(Colors::placeholder, Button::Pressed);
     focusBtn_->onClick([this] { emit anchorHeaderFocusClick(true); });
 }
 

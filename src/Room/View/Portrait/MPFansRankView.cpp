@@ -12,6 +12,8 @@ constexpr int kRowInset = 10;
 constexpr int kRankWidth = 25;
 constexpr QSize kBadgeSize{42, 18};
 constexpr int kBadgeTextWidth = 35;
+constexpr int kBadgeFontSize = 12;
+constexpr int kSmallestBadgeFontSize = 9;
 constexpr int kScoreWidth = 90;
 constexpr int kCloseSide = 36;
 constexpr int kCloseTop = 27;
@@ -26,7 +28,7 @@ constexpr QColor kGreyTitle{102, 102, 102};
 }  // namespace
 
 MPFansRankCell::MPFansRankCell()
-    : badgeLabel_(badgeImageView_->add<Label>(QString(), 12, kGreyTitle, Qt::AlignHCenter)) {
+    : badgeLabel_(badgeImageView_->add<Label>(QString(), kBadgeFontSize, kGreyTitle, Qt::AlignHCenter)) {
     setTouchPolicy(TouchPolicy::Ignores);
     QFont italic = Fonts::regular(16);
     italic.setItalic(true);
@@ -35,6 +37,12 @@ MPFansRankCell::MPFansRankCell()
 }
 
 void MPFansRankCell::setBadgeName(const QString& badgeName) {
+    // A long fans title gets a smaller font rather than losing its ends.
+    int fontSize = kBadgeFontSize;
+    while (fontSize > kSmallestBadgeFontSize &&
+           QFontMetrics(Fonts::regular(fontSize)).horizontalAdvance(badgeName) > kBadgeTextWidth - 2)
+        --fontSize;
+    badgeLabel_->setTextFont(Fonts::regular(fontSize));
     badgeLabel_->setText(badgeName);
 }
 
