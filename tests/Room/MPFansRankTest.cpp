@@ -17,8 +17,7 @@ protected:
     MPFansRankTest() {
         launch();
         page = open<StagePage>();
-        page->setStatusBarStyle(StatusBarStyle::Light);
-        page->put<View>({})->setGradient(QColor(255, 170, 150), QColor(110, 70, 150));
+        page->showRoomBackdrop();
         panel = page->put<MPFansRankView>({});
     }
 

@@ -12,8 +12,7 @@ protected:
     MPMoreViewTest() {
         launch();
         page = open<StagePage>();
-        page->setStatusBarStyle(StatusBarStyle::Light);
-        page->put<View>({})->setGradient(QColor(255, 170, 150), QColor(110, 70, 150));
+        page->showRoomBackdrop();
         menu = page->put<MPMoreView>({});
         QObject::connect(menu, &MPMoreView::clickMPMoreType, [this](int entry) { clicked.push_back(entry); });
     }

@@ -12,8 +12,7 @@ protected:
 
     QPointer<MPReadingView> layGuide() {
         page = open<StagePage>();
-        page->setStatusBarStyle(StatusBarStyle::Light);
-        page->put<View>({})->setGradient(QColor(255, 170, 150), QColor(110, 70, 150));
+        page->showRoomBackdrop();
         QPointer<MPReadingView> guide = page->put<MPReadingView>({});
         settle();
         return guide;

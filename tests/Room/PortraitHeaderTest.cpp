@@ -52,7 +52,7 @@ protected:
     PortraitHeaderTest() {
         launch();
         page = open<StagePage>();
-        page->put<View>({})->setGradient(QColor(120, 90, 160), QColor(40, 30, 60));
+        page->showRoomBackdrop();
         header =
             page->put<MPAnchorHeader>({10, 26, MPAnchorHeader::kWidthWithFocus, MPAnchorHeader::kHeight});
         vistors = page->put<MPVistorView>({160, 27, 375 - 170, MPVistorView::kHeight});

@@ -21,8 +21,7 @@ protected:
         launch();
         signIn();
         page = open<StagePage>();
-        page->setStatusBarStyle(StatusBarStyle::Light);
-        page->put<View>({})->setGradient(QColor(255, 170, 150), QColor(110, 70, 150));
+        page->showRoomBackdrop();
         info = roomInfo(kPortraitRoom);
     }
 
