@@ -5,6 +5,7 @@
 #include "MobileRoom/View/MPPlayController.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Player/View/MPPlayer.h"
+#include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Support/ChatTest.h"
 
@@ -27,7 +28,11 @@ TEST(MPRoomPagingTest, EveryRoomHasBothNeighboursAndTheEndsMeet) {
 /// Portrait rooms opened from a list of the sandbox's upright rooms.
 class PortraitRoomTest : public ChatTest {
 protected:
-    PortraitRoomTest() { launch(); }
+    PortraitRoomTest() {
+        launch();
+        // The first-use guides, which would lie over every room, were seen already.
+        MPReadingView seen;
+    }
     ~PortraitRoomTest() override {
         quit();
         EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));

@@ -2,6 +2,7 @@
 #include "Gift/View/MPLikeView.h"
 #include "MobileRoom/View/MPPlayController.h"
 #include "Player/View/MPPlayer.h"
+#include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Support/ChatTest.h"
 
@@ -33,6 +34,10 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     ASSERT_TRUE(plays(room));
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
     settle();
+    ASSERT_TRUE(inSight<MPReadingView>()) << "the guides of a first visit";
+    capture("portrait-room-guide");
+    while (inSight<MPReadingView>())
+        tapAt({187, 333});
     capture("portrait-room");
 
     tap("聊天");

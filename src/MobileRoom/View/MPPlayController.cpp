@@ -3,10 +3,13 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/VideoInputView.h"
+#include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
+#include "Common/Model/Router.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/MPLikeView.h"
@@ -20,6 +23,12 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/View/Portrait/MPAnchorHeader.h"
+#include "Room/View/Portrait/MPAnchorInfoController.h"
+#include "Room/View/Portrait/MPMoreView.h"
+#include "Room/View/Portrait/MPRankController.h"
+#include "Room/View/Portrait/MPReadingView.h"
+#include "Room/View/Portrait/MPVistorView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
 #include "Ui/Button.h"
@@ -32,6 +41,15 @@ namespace {
 constexpr auto kPageName = "美拍直播间";
 constexpr int kCloseSide = 36;
 constexpr int kHeaderTop = 26;
+constexpr int kHeaderLeft = 10;
+constexpr QSize kRankSize{64, 24};
+constexpr int kRankGap = 12;
+constexpr int kVistorGap = 5;
+constexpr int kVistorRight = 36;
+/// The mute list opens this far from the top.
+constexpr int kBlockListTop = 260;
+/// Fans who may manage the room's mutes have at least this permission.
+constexpr qint64 kMutePermission = 10;
 constexpr int kHeaderHeight = 38;
 constexpr int kChatLeft = 6;
 constexpr int kChatRightGap = 66;
@@ -93,11 +111,18 @@ void MPPlayController::buildScreen() {
     giftEffects_ = gestures->add<MPGiftEffectView>();
     likeView_ = gestures->add<MPLikeView>();
     likeView_->startTimer();
-    closeBtn_ = contentView_->currentView()->add<Button>(Icon{"ic_live_close", "关闭直播间"});
+    View* page = contentView_->currentView();
+    anchorHeader_ = page->add<MPAnchorHeader>();
+    rankBtn_ = page->add<Button>(Icon{"ic_yulezhibojian_paihangbang_normal", "粉丝榜"});
+    rankBtn_->setPicture("ic_yulezhibojian_paihangbang_pressed", Button::Pressed);
+    vistorView_ = page->add<MPVistorView>();
+    closeBtn_ = page->add<Button>(Icon{"ic_live_close", "关闭直播间"});
     openVideoButton_ = contentView_->currentView()->add<Button>("打开画面", 14, Qt::white);
     openVideoButton_->setFill(Colors::black(0.5));
     openVideoButton_->setCornerRadius(kOpenVideoSize.height() / 2.0);
     openVideoButton_->hide();
+    if (MPReadingView::shouldShowReading())
+        page->add<MPReadingView>()->setFrame(QRect(QPoint(), Screen::current().size()));
     giftView_ = add<MPGiftView>(GiftColorOption::light(false));
     gifts_ = std::make_unique<RoomGifts>(*giftView_);
 }
@@ -111,6 +136,8 @@ void MPPlayController::connectContent() {
         chat_->sendBarrageMessage(text);
     });
     connect(closeBtn_, &Button::clicked, this, [this] { closedControllerWithSuspendShow(true); });
+    connect(contentView_, &MPContentView::bottomBarMoreClick, this, &MPPlayController::bottomBarMoreClick);
+    connectPanels();
     connect(chat_.get(), &PortraitChat::giftGiven, this,
             [this](const QJsonObject& command) { giftEffects_->addGiftEffect(command, false); });
     connect(playback_.get(), &PortraitPlayback::leaveWanted, this,
@@ -167,6 +194,14 @@ void MPPlayController::layoutChildren() {
     giftEffects_->setFrame({0, 0, width(), chat.top() - kGiftEffectsGap});
     const int likeHeight = shortSide * 220 / 320;
     likeView_->setFrame({width() - kLikeWidth, height() - kLikeBottom - likeHeight, kLikeWidth, likeHeight});
+    const int headerWidth = followed_ ? MPAnchorHeader::kWidthWithoutFocus : MPAnchorHeader::kWidthWithFocus;
+    anchorHeader_->setFrame({kHeaderLeft, kHeaderTop, headerWidth, MPAnchorHeader::kHeight});
+    rankBtn_->setFrame(QRect({kHeaderLeft, kHeaderTop + MPAnchorHeader::kHeight + kRankGap}, kRankSize));
+    const int vistorLeft = kHeaderLeft + headerWidth + kVistorGap;
+    vistorView_->setFrame({vistorLeft, kHeaderTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
+                           width() - kVistorRight - vistorLeft, MPVistorView::kHeight});
+    if (moreView_)
+        moreView_->setFrame(rect());
     closeBtn_->setFrame(
         {width() - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
     player_->setFrame(rect());
@@ -232,6 +267,8 @@ void MPPlayController::cleanData() {
     likeView_->cleanData();
     giftView_->cleanData();
     giftEffects_->cleanData();
+    anchorHeader_->cleanData();
+    vistorView_->cleanData();
     roomInfo_.reset();
     fansSigned_ = false;
     chat_->prepare();
@@ -243,7 +280,125 @@ void MPPlayController::resetPreloadView() {
     contentView_->nextView()->setRoomImage(configs_[size_t(nextIndex())].spic);
 }
 
+void MPPlayController::connectPanels() {
+    connect(anchorHeader_, &MPAnchorHeader::anchorHeaderAvatarClick, this, &MPPlayController::showAnchorInfo);
+    connect(anchorHeader_, &MPAnchorHeader::anchorHeaderFocusClick, this, [this](bool follow) {
+        if (!RVGlobalObject::shared().isLogin())
+            return Router::shared().showLoginGate("还未登录");
+        followClick(follow);
+    });
+    connect(rankBtn_, &Button::clicked, this, &MPPlayController::showRankView);
+    connect(chat_.get(), &PortraitChat::followStateKnown, this, &MPPlayController::updateFollowState);
+    connect(chat_.get(), &PortraitChat::vistorCame, vistorView_, &MPVistorView::didRecivedVistor);
+}
+
+void MPPlayController::updateFollowState(bool followed) {
+    followed_ = followed;
+    anchorHeader_->focusBtn()->setHidden(followed);
+    setNeedsLayout();
+}
+
+void MPPlayController::followClick(bool follow) {
+    updateFollowState(follow);
+    BarrageTool& chat = BarrageTool::shared();
+    if (chat.identity().isFollowed == follow || !roomInfo_ || roomInfo_->uid.isEmpty())
+        return;
+    // Whatever goes wrong, the header shows the state that the chat last knew.
+    const auto restore = [this] { updateFollowState(BarrageTool::shared().identity().isFollowed); };
+    const auto request = follow ? UserTool::followUser : UserTool::unfollowUser;
+    request(roomInfo_->uid, {
+                                .owner = &roomLoad_,
+                                .success =
+                                    [this, follow](const Json&) {
+                                        BarrageTool::shared().setIsFollowed(follow);
+                                        updateFollowState(follow);
+                                    },
+                                .error =
+                                    [restore](const Json& reply) {
+                                        CommonFunc::showAlert(reply["message"].safeString());
+                                        restore();
+                                    },
+                                .failure = restore,
+                            });
+}
+
+void MPPlayController::showAnchorInfo() {
+    if (!roomInfo_)
+        return;
+    MPAnchorInfoController* card = MPAnchorInfoController::show(followed_, fansSigned_, *roomInfo_);
+    connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
+            [this, card = QPointer(card)](bool follow) {
+                if (!RVGlobalObject::shared().isLogin()) {
+                    if (card)
+                        card->backgroundTap();
+                    return Router::shared().showLoginGate("还未登录");
+                }
+                followClick(follow);
+                if (card)
+                    card->setFollowed(followed_);
+            });
+    connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this,
+            [] { Router::shared().showLoginGate("还未登录"); });
+    connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
+}
+
+void MPPlayController::showRankView() {
+    if (!roomInfo_)
+        return;
+    Device::shared().rotateTo(Orientation::Portrait);
+    push(std::make_unique<MPRankController>(roomInfo_->fansTitle, roomInfo_->ID));
+}
+
+void MPPlayController::bottomBarMoreClick() {
+    if (!moreView_) {
+        moreView_ = add<MPMoreView>();
+        moreView_->setFrame(rect());
+        connect(moreView_, &MPMoreView::clickMPMoreType, this, &MPPlayController::clickMPMoreType);
+    }
+    moreView_->updateAudioMode(player_->playerView()->isAudioMode());
+    moreView_->showBlockIcon(BarrageTool::shared().identity().userFansPermission >= kMutePermission);
+    moreView_->raise();
+    moreView_->show(true, true);
+}
+
+void MPPlayController::clickMPMoreType(int entry) {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    switch (entry) {
+    case MPMoreCell::Mode:
+        // Over mobile data the picture waits for the viewer's answer, with the menu still open.
+        if (!playback_->switchAudioMode())
+            return;
+        break;
+    case MPMoreCell::Block:
+        showBlockUserList();
+        break;
+    case MPMoreCell::Tiger:
+        if (global.isLogin())
+            Router::shared().open(Destination::SlotMachine);
+        else
+            Router::shared().showLoginGate("你还没有登录");
+        break;
+    case MPMoreCell::Task:
+        if (global.isLogin())
+            Router::shared().open(Destination::TaskCentre);
+        else
+            Router::shared().showLoginGate("请先登录");
+        break;
+    }
+    moreView_->show(false, true);
+}
+
+void MPPlayController::showBlockUserList() {
+    if (!RVGlobalObject::shared().isLogin())
+        return Router::shared().showLoginGate("尚未登录，请先登录?");
+    if (BarrageTool::shared().identity().userFansPermission < kMutePermission)
+        return CommonFunc::showAlert("您没有权限管理禁言用户");
+    RVBlockUserViewController::show(roomConfig().ID, {width(), height() - kBlockListTop});
+}
+
 void MPPlayController::showControlWhenloaded(bool hide) {
+    for (View* control : std::initializer_list<View*>{vistorView_, rankBtn_, anchorHeader_})
+        control->setHidden(hide);
     likeView_->setHidden(hide);
     contentView_->bottomBar()->setHidden(hide);
     barrageView_->setHidden(hide || width() > height());
@@ -310,6 +465,7 @@ void MPPlayController::roomInfoArrived(const Json& data) {
     RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
     playback_->playRoom(info);
     gifts_->setRoomInfo(info);
+    anchorHeader_->setData(info);
     chat_->join(info, configs_[size_t(previousIndex())].ID);
     showControlWhenloaded(false);
 }

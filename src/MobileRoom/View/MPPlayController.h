@@ -8,12 +8,15 @@
 namespace rovane {
 
 class Button;
+class MPAnchorHeader;
 class MPBarrageView;
 class MPContentView;
 class MPGiftEffectView;
 class MPGiftView;
 class MPLikeView;
+class MPMoreView;
 class MPPlayer;
+class MPVistorView;
 class PortraitChat;
 class PortraitPlayback;
 class RoomGifts;
@@ -42,6 +45,9 @@ public:
     MPBarrageView* barrageView() const { return barrageView_; }
     MPGiftView* giftView() const { return giftView_; }
     MPLikeView* likeView() const { return likeView_; }
+    MPAnchorHeader* anchorHeader() const { return anchorHeader_; }
+    /// Null until the menu is first opened.
+    MPMoreView* moreView() const { return moreView_; }
 
     /// One swipe: true to the next room, false to the previous one.
     void scrollToNext(bool next);
@@ -72,6 +78,15 @@ private:
     void reloadForNewViewer();
     void appDidEnterBackground();
     void openVideoButtonClick();
+    void connectPanels();
+    /// Shows the asked state at once, and the real one again when the server says no.
+    void followClick(bool follow);
+    void updateFollowState(bool followed);
+    void showAnchorInfo();
+    void showRankView();
+    void bottomBarMoreClick();
+    void clickMPMoreType(int entry);
+    void showBlockUserList();
     bool isRoomAvailable(const QString& roomId);
     void destroy();
     int previousIndex() const;
@@ -92,6 +107,11 @@ private:
     MPLikeView* likeView_ = nullptr;
     MPGiftView* giftView_ = nullptr;
     Button* closeBtn_ = nullptr;
+    MPAnchorHeader* anchorHeader_ = nullptr;
+    MPVistorView* vistorView_ = nullptr;
+    Button* rankBtn_ = nullptr;
+    MPMoreView* moreView_ = nullptr;
+    bool followed_ = false;
     /// Shown in audio mode, to bring the picture back.
     Button* openVideoButton_ = nullptr;
     std::unique_ptr<PortraitPlayback> playback_;

@@ -130,4 +130,12 @@ void PortraitChat::didRecivedLike(const QJsonObject& command) {
     likes_.recvData(Json(command));
 }
 
+void PortraitChat::didRecivedVistor(const QJsonObject& command) {
+    emit vistorCame(command);
+}
+
+void PortraitChat::didRecivedCntChange(qint64 viewers) {
+    emit viewersCounted(viewers);
+}
+
 }  // namespace rovane

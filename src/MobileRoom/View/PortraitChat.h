@@ -39,11 +39,15 @@ public:
     void didRecivedLiveStatusChangedNotify(const QJsonObject& command) override;
     void didRecivedFirework(const QJsonObject& command) override;
     void didRecivedLike(const QJsonObject& command) override;
+    void didRecivedVistor(const QJsonObject& command) override;
+    void didRecivedCntChange(qint64 viewers) override;
 
 signals:
     /// Whether the viewer follows the anchor, once the chat knows it.
     void followStateKnown(bool followed);
     void giftGiven(const QJsonObject& command);
+    void vistorCame(const QJsonObject& command);
+    void viewersCounted(qint64 viewers);
 
 private:
     void moveRefused();

@@ -66,10 +66,24 @@ QString PortraitPlayback::playUrl() const {
     return player_.playerView()->isAudioMode() ? liveModel_->getAudioPlayUrl() : liveModel_->getPlayUrl();
 }
 
-bool PortraitPlayback::asksBeforeMobileData() const {
+bool PortraitPlayback::mobileDataUnagreed() const {
     return Device::shared().network() == NetworkKind::Mobile &&
-           RVGlobalObject::shared().playerSettings.warnNoWifi && !player_.playerView()->isAudioMode() &&
-           !hide4gTip_;
+           RVGlobalObject::shared().playerSettings.warnNoWifi && !hide4gTip_;
+}
+
+bool PortraitPlayback::asksBeforeMobileData() const {
+    return mobileDataUnagreed() && !player_.playerView()->isAudioMode();
+}
+
+bool PortraitPlayback::switchAudioMode() {
+    RVSuspendPlayer* view = player_.playerView();
+    if (view->isAudioMode() && mobileDataUnagreed()) {
+        show4gAlert();
+        return false;
+    }
+    view->setAudioMode(!view->isAudioMode());
+    play();
+    return true;
 }
 
 void PortraitPlayback::mobileNetworkCame() {

@@ -31,6 +31,8 @@ public:
     void liveStatusDidChanged(int status);
     /// Starts the stream, over the mobile network only once the viewer agreed to it.
     void play();
+    /// Sound alone or the picture again. Turning the picture on over mobile data asks first: false then.
+    bool switchAudioMode();
     /// The network turned to mobile data: the viewer is asked, whether or not a stream plays.
     void mobileNetworkCame();
     /// The room is going: the stream stops and the play state is dropped.
@@ -46,6 +48,8 @@ signals:
 
 private:
     void playerEvent(int event);
+    /// On mobile data, with the reminder on and the viewer not yet agreed.
+    bool mobileDataUnagreed() const;
     bool asksBeforeMobileData() const;
     void show4gAlert();
     /// In audio mode only the sound of the selected line comes.
