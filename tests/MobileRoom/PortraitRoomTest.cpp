@@ -5,9 +5,11 @@
 #include "MobileRoom/View/MPPlayController.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Player/View/MPPlayer.h"
+#include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Support/ChatTest.h"
+#include "Ui/Button.h"
 
 namespace rovane {
 namespace {
@@ -191,6 +193,32 @@ TEST_F(PortraitRoomTest, LeavingFromTheMobileDataQuestionStartsNoMiniPlayer) {
     settle();
     EXPECT_FALSE(inSight<MPPlayController>());
     EXPECT_FALSE(RVSuspendWindow::shared().data());
+}
+
+TEST_F(PortraitRoomTest, AFollowThatFailsShowsTheRealStateAgain) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    Button* follow = room->anchorHeader()->focusBtn();
+    ASSERT_TRUE(follow->isVisible());
+
+    server.override("user/follow", sandbox::refused("关注太频繁了"));
+    tap(follow);
+    EXPECT_TRUE(shows("关注太频繁了"));
+    EXPECT_TRUE(follow->isVisible());
+    tap("确定");
+
+    server.drop("user/follow");
+    tap(follow);
+    drain();
+    EXPECT_TRUE(follow->isVisible()) << "a transport failure too";
+
+    server.restore("user/follow");
+    tap(follow);
+    drain();
+    EXPECT_FALSE(follow->isVisible());
+    EXPECT_TRUE(world.findAccount("demo")->follows.contains(kPortraitRoom));
 }
 
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {

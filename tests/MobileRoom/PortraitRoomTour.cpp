@@ -1,7 +1,11 @@
+#include "Common/View/WebImageView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/MPLikeView.h"
 #include "MobileRoom/View/MPPlayController.h"
 #include "Player/View/MPPlayer.h"
+#include "Room/View/Portrait/MPAnchorHeader.h"
+#include "Room/View/Portrait/MPAnchorInfoController.h"
+#include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Support/ChatTest.h"
@@ -51,8 +55,34 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     tap("礼物");
     EXPECT_TRUE(room->giftView()->isVisible());
     capture("portrait-room-gifts");
+    const qint64 gold = world.findAccount("demo")->gold;
+    tap("棒棒糖");
+    tap("赠送");
+    ASSERT_TRUE(waitUntil([&] { return world.findAccount("demo")->gold < gold; }));
     tapAt({187, 100});
     settle();
+    capture("portrait-room-gift-sent");
+
+    tap(room->anchorHeader()->findChild<WebImageView*>());
+    ASSERT_TRUE(inSight<MPAnchorInfoController>());
+    capture("portrait-room-anchor-card");
+    inSight<MPAnchorInfoController>()->backgroundTap();
+    settle();
+    tap("粉丝榜");
+    ASSERT_TRUE(inSight<MPRankController>());
+    capture("portrait-room-ranking");
+    press(Qt::Key_Escape);
+    settle();
+
+    tap("更多");
+    capture("portrait-room-more");
+    tap("音频模式");
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_TRUE(room->player()->player()->address().contains("only-audio=1"));
+    settle();
+    capture("portrait-room-audio");
+    tap("打开画面");
+    ASSERT_TRUE(plays(room));
 
     const QString first = room->roomConfig().ID;
     drag({187, 340}, {187, 100});

@@ -118,7 +118,8 @@ void MPPlayController::buildScreen() {
     vistorView_ = page->add<MPVistorView>();
     closeBtn_ = page->add<Button>(Icon{"ic_live_close", "关闭直播间"});
     openVideoButton_ = contentView_->currentView()->add<Button>("打开画面", 14, Qt::white);
-    openVideoButton_->setFill(Colors::black(0.5));
+    openVideoButton_->setFill(Colors::accent);
+    openVideoButton_->setFill(Colors::accentPressed, Button::Pressed);
     openVideoButton_->setCornerRadius(kOpenVideoSize.height() / 2.0);
     openVideoButton_->hide();
     if (MPReadingView::shouldShowReading())
