@@ -1,5 +1,6 @@
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
+#include "Gift/View/FireworkExplosion.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
 #include "MobileRoom/View/MPContentView.h"
 #include "MobileRoom/View/MPPlayController.h"
@@ -219,6 +220,25 @@ TEST_F(PortraitRoomTest, AFollowThatFailsShowsTheRealStateAgain) {
     drain();
     EXPECT_FALSE(follow->isVisible());
     EXPECT_TRUE(world.findAccount("demo")->follows.contains(kPortraitRoom));
+}
+
+TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(joined());
+    chat.push(kPortraitRoom, {{"cmdid", "firebro"},
+                              {"uid", "7001"},
+                              {"roomid", kPortraitRoom},
+                              {"name", "追风少年"},
+                              {"ownername", "苏苏爱唱歌"},
+                              {"lefttime", 30},
+                              {"pos", 1},
+                              {"bp", 3}});
+    ASSERT_TRUE(waitUntil([] { return shows("追风少年"); }));
+    chat.push(kPortraitRoom, {{"cmdid", "Level.FwList"}, {"data", QJsonObject{{"uid", 7001}}}});
+    ASSERT_TRUE(waitUntil([room] { return room->fireworkContainer()->playing() == 1; }));
+
+    swipe(200);
+    EXPECT_EQ(room->fireworkContainer()->playing(), 0u) << "the next room starts without them";
 }
 
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {

@@ -10,6 +10,8 @@
 #include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
+#include "Gift/View/FireworkExplosion.h"
+#include "Gift/View/FireworkViews.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/MPLikeView.h"
@@ -57,6 +59,9 @@ constexpr int kChatBottom = 55;
 constexpr int kGiftEffectsGap = 10;
 constexpr int kLikeWidth = 80;
 constexpr int kLikeBottom = 38;
+constexpr int kFireworkTipHeight = 45;
+constexpr int kFireworkTipRight = 10;
+constexpr int kFireworkTipGap = 20;
 constexpr QSize kOpenVideoSize{90, 30};
 /// Below the middle of the audio picture.
 constexpr int kOpenVideoBelowCentre = 60;
@@ -89,6 +94,7 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
         roomInfo_ = carried->roomInfo;
     buildScreen();
     player_ = contentView_->playerView()->add<MPPlayer>(carried ? std::move(carried->playerView) : nullptr);
+    fireworkContainer_ = contentView_->playerView()->add<MPFireworkContainer>();
     playback_ = std::make_unique<PortraitPlayback>(*player_);
     chat_ = std::make_unique<PortraitChat>(*barrageView_, *likeView_, *playback_);
     connectContent();
@@ -116,6 +122,7 @@ void MPPlayController::buildScreen() {
     rankBtn_ = page->add<Button>(Icon{"ic_yulezhibojian_paihangbang_normal", "粉丝榜"});
     rankBtn_->setPicture("ic_yulezhibojian_paihangbang_pressed", Button::Pressed);
     vistorView_ = page->add<MPVistorView>();
+    fireworkTip_ = page->add<MPFireworkTip>();
     closeBtn_ = page->add<Button>(Icon{"ic_live_close", "关闭直播间"});
     openVideoButton_ = contentView_->currentView()->add<Button>("打开画面", 14, Qt::white);
     openVideoButton_->setFill(Colors::accent);
@@ -139,6 +146,7 @@ void MPPlayController::connectContent() {
     connect(closeBtn_, &Button::clicked, this, [this] { closedControllerWithSuspendShow(true); });
     connect(contentView_, &MPContentView::bottomBarMoreClick, this, &MPPlayController::bottomBarMoreClick);
     connectPanels();
+    connectFireworks();
     connect(chat_.get(), &PortraitChat::giftGiven, this,
             [this](const QJsonObject& command) { giftEffects_->addGiftEffect(command, false); });
     connect(playback_.get(), &PortraitPlayback::leaveWanted, this,
@@ -203,6 +211,10 @@ void MPPlayController::layoutChildren() {
                            width() - kVistorRight - vistorLeft, MPVistorView::kHeight});
     if (moreView_)
         moreView_->setFrame(rect());
+    fireworkContainer_->setFrame(rect());
+    const int tipWidth = fireworkTip_->preferredWidth();
+    fireworkTip_->setFrame({width() - kFireworkTipRight - tipWidth,
+                            chat.top() - kFireworkTipGap - kFireworkTipHeight, tipWidth, kFireworkTipHeight});
     closeBtn_->setFrame(
         {width() - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
     player_->setFrame(rect());
@@ -269,6 +281,8 @@ void MPPlayController::cleanData() {
     giftView_->cleanData();
     giftEffects_->cleanData();
     anchorHeader_->cleanData();
+    fireworkTip_->cleanData();
+    fireworkContainer_->cleanData();
     vistorView_->cleanData();
     roomInfo_.reset();
     fansSigned_ = false;
@@ -291,6 +305,21 @@ void MPPlayController::connectPanels() {
     connect(rankBtn_, &Button::clicked, this, &MPPlayController::showRankView);
     connect(chat_.get(), &PortraitChat::followStateKnown, this, &MPPlayController::updateFollowState);
     connect(chat_.get(), &PortraitChat::vistorCame, vistorView_, &MPVistorView::didRecivedVistor);
+}
+
+void MPPlayController::connectFireworks() {
+    connect(chat_.get(), &PortraitChat::fireworkLit, this, [this](const QJsonObject& command) {
+        fireworkTip_->addFirework(RVFireWorkModel::fromJson(Json(command)));
+        setNeedsLayout();
+    });
+    connect(chat_.get(), &PortraitChat::fireworkExploded, this, [this](const QString& uid) {
+        const std::optional<RVFireWorkModel> firework = fireworkTip_->getFireworkModelByUid(uid);
+        if (!firework)
+            return;
+        fireworkContainer_->addFirework(*firework);
+        fireworkTip_->removeFireworkByUid(firework->uid);
+        setNeedsLayout();
+    });
 }
 
 void MPPlayController::updateFollowState(bool followed) {

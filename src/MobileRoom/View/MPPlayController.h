@@ -10,6 +10,8 @@ namespace rovane {
 class Button;
 class MPAnchorHeader;
 class MPBarrageView;
+class MPFireworkContainer;
+class MPFireworkTip;
 class MPContentView;
 class MPGiftEffectView;
 class MPGiftView;
@@ -45,6 +47,7 @@ public:
     MPBarrageView* barrageView() const { return barrageView_; }
     MPGiftView* giftView() const { return giftView_; }
     MPLikeView* likeView() const { return likeView_; }
+    MPFireworkContainer* fireworkContainer() const { return fireworkContainer_; }
     MPAnchorHeader* anchorHeader() const { return anchorHeader_; }
     /// Null until the menu is first opened.
     MPMoreView* moreView() const { return moreView_; }
@@ -79,6 +82,7 @@ private:
     void appDidEnterBackground();
     void openVideoButtonClick();
     void connectPanels();
+    void connectFireworks();
     /// Shows the asked state at once, and the real one again when the server says no.
     void followClick(bool follow);
     void updateFollowState(bool followed);
@@ -106,6 +110,8 @@ private:
     MPGiftEffectView* giftEffects_ = nullptr;
     MPLikeView* likeView_ = nullptr;
     MPGiftView* giftView_ = nullptr;
+    MPFireworkTip* fireworkTip_ = nullptr;
+    MPFireworkContainer* fireworkContainer_ = nullptr;
     Button* closeBtn_ = nullptr;
     MPAnchorHeader* anchorHeader_ = nullptr;
     MPVistorView* vistorView_ = nullptr;

@@ -122,8 +122,13 @@ void PortraitChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command)
 
 void PortraitChat::didRecivedFirework(const QJsonObject& command) {
     const Json answer(command);
-    if (answer["cmdid"].safeString() == "usefire")
+    const QString cmdid = answer["cmdid"].safeString();
+    if (cmdid == "usefire")
         RoomChatRules::fireworkAnswered(answer);
+    else if (cmdid == "firebro" || cmdid == "wwfirebro")
+        emit fireworkLit(command);
+    else if (cmdid == "Level.FwList")
+        emit fireworkExploded(QString::number(answer["data"]["uid"].safeInteger()));
 }
 
 void PortraitChat::didRecivedLike(const QJsonObject& command) {

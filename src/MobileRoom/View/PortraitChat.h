@@ -47,6 +47,10 @@ signals:
     void followStateKnown(bool followed);
     void giftGiven(const QJsonObject& command);
     void vistorCame(const QJsonObject& command);
+    /// A firework lit in this room, counting down to its explosion.
+    void fireworkLit(const QJsonObject& command);
+    /// The firework of that sender bursts.
+    void fireworkExploded(const QString& uid);
     void viewersCounted(qint64 viewers);
 
 private:
