@@ -325,9 +325,11 @@ void ChatServer::signIn(Client& client, const QJsonObject& command) {
 
 QJsonObject ChatServer::visitorOf(const Client& client) const {
     const Account* account = world_.findAccount(int(client.identity.uid));
+    const RoomGuard guard = account ? account->guards.value(client.roomId) : RoomGuard();
+    const bool guards = guard.endTime > rovane::Clock::now().toSecsSinceEpoch();
     return {{"uid", QString::number(client.identity.uid)},
             {"ava", account ? account->avatarName : QString()},
-            {"gu", 0}};
+            {"gu", guards ? guard.level : 0}};
 }
 
 void ChatServer::sendVisitors(Client& client) {

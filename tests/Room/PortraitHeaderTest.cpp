@@ -105,9 +105,9 @@ TEST_F(PortraitHeaderTest, TheStripShowsTheRoomsViewersFromTheChatTheHighestGuar
     EXPECT_EQ(list.shownAt(0).gu, 7);
     EXPECT_EQ(list.vistors().front().gu, 0);
     const QString me = QString::number(world.findAccount("demo")->uid);
-    EXPECT_TRUE(std::ranges::any_of(list.vistors(), [&](const MPVistorModel& each) {
-        return each.uid == me;
-    })) << "the viewer is among the visitors";
+    const auto mine = std::ranges::find(list.vistors(), me, &MPVistorModel::uid);
+    ASSERT_NE(mine, list.vistors().end()) << "the viewer is among the visitors";
+    EXPECT_EQ(mine->gu, 4) << "with the guard that the viewer holds in the room";
 
     // A command without a list changes nothing; a new room starts from its own viewers.
     const size_t count = list.vistors().size();

@@ -55,7 +55,7 @@ void FireworkCountDown::layoutChildren() {
 }
 
 void FireworkCountDown::paint(QPainter& painter) {
-    drawCountDownPlate(painter, rect(), level_);
+    drawCountDownPlate(painter, rect(), level_, isPressed());
 }
 
 RVWaitFireworkCell::RVWaitFireworkCell() {
