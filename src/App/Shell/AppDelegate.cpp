@@ -8,6 +8,7 @@
 #include "App/Shell/UpdateCheck.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
+#include "Chat/View/RVMoreView.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
@@ -31,6 +32,7 @@ void loadPictures() {
     Pictures::shared().addFolder(":/pictures");
     addLevelPictures();
     addGiftPictures();
+    addMorePictures();
 }
 
 void checkAppStatus() {

@@ -81,6 +81,13 @@ private:
     void itemSelect(int index);
     void videoItemClick(const RVVideoInfo& video);
     void showVideoToLiveAlert();
+    /// The more panel shows what this viewer may use in this room.
+    void refreshMorePanel();
+    void moreItemChosen(int item);
+    void changeVideoOrChatMode();
+    void showBlockUserList();
+    void needNaviToLiveInfo();
+    void mineSettingDidChange();
     void destoryPlayerController();
     bool isLandscape() const;
 

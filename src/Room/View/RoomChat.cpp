@@ -8,12 +8,20 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Pay/View/RVSafePayController.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
 
 namespace rovane {
+namespace {
+
+/// Typed as a line, it opens the diagnostics of the play instead of being said.
+constexpr auto kLiveInfoCode = "/qzvk";
+constexpr Duration kLiveInfoDelay = 1s;
+
+}  // namespace
 
 RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback)
     : list_(list), player_(player), playback_(playback) {
@@ -94,6 +102,8 @@ void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
     BarrageTool& client = BarrageTool::shared();
     if (client.connectState() != BarrageState::SignedIn)
         return CommonFunc::showAlert("还没有连接到弹幕服务器");
+    if (text == kLiveInfoCode)
+        return Clock::after(kLiveInfoDelay, this, [this] { emit liveInfoWanted(); });
     playback_.reportSilenceBroken();
     RVChatMessage line;
     line.text = text;
@@ -152,6 +162,21 @@ void RoomChat::didRecivedFirework(const QJsonObject& command) {
         return CommonFunc::showAlert("提示", answer["debug"].safeString());
     if (global.isLogin())
         global.user.slevel.opp = 2;
+}
+
+void RoomChat::didRecieveSafePayMsg(const QJsonObject&) {
+    if (const std::optional<RVRoomConfig>& room = RVGlobalObject::shared().roomConfig)
+        RVSafePayController::present(room->ID);
+    emit spendingHeldBack();
+}
+
+void RoomChat::didRecivedGoldUpCheck(const QJsonObject& command) {
+    RVSafePayTool::didRecivedGoldUpCheck(Json(command), true);
+    emit spendingHeldBack();
+}
+
+void RoomChat::didRecivedUpSMSResult(const QJsonObject& command) {
+    emit spendingChecked(command);
 }
 
 void RoomChat::fly(const RVChatMessage& line) {

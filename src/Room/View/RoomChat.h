@@ -45,12 +45,20 @@ public:
     void didRecivedBlockUserNotify(const QJsonObject& command) override;
     void didRecivedLiveStatusChangedNotify(const QJsonObject& command) override;
     void didRecivedFirework(const QJsonObject& command) override;
+    void didRecieveSafePayMsg(const QJsonObject& command) override;
+    void didRecivedGoldUpCheck(const QJsonObject& command) override;
+    void didRecivedUpSMSResult(const QJsonObject& command) override;
 
 signals:
     /// Whether the viewer follows the anchor, once the chat knows it.
     void followStateKnown(bool followed);
     /// A gift's command, for its row over the chat.
     void giftGiven(const QJsonObject& command);
+    /// The platform holds the viewer's spending back until a check, which `spendingChecked` answers.
+    void spendingHeldBack();
+    void spendingChecked(const QJsonObject& result);
+    /// The viewer typed the code that opens the play's diagnostics.
+    void liveInfoWanted();
 
 private:
     void fly(const RVChatMessage& line);
