@@ -5,8 +5,10 @@
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
+#include "Platform/UserDefaults.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
@@ -410,6 +412,28 @@ TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCosts
     settle();
     EXPECT_TRUE(shows("验证成功!"));
     EXPECT_EQ(viewer.gold, gold - kCost) << "a gift that went through is not sent again";
+}
+
+TEST_F(GameRoomTest, OnlyTheFirstRoomEverEnteredPointsOutTheRankTab) {
+    UserDefaults& defaults = UserDefaults::shared();
+    defaults.setValue(GuideReadingView::kEnterTimesKey, QString());
+    PlayController* warmUp = open<PlayController>(RVRoomConfig{.ID = PlayController::kWarmUpRoom});
+    EXPECT_FALSE(inSight<GuideReadingView>());
+    EXPECT_TRUE(defaults.value(GuideReadingView::kEnterTimesKey).toString().isEmpty());
+    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), &warmUp->chat());
+    EXPECT_TRUE(server.requests("static/v2.1/room/").empty()) << "the warm-up room asks for nothing";
+    warmUp->closedControllerWithSuspendShow(false);
+    settle();
+
+    enter(kGameRoom);
+    ASSERT_TRUE(inSight<GuideReadingView>());
+    const QPoint middle = screen().rect().center();
+    drag(middle, middle + QPoint(0, 100));
+    EXPECT_FALSE(inSight<GuideReadingView>());
+    press(Qt::Key_Escape);
+    enter(kGameRoom);
+    EXPECT_FALSE(inSight<GuideReadingView>());
+    EXPECT_EQ(defaults.value(GuideReadingView::kEnterTimesKey).toString(), "2");
 }
 
 }  // namespace

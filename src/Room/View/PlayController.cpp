@@ -23,6 +23,7 @@
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFansSignController.h"
 #include "Room/View/RVFollowPop.h"
@@ -116,6 +117,8 @@ void PlayController::connectPlayer() {
     connect(playback_.get(), &RoomPlayback::signInWanted, this,
             [](const QString& reason) { Router::shared().showLoginGate(reason); });
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
+        if (readingView_)
+            readingView_->dispose();
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         player_->liveControl()->setFullScreen(landscape);
         chat_->turned(landscape);
@@ -179,6 +182,8 @@ void PlayController::viewDidLoad() {
     chat_->prepare();
     if (roomConfig_.ID == kWarmUpRoom)
         return;
+    if (CommonFunc::checkEnterTimesForKey(GuideReadingView::kEnterTimesKey) == 1)
+        showGuideReading();
     loadRoomInfo();
     RVCdnTool::shared().updateIPes();
     watch5Timer_.startOnce(kGuestReminder, [this] { watch5Finished(); });
@@ -488,6 +493,16 @@ void PlayController::showVideoToLiveAlert() {
         playback_->backToLive();
         scrollView_->setCurrentIndex(ChatPage);
     });
+}
+
+void PlayController::showGuideReading() {
+    layoutNow();
+    const QRect tabs = playHeader_->tabs()->geometry().translated(playHeader_->pos());
+    // The rank tab is the last of the header's tabs.
+    const double tabWidth = tabs.width() / 3.0;
+    readingView_ = add<GuideReadingView>(
+        QRectF(tabs.left() + int(RankPage) * tabWidth, tabs.top(), tabWidth, RVPlayHeader::kHeight - 1));
+    place(readingView_).fill();
 }
 
 void PlayController::refreshMorePanel() {

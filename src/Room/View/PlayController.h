@@ -12,6 +12,7 @@ namespace rovane {
 class MPGiftEffectView;
 class MPGiftView;
 class Pager;
+class GuideReadingView;
 class RVBarrageView;
 class RVChangeRoomView;
 class RVKeyboardView;
@@ -81,6 +82,8 @@ private:
     void itemSelect(int index);
     void videoItemClick(const RVVideoInfo& video);
     void showVideoToLiveAlert();
+    /// On the first room ever entered, the rank tab is pointed out.
+    void showGuideReading();
     /// The more panel shows what this viewer may use in this room.
     void refreshMorePanel();
     void moreItemChosen(int item);
@@ -108,6 +111,7 @@ private:
     RVBarrageView* barrageView_ = nullptr;
     RVKeyboardView* keyBoard_ = nullptr;
     RVChangeRoomView* changeRoomView_ = nullptr;
+    QPointer<GuideReadingView> readingView_;
     MPGiftEffectView* giftEffects_ = nullptr;
     MPGiftView* giftView_ = nullptr;
     std::unique_ptr<RoomGifts> gifts_;
