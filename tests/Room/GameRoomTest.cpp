@@ -1,6 +1,9 @@
 #include "App/State/RVGlobalObject.h"
+#include "Chat/View/ChatListView.h"
 #include "Chat/View/RVBlockUserViewController.h"
+#include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/Notifications.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -434,6 +437,34 @@ TEST_F(GameRoomTest, OnlyTheFirstRoomEverEnteredPointsOutTheRankTab) {
     enter(kGameRoom);
     EXPECT_FALSE(inSight<GuideReadingView>());
     EXPECT_EQ(defaults.value(GuideReadingView::kEnterTimesKey).toString(), "2");
+}
+
+TEST_F(GameRoomTest, KeywordsRainUprightAndNoticesRunOverTheLandscapeVideo) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    const QJsonObject keyword{
+        {"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}};
+    const QJsonObject notice{{"cmdid", "sysmsg"}, {"content", "今晚八点抽奖"}};
+    const QJsonObject elsewhere{
+        {"cmdid", "firebro"}, {"roomid", 101}, {"name", "阿光"}, {"ownername", "别家主播"}, {"bp", 3}};
+    chat.push(kGameRoom, keyword);
+    chat.push(kGameRoom, notice);
+    drain();
+    EXPECT_TRUE(room->keywordRain()->isShowing());
+    EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 0U)
+        << "no notices upright";
+
+    tap("全屏");
+    const size_t lines = room->barrageView()->lines().size();
+    chat.push(kGameRoom, notice);
+    chat.push(kGameRoom, elsewhere);
+    drain();
+    settle();
+    ASSERT_TRUE(room->noticeStrip()->isVisible());
+    EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 2U);
+    EXPECT_TRUE(room->noticeStrip()->runningTexts().join("").contains("今晚八点抽奖"));
+    EXPECT_EQ(room->barrageView()->lines().size(), lines) << "another room's firework is no chat line";
 }
 
 }  // namespace

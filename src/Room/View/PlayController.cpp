@@ -6,7 +6,9 @@
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVKeyboardView.h"
+#include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
@@ -46,6 +48,9 @@ constexpr int kGiftEffectsBottom = 270;
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
 
+/// The notice strip, from the top of the landscape video.
+constexpr int kNoticeTop = 40;
+constexpr int kNoticeHeight = 40;
 /// Fans who may manage the room's mute list.
 constexpr qint64 kMuteListPermission = 10;
 
@@ -88,6 +93,8 @@ void PlayController::makePlayer(std::unique_ptr<RVSuspend> carried) {
     } else {
         player_ = add<VideoPlayer>(config);
     }
+    notiBrgView_ = player_->gestureView()->add<RVNotiBrgCtnerView>();
+    notiBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
     playback_ = std::make_unique<RoomPlayback>(*player_);
     if (carried && roomInfo_)
         playback_->carryOver(carried->line, carried->quality);
@@ -136,6 +143,7 @@ void PlayController::addBottom() {
     scrollView_->setCurrentIndex(ChatPage);
     keyBoard_ = add<RVKeyboardView>();
     chat_ = std::make_unique<RoomChat>(*barrageView_, *player_, *playback_);
+    keywordAnmView_ = add<RVKeywordAnimView>();
     giftEffects_ = add<MPGiftEffectView>();
     giftView_ = add<MPGiftView>(GiftColorOption::light(true));
     gifts_ = std::make_unique<RoomGifts>(*giftView_);
@@ -143,6 +151,11 @@ void PlayController::addBottom() {
         giftEffects_->addGiftEffect(command, true);
         gifts_->giftEchoed(command);
     });
+    connect(chat_.get(), &RoomChat::lineSaid, this, [this](bool own, const QString& content) {
+        if (isShowGift_ && !isLandscape() && scrollView_->currentIndex() == ChatPage)
+            keywordAnmView_->showAnm(own, content);
+    });
+    connect(chat_.get(), &RoomChat::noticeArrived, notiBrgView_, &RVNotiBrgCtnerView::addBarrage);
     connect(chat_.get(), &RoomChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
     connect(chat_.get(), &RoomChat::spendingChecked, this,
             [this](const QJsonObject& result) { gifts_->spendingVerified(result, roomConfig_.ID); });
@@ -157,7 +170,8 @@ void PlayController::addBottom() {
     connect(player_, &VideoPlayer::videoPlayerGiftClick, this, [this] { gifts_->controlGiftClick(false); });
     connect(player_, &VideoPlayer::videoPlayerEffectClick, this, [this](bool hidden) {
         RVStatTool::trackEvent("gamelive_gift_effective");
-        giftEffects_->setVisible(!hidden);
+        isShowGift_ = !hidden;
+        giftEffects_->setVisible(isShowGift_);
     });
 
     connect(playHeader_->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
@@ -238,8 +252,13 @@ void PlayController::layoutChildren() {
     for (View* below : std::initializer_list<View*>{playHeader_, scrollView_, keyBoard_})
         below->setVisible(upright);
     place(giftView_).fill();
+    keywordAnmView_->setVisible(upright && scrollView_->currentIndex() == ChatPage);
+    place(keywordAnmView_).fill();
+    notiBrgView_->setVisible(!upright);
     if (!upright) {
         place(player_).fill();
+        // The overlays' view lies over the whole landscape player.
+        notiBrgView_->setGeometry(0, kNoticeTop, width(), kNoticeHeight);
         place(giftEffects_).fillWidth().top(0).height(kGiftEffectsHeight);
         return;
     }
@@ -300,6 +319,7 @@ void PlayController::roomInfoArrived(const Json& data) {
                                {{"title", info.title}, {"anchor", info.nickname}});
     playback_->playRoom(info);
     liveAnchorView_->setModel(info);
+    keywordAnmView_->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
     gifts_->setRoomInfo(info);
     chat_->join(info);
     liveAnchorView_->loadVideoByHot(false, info.uid);

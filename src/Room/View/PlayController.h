@@ -16,6 +16,8 @@ class GuideReadingView;
 class RVBarrageView;
 class RVChangeRoomView;
 class RVKeyboardView;
+class RVKeywordAnimView;
+class RVNotiBrgCtnerView;
 class RVPlayHeader;
 class RVSuspend;
 class VARizoAnchorView;
@@ -46,6 +48,8 @@ public:
     RVPlayHeader* header() const { return playHeader_; }
     VARizoAnchorView* anchorView() const { return liveAnchorView_; }
     RVBarrageView* barrageView() const { return barrageView_; }
+    RVKeywordAnimView* keywordRain() const { return keywordAnmView_; }
+    RVNotiBrgCtnerView* noticeStrip() const { return notiBrgView_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -113,8 +117,14 @@ private:
     RVChangeRoomView* changeRoomView_ = nullptr;
     QPointer<GuideReadingView> readingView_;
     MPGiftEffectView* giftEffects_ = nullptr;
+    /// Over the chat page in portrait.
+    RVKeywordAnimView* keywordAnmView_ = nullptr;
+    /// Over the landscape video.
+    RVNotiBrgCtnerView* notiBrgView_ = nullptr;
     MPGiftView* giftView_ = nullptr;
     std::unique_ptr<RoomGifts> gifts_;
+    /// The viewer may switch gift effects and keyword rain off.
+    bool isShowGift_ = true;
     bool isFanSign_ = false;
     bool barItemCanSelect_ = true;
     bool left_ = false;

@@ -7,6 +7,7 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
+#include "Gift/Model/RVFireTool.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Player/Model/RVCdnTool.h"
@@ -130,13 +131,31 @@ void RoomChat::didRecivedGift(const QJsonObject& command, const QString&) {
 
 void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
     RVGlobalObject& global = RVGlobalObject::shared();
-    if (global.isLogin() && line.fromuid == global.user.uid && line.nbro == 0) {
+    const bool own = global.isLogin() && line.fromuid == global.user.uid;
+    if (own && line.nbro == 0) {
         ++global.user.colorBrgInfo.totalCnt;
         ++global.user.colorBrgInfo.crrMsgAddCnt;
         global.user.colorBrgInfo.checkMsgCnt();
     }
+    emit lineSaid(own, line.dict["content"].toString());
     list_.addMessage(command, ChatLineKind::Chat);
     fly(line);
+}
+
+void RoomChat::didRecivedBarrageMessage(const QJsonObject& command, const QString&, int kind) {
+    constexpr int kOtherRoomsFirework = 1;
+    constexpr int kSystemMessage = 2;
+    if (!showsOverLandscapeLive())
+        return;
+    if (kind == kSystemMessage)
+        emit noticeArrived({.content = Json(command)["content"].safeString()});
+    else if (kind == kOtherRoomsFirework)
+        emit noticeArrived(RVFireTool::fireworkNotice(Json(command)));
+}
+
+bool RoomChat::showsOverLandscapeLive() const {
+    return Device::shared().orientation() == Orientation::Landscape &&
+           player_.currentStyle() == VideoPlayer::Style::Live;
 }
 
 void RoomChat::didRecivedWelcome(const QJsonObject& command, const QString&) {
@@ -180,9 +199,8 @@ void RoomChat::didRecivedUpSMSResult(const QJsonObject& command) {
 }
 
 void RoomChat::fly(const RVChatMessage& line) {
-    const bool landscape = Device::shared().orientation() == Orientation::Landscape;
     const RVBarrageConfig& look = RVGlobalObject::shared().playerSettings.barrageConfig;
-    if (!landscape || player_.currentStyle() != VideoPlayer::Style::Live)
+    if (!showsOverLandscapeLive())
         return;
     const QString text = RoomChatRules::flyingText(line);
     if (text.isEmpty())
