@@ -51,6 +51,7 @@ constexpr Duration kGuestReminder = 300s;
 /// The notice strip, from the top of the landscape video.
 constexpr int kNoticeTop = 40;
 constexpr int kNoticeHeight = 40;
+constexpr auto kPartnerGameId = "13";
 /// Fans who may manage the room's mute list.
 constexpr qint64 kMuteListPermission = 10;
 
@@ -537,6 +538,9 @@ void PlayController::refreshMorePanel() {
         panel->setTimeHideWithType(RVMoreView::SlotMachine, true);
     }
     const bool managesMutes = BarrageTool::shared().identity().userFansPermission >= kMuteListPermission;
+    // The partner game's entry belongs to its own rooms.
+    panel->setIconHidden(!playback_->liveModel() || playback_->liveModel()->gameId() != kPartnerGameId,
+                         RVMoreView::PartnerGift);
     panel->setIconHidden(!managesMutes, RVMoreView::MuteList);
 }
 
@@ -588,11 +592,18 @@ void PlayController::needNaviToLiveInfo() {
         playerInfo.size = stream->naturalSize();
         playerInfo.framesShown = statistics.framesShown;
         playerInfo.framesDropped = statistics.framesDropped;
+        if (statistics.audioSampleRate > 0)
+            playerInfo.audioCodec = QString("%1 Hz").arg(statistics.audioSampleRate);
     }
     RVPlayLineInfo lineInfo;
     if (const RVPlayLiveModel* play = playback_->liveModel()) {
         playerInfo.hardwareDecoding = play->hardDecode;
-        lineInfo = {.qualityName = play->getQualityName(), .cdn = play->cdn(), .address = play->getPlayUrl()};
+        const QStringList& lines = play->cdnsConfig().lineNames;
+        lineInfo = {.lineName = lines.value(play->selectedRoute),
+                    .qualityName = play->getQualityName(),
+                    .cdn = play->cdn(),
+                    .address = play->getPlayUrl()};
+        playerInfo.remoteAddress = QUrl(lineInfo.address).host();
     }
     const RVPlayInfoCenter center({.roomId = info.ID, .title = info.title, .nickname = info.nickname},
                                   playerInfo, lineInfo);

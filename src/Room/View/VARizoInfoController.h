@@ -13,7 +13,7 @@ class VARizoInfoController : public Page {
     Q_OBJECT
 
 public:
-    static constexpr QSize kSize{300, 360};
+    static constexpr QSize kSize{300, 290};
 
     explicit VARizoInfoController(const QString& logInfo);
 
