@@ -43,10 +43,7 @@ RVKeyboardView::RVKeyboardView()
     gift_->onClick([this] {
         // Pressed again while chosen, it only asks for the gifts once more.
         if (!gift_->isSelected()) {
-            emoji_->setSelected(false);
-            more_->setSelected(false);
-            gift_->setSelected(true);
-            textField_->endEditing();
+            choose(gift_);
             showPanel(nullptr);
             setState(State::Idle);
         }
@@ -103,10 +100,7 @@ void RVKeyboardView::layoutChildren() {
 }
 
 void RVKeyboardView::tapAction() {
-    textField_->endEditing();
-    emoji_->setSelected(false);
-    gift_->setSelected(false);
-    more_->setSelected(false);
+    choose(nullptr);
     showPanel(nullptr);
     setState(State::Idle);
 }
@@ -119,10 +113,7 @@ void RVKeyboardView::toggleEmoticons() {
         textField_->beginEditing();
         return;
     }
-    emoji_->setSelected(true);
-    gift_->setSelected(false);
-    more_->setSelected(false);
-    textField_->endEditing();
+    choose(emoji_);
     showPanel(emojiView_);
     setState(State::Active);
     emit keyboardViewType(Kind::EmojiOpened);
@@ -134,13 +125,16 @@ void RVKeyboardView::toggleMore() {
         emit keyboardViewType(Kind::More);
         return tapAction();
     }
-    more_->setSelected(true);
-    emoji_->setSelected(false);
-    gift_->setSelected(false);
-    textField_->endEditing();
+    choose(more_);
     showPanel(moreView_);
     setState(State::Active);
     emit keyboardViewType(Kind::More);
+}
+
+void RVKeyboardView::choose(Button* chosen) {
+    textField_->endEditing();
+    for (Button* button : {emoji_, gift_, more_})
+        button->setSelected(button == chosen);
 }
 
 void RVKeyboardView::showPanel(View* panel) {

@@ -47,6 +47,8 @@ protected:
 private:
     void toggleEmoticons();
     void toggleMore();
+    /// Selects one bar button, or none, and ends typing.
+    void choose(Button* chosen);
     /// Brings the bar up with that panel under it, or down with none.
     void showPanel(View* panel);
     void setState(State state);
