@@ -14,16 +14,20 @@ constexpr double kDesignWidth = 375;
 
 }  // namespace
 
-GuideReadingView::GuideReadingView(QRectF rankTab)
+GuideReadingView::GuideReadingView()
     : guideMask_(add<JYMaskView>()), channelView_(guideMask_->add<ImageView>("ic_tongyong_paihangbang")) {
     setAccessibleName("新手引导");
-    guideMask_->addTransparentRoundedRect(rankTab, kWindowRadius);
     channelView_->setContentMode(ContentMode::Fill);
     guideMask_->onTap([this] { dispose(); });
     guideMask_->onPan([this](const Drag& drag) {
         if (drag.phase == Drag::Phase::Began)
             dispose();
     });
+}
+
+void GuideReadingView::setRankTab(const QRectF& rankTab) {
+    guideMask_->reset();
+    guideMask_->addTransparentRoundedRect(rankTab, kWindowRadius);
 }
 
 void GuideReadingView::layoutChildren() {

@@ -13,8 +13,10 @@ class GuideReadingView : public View {
 public:
     static constexpr auto kEnterTimesKey = "enterLivingRoomTimes";
 
-    /// `rankTab` is where the rank tab lies in the room, which the guide covers whole.
-    explicit GuideReadingView(QRectF rankTab);
+    GuideReadingView();
+
+    /// Where the rank tab lies in the room, which the guide covers whole.
+    void setRankTab(const QRectF& rankTab);
 
 protected:
     void layoutChildren() override;

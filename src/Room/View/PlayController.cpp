@@ -268,6 +268,8 @@ void PlayController::layoutChildren() {
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
     // The input bar travels with the chat page.
+    if (readingView_)
+        placeGuideReading();
     const int chatPageLeft = qRound((static_cast<double>(ChatPage) - scrollView_->position()) * width());
     place(keyBoard_)
         .left(chatPageLeft)
@@ -517,11 +519,15 @@ void PlayController::showVideoToLiveAlert() {
 }
 
 void PlayController::showGuideReading() {
-    layoutNow();
+    readingView_ = add<GuideReadingView>();
+    setNeedsLayout();
+}
+
+void PlayController::placeGuideReading() {
     const QRect tabs = playHeader_->tabs()->geometry().translated(playHeader_->pos());
     // The rank tab is the last of the header's tabs.
     const double tabWidth = tabs.width() / 3.0;
-    readingView_ = add<GuideReadingView>(
+    readingView_->setRankTab(
         QRectF(tabs.left() + int(RankPage) * tabWidth, tabs.top(), tabWidth, RVPlayHeader::kHeight - 1));
     place(readingView_).fill();
 }

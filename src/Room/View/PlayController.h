@@ -88,6 +88,7 @@ private:
     void showVideoToLiveAlert();
     /// On the first room ever entered, the rank tab is pointed out.
     void showGuideReading();
+    void placeGuideReading();
     /// The more panel shows what this viewer may use in this room.
     void refreshMorePanel();
     void moreItemChosen(int item);
