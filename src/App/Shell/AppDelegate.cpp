@@ -8,7 +8,6 @@
 #include "App/Shell/UpdateCheck.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
-#include "Chat/View/RVMoreView.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
@@ -20,6 +19,7 @@
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
+#include "Room/View/Portrait/PortraitPictures.h"
 #include "Ui/Pictures.h"
 #include "User/View/LevelPictures.h"
 
@@ -32,7 +32,7 @@ void loadPictures() {
     Pictures::shared().addFolder(":/pictures");
     addLevelPictures();
     addGiftPictures();
-    addMorePictures();
+    addPortraitPictures();
 }
 
 void checkAppStatus() {

@@ -3,9 +3,6 @@
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
-#include "Ui/Pictures.h"
-
-#include <QPainter>
 
 namespace rovane {
 namespace {
@@ -35,6 +32,7 @@ constexpr int kTitleSpacing = 5;
 constexpr int kBadgeSide = 18;
 constexpr int kColumns = 4;
 constexpr int kRows = 2;
+/// The badge of the chances left, "ic_shengyu_3" for three.
 constexpr auto kChanceBadge = "ic_shengyu_";
 
 }  // namespace
@@ -129,29 +127,6 @@ void RVMoreView::layoutChildren() {
             place(countDown->remain).right(0).top(0).size(kBadgeSide, kBadgeSide);
         }
     }
-}
-
-void addMorePictures() {
-    Pictures::shared().addFamily(kChanceBadge, [](const QString& suffix) -> std::optional<Drawing> {
-        bool isNumber = false;
-        const int chance = suffix.toInt(&isNumber);
-        if (!isNumber || chance < 1)
-            return std::nullopt;
-        return Drawing{
-            .size = {kBadgeSide, kBadgeSide},
-            .draw =
-                [chance](QPainter& painter) {
-                    const QRectF area(0, 0, kBadgeSide, kBadgeSide);
-                    painter.setRenderHint(QPainter::Antialiasing);
-                    painter.setPen(Qt::NoPen);
-                    painter.setBrush(Colors::warning);
-                    painter.drawEllipse(area);
-                    painter.setPen(Qt::white);
-                    painter.setFont(Fonts::bold(chance > 9 ? 9 : 11));
-                    painter.drawText(area, Qt::AlignCenter, QString::number(chance));
-                },
-        };
-    });
 }
 
 }  // namespace rovane

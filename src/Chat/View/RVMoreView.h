@@ -62,7 +62,4 @@ private:
     Hairline* separator_;
 };
 
-/// The badge of the remaining chances, "ic_shengyu_N".
-void addMorePictures();
-
 }  // namespace rovane
