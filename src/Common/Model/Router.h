@@ -33,7 +33,6 @@ enum class Destination {
     Feedback,
     GoLive,
     /// From a game room's more panel.
-    SlotMachine,
     PartnerGame,
 };
 
