@@ -20,6 +20,7 @@
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
 #include "Ui/Pictures.h"
+#include "Ui/Trace.h"
 #include "User/View/LevelPictures.h"
 
 namespace rovane {
@@ -65,6 +66,7 @@ AppDelegate::~AppDelegate() {
 
 void AppDelegate::provideServices(const LaunchOptions& options) {
     scope_.provide<DataFolder>(options.dataFolder);
+    Trace::provideIfAsked(scope_);
     // Made now, so that they outlive the services that use them while they end.
     Clock::shared();
     Device::shared();

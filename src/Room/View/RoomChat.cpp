@@ -12,6 +12,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 
@@ -127,6 +128,7 @@ void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage
     }
     list_.addMessage(command, ChatLineKind::Chat);
     fly(line);
+    Trace::setCounter("chat-lines", ++linesHeard_);
 }
 
 void RoomChat::didRecivedWelcome(const QJsonObject& command, const QString&) {
