@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kListeners = 3;
 constexpr int kDemoViewers = 8;
+/// The demo viewers that a room lists as its visitors, besides those who are really there.
+constexpr int kDemoVisitors = 14;
+/// The guard levels of the first demo visitors; the rest have none.
+constexpr std::array kDemoGuards{7, 6, 4, 2, 1};
 constexpr qsizetype kHeaderSize = 12;
 constexpr quint16 kMagic = 0xCCBB;
 constexpr quint32 kLargestPayload = 64 * 1024;
@@ -323,6 +327,36 @@ void ChatServer::signIn(Client& client, const QJsonObject& command) {
     client.signedIn = true;
     send(client, loginReply(client));
     push(client.roomId, {{"cmdid", "getuc"}, {"count", clientsIn(client.roomId)}});
+    sendVisitors(client);
+}
+
+QJsonObject ChatServer::visitorOf(const Client& client) const {
+    const Account* account = world_.findAccount(int(client.identity.uid));
+    const RoomGuard guard = account ? account->guards.value(client.roomId) : RoomGuard();
+    const bool guards = guard.endTime > rovane::Clock::now().toSecsSinceEpoch();
+    return {{"uid", QString::number(client.identity.uid)},
+            {"ava", account ? account->avatarName : QString()},
+            {"gu", guards ? guard.level : 0}};
+}
+
+void ChatServer::sendVisitors(Client& client) {
+    QJsonArray visitors;
+    for (int number = 0; number < kDemoVisitors; ++number) {
+        const int guard = number < int(kDemoGuards.size()) ? kDemoGuards[number] : 0;
+        visitors.append(QJsonObject{
+            {"uid", QString::number(800'001 + (client.roomId + number) % 97)}, {"ava", "1"}, {"gu", guard}});
+    }
+    for (const auto& other : clients_) {
+        if (other->signedIn && other->roomId == client.roomId && other->identity.uid != 0)
+            visitors.append(visitorOf(*other));
+    }
+    send(client, {{"cmdid", "newava"}, {"data", visitors}});
+    if (client.identity.uid == 0)
+        return;
+    for (const auto& other : clients_) {
+        if (other.get() != &client && other->signedIn && other->roomId == client.roomId)
+            send(*other, {{"cmdid", "noteava"}, {"data", QJsonArray{visitorOf(client)}}});
+    }
 }
 
 QJsonObject ChatServer::loginReply(const Client& client) const {
@@ -400,6 +434,7 @@ void ChatServer::moveRoom(Client& client, const QJsonObject& command) {
     client.roomId = roomId;
     send(client, {{"cmdid", "moveroomresp"}, {"result", 0}, {"newchatroomid", roomId}});
     send(client, loginReply(client));
+    sendVisitors(client);
 }
 
 void ChatServer::send(Client& client, const QJsonObject& command) {

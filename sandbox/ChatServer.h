@@ -101,6 +101,9 @@ private:
     void setMute(Client& client, const QJsonObject& command);
     void moveRoom(Client& client, const QJsonObject& command);
     QJsonObject loginReply(const Client& client) const;
+    /// Tells a newcomer who is in the room, and the others that it came.
+    void sendVisitors(Client& client);
+    QJsonObject visitorOf(const Client& client) const;
     void send(Client& client, const QJsonObject& command);
     void flush(Client& client);
     void sayDemoLine();

@@ -108,6 +108,8 @@ void addAccounts(World& world) {
                     {3, 141, now - 24 * hour},
                     {2, 120, now - 26 * hour},
                     {1, kAwayRoom, now - 120 * hour}},
+        .guards = {{kPortraitRoom,
+                    {.level = 4, .createTime = now - 300 * hour, .endTime = now + 420 * hour}}},
     });
     const Account& manager = world.addAccount({
         .account = "admin",

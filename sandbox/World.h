@@ -20,6 +20,13 @@ struct WatchRecord {
     qint64 time;
 };
 
+/// A guard that an account holds in a room.
+struct RoomGuard {
+    int level = 0;
+    qint64 createTime = 0;
+    qint64 endTime = 0;
+};
+
 struct Account {
     int uid = 0;
     QString account;
@@ -48,6 +55,8 @@ struct Account {
     QSet<int> reminders;
     /// The newest first.
     std::deque<WatchRecord> watched;
+    /// By room id.
+    QHash<int, RoomGuard> guards;
 };
 
 struct Game {

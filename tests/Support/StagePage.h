@@ -17,6 +17,12 @@ public:
         return view;
     }
 
+    /// A warm picture behind the views and a light status bar, as under the controls of a portrait room.
+    void showRoomBackdrop() {
+        setStatusBarStyle(StatusBarStyle::Light);
+        put<View>({})->setGradient(QColor(255, 170, 150), QColor(110, 70, 150));
+    }
+
     bool supportsOrientation(Orientation) const override { return true; }
 
 protected:

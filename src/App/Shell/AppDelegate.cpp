@@ -19,6 +19,7 @@
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
+#include "Room/View/Portrait/PortraitPictures.h"
 #include "Ui/Pictures.h"
 #include "Ui/Trace.h"
 #include "User/View/LevelPictures.h"
@@ -32,6 +33,7 @@ void loadPictures() {
     Pictures::shared().addFolder(":/pictures");
     addLevelPictures();
     addGiftPictures();
+    addPortraitPictures();
 }
 
 void checkAppStatus() {

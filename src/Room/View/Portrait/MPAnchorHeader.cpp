@@ -1,0 +1,64 @@
+#include "Room/View/Portrait/MPAnchorHeader.h"
+
+#include "Common/Model/Formats.h"
+#include "Common/View/WebImageView.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kAvatarSide = 34;
+constexpr int kAvatarInset = 2;
+constexpr int kTextWidth = 52;
+constexpr int kTextHeight = 16;
+constexpr int kTextTop = 3;
+constexpr int kFocusWidth = 47;
+constexpr int kFocusInset = 4;
+constexpr int kFontSize = 10;
+constexpr auto kPlaceholderName = "直播Live";
+
+}  // namespace
+
+MPAnchorHeader::MPAnchorHeader()
+    : avatar_(container_->add<WebImageView>()),
+      nickName_(container_->add<Label>(kPlaceholderName, kFontSize, Qt::white, Qt::AlignHCenter)),
+      onlines_(container_->add<Label>("0", kFontSize, Qt::white, Qt::AlignHCenter)),
+      focusBtn_(container_->add<Button>("订阅", kFontSize, Qt::white)) {
+    setTouchPolicy(TouchPolicy::ChildrenOnly);
+    container_->setTouchPolicy(TouchPolicy::ChildrenOnly);
+    container_->setCornerRadius(kHeight / 2.0);
+    avatar_->setBackground(Qt::white);
+    avatar_->setCornerRadius(kAvatarSide / 2.0);
+    avatar_->setClipsToCorners(true);
+    avatar_->setAccessibleName("主播头像");
+    avatar_->onTap([this] { emit anchorHeaderAvatarClick(); });
+    focusBtn_->setCornerRadius(kAvatarSide / 2.0);
+    focusBtn_->setFill(Colors::accent);
+    focusBtn_->setFill(Colors::placeholder, Button::Pressed);
+    focusBtn_->onClick([this] { emit anchorHeaderFocusClick(true); });
+}
+
+void MPAnchorHeader::setData(const RVRoomInfo& info) {
+    avatar_->downloadImage(info.avatar + "-medium", "default_avatar");
+    nickName_->setText(info.nickname);
+    setOnlinesNum(info.online.toLongLong());
+}
+
+void MPAnchorHeader::setOnlinesNum(qint64 count) {
+    onlines_->setText(getNumberFormat(count));
+}
+
+void MPAnchorHeader::cleanData() {
+    avatar_->downloadImage({});
+    nickName_->setText(kPlaceholderName);
+    onlines_->setText({});
+}
+
+void MPAnchorHeader::layoutChildren() {
+    place(container_).fill();
+    place(avatar_).size(kAvatarSide, kAvatarSide).left(kAvatarInset).centerY();
+    place(nickName_).rightOf(avatar_).width(kTextWidth).top(kTextTop).height(kTextHeight);
+    place(onlines_).rightOf(avatar_).width(kTextWidth).below(nickName_).height(kTextHeight);
+    place(focusBtn_).size(kFocusWidth, kAvatarSide).right(kFocusInset).centerYOn(avatar_);
+}
+
+}  // namespace rovane

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Activity/Model/RVUserGuardModel.h"
+#include "Room/Model/RVRoomInfo.h"
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+#include "Ui/Label.h"
+
+#include <QMetaMethod>
+
+namespace rovane {
+
+class WebImageView;
+
+/// The anchor's card over the portrait room: who broadcasts, how many follow, and the report, subscribe,
+/// fans sign-in and guard entries. The room performs the actions and feeds the follow state back; the
+/// card asks only for the viewer's guard of the room.
+class MPAnchorInfoController : public View {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kSize{270, 297};
+
+    /// Over the screen, filled from the room; the popup owns the card.
+    static MPAnchorInfoController* show(bool followed, bool fansSigned, const RVRoomInfo& info);
+
+    MPAnchorInfoController(bool followed, bool fansSigned);
+
+    /// Fills the card and asks for the viewer's guard, once per card.
+    void setRoomInfo(const RVRoomInfo& info);
+    void setFollowed(bool followed);
+    bool followed() const { return followed_; }
+    void setFansSigned(bool fansSigned);
+    bool fansSigned() const { return fansSigned_; }
+    const std::optional<RVUserGuardModel>& guardModel() const { return guardModel_; }
+    void backgroundTap();
+
+signals:
+    /// True asks to follow, false to unfollow.
+    void anchorInfoFoucsClick(bool follow);
+    void anchorInfoShowLogin();
+    /// The card has closed.
+    void anchorInfoFansSign();
+    /// The viewer chose to become a fan.
+    void showGiftView();
+    /// The card has closed.
+    void showBuyGuard(const rovane::RVUserGuardModel& guard);
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void loadGuard(const QString& roomId);
+    void showGuard(const Json& data);
+    void showEndTime();
+    void focusBtnClick();
+    void signBtnClick();
+    void showFansRules();
+    void openGuardClick();
+    void endTimeTap();
+    template <class Signal>
+    bool isHeard(Signal signal) const {
+        return isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
+
+    Button* reportBtn_ = add<Button>("举报", 13, QColor(253, 161, 40));
+    Button* closeBtn_ = add<Button>(Icon{"login_pop_close", "关闭"});
+    Label* roomTitle_ = add<Label>(QString(), 16, Colors::text, Qt::AlignHCenter);
+    WebImageView* avatar_;
+    ImageView* levelBg_ = add<ImageView>("ic_zhubolevel");
+    Label* nickName_ = add<Label>(QString(), 13, Colors::text, Qt::AlignHCenter);
+    ImageView* gender_ = add<ImageView>();
+    Label* focusLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignHCenter);
+    View* verticalLine_ = add<View>(QColor(217, 217, 217));
+    View* horizontalLine_ = add<View>(QColor(217, 217, 217));
+    Button* focusBtn_ = add<Button>(QString(), 16);
+    Button* signBtn_ = add<Button>(QString(), 16);
+    Button* openGuardBtn_ = nullptr;
+    Label* endTimeContentView_ = nullptr;
+    bool followed_;
+    bool fansSigned_;
+    std::optional<RVUserGuardModel> guardModel_;
+    Lifetime guardLoad_;
+};
+
+}  // namespace rovane

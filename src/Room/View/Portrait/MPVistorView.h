@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Room/Model/MPVistorModel.h"
+#include "Ui/View.h"
+
+namespace rovane {
+
+class ListView;
+
+/// The row of the room's viewers, round avatars with their guard badges, the highest guards on the left.
+/// It only shows: tapping an avatar does nothing.
+class MPVistorView : public View {
+public:
+    static constexpr int kHeight = 36;
+
+    MPVistorView();
+
+    void addVistorList(const std::vector<MPVistorModel>& batch);
+    /// Takes the viewers of a "newava" or "noteava" command; one without a list changes nothing.
+    void didRecivedVistor(const QJsonObject& command);
+    void cleanData();
+    const MPVistorList& vistorList() const { return vistorList_; }
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void reload();
+
+    MPVistorList vistorList_;
+    ListView* colletionView_;
+};
+
+}  // namespace rovane
