@@ -1,7 +1,9 @@
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
 #include "Gift/View/FireworkExplosion.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
+#include "MobileRoom/View/MPBottomBar.h"
 #include "MobileRoom/View/MPContentView.h"
 #include "MobileRoom/View/MPPlayController.h"
 #include "MobileRoom/View/PortraitPlayback.h"
@@ -16,6 +18,7 @@ namespace rovane {
 namespace {
 
 using namespace std::chrono_literals;
+using sandbox::kGameRoom;
 using sandbox::kPortraitRoom;
 
 TEST(MPRoomPagingTest, EveryRoomHasBothNeighboursAndTheEndsMeet) {
@@ -120,6 +123,43 @@ TEST_F(PortraitRoomTest, ADragTakenFromTheFingerSnapsBackAndLeavesTheNextDragFre
     Device::shared().setInBackground(false);
     drag({100, 300}, {300, 300});
     EXPECT_TRUE(content->isOverlayCleared()) << "the next drag locks its own way";
+}
+
+TEST_F(PortraitRoomTest, AnUprightStreamStaysUprightAndAWideOneTurnsToFlyingComments) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kGameRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_FALSE(room->supportsOrientation(Orientation::Landscape));
+    EXPECT_EQ(room->contentView()->bottomBar()->landscapeBtn()->width(), 0);
+
+    swipe(200);
+    advance(1s);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(
+        waitUntil([room] { return room->player()->isPlaying() && room->player()->isLandscapeVideo(); }));
+    settle();
+    tap("全屏");
+    settle();
+    ASSERT_EQ(Device::shared().orientation(), Orientation::Landscape);
+    EXPECT_GT(room->width(), room->height());
+    EXPECT_FALSE(room->barrageView()->isVisible());
+    ASSERT_TRUE(room->renderer()->isVisible());
+    chat.push(
+        kGameRoom,
+        {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "横屏好看"}});
+    drain();
+    advance(500ms);
+    EXPECT_EQ(room->renderer()->flyingCount(), 1U);
+
+    drag({100, 150}, {300, 150});
+    settle();
+    EXPECT_EQ(room->contentView()->overlayLeft(), Metrics::screenLongSide);
+    Device::shared().rotateTo(Orientation::Portrait);
+    settle();
+    EXPECT_EQ(room->contentView()->overlayLeft(), Metrics::screenShortSide)
+        << "the cleared overlay stays away";
+    EXPECT_FALSE(room->renderer()->isVisible());
+    EXPECT_FALSE(room->renderer()->isMoving());
+    EXPECT_TRUE(room->barrageView()->isVisible());
 }
 
 TEST_F(PortraitRoomTest, ARefusedMoveOpensANewConnectionInTheNewRoom) {

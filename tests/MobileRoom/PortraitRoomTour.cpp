@@ -1,3 +1,4 @@
+#include "Chat/View/MPBarrageRender.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/MPLikeView.h"
@@ -102,6 +103,32 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     ASSERT_TRUE(resumed);
     EXPECT_EQ(resumed->roomConfig().ID, last);
     EXPECT_TRUE(resumed->player()->isPlaying());
+}
+
+TEST_F(PortraitRoomTour, AWideStreamTurnsToFullScreenWithFlyingComments) {
+    launch();
+    signIn();
+    MPReadingView seen;
+    auto* room = open<MPPlayController>(
+        std::vector<RVRoomConfig>{{.ID = QString::number(sandbox::kGameRoom), .title = "房间"}}, 0);
+    ASSERT_TRUE(
+        waitUntil([room] { return room->player()->isPlaying() && room->player()->isLandscapeVideo(); }));
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
+    tap("全屏");
+    settle();
+    for (const auto& [name, text] : {std::pair{"小鱼", "横屏看得清楚多了"}, {"阿光", "这波操作可以"}})
+        chat.push(sandbox::kGameRoom, {{"cmdid", "chatmessage"},
+                                       {"fromuid", "800004"},
+                                       {"fromname", name},
+                                       {"content", text},
+                                       {"level", 8}});
+    drain();
+    advance(1500ms);
+    EXPECT_EQ(room->renderer()->flyingCount(), 2U);
+    capture("portrait-room-landscape");
+    tap("退出全屏");
+    settle();
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Portrait);
 }
 
 }  // namespace

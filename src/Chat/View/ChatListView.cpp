@@ -105,6 +105,7 @@ ChatListLook overVideoLook() {
         .rowBackground = Qt::transparent,
         .bubble = QColor(0, 0, 0, 51),
         .actsOnLongPress = true,
+        .stacksFromBottom = true,
     };
 }
 
@@ -117,6 +118,7 @@ ChatListView::ChatListView(ChatListLook look) : look_(std::move(look)), list_(ad
 
 void ChatListView::layoutChildren() {
     place(list_).fill();
+    keepLinesOnBottom();
     if (isVisible())
         showWaitingLines();
 }
@@ -188,7 +190,13 @@ void ChatListView::showLines() {
         .selected = look_.actsOnLongPress ? std::function<void(int)>()
                                           : [this](int row) { offerActionsOnSender(lines_[size_t(row)]); },
     }});
+    keepLinesOnBottom();
     list_->scrollToEnd();
+}
+
+void ChatListView::keepLinesOnBottom() {
+    if (look_.stacksFromBottom)
+        list_->setInsets(std::max(0.0, list_->height() - list_->contentLength()), 0);
 }
 
 double ChatListView::rowHeight(const RVMessage& line) const {

@@ -32,6 +32,8 @@ struct ChatListLook {
     QColor bubble;
     /// A long press on a chat line acts on its sender; otherwise a tap on any line does.
     bool actsOnLongPress = false;
+    /// A few lines sit on the bottom edge, next to the bar, rather than under the top edge.
+    bool stacksFromBottom = false;
 };
 
 /// A chat list: lines of several kinds, newest at the bottom. It keeps a bounded history, lays each line out
@@ -61,6 +63,7 @@ private:
     int layoutWidth() const;
     void showWaitingLines();
     void showLines();
+    void keepLinesOnBottom();
     double rowHeight(const RVMessage& line) const;
 
     ChatListLook look_;

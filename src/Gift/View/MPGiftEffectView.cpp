@@ -175,6 +175,10 @@ MPGiftCell* MPGiftEffectView::checkDisplaying(const std::vector<MPBaseEffectView
     return nullptr;
 }
 
+int MPGiftEffectView::rowsHeight() {
+    return kRowsOnScreen * (std::max(kGiftRow.height(), kFireworkRow.height()) + kRowGap);
+}
+
 void MPGiftEffectView::addGiftEffect(const Json& command, bool isGame) {
     const Json data = command["data"];
     const qint64 tid = data["tid"].safeInteger();

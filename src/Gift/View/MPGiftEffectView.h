@@ -93,6 +93,8 @@ public:
     static constexpr size_t kMostWaiting = 40;
 
     MPGiftEffectView();
+    /// The height at the bottom of the view that its rows may take.
+    static int rowsHeight();
 
     /// A "Gift.Use" command; `isGame` gives the game room's rows.
     void addGiftEffect(const Json& command, bool isGame);

@@ -6,6 +6,7 @@
 #include "MobileRoom/View/MPBottomBar.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
+#include "Ui/Screen.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
@@ -69,6 +70,13 @@ void MPContentView::chatBtnClick() {
     inputBar_->raise();
     bottomBar_->hide();
     inputBar_->textField()->beginEditing();
+}
+
+void MPContentView::updateLayout(bool portrait) {
+    const QSize screen = Screen::sizeIn(Orientation::Portrait);
+    if (overlayLeft_ > screen.width() / 2.0)
+        overlayLeft_ = portrait ? screen.width() : screen.height();
+    setNeedsLayout();
 }
 
 void MPContentView::closeInput(bool sends) {

@@ -61,6 +61,8 @@ public:
     double overlayLeft() const { return overlayLeft_; }
     bool isOverlayCleared() const { return overlayLeft_ > width() / 2.0; }
     void chatBtnClick();
+    /// A cleared overlay stays just off screen when the screen turns.
+    void updateLayout(bool portrait);
 
 signals:
     /// True for the next room, false for the previous one.

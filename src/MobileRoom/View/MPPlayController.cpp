@@ -3,9 +3,11 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
@@ -65,6 +67,11 @@ constexpr int kFireworkTipGap = 20;
 constexpr QSize kOpenVideoSize{90, 30};
 /// Below the middle of the audio picture.
 constexpr int kOpenVideoBelowCentre = 60;
+/// On a turned screen the chat area keeps only the height on which the gift effects hang.
+constexpr int kTurnedChatHeight = 45;
+/// The flying comments' three rows end this far above the bottom.
+constexpr int kFlyingBottom = 50;
+constexpr int kFlyingHeight = 3 * MPBarrageRender::kRowHeight;
 
 /// The part of an upright screen below a 16:9 band that starts at 0.4 of the width, above the bottom bar.
 int heightOfChatView() {
@@ -114,6 +121,8 @@ void MPPlayController::buildScreen() {
     View* overlay = contentView_->overlay();
     barrageView_ = overlay->add<MPBarrageView>();
     barrageView_->lower();
+    renderer_ = gestures->add<MPBarrageRender>();
+    renderer_->hide();
     giftEffects_ = gestures->add<MPGiftEffectView>();
     likeView_ = gestures->add<MPLikeView>();
     likeView_->startTimer();
@@ -158,6 +167,37 @@ void MPPlayController::connectContent() {
     });
     connect(player_, &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView_->bottomBar()->updatePortraitVideo(!landscape); });
+    connect(contentView_, &MPContentView::controlLandscapeClick, this,
+            &MPPlayController::controlLandscapeClick);
+    connect(&Device::shared(), &Device::orientationChanged, this,
+            [this](Orientation orientation) { layoutByPortrait(orientation == Orientation::Portrait); });
+    connect(chat_.get(), &PortraitChat::commentCame, this, [this](const QJsonObject& command) {
+        renderer_->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
+                                  .attributedText = MPBarrageRender::getAttributedWithDict(command)});
+    });
+}
+
+bool MPPlayController::supportsOrientation(Orientation orientation) const {
+    return orientation == Orientation::Portrait || player_->isLandscapeVideo() ||
+           Device::shared().orientation() == Orientation::Landscape;
+}
+
+void MPPlayController::controlLandscapeClick() {
+    RVStatTool::trackEvent("mp_landscape");
+    DeviceTool::toFullScreen(Device::shared().orientation() == Orientation::Portrait);
+}
+
+void MPPlayController::layoutByPortrait(bool portrait) {
+    giftView_->showPortrait(portrait);
+    renderer_->setVisible(!portrait);
+    if (portrait)
+        renderer_->stop();
+    else
+        renderer_->start();
+    barrageView_->setHidden(!portrait || !roomInfo_);
+    contentView_->bottomBar()->showLandscape(!portrait);
+    contentView_->updateLayout(portrait);
+    setNeedsLayout();
 }
 
 void MPPlayController::viewDidLoad() {
@@ -197,9 +237,10 @@ void MPPlayController::layoutChildren() {
     place(giftView_).fill();
     // The room's views lie in the content layer's page, which is as large as this page.
     const int shortSide = std::min(width(), height());
-    const QRect chat(kChatLeft, height() - kChatBottom - heightOfChatView(), shortSide - kChatRightGap,
-                     heightOfChatView());
+    const int chatHeight = isPortrait() ? heightOfChatView() : kTurnedChatHeight;
+    const QRect chat(kChatLeft, height() - kChatBottom - chatHeight, shortSide - kChatRightGap, chatHeight);
     barrageView_->setFrame(chat);
+    renderer_->setFrame({0, height() - kFlyingBottom - kFlyingHeight, width(), kFlyingHeight});
     giftEffects_->setFrame({0, 0, width(), chat.top() - kGiftEffectsGap});
     const int likeHeight = shortSide * 220 / 320;
     likeView_->setFrame({width() - kLikeWidth, height() - kLikeBottom - likeHeight, kLikeWidth, likeHeight});
@@ -218,10 +259,24 @@ void MPPlayController::layoutChildren() {
     closeBtn_->setFrame(
         {width() - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
     player_->setFrame(rect());
-    openVideoButton_->setFrame(
-        QRect(QPoint(), kOpenVideoSize)
-            .translated((width() - kOpenVideoSize.width()) / 2,
-                        height() / 2 + kOpenVideoBelowCentre - kOpenVideoSize.height() / 2));
+    layoutAudio();
+}
+
+void MPPlayController::layoutAudio() {
+    // Upright, the chat and the gift rows fill the lower half: the audio picture and its button keep to
+    // the space between the rank button and the gift rows, the button below the picture.
+    const bool portrait = isPortrait();
+    const QRect area =
+        portrait ? QRect(QPoint(0, rankBtn_->frame().bottom()),
+                         QPoint(width(), giftEffects_->frame().bottom() - MPGiftEffectView::rowsHeight()))
+                 : rect();
+    const int pictureRise = portrait ? kOpenVideoBelowCentre / 2 : 0;
+    player_->playerView()->setAudioArea(portrait ? std::optional(area.translated(0, -pictureRise))
+                                                 : std::nullopt);
+    openVideoButton_->setFrame(QRect(QPoint(), kOpenVideoSize)
+                                   .translated(area.center().x() - kOpenVideoSize.width() / 2,
+                                               area.center().y() - pictureRise + kOpenVideoBelowCentre -
+                                                   kOpenVideoSize.height() / 2));
 }
 
 void MPPlayController::openVideoButtonClick() {
@@ -431,7 +486,7 @@ void MPPlayController::showControlWhenloaded(bool hide) {
         control->setHidden(hide);
     likeView_->setHidden(hide);
     contentView_->bottomBar()->setHidden(hide);
-    barrageView_->setHidden(hide || width() > height());
+    barrageView_->setHidden(hide || !isPortrait());
 }
 
 bool MPPlayController::isRoomAvailable(const QString& roomId) {
@@ -521,6 +576,7 @@ void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
         data->roomConfigs = configs_;
         data->roomIndex = index_;
         const QRect frame(player_->mapTo(&Screen::current(), QPoint()), player_->size());
+        player_->playerView()->setAudioArea(std::nullopt);
         data->playerView = player_->destoryBySuspend();
         RVSuspendWindow& mini = RVSuspendWindow::shared();
         mini.setData(std::move(data), frame);

@@ -9,6 +9,7 @@ namespace rovane {
 
 class Button;
 class MPAnchorHeader;
+class MPBarrageRender;
 class MPBarrageView;
 class MPFireworkContainer;
 class MPFireworkTip;
@@ -45,6 +46,8 @@ public:
     MPPlayer* player() const { return player_; }
     PortraitPlayback& playback() { return *playback_; }
     MPBarrageView* barrageView() const { return barrageView_; }
+    /// The flying comments, which take the chat list's place while the screen is turned.
+    MPBarrageRender* renderer() const { return renderer_; }
     MPGiftView* giftView() const { return giftView_; }
     MPLikeView* likeView() const { return likeView_; }
     MPFireworkContainer* fireworkContainer() const { return fireworkContainer_; }
@@ -57,6 +60,8 @@ public:
     /// Leaves the room; with `suspendShow` a playing stream goes on in the mini player.
     void closedControllerWithSuspendShow(bool suspendShow);
     void goBack() override { closedControllerWithSuspendShow(true); }
+    /// An upright stream keeps the screen upright; a wide one may turn, and a turned screen may come back.
+    bool supportsOrientation(Orientation orientation) const override;
 
 protected:
     void viewDidLoad() override;
@@ -81,6 +86,10 @@ private:
     void reloadForNewViewer();
     void appDidEnterBackground();
     void openVideoButtonClick();
+    void controlLandscapeClick();
+    void layoutByPortrait(bool portrait);
+    bool isPortrait() const { return width() <= height(); }
+    void layoutAudio();
     void connectPanels();
     void connectFireworks();
     /// Shows the asked state at once, and the real one again when the server says no.
@@ -107,6 +116,7 @@ private:
     MPContentView* contentView_ = nullptr;
     MPPlayer* player_ = nullptr;
     MPBarrageView* barrageView_ = nullptr;
+    MPBarrageRender* renderer_ = nullptr;
     MPGiftEffectView* giftEffects_ = nullptr;
     MPLikeView* likeView_ = nullptr;
     MPGiftView* giftView_ = nullptr;

@@ -102,10 +102,12 @@ void PortraitChat::didLoginBarrageServer(const QJsonObject& answer) {
 void PortraitChat::didRecivedGift(const QJsonObject& command, const QString&) {
     list_.addMessage(command, ChatLineKind::Gift);
     emit giftGiven(command);
+    emit commentCame(command);
 }
 
 void PortraitChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage&) {
     list_.addMessage(command, ChatLineKind::Chat);
+    emit commentCame(command);
 }
 
 void PortraitChat::didRecivedWelcome(const QJsonObject& command, const QString&) {

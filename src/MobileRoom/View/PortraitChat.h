@@ -46,6 +46,8 @@ signals:
     /// Whether the viewer follows the anchor, once the chat knows it.
     void followStateKnown(bool followed);
     void giftGiven(const QJsonObject& command);
+    /// A chat line or a gift that flies over the video while the screen is turned.
+    void commentCame(const QJsonObject& command);
     void vistorCame(const QJsonObject& command);
     /// A firework lit in this room, counting down to its explosion.
     void fireworkLit(const QJsonObject& command);

@@ -52,6 +52,11 @@ void RVSuspendPlayer::updatePortrait(bool portrait) {
     setNeedsLayout();
 }
 
+void RVSuspendPlayer::setAudioArea(std::optional<QRect> area) {
+    audioArea_ = area;
+    setNeedsLayout();
+}
+
 void RVSuspendPlayer::setScalingMode(ScalingMode mode) {
     scalingMode_ = mode;
     if (!player_)
@@ -63,8 +68,9 @@ void RVSuspendPlayer::setScalingMode(ScalingMode mode) {
 
 void RVSuspendPlayer::layoutChildren() {
     place(otherContainer_).fill();
-    const int side = std::min(64, height() / 2);
-    place(audioView_).size(side, side).centerX().centerY();
+    const QRect area = audioArea_.value_or(rect());
+    const int side = std::min(64, area.height() / 2);
+    audioView_->setFrame(QRect(0, 0, side, side).translated(area.center() - QPoint(side / 2, side / 2)));
     updateOutputSize();
 }
 

@@ -24,6 +24,8 @@ public:
     bool isAudioMode() const { return audioMode_; }
     void setAudioMode(bool audioMode);
     ImageView* audioView() const { return audioView_; }
+    /// Where the audio picture centres, when a room lays its own views over the middle of the video.
+    void setAudioArea(std::optional<QRect> area);
     /// The area for views that lie over the video.
     View* otherContainer() const { return otherContainer_; }
     void updatePortrait(bool portrait);
@@ -48,6 +50,7 @@ private:
     bool audioMode_ = false;
     ScalingMode scalingMode_ = ScalingMode::AspectFit;
     bool portrait_ = true;
+    std::optional<QRect> audioArea_;
     ImageView* audioView_ = add<ImageView>("player_audio");
     View* otherContainer_ = add<View>();
     qint64 lastPainted_ = 0;
