@@ -7,6 +7,9 @@ namespace {
 constexpr int kRecordingsPerAnchor = 6;
 constexpr qint64 kDay = 24 * 60 * 60;
 constexpr int kCoinsForSigning = 10;
+/// A viewer's free slot-machine chance: one at hand, the first earned one after ten minutes of watching.
+constexpr int kChancesAtHand = 1;
+constexpr int kFirstChanceWait = 600;
 
 /// Who has done the fans sign-in of the day, by room.
 struct FanSigns {
@@ -91,6 +94,16 @@ void addRoomRoutes(Sandbox& sandbox) {
         const Account& account = world.user(request);
         const Room& room = world.room(request.required("roomId").toInt());
         return signs.signedIn[room.id].contains(account.uid) ? refused("今天已经签到过了") : ok();
+    });
+    server.post("actives/lottery/info.6", [&world](const Request& request) {
+        const Account& account = world.user(request);
+        world.room(request.required("roomId").toInt());
+        return ok(QJsonObject{{"chance", kChancesAtHand},
+                              {"totalChance", 0},
+                              {"lefttime", kFirstChanceWait},
+                              {"roomChance", kChancesAtHand},
+                              {"islogin", true},
+                              {"bindMobile", !account.mobile.isEmpty()}});
     });
     server.post("actives/signin/fans.sign", [&world, &signs](const Request& request) {
         Account& account = world.user(request);

@@ -162,6 +162,25 @@ TEST_F(PortraitRoomTest, AnUprightStreamStaysUprightAndAWideOneTurnsToFlyingComm
     EXPECT_TRUE(room->barrageView()->isVisible());
 }
 
+TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheChatIsSignedIn) {
+    signIn();
+    enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    drain();
+    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
+    ASSERT_EQ(lottery.chance, 1);
+    tap("更多");
+    const int left = lottery.lefttime;
+    ASSERT_GT(left, 65);
+    advance(5s);
+    EXPECT_EQ(lottery.lefttime, left - 5);
+    EXPECT_TRUE(shows(QString("%1:%2").arg((left - 5) / 60).arg((left - 5) % 60, 2, 10, QChar('0'))));
+
+    BarrageTool::shared().closeSocket();
+    advance(5s);
+    EXPECT_EQ(lottery.lefttime, left - 5) << "time away from the chat does not count";
+}
+
 TEST_F(PortraitRoomTest, ARefusedMoveOpensANewConnectionInTheNewRoom) {
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
     ASSERT_TRUE(joined());

@@ -71,6 +71,26 @@ TEST(UserTest, OnlyAnAnchorAtLevelZeroOrTwoMayNotTryLive) {
     EXPECT_EQ(user.avatarCover(), "http://a/1.jpg-sbig");
 }
 
+TEST(UserTest, WatchingEarnsThreeSlotChancesAndThenStopsCounting) {
+    RVLotteryInfo lottery{.chance = 0, .totalChance = 0, .lefttime = 2};
+    EXPECT_TRUE(lottery.countDown());
+    EXPECT_TRUE(lottery.countDown());
+    EXPECT_EQ(lottery.lefttime, 0);
+    EXPECT_EQ(lottery.chance, 0) << "the chance comes on the second after zero";
+    struct Earned {
+        int chance, totalChance, lefttime;
+        bool goesOn;
+    };
+    for (const Earned& earned :
+         {Earned{1, 1, 1500, true}, Earned{2, 2, 1800, true}, Earned{3, 3, -1, false}}) {
+        lottery.lefttime = 0;
+        EXPECT_EQ(lottery.countDown(), earned.goesOn) << earned.totalChance;
+        EXPECT_EQ(lottery.chance, earned.chance);
+        EXPECT_EQ(lottery.totalChance, earned.totalChance);
+        EXPECT_EQ(lottery.lefttime, earned.lefttime);
+    }
+}
+
 TEST(ColorBarrageTest, LinesSentEarnColoursAndRanksTheRest) {
     RVColorBrgInfo rights;
     const auto reasons = [&] {

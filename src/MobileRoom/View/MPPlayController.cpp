@@ -79,6 +79,11 @@ int heightOfChatView() {
     return Metrics::screenLongSide - (shortSide * 128 / 320 + shortSide * 9 / 16 + kChatBottom);
 }
 
+bool chatSignedIn() {
+    return RVGlobalObject::shared().isLogin() &&
+           BarrageTool::shared().connectState() == BarrageState::SignedIn;
+}
+
 /// The mini player's stream, when it shows the room that is being entered; any other room's is closed.
 std::unique_ptr<RVSuspend> adoptFloating(const RVRoomConfig& room) {
     RVSuspendWindow& mini = RVSuspendWindow::shared();
@@ -329,6 +334,7 @@ void MPPlayController::reloadForNewViewer() {
 void MPPlayController::cleanData() {
     roomLoad_.reset();
     delayedLoad_.stop();
+    tigerTimer_.stop();
     showControlWhenloaded(true);
     playback_->clear();
     barrageView_->cleanup();
@@ -360,6 +366,7 @@ void MPPlayController::connectPanels() {
     connect(rankBtn_, &Button::clicked, this, &MPPlayController::showRankView);
     connect(chat_.get(), &PortraitChat::followStateKnown, this, &MPPlayController::updateFollowState);
     connect(chat_.get(), &PortraitChat::vistorCame, vistorView_, &MPVistorView::didRecivedVistor);
+    connect(chat_.get(), &PortraitChat::chatSignedIn, this, &MPPlayController::startTigerTimer);
 }
 
 void MPPlayController::connectFireworks() {
@@ -444,6 +451,36 @@ void MPPlayController::bottomBarMoreClick() {
     moreView_->showBlockIcon(BarrageTool::shared().identity().userFansPermission >= kMutePermission);
     moreView_->raise();
     moreView_->show(true, true);
+    // The entries exist once the opened menu is laid out.
+    moreView_->layoutNow();
+    if (chatSignedIn())
+        showTigerState();
+}
+
+void MPPlayController::startTigerTimer() {
+    if (!RVGlobalObject::shared().isLogin())
+        return;
+    const int left = RVGlobalObject::shared().user.lotteryInfo.lefttime;
+    if (left > 0 && moreView_)
+        moreView_->updateTigerTime(left);
+    if (chatSignedIn() && left > 0 && !tigerTimer_.isActive())
+        tigerTimer_.startRepeating(1s, [this] { tigerUpdate(); });
+}
+
+void MPPlayController::tigerUpdate() {
+    // Time away from the chat does not count.
+    if (!chatSignedIn())
+        return;
+    if (!RVGlobalObject::shared().user.lotteryInfo.countDown())
+        tigerTimer_.stop();
+    if (moreView_)
+        showTigerState();
+}
+
+void MPPlayController::showTigerState() {
+    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
+    moreView_->updateTigerChance(lottery.chance);
+    moreView_->updateTigerTime(lottery.lefttime);
 }
 
 void MPPlayController::clickMPMoreType(int entry) {
@@ -534,6 +571,17 @@ void MPPlayController::loadSignedInState() {
                                                         fansSigned_ = true;
                                                 },
                                         });
+    LiveTool::getLotteryInfo(roomId, {
+                                         .owner = &roomLoad_,
+                                         .success =
+                                             [this](const Json& reply) {
+                                                 if (!reply["data"].isObject())
+                                                     return;
+                                                 RVGlobalObject::shared().user.lotteryInfo =
+                                                     RVLotteryInfo::fromJson(reply["data"]);
+                                                 startTigerTimer();
+                                             },
+                                     });
 }
 
 void MPPlayController::preloadVideoByConfig() {
@@ -594,6 +642,7 @@ void MPPlayController::destroy() {
     left_ = true;
     roomLoad_.reset();
     delayedLoad_.stop();
+    tigerTimer_.stop();
     likeView_->stopTimer();
     chat_->leave();
     RVSwitchRoomTool::switchRoomToolLeaveRoom();

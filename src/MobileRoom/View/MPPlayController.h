@@ -98,6 +98,10 @@ private:
     void showAnchorInfo();
     void showRankView();
     void bottomBarMoreClick();
+    /// The countdown to the next free slot-machine chance runs while the viewer watches signed in to chat.
+    void startTigerTimer();
+    void tigerUpdate();
+    void showTigerState();
     void clickMPMoreType(int entry);
     void showBlockUserList();
     bool isRoomAvailable(const QString& roomId);
@@ -111,6 +115,7 @@ private:
     /// Reset with every room: replies asked for an earlier room go nowhere.
     Lifetime roomLoad_;
     Timer delayedLoad_;
+    Timer tigerTimer_;
     bool fansSigned_ = false;
     bool left_ = false;
     MPContentView* contentView_ = nullptr;

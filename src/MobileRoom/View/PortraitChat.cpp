@@ -145,4 +145,9 @@ void PortraitChat::didRecivedCntChange(qint64 viewers) {
     emit viewersCounted(viewers);
 }
 
+void PortraitChat::didBarrageStatusChanged(BarrageState state) {
+    if (state == BarrageState::SignedIn)
+        emit chatSignedIn();
+}
+
 }  // namespace rovane

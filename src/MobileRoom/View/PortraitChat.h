@@ -41,6 +41,7 @@ public:
     void didRecivedLike(const QJsonObject& command) override;
     void didRecivedVistor(const QJsonObject& command) override;
     void didRecivedCntChange(qint64 viewers) override;
+    void didBarrageStatusChanged(BarrageState state) override;
 
 signals:
     /// Whether the viewer follows the anchor, once the chat knows it.
@@ -54,6 +55,8 @@ signals:
     /// The firework of that sender bursts.
     void fireworkExploded(const QString& uid);
     void viewersCounted(qint64 viewers);
+    /// The viewer is signed in to the room's chat: watching time counts from now.
+    void chatSignedIn();
 
 private:
     void moveRefused();

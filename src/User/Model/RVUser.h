@@ -63,6 +63,9 @@ struct RVLotteryInfo {
     bool bindMobile = false;
 
     static RVLotteryInfo fromJson(const Json& json);
+    /// One more second of watching: at zero a chance is earned and the wait for the next one begins.
+    /// False once no more chances can be earned.
+    bool countDown();
 };
 
 struct RVUser {
