@@ -105,6 +105,25 @@ TEST_F(PortraitRoomTest, ShortDragsSnapBackAndTheEndsOfTheListMeet) {
     EXPECT_EQ(room->index(), 0);
 }
 
+TEST_F(PortraitRoomTest, AFingerThatCatchesThePageInFlightSwipesAgain) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1, kPortraitRoom + 2}));
+    pressAt({187, 340});
+    moveTo({187, 300});
+    moveTo({187, 140});
+    // The finger lifts and comes down again at once, over the next room's page sliding in.
+    lift();
+    ASSERT_LT(room->contentView()->pageTop(), -100);
+    // Over the chat list of the page that leaves, and then over the preview of the one that comes.
+    swipe(200);
+    EXPECT_EQ(room->index(), 2);
+    pressAt({187, 340});
+    moveTo({187, 300});
+    moveTo({187, 140});
+    lift();
+    drag({187, 600}, {187, 400});
+    EXPECT_EQ(room->index(), 1) << "from the last room to the first";
+}
+
 TEST_F(PortraitRoomTest, ADragTakenFromTheFingerSnapsBackAndLeavesTheNextDragFree) {
     RVGlobalObject::shared().setAppBackPlay(true);
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));

@@ -301,8 +301,12 @@ void AppTest::moveTo(QPoint point) {
 }
 
 void AppTest::release() {
-    QTest::mouseRelease(windowHandle(), Qt::LeftButton, {}, inWindow(finger_));
+    lift();
     settle();
+}
+
+void AppTest::lift() {
+    QTest::mouseRelease(windowHandle(), Qt::LeftButton, {}, inWindow(finger_));
 }
 
 void AppTest::slide(QPoint from, QPoint to) {

@@ -97,6 +97,8 @@ protected:
     void pressAt(QPoint point);
     void moveTo(QPoint point);
     void release();
+    /// Lifts the finger and leaves what it set moving still moving.
+    void lift();
 
     // Typing
 

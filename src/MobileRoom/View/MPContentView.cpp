@@ -22,7 +22,7 @@ MPPreloadView::MPPreloadView()
     : roomImage_(add<WebImageView>(ContentMode::Fill)),
       shade_(add<View>(Colors::black(kShade))),
       closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})) {
-    setTouchPolicy(TouchPolicy::Ignores);
+    closeBtn_->setTouchPolicy(TouchPolicy::Ignores);
 }
 
 void MPPreloadView::setRoomImage(const QString& address) {
@@ -54,7 +54,9 @@ MPContentView::MPContentView()
     overlay_->raise();
     inputBar_->hide();
     gestureView_->onTap([this] { emit controlTapScreen(); });
-    gestureView_->onPan([this](const Drag& drag) { panned(drag); });
+    // A finger that comes down while a released page still slides catches the neighbour's preview.
+    for (View* surface : {gestureView_, static_cast<View*>(preView_), static_cast<View*>(nextView_)})
+        surface->onPan([this](const Drag& drag) { panned(drag); });
     connect(bottomBar_->chatBtn(), &Button::clicked, this, &MPContentView::chatBtnClick);
     connect(bottomBar_->giftBtn(), &Button::clicked, this, &MPContentView::controlGiftClick);
     connect(bottomBar_->shareBtn(), &Button::clicked, this, &MPContentView::controlShareClick);
@@ -179,6 +181,9 @@ void MPContentView::panEnded(QPointF translation) {
 }
 
 void MPContentView::settle(Direction direction, double target) {
+    // While the page slides, a finger that comes down anywhere on it swipes on, even over the chat list.
+    if (direction == Direction::Vertical)
+        overlay_->setTouchPolicy(TouchPolicy::Ignores);
     double& position = direction == Direction::Vertical ? pageTop_ : overlayLeft_;
     const double from = position;
     const auto duration = std::chrono::duration_cast<Duration>(
@@ -202,6 +207,7 @@ void MPContentView::settle(Direction direction, double target) {
 void MPContentView::pageSettled(double target) {
     // The page goes back in place at once: the room loads the neighbour into it.
     pageTop_ = 0;
+    overlay_->setTouchPolicy(TouchPolicy::ChildrenOnly);
     layoutChildren();
     if (target < -kSwipeThreshold)
         emit scrollToNext(true);
