@@ -381,6 +381,29 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     EXPECT_FALSE(find("使 用")->isEnabled()) << "only in the rooms of its game";
 }
 
+TEST_F(GiftPanelTour, ARenameCardRenamesAndTheRoomHearsTheNewName) {
+    QString renamed;
+    panel->changeNameSeccessReConnect = [&renamed](const QString& nickname) { renamed = nickname; };
+    openPanel();
+    tap("背包");
+    settle();
+    tap("改名卡");
+    settle();
+    tap("使 用");
+    settle();
+    ASSERT_TRUE(shows("修改昵称"));
+    EXPECT_FALSE(shows("可以修改一次昵称")) << "the card leaves room for the page";
+    const size_t loads = server.requests("prop.packageList").size();
+    fill("请输入昵称", "新名字");
+    tap("保存");
+    settle();
+    clock.advance(1s);
+    settle();
+    EXPECT_EQ(renamed, "新名字");
+    EXPECT_EQ(RVGlobalObject::shared().user.nickname, "新名字");
+    EXPECT_EQ(server.requests("prop.packageList").size(), loads + 1) << "the backpack is loaded again";
+}
+
 TEST_F(GiftPanelTour, ATimeLimitedHoldingShowsHowLongItLasts) {
     RVProp card{.ID = "106", .name = "经验卡", .type = qint64(PropType::ExpCard), .vipLevel = "0"};
     card.room.all = "1";

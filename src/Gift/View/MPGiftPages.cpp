@@ -197,19 +197,23 @@ void MPGiftPage::fireworkBtnClick(int index) {
 }
 
 void MPGiftPage::useBagClick(int index) {
-    RVPropDetailView::show(storages_[size_t(index)], roomInfo_,
-                           [this](RVPropDetailView* detail, const RVProp& prop, qint64 count) {
-                               PropUse::use(&propUse_, detail, prop, count, roomInfo_, [this](PropType type) {
-                                   hasFinsihLauthStorageData_ = false;
-                                   showStorageBag();
-                                   // The tool has refreshed the wealth that a pack or a currency prop
-                                   // changes.
-                                   if (type == PropType::Package || type == PropType::Currency)
-                                       giftView_.updateRich();
-                                   if (giftView_.propUsed)
-                                       giftView_.propUsed(type);
-                               });
-                           });
+    const auto use = [this](RVPropDetailView* detail, const RVProp& prop, qint64 count) {
+        PropUse::use(&propUse_, detail, prop, count, roomInfo_, &giftView_,
+                     [this](PropType type, const QString& nickname) { propUsed(type, nickname); });
+    };
+    RVPropDetailView::show(storages_[size_t(index)], roomInfo_, use);
+}
+
+void MPGiftPage::propUsed(PropType type, const QString& nickname) {
+    hasFinsihLauthStorageData_ = false;
+    showStorageBag();
+    // The tool has refreshed the wealth that a pack or a currency prop changes.
+    if (type == PropType::Package || type == PropType::Currency)
+        giftView_.updateRich();
+    if (type == PropType::RenameCard && changeNameSuccess)
+        changeNameSuccess(nickname);
+    if (giftView_.propUsed)
+        giftView_.propUsed(type);
 }
 
 void MPGiftPage::showStorageBag() {

@@ -74,6 +74,7 @@ private:
     void setlectedButton(int index);
     void fireworkBtnClick(int index);
     void useBagClick(int index);
+    void propUsed(PropType type, const QString& nickname);
     void showStorageBag();
     void updateButtons();
     /// After a list changed, the section on screen is shown again without counting a visit.
