@@ -194,8 +194,14 @@ TEST_F(GiftPanelTour, TheChosenGiftCarriesTheCountInEachLayout) {
     settle();
     capture("gift-panel-landscape-fireworks");
     EXPECT_TRUE(shows("燃放"));
+    const qsizetype switches = eventNames().count("gift_switch");
     panel->cleanData();
-    EXPECT_TRUE(panel->datas().empty());
+    panel->setDatas(gifts);
+    Device::shared().rotateTo(Orientation::Portrait);
+    panel->showPortrait(true);
+    settle();
+    EXPECT_TRUE(shows("赠送")) << "the new room's gifts show with their bar";
+    EXPECT_EQ(eventNames().count("gift_switch"), switches) << "a room change is no visit";
 }
 
 TEST_F(GiftPanelTour, WithoutFireworksTheirButtonLeadsToTheBackpack) {

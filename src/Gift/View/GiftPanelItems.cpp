@@ -199,11 +199,15 @@ MPGiftTopBar::MPGiftTopBar(const GiftColorOption& colors)
 }
 
 void MPGiftTopBar::setType(int type) {
+    showType(type);
+    if (type == kFireworksTab || type == kStorageTab)
+        RVStatTool::trackEvent("gift_switch", type == kFireworksTab ? "烟花" : "背包");
+}
+
+void MPGiftTopBar::showType(int type) {
     type_ = type;
     for (int tab = 0; tab < countOf(tabs_); ++tab)
         tabs_[size_t(tab)]->setSelected(tab == type);
-    if (type == kFireworksTab || type == kStorageTab)
-        RVStatTool::trackEvent("gift_switch", type == kFireworksTab ? "烟花" : "背包");
 }
 
 void MPGiftTopBar::setHideFireBtn(bool hide) {

@@ -125,8 +125,10 @@ public:
 
     explicit MPGiftTopBar(const GiftColorOption& colors);
 
-    /// Selects a section without telling `clickType`.
+    /// Selects a section without telling `clickType`, and counts a visit to the fireworks or the backpack.
     void setType(int type);
+    /// Only shows the section as selected.
+    void showType(int type);
     int type() const { return type_; }
     void setHideFireBtn(bool hide);
     bool isHideFireBtn() const { return hideFireBtn_; }

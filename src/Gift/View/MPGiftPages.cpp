@@ -277,7 +277,7 @@ void MPGiftPage::trackSection(bool visit) {
     // section on screen.
     if (visit || section != section_) {
         section_ = section;
-        showSection(section);
+        showSection(section, visit);
     }
 }
 
@@ -369,8 +369,12 @@ void MPGiftPortraitView::prepareJump(Section section) {
     sendBtn_->setVisible(fireBtn_->isHidden());
 }
 
-void MPGiftPortraitView::showSection(Section section) {
-    topBar_->setType(section);
+void MPGiftPortraitView::showSection(Section section, bool visit) {
+    // A list that moved the section is no visit worth counting.
+    if (visit)
+        topBar_->setType(section);
+    else
+        topBar_->showType(section);
     prepareJump(section);
 }
 
@@ -419,7 +423,7 @@ void MPGiftLandscapeView::sendBarType(Section section) {
     richLabel_->setVisible(section != Backpack);
 }
 
-void MPGiftLandscapeView::showSection(Section section) {
+void MPGiftLandscapeView::showSection(Section section, bool) {
     sendBarType(section);
     for (int type = 0; type < countOf(typeBtns_); ++type)
         typeBtns_[size_t(type)]->setSelected(type == section);

@@ -49,8 +49,8 @@ protected:
     virtual QRect itemFrame(int index) const = 0;
     /// The count badge of a selected gift.
     virtual QString badge(const QString& num) const = 0;
-    /// The bar and the section switch follow the section on screen.
-    virtual void showSection(Section section) = 0;
+    /// The bar and the section switch follow the section on screen; a visit is one the viewer made.
+    virtual void showSection(Section section, bool visit) = 0;
     /// The bar is set for the section before the page jumps there.
     virtual void prepareJump(Section section) = 0;
     virtual void fireworksChanged() {}
@@ -126,7 +126,7 @@ protected:
     void layoutChildren() override;
     QRect itemFrame(int index) const override;
     QString badge(const QString& num) const override { return " x" + num + "  "; }
-    void showSection(Section section) override;
+    void showSection(Section section, bool visit) override;
     void prepareJump(Section section) override;
     void fireworksChanged() override;
 
@@ -148,7 +148,7 @@ protected:
     void layoutChildren() override;
     QRect itemFrame(int index) const override;
     QString badge(const QString& num) const override { return "x" + num; }
-    void showSection(Section section) override;
+    void showSection(Section section, bool visit) override;
     void prepareJump(Section section) override { sendBarType(section); }
 
 private:
