@@ -247,8 +247,10 @@ TEST_F(GiftPanelTour, AnEmptyBackpackKeepsAPageThatSaysSo) {
     server.override("prop.packageList", sandbox::ok(QJsonObject{{"durationPropList", QJsonArray{}},
                                                                 {"permanentPropList", QJsonArray{}}}));
     openPanel();
+    const size_t loads = server.requests("prop.packageList").size();
     tap("背包");
     settle();
+    EXPECT_EQ(server.requests("prop.packageList").size(), loads + 1) << "one visit, one request";
     EXPECT_TRUE(shows("您的背包是空的"));
     capture("gift-panel-backpack-empty");
     EXPECT_EQ(panel->portraitView()->section(), MPGiftPage::Backpack);

@@ -312,11 +312,10 @@ void MPGiftPage::jumpTo(Section section) {
     int target = 0;
     if (section == Fireworks)
         target = giftPages();
-    if (section == Backpack) {
-        showStorageBag();
+    if (section == Backpack)
         target = giftPages() + fireworkPages();
-    }
     scrollView_->scrollTo(target * scrollView_->width());
+    // The page at rest loads the backpack, once, when it is the backpack's.
     trackSection(true);
 }
 

@@ -87,6 +87,7 @@ private:
     int fireworkPages() const;
     int storagePages() const { return pagesFor(countOf(storages_)); }
     static int pagesFor(int items) { return (items + kItemsPerPage - 1) / kItemsPerPage; }
+    /// The button of that index in a section, made in the page's colours on first need; new lists reuse it.
     template <class Item>
     Item* item(std::vector<Item*>& items, View* container, int index, Action tapped);
 
