@@ -159,6 +159,7 @@ void PlayController::addBottom() {
     giftEffects_ = add<MPGiftEffectView>();
     giftView_ = add<MPGiftView>(GiftColorOption::light(true));
     gifts_ = std::make_unique<RoomGifts>(*giftView_);
+    giftView_->changeNameSeccessReConnect = [this](const QString&) { signInToChatAgain(); };
     connect(chat_.get(), &RoomChat::giftGiven, this, [this](const QJsonObject& command) {
         giftEffects_->addGiftEffect(command, true);
         gifts_->giftEchoed(command);
@@ -663,6 +664,15 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         Device::shared().setNowPlaying(std::nullopt);
     }
     leave();
+}
+
+void PlayController::signInToChatAgain() {
+    // The chat server takes the viewer's name at sign-in only.
+    if (!roomInfo_)
+        return;
+    chat_->leave();
+    chat_->prepare();
+    chat_->join(*roomInfo_);
 }
 
 void PlayController::destoryPlayerController() {

@@ -82,6 +82,7 @@ private:
     void failedToEnter();
     void preloadVideoByConfig();
     void updateFollowState(bool followed);
+    void signInToChatAgain();
     void loadFanSignStatus();
     void signBtnClick();
     void fanSignIn();
