@@ -200,6 +200,16 @@ TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheCha
     EXPECT_EQ(lottery.lefttime, left - 5) << "time away from the chat does not count";
 }
 
+TEST_F(PortraitRoomTest, WithBackgroundPlayTheLockScreenTellsTheRoomFromItsFirstPicture) {
+    RVGlobalObject::shared().setAppBackPlay(true);
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying() && room->roomInfo(); }));
+    ASSERT_TRUE(Device::shared().nowPlaying());
+    EXPECT_EQ(Device::shared().nowPlaying()->artist, world.room(kPortraitRoom).nickname);
+    tap("关闭直播间");
+    EXPECT_TRUE(Device::shared().nowPlaying()) << "the mini player plays on";
+}
+
 TEST_F(PortraitRoomTest, ARefusedMoveOpensANewConnectionInTheNewRoom) {
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
     ASSERT_TRUE(joined());

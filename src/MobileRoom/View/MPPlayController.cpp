@@ -167,8 +167,14 @@ void MPPlayController::connectContent() {
             [this] { closedControllerWithSuspendShow(false); });
     connect(openVideoButton_, &Button::clicked, this, &MPPlayController::openVideoButtonClick);
     connect(player_, &MPPlayer::playerEvent, this, [this](int event) {
-        if (event == MPPlayer::Prepared)
-            openVideoButton_->setVisible(player_->playerView()->isAudioMode());
+        if (event != MPPlayer::Prepared)
+            return;
+        openVideoButton_->setVisible(player_->playerView()->isAudioMode());
+        // With background play the lock screen tells what plays from the start, not only once in the
+        // background.
+        const RVGlobalObject& global = RVGlobalObject::shared();
+        if (global.isAppBackPlay() && global.roomInfo)
+            global.roomInfo->updateAppBackgroundAudioInfo();
     });
     connect(player_, &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView_->bottomBar()->updatePortraitVideo(!landscape); });
