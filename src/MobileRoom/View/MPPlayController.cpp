@@ -4,6 +4,7 @@
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVBlockUserViewController.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
@@ -15,6 +16,7 @@
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/MPLikeView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
 #include "MobileRoom/View/MPBottomBar.h"
 #include "MobileRoom/View/MPContentView.h"
@@ -34,6 +36,7 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
 #include "Ui/Button.h"
+#include "Ui/Popup.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
 
@@ -53,6 +56,8 @@ constexpr int kBlockListTop = 260;
 /// Fans who may manage the room's mutes have at least this permission.
 constexpr qint64 kMutePermission = 10;
 constexpr int kHeaderHeight = 38;
+constexpr int kNoticeTop = 70;
+constexpr int kNoticeHeight = 40;
 constexpr int kChatLeft = 6;
 constexpr int kChatRightGap = 66;
 constexpr int kChatBottom = 55;
@@ -118,6 +123,8 @@ void MPPlayController::buildScreen() {
     likeView_ = gestures->add<MPLikeView>();
     likeView_->startTimer();
     View* page = contentView_->currentView();
+    notiBrgView_ = page->add<RVNotiBrgCtnerView>();
+    giftBrgView_ = page->add<RVGiftBrgCtnView>();
     anchorHeader_ = page->add<MPAnchorHeader>();
     rankBtn_ = page->add<Button>(Icon{"ic_yulezhibojian_paihangbang_normal", "粉丝榜"});
     rankBtn_->setPicture("ic_yulezhibojian_paihangbang_pressed", Button::Pressed);
@@ -153,8 +160,11 @@ void MPPlayController::connectContent() {
             [this] { closedControllerWithSuspendShow(false); });
     connect(openVideoButton_, &Button::clicked, this, &MPPlayController::openVideoButtonClick);
     connect(player_, &MPPlayer::playerEvent, this, [this](int event) {
-        if (event == MPPlayer::Prepared)
-            openVideoButton_->setVisible(player_->playerView()->isAudioMode());
+        if (event != MPPlayer::Prepared)
+            return;
+        openVideoButton_->setVisible(player_->playerView()->isAudioMode());
+        if (RVGlobalObject::shared().isAppBackPlay() && roomInfo_)
+            roomInfo_->updateAppBackgroundAudioInfo();
     });
     connect(player_, &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView_->bottomBar()->updatePortraitVideo(!landscape); });
@@ -209,6 +219,8 @@ void MPPlayController::layoutChildren() {
     const int vistorLeft = kHeaderLeft + headerWidth + kVistorGap;
     vistorView_->setFrame({vistorLeft, kHeaderTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
                            width() - kVistorRight - vistorLeft, MPVistorView::kHeight});
+    notiBrgView_->setFrame({0, kNoticeTop, width(), kNoticeHeight});
+    giftBrgView_->setFrame({0, kNoticeTop, width(), kNoticeHeight});
     if (moreView_)
         moreView_->setFrame(rect());
     fireworkContainer_->setFrame(rect());
@@ -250,6 +262,7 @@ void MPPlayController::resetConfig() {
 }
 
 void MPPlayController::scrollToNext(bool next) {
+    gifts_->forgetSavedGift();
     cleanData();
     index_ = next ? nextIndex() : previousIndex();
     resetConfig();
@@ -265,6 +278,7 @@ void MPPlayController::reloadPlay() {
 }
 
 void MPPlayController::reloadForNewViewer() {
+    gifts_->forgetSavedGift();
     BarrageTool::shared().closeSocket();
     cleanData();
     resetPreloadView();
@@ -283,6 +297,7 @@ void MPPlayController::cleanData() {
     anchorHeader_->cleanData();
     fireworkTip_->cleanData();
     fireworkContainer_->cleanData();
+    notiBrgView_->cleanData();
     vistorView_->cleanData();
     roomInfo_.reset();
     fansSigned_ = false;
@@ -320,6 +335,14 @@ void MPPlayController::connectFireworks() {
         fireworkTip_->removeFireworkByUid(firework->uid);
         setNeedsLayout();
     });
+    connect(chat_.get(), &PortraitChat::fireworkRewarded, this, [this](const RVFireWorkResult& reward) {
+        if (!dlogView_)
+            dlogView_ = RVFireworkRewardView::show(reward.user, RVFireTool::getFireworkName(reward.bp),
+                                                   reward.amount(), reward.currency());
+    });
+    connect(chat_.get(), &PortraitChat::noticeCame, notiBrgView_, &RVNotiBrgCtnerView::addBarrage);
+    connect(chat_.get(), &PortraitChat::giftNoticeCame, giftBrgView_, &RVGiftBrgCtnView::addBarrage);
+    connect(chat_.get(), &PortraitChat::spendingVerified, this, [this] { gifts_->resendSavedGift(); });
 }
 
 void MPPlayController::updateFollowState(bool followed) {
@@ -355,7 +378,11 @@ void MPPlayController::followClick(bool follow) {
 void MPPlayController::showAnchorInfo() {
     if (!roomInfo_)
         return;
-    MPAnchorInfoController* card = MPAnchorInfoController::show(followed_, fansSigned_, *roomInfo_);
+    // Only a fan of the anchor can have signed in as one.
+    const bool fan = BarrageTool::shared().identity().userFansLevel.toInt() >= 1;
+    if (!fan)
+        fansSigned_ = false;
+    MPAnchorInfoController* card = MPAnchorInfoController::show(followed_, fansSigned_ && fan, *roomInfo_);
     connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
             [this, card = QPointer(card)](bool follow) {
                 if (!RVGlobalObject::shared().isLogin()) {
@@ -370,6 +397,33 @@ void MPPlayController::showAnchorInfo() {
     connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this,
             [] { Router::shared().showLoginGate("还未登录"); });
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
+    connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, &MPPlayController::anchorInfoFansSign);
+}
+
+void MPPlayController::anchorInfoFansSign() {
+    if (fansSigned_)
+        return CommonFunc::showAlert("已经签到过了");
+    if (!roomInfo_)
+        return;
+    LiveTool::fanSign(
+        roomInfo_->ID,
+        {
+            .owner = &roomLoad_,
+            .success = [this](const Json& reply) { fansSignDone(reply["data"]["coin"].safeString()); },
+            .error =
+                [this](const Json& reply) {
+                    // Signed in already today.
+                    if (reply["code"].safeInt() == 1)
+                        fansSigned_ = true;
+                    else
+                        CommonFunc::showAlert(reply["message"].safeString());
+                },
+        });
+}
+
+void MPPlayController::fansSignDone(const QString& coins) {
+    fansSigned_ = true;
+    CommonFunc::showHudTips(QString("签到成功\n%1洛凡币已发送").arg(coins), HudType::Success);
 }
 
 void MPPlayController::showRankView() {

@@ -3,6 +3,7 @@
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
+#include "Common/Model/RVStatTool.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
@@ -119,8 +120,19 @@ void PortraitPlayback::clear() {
 }
 
 void PortraitPlayback::playerEvent(int event) {
-    if (event == MPPlayer::PlaybackError || event == MPPlayer::PlaybackEnded)
-        retry();
+    switch (event) {
+    case MPPlayer::Prepared:
+        return RVStatTool::trackPrepareDuration();
+    case MPPlayer::FirstFrame:
+        return RVStatTool::trackFirstFrameDuration();
+    case MPPlayer::BufferingBegan:
+        return RVStatTool::liveLoadingTimeSet();
+    case MPPlayer::BufferingEnded:
+        return RVStatTool::trackLoadingDuration();
+    case MPPlayer::PlaybackError:
+    case MPPlayer::PlaybackEnded:
+        return retry();
+    }
 }
 
 void PortraitPlayback::retry() {

@@ -68,11 +68,24 @@ void RoomGifts::sendGiftIndex(int index, int count) {
         return CommonFunc::showConfirm("金币不足", "前往充值", this, [this] { goRecharge(); });
     QJsonObject command = gift.toJson();
     command["count"] = count;
+    saveGiftDic_ = SavedGift{command, gift, count};
     if (!chat.sendGiftCommand(command))
         return;
     CommonFunc::showTip("礼物已送达");
-    if (gift.coinType == qint64(CoinType::Coin) || inGold)
-        lower(inGold ? CoinType::Gold : CoinType::Coin, cost);
+    charge(gift, count);
+    saveGiftDic_.reset();
+}
+
+void RoomGifts::resendSavedGift() {
+    if (!saveGiftDic_ || !BarrageTool::shared().sendGiftCommand(saveGiftDic_->command))
+        return;
+    charge(saveGiftDic_->gift, saveGiftDic_->count);
+    saveGiftDic_.reset();
+}
+
+void RoomGifts::charge(const RVGiftModel& gift, int count) {
+    if (gift.coinType == qint64(CoinType::Coin) || gift.coinType == qint64(CoinType::Gold))
+        lower(CoinType(gift.coinType), gift.price * count);
 }
 
 void RoomGifts::fireIndex(int index) {

@@ -27,14 +27,30 @@ public:
     void sendGiftIndex(int index, int count);
     void fireIndex(int index);
     void goRecharge();
+    /// Sends again the last gift that the chat client refused, once the viewer's phone passed the
+    /// spending check.
+    void resendSavedGift();
+    /// A gift kept for one room or one viewer is never sent for another.
+    void forgetSavedGift() { saveGiftDic_.reset(); }
+    bool hasSavedGift() const { return saveGiftDic_.has_value(); }
 
 private:
+    struct SavedGift {
+        QJsonObject command;
+        RVGiftModel gift;
+        int count = 0;
+    };
+
     void showFireworks();
+    /// Takes the gift's price from the balance of its currency; other currencies are not counted here.
+    void charge(const RVGiftModel& gift, int count);
     void lower(CoinType type, qint64 amount);
 
     MPGiftView& panel_;
     std::vector<RVGiftModel> giftList_;
     bool firesAllowed_ = true;
+    /// The last gift sent, until the chat client takes it.
+    std::optional<SavedGift> saveGiftDic_;
 };
 
 }  // namespace rovane
