@@ -1,6 +1,8 @@
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Gift/View/FireworkExplosion.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
 #include "MobileRoom/View/MPContentView.h"
 #include "MobileRoom/View/MPPlayController.h"
@@ -9,6 +11,7 @@
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
+#include "Room/View/RoomGifts.h"
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
 
@@ -54,6 +57,23 @@ protected:
 
     static bool joined() {
         return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
+    }
+
+    static qint64 goldShown() { return RVGlobalObject::shared().user.rich.gold.count; }
+
+    /// Chooses the gold firework (5000 gold, tier 3) in the gift panel and confirms it.
+    void lightGoldFirework() {
+        tap("礼物");
+        tap("烟花");
+        tap("黄金烟花");
+        tap("燃放");
+        ASSERT_TRUE(shows("您确认要花费5000金币, 在当前房间燃放黄金烟花"));
+        tap("确定");
+    }
+
+    static size_t linesOf(MPPlayController* room, ChatLineKind kind) {
+        const std::deque<RVMessage>& lines = room->barrageView()->lines();
+        return size_t(std::ranges::count(lines, kind, &RVMessage::type));
     }
 
     /// A vertical drag above the chat list, which scrolls by itself; up goes to the next room.
@@ -239,6 +259,171 @@ TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) 
 
     swipe(200);
     EXPECT_EQ(room->fireworkContainer()->playing(), 0u) << "the next room starts without them";
+}
+
+TEST_F(PortraitRoomTest, AFireworkFromThePanelCostsItsGoldCountsDownBurstsAndPaysTheViewer) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    const qint64 gold = world.findAccount("demo")->gold;
+    lightGoldFirework();
+    EXPECT_EQ(goldShown(), gold - 5000) << "taken at once";
+    drain();
+    EXPECT_EQ(world.findAccount("demo")->gold, gold - 5000);
+    EXPECT_EQ(goldShown(), gold - 5000) << "and fetched again after the answer";
+    tapAt({187, 100});
+    settle();
+    EXPECT_TRUE(shows("送的 黄金烟花（29s）"));
+    EXPECT_TRUE(room->noticeStrip()->runningTexts().join("").contains("的直播间燃放了黄金烟花"));
+
+    advance(30s);
+    settle();
+    EXPECT_EQ(room->fireworkContainer()->playing(), 1u);
+    EXPECT_FALSE(shows("送的 黄金烟花"));
+    EXPECT_TRUE(shows("燃放的黄金烟花中获得了300金币")) << "the only viewer wins";
+    EXPECT_EQ(world.findAccount("demo")->gold, gold - 5000 + 300);
+}
+
+TEST_F(PortraitRoomTest, AFireworkTheServerRefusesShowsWhyAndFetchesTheRealGold) {
+    signIn();
+    enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    // Spent elsewhere since the room loaded the wallet.
+    world.findAccount("demo")->gold = 1000;
+    lightGoldFirework();
+    ASSERT_TRUE(waitUntil([] { return shows("金币不足"); }));
+    EXPECT_TRUE(waitUntil([] { return goldShown() == 1000; }));
+}
+
+TEST_F(PortraitRoomTest, AFireworkRewardShowsItsCurrencyAndOneAtATime) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    const auto reward = [this](qint64 coin, qint64 gold, const QString& user = "小鹿") {
+        chat.push(
+            kPortraitRoom,
+            {{"cmdid", "Level.FwGet"},
+             {"data", QJsonObject{{"uid", 9}, {"user", user}, {"coin", coin}, {"gold", gold}, {"bp", 3}}}});
+        settle();
+    };
+    reward(0, 0);
+    reward(0, 500, "");
+    EXPECT_FALSE(inSight<RVFireworkRewardView>()) << "no amount, or nobody, shows nothing";
+    reward(3, 500);
+    EXPECT_TRUE(shows("燃放的黄金烟花中获得了3洛凡币"));
+    reward(0, 500);
+    EXPECT_FALSE(shows("获得了500金币")) << "dropped while the first is open";
+    tap("好的");
+    reward(0, 500);
+    EXPECT_TRUE(shows("获得了500金币"));
+    EXPECT_TRUE(room->isVisible());
+}
+
+TEST_F(PortraitRoomTest, NoticesRunOverTheVideoAndAnotherRoomsSuperGiftIsOnlyToldOf) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(joined());
+    settle();
+    const auto superGift = [this](int roomId) {
+        chat.push(kPortraitRoom, {{"cmdid", "Gift.Use"},
+                                  {"data", QJsonObject{{"pid", 6},
+                                                       {"tid", 6},
+                                                       {"uid", "7001"},
+                                                       {"count", "1"},
+                                                       {"name", "大宝剑"},
+                                                       {"nickname", "追风少年"},
+                                                       {"anchorname", "远方主播"},
+                                                       {"roomid", roomId}}}});
+        drain();
+    };
+    superGift(kPortraitRoom + 7);
+    EXPECT_TRUE(room->giftNoticeStrip()->findChild<RVGiftBarrage*>()) << "the notice runs";
+    EXPECT_EQ(linesOf(room, ChatLineKind::Gift), 0u) << "no line and no effect for another room";
+    superGift(kPortraitRoom);
+    EXPECT_EQ(linesOf(room, ChatLineKind::Gift), 1u);
+    EXPECT_EQ(room->giftNoticeStrip()->waiting(), 1u) << "its notice waits for the strip";
+
+    chat.push(kPortraitRoom, {{"cmdid", "sysmsg"}, {"content", "欢迎来到直播间，文明发言"}});
+    chat.push(kPortraitRoom, {{"cmdid", "firebro"},
+                              {"uid", "7002"},
+                              {"roomid", kPortraitRoom + 7},
+                              {"name", "小鹿"},
+                              {"ownername", "远方主播"},
+                              {"bp", 4}});
+    drain();
+    EXPECT_EQ(room->noticeStrip()->runningTexts(), QStringList{"欢迎来到直播间，文明发言"});
+    EXPECT_EQ(room->noticeStrip()->waitingCount(), 1u) << "the other room's firework comes next";
+    advance(RVNotiBrgCtnerView::kBetweenBanners);
+    EXPECT_TRUE(room->noticeStrip()->runningTexts().contains("小鹿在远方主播的直播间燃放了白金烟花"));
+
+    swipe(200);
+    EXPECT_EQ(room->noticeStrip()->runningCount(), 0u) << "the next room starts with a clear strip";
+}
+
+TEST_F(PortraitRoomTest, TheChatGreetsOnceAVisitAndHidesTheViewersOwnMute) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    drain();
+    EXPECT_EQ(linesOf(room, ChatLineKind::SignIn), 1u);
+    chat.push(kPortraitRoom, {{"cmdid", "loginresp"}, {"result", 0}, {"data", QJsonArray{QJsonObject{}}}});
+    drain();
+    EXPECT_EQ(linesOf(room, ChatLineKind::SignIn), 1u) << "a second sign-in in the same visit";
+
+    const QString viewer = RVGlobalObject::shared().user.uid;
+    chat.push(kPortraitRoom,
+              {{"cmdid", "blockusernotify"}, {"blockuid", viewer.toLongLong()}, {"blockname", "我"}});
+    chat.push(kPortraitRoom, {{"cmdid", "blockusernotify"}, {"blockuid", 7001}, {"blockname", "追风少年"}});
+    drain();
+    EXPECT_EQ(linesOf(room, ChatLineKind::BlockNotice), 1u) << "the others' mutes only";
+
+    chat.push(
+        kPortraitRoom,
+        {{"cmdid", "chatmessage"}, {"toid", viewer.toLongLong()}, {"fromuid", 1}, {"content", "请注意发言"}});
+    EXPECT_TRUE(waitUntil([room] { return linesOf(room, ChatLineKind::Chat) == 1; })) << "the line is listed";
+    settle();
+    EXPECT_TRUE(shows("管理员发来通知"));
+}
+
+TEST_F(PortraitRoomTest, AKeptGiftGoesWithTheRoomAndTheViewerButNotWithTheApp) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(joined());
+    settle();
+    // The chat client refuses a count of none, so the gift is kept for a resend.
+    const auto keepGift = [room] {
+        room->gifts().sendGiftIndex(0, 0);
+        return room->gifts().hasSavedGift();
+    };
+    ASSERT_TRUE(keepGift());
+    RVGlobalObject::shared().setAppBackPlay(false);
+    Device::shared().setInBackground(true);
+    Device::shared().setInBackground(false);
+    EXPECT_TRUE(room->gifts().hasSavedGift()) << "the viewer may have left to read the message";
+    swipe(200);
+    EXPECT_FALSE(room->gifts().hasSavedGift());
+    advance(1s);
+    ASSERT_TRUE(joined());
+    settle();
+    ASSERT_TRUE(keepGift());
+    RVGlobalObject::shared().resetUserData();
+    EXPECT_FALSE(room->gifts().hasSavedGift()) << "signing out";
+}
+
+TEST_F(PortraitRoomTest, TheFirstPictureIsTimedOnceFromTheRoomsLoad) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    ASSERT_TRUE(waitUntil([this] { return eventNames().contains("live_ijk_show_first_frame"); }));
+    EXPECT_EQ(eventNames().count("live_ijk_prepare_time"), 1);
+    emit room->player()->playerEvent(MPPlayer::BufferingBegan);
+    advance(2s);
+    emit room->player()->playerEvent(MPPlayer::BufferingEnded);
+    EXPECT_EQ(eventNames().count("live_ijk_buffer_time"), 1);
+    swipe(200);
+    advance(1s);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    drain();
+    EXPECT_EQ(eventNames().count("live_ijk_show_first_frame"), 1) << "rooms swiped to are not measured";
 }
 
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {
