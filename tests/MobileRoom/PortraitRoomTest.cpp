@@ -2,6 +2,7 @@
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Gift/View/FireworkExplosion.h"
+#include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
 #include "MobileRoom/View/MPContentView.h"
@@ -14,6 +15,7 @@
 #include "Room/View/RoomGifts.h"
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
+#include "sandbox/DemoData.h"
 
 namespace rovane {
 namespace {
@@ -167,6 +169,46 @@ TEST_F(PortraitRoomTest, TheOldRoomsLiveCommandBetweenRoomsPlaysNothing) {
     EXPECT_FALSE(room->playback().liveModel());
     EXPECT_FALSE(room->player()->isVideoLoaded());
     server.release("static/v2.1/room/");
+}
+
+TEST_F(PortraitRoomTest, ALateReplyForTheRoomSwipedAwayFromGoesNowhere) {
+    const QString first = "static/v2.1/room/" + QString::number(kPortraitRoom);
+    server.hold(first);
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    swipe(200);
+    advance(1s);
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    server.release(first);
+    drain();
+    EXPECT_EQ(room->roomInfo()->ID, QString::number(kPortraitRoom + 1));
+    EXPECT_EQ(RVGlobalObject::shared().roomInfo->ID, QString::number(kPortraitRoom + 1));
+    EXPECT_TRUE(room->player()->player()->address().contains(QString::number(kPortraitRoom + 1)));
+}
+
+TEST_F(PortraitRoomTest, ARoomWithoutFireworksShowsNoneWhicheverReplyComesFirst) {
+    for (const bool giftsFirst : {true, false}) {
+        server.hold(giftsFirst ? "static/v2.1/room/" : "static/v2.1/gifts/");
+        MPPlayController* room = enter(rooms({sandbox::kRoomWithoutFireworks}));
+        drain();
+        server.release(giftsFirst ? "static/v2.1/room/" : "static/v2.1/gifts/");
+        drain();
+        ASSERT_TRUE(room->roomInfo());
+        EXPECT_TRUE(room->giftView()->fireworks().empty()) << giftsFirst;
+        room->closedControllerWithSuspendShow(false);
+        settle();
+    }
+}
+
+TEST_F(PortraitRoomTest, APreloadLineThatDoesNotDecodeWaitsForTheRoomInformation) {
+    server.hold("static/v2.1/room/");
+    std::vector<RVRoomConfig> list = rooms({kPortraitRoom});
+    list[0].line = "不是线路";
+    MPPlayController* room = enter(std::move(list));
+    drain();
+    EXPECT_FALSE(room->player()->isVideoLoaded());
+    EXPECT_FALSE(room->playback().liveModel());
+    server.release("static/v2.1/room/");
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 }
 
 TEST_F(PortraitRoomTest, TheSixthFailureInAVisitTellsTheAnchorIsAway) {
