@@ -1,6 +1,7 @@
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Common/View/WebImageView.h"
 #include "Gift/View/FireworkExplosion.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
@@ -10,6 +11,7 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
+#include "Room/View/Portrait/MPAnchorInfoController.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
@@ -466,6 +468,72 @@ TEST_F(PortraitRoomTest, TheFirstPictureIsTimedOnceFromTheRoomsLoad) {
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     drain();
     EXPECT_EQ(eventNames().count("live_ijk_show_first_frame"), 1) << "rooms swiped to are not measured";
+}
+
+TEST_F(PortraitRoomTest, AFanSignsInFromTheAnchorCardOnceADay) {
+    signIn();
+    world.findAccount("demo")->follows.append(kPortraitRoom);
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    chat.push(kPortraitRoom, {{"cmdid", "Level.Fans"}, {"level", "3"}});
+    settle();
+    const qint64 coins = world.findAccount("demo")->coin;
+    const auto openCard = [this, room] {
+        tap(room->anchorHeader()->findChild<WebImageView*>());
+        return inSight<MPAnchorInfoController>();
+    };
+    MPAnchorInfoController* card = openCard();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->fansSigned());
+    tap("签到");
+    ASSERT_TRUE(waitUntil([] { return shows("签到成功"); }));
+    EXPECT_TRUE(shows("10洛凡币"));
+    EXPECT_EQ(world.findAccount("demo")->coin, coins + 10);
+    advance(3s);
+    card = openCard();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->fansSigned()) << "the room remembers it";
+    card->backgroundTap();
+    settle();
+
+    // Signing in again reloads the room, which asks the server.
+    signIn();
+    ASSERT_TRUE(joined());
+    chat.push(kPortraitRoom, {{"cmdid", "Level.Fans"}, {"level", "3"}});
+    settle();
+    card = openCard();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->fansSigned());
+}
+
+TEST_F(PortraitRoomTest, AViewerWithoutABoundPhoneIsOnlyToldWhyTheLineWaits) {
+    signIn("newbie");
+    enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    tap("聊天");
+    type("大家好");
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(shows("绑定手机以后可以发送弹幕消息"));
+    EXPECT_FALSE(shows("取消")) << "the portrait room offers no binding page";
+    tap("确定");
+    EXPECT_TRUE(inSight<MPPlayController>());
+    EXPECT_FALSE(std::ranges::any_of(
+        chat.received, [](const QJsonObject& command) { return command["cmdid"] == "chatmessage"; }));
+}
+
+TEST_F(PortraitRoomTest, SignedInElsewhereTheRoomLetsTheChatGoUntilTheNextRoom) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(joined());
+    chat.push(kPortraitRoom, {{"cmdid", "error"}, {"code", 59}});
+    drain();
+    advance(1min);
+    EXPECT_EQ(chat.clientsIn(kPortraitRoom), 0) << "no reconnection from this room";
+    swipe(200);
+    advance(1s);
+    EXPECT_TRUE(waitUntil([this] { return chat.clientsIn(kPortraitRoom + 1) == 1; }));
+    EXPECT_EQ(room->index(), 1);
 }
 
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {

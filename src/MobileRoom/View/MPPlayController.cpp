@@ -139,7 +139,7 @@ void MPPlayController::buildScreen() {
     if (MPReadingView::shouldShowReading())
         page->add<MPReadingView>()->setFrame(QRect(QPoint(), Screen::current().size()));
     giftView_ = add<MPGiftView>(GiftColorOption::light(false));
-    gifts_ = std::make_unique<RoomGifts>(*giftView_);
+    gifts_ = std::make_unique<RoomGifts>(*giftView_, RoomGifts::Room::Portrait);
 }
 
 void MPPlayController::connectContent() {
@@ -394,8 +394,11 @@ void MPPlayController::showAnchorInfo() {
                 if (card)
                     card->setFollowed(followed_);
             });
-    connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this,
-            [] { Router::shared().showLoginGate("还未登录"); });
+    connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this, [card = QPointer(card)] {
+        if (card)
+            card->backgroundTap();
+        Router::shared().showLoginGate("还未登录");
+    });
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
     connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, &MPPlayController::anchorInfoFansSign);
 }

@@ -97,7 +97,7 @@ void PortraitChat::listen() {
 }
 
 void PortraitChat::sendBarrageMessage(const QString& text) {
-    if (!RoomChatRules::maySendLine(*this))
+    if (!RoomChatRules::maySendLine(*this, RoomChatRules::UnboundPhone::Tell))
         return;
     BarrageTool& client = BarrageTool::shared();
     if (text.trimmed().isEmpty())

@@ -17,8 +17,11 @@ class RoomGifts : public QObject {
     Q_OBJECT
 
 public:
+    /// The game room puts its panel away before the recharge page; the portrait room leaves it open.
+    enum class Room { Game, Portrait };
+
     /// The panel stays hidden until it is opened.
-    explicit RoomGifts(MPGiftView& panel);
+    explicit RoomGifts(MPGiftView& panel, Room room = Room::Game);
 
     /// The room's gifts; a room that may not light fireworks keeps the list empty, whichever came first.
     void loadGifts(const RVRoomConfig& room, Lifetime& owner);
@@ -47,6 +50,7 @@ private:
     void lower(CoinType type, qint64 amount);
 
     MPGiftView& panel_;
+    const Room room_;
     std::vector<RVGiftModel> giftList_;
     bool firesAllowed_ = true;
     /// The last gift sent, until the chat client takes it.
