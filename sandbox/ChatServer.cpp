@@ -106,6 +106,7 @@ ChatServer::ChatServer(Sandbox& sandbox) : world_(sandbox.world) {
     for (int index = 0; index < kListeners; ++index) {
         auto& listener = listeners_.emplace_back(std::make_unique<QTcpServer>());
         listener->listen(QHostAddress::LocalHost);
+        ports_.push_back(listener->serverPort());
         QTcpServer* server = listener.get();
         connect(server, &QTcpServer::newConnection, this, [this, server] { accept(server); });
     }
@@ -136,10 +137,7 @@ QJsonArray ChatServer::serversOf(int roomId) const {
 }
 
 std::vector<quint16> ChatServer::ports() const {
-    std::vector<quint16> ports;
-    for (const auto& listener : listeners_)
-        ports.push_back(listener->serverPort());
-    return ports;
+    return ports_;
 }
 
 void ChatServer::setDemoRate(int linesPerMinute) {
@@ -160,6 +158,12 @@ void ChatServer::pushBytes(int roomId, const QByteArray& bytes) {
         if (client->roomId == roomId)
             client->socket->write(bytes);
     }
+}
+
+void ChatServer::goDown() {
+    for (const auto& listener : listeners_)
+        listener->close();
+    dropClients();
 }
 
 void ChatServer::dropClients() {

@@ -437,21 +437,21 @@ TEST_F(PortraitRoomTest, AKeptGiftGoesWithTheRoomAndTheViewerButNotWithTheApp) {
     // The chat client refuses a count of none, so the gift is kept for a resend.
     const auto keepGift = [room] {
         room->gifts().sendGiftIndex(0, 0);
-        return room->gifts().hasSavedGift();
+        return room->gifts().hasKeptGift();
     };
     ASSERT_TRUE(keepGift());
     RVGlobalObject::shared().setAppBackPlay(false);
     Device::shared().setInBackground(true);
     Device::shared().setInBackground(false);
-    EXPECT_TRUE(room->gifts().hasSavedGift()) << "the viewer may have left to read the message";
+    EXPECT_TRUE(room->gifts().hasKeptGift()) << "the viewer may have left to read the message";
     swipe(200);
-    EXPECT_FALSE(room->gifts().hasSavedGift());
+    EXPECT_FALSE(room->gifts().hasKeptGift());
     advance(1s);
     ASSERT_TRUE(joined());
     settle();
     ASSERT_TRUE(keepGift());
     RVGlobalObject::shared().resetUserData();
-    EXPECT_FALSE(room->gifts().hasSavedGift()) << "signing out";
+    EXPECT_FALSE(room->gifts().hasKeptGift()) << "signing out";
 }
 
 TEST_F(PortraitRoomTest, TheFirstPictureIsTimedOnceFromTheRoomsLoad) {

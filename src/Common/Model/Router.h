@@ -25,13 +25,14 @@ enum class Destination {
 
     Recharge,
     TaskCentre,
-    /// The free chances of a room's more panel.
+    /// The free chances of a room's more panel, in either room.
     SlotMachine,
     ActivityCentre,
     Letters,
     Announcements,
     Feedback,
     GoLive,
+    PartnerGame,
 };
 
 /// Opens the pages of other features, on the stack that is showing. For a page that this version does

@@ -154,8 +154,10 @@ void MPPlayController::connectContent() {
     connect(contentView_, &MPContentView::bottomBarMoreClick, this, &MPPlayController::bottomBarMoreClick);
     connectPanels();
     connectFireworks();
-    connect(chat_.get(), &PortraitChat::giftGiven, this,
-            [this](const QJsonObject& command) { giftEffects_->addGiftEffect(command, false); });
+    connect(chat_.get(), &PortraitChat::giftGiven, this, [this](const QJsonObject& command) {
+        giftEffects_->addGiftEffect(command, false);
+        gifts_->giftEchoed(command);
+    });
     connect(playback_.get(), &PortraitPlayback::leaveWanted, this,
             [this] { closedControllerWithSuspendShow(false); });
     connect(openVideoButton_, &Button::clicked, this, &MPPlayController::openVideoButtonClick);
@@ -262,7 +264,7 @@ void MPPlayController::resetConfig() {
 }
 
 void MPPlayController::scrollToNext(bool next) {
-    gifts_->forgetSavedGift();
+    gifts_->forgetKeptGift();
     cleanData();
     index_ = next ? nextIndex() : previousIndex();
     resetConfig();
@@ -278,7 +280,7 @@ void MPPlayController::reloadPlay() {
 }
 
 void MPPlayController::reloadForNewViewer() {
-    gifts_->forgetSavedGift();
+    gifts_->forgetKeptGift();
     BarrageTool::shared().closeSocket();
     cleanData();
     resetPreloadView();
@@ -342,7 +344,9 @@ void MPPlayController::connectFireworks() {
     });
     connect(chat_.get(), &PortraitChat::noticeCame, notiBrgView_, &RVNotiBrgCtnerView::addBarrage);
     connect(chat_.get(), &PortraitChat::giftNoticeCame, giftBrgView_, &RVGiftBrgCtnView::addBarrage);
-    connect(chat_.get(), &PortraitChat::spendingVerified, this, [this] { gifts_->resendSavedGift(); });
+    connect(chat_.get(), &PortraitChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
+    connect(chat_.get(), &PortraitChat::spendingChecked, this,
+            [this](const QJsonObject& result) { gifts_->spendingVerified(result, roomConfig().ID); });
 }
 
 void MPPlayController::updateFollowState(bool followed) {

@@ -23,8 +23,6 @@ const QColor kSystemTipColour = QColor::fromRgbF(0.8, 0.6, 1.0);
 const QString kSignedInElsewhere = "59";
 /// The super gift, which every room is told of.
 constexpr qint64 kSuperGift = 6;
-/// The spending check of the viewer's phone was passed.
-constexpr qint64 kVerified = 2;
 
 bool isViewer(const Json& uid) {
     const RVGlobalObject& global = RVGlobalObject::shared();
@@ -155,13 +153,7 @@ void PortraitChat::didRecivedBarrageMessage(const QJsonObject& command, const QS
 }
 
 void PortraitChat::fireworkFullTips(const QJsonObject& command) {
-    const Json firework(command);
-    emit noticeCame(
-        {.notiType = RVNotiModel::Kind::FromActionTarget,
-         .from = firework["name"].safeString(),
-         .action = "在",
-         .target = firework["ownername"].safeString(),
-         .desc = QString("的直播间燃放了%1").arg(RVFireTool::getFireworkName(firework["bp"].safeInteger()))});
+    emit noticeCame(RVFireTool::fireworkNotice(Json(command)));
 }
 
 void PortraitChat::didRecivedTips(const QJsonObject& command) {
@@ -172,19 +164,16 @@ void PortraitChat::didRecivedTips(const QJsonObject& command) {
 
 void PortraitChat::didRecieveSafePayMsg(const QJsonObject&) {
     RVSafePayController::present(roomId_);
+    emit spendingHeldBack();
 }
 
 void PortraitChat::didRecivedGoldUpCheck(const QJsonObject& command) {
     RVSafePayTool::didRecivedGoldUpCheck(Json(command), false);
+    emit spendingHeldBack();
 }
 
 void PortraitChat::didRecivedUpSMSResult(const QJsonObject& command) {
-    const Json result(command);
-    if (result["status"].safeInteger() != kVerified)
-        return;
-    if (result["roomid"].safeString() == roomId_ && isViewer(result["uid"]))
-        emit spendingVerified();
-    CommonFunc::showAlert("验证成功!");
+    emit spendingChecked(command);
 }
 
 void PortraitChat::didRecivedGift(const QJsonObject& command, const QString&) {

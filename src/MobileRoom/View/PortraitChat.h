@@ -69,8 +69,9 @@ signals:
     void giftNoticeCame(const rovane::RVNotiModel& notice);
     /// Someone won a share of a firework of this room.
     void fireworkRewarded(const rovane::RVFireWorkResult& reward);
-    /// The viewer's phone passed the spending check: a gift kept for it may go again.
-    void spendingVerified();
+    /// The platform holds the viewer's spending back until a check, which `spendingChecked` answers.
+    void spendingHeldBack();
+    void spendingChecked(const QJsonObject& result);
 
 private:
     void moveRefused();

@@ -30,31 +30,35 @@ public:
     void sendGiftIndex(int index, int count);
     void fireIndex(int index);
     void goRecharge();
-    /// Sends again the last gift that the chat client refused, once the viewer's phone passed the
-    /// spending check.
-    void resendSavedGift();
+
+    /// The platform held a gift back for the consumption-safety check: the balance it lowered comes back.
+    void giftHeldBack();
+    /// The server showed the viewer's own gift: it went through and is not kept for a resend.
+    void giftEchoed(const QJsonObject& command);
+    /// The check passed: the gift that was held back in this room goes again.
+    void spendingVerified(const QJsonObject& result, const QString& roomId);
     /// A gift kept for one room or one viewer is never sent for another.
-    void forgetSavedGift() { saveGiftDic_.reset(); }
-    bool hasSavedGift() const { return saveGiftDic_.has_value(); }
+    void forgetKeptGift() { keptGift_.reset(); }
+    bool hasKeptGift() const { return keptGift_.has_value(); }
 
 private:
-    struct SavedGift {
+    struct KeptGift {
         QJsonObject command;
         RVGiftModel gift;
         int count = 0;
     };
 
     void showFireworks();
-    /// Takes the gift's price from the balance of its currency; other currencies are not counted here.
-    void charge(const RVGiftModel& gift, int count);
+    /// Sends the gift, and lowers the balance by what it costs only when it was written.
+    bool send(const KeptGift& kept);
     void lower(CoinType type, qint64 amount);
 
     MPGiftView& panel_;
     const Room room_;
     std::vector<RVGiftModel> giftList_;
     bool firesAllowed_ = true;
-    /// The last gift sent, until the chat client takes it.
-    std::optional<SavedGift> saveGiftDic_;
+    /// The viewer's last gift until the server shows it, for a resend after the safety check.
+    std::optional<KeptGift> keptGift_;
 };
 
 }  // namespace rovane
