@@ -487,7 +487,7 @@ TEST_F(PortraitRoomTest, AFanSignsInFromTheAnchorCardOnceADay) {
     EXPECT_FALSE(card->fansSigned());
     tap("签到");
     ASSERT_TRUE(waitUntil([] { return shows("签到成功"); }));
-    EXPECT_TRUE(shows("10洛凡币"));
+    EXPECT_TRUE(shows("10洛凡币已发送"));
     EXPECT_EQ(world.findAccount("demo")->coin, coins + 10);
     advance(3s);
     card = openCard();

@@ -430,7 +430,8 @@ void MPPlayController::anchorInfoFansSign() {
 
 void MPPlayController::fansSignDone(const QString& coins) {
     fansSigned_ = true;
-    CommonFunc::showHudTips(QString("签到成功\n%1洛凡币已发送").arg(coins), HudType::Success);
+    // A title and its detail, each on its line.
+    Prompter::shared().showHud(QString("签到成功\n%1洛凡币已发送").arg(coins), HudType::Success);
 }
 
 void MPPlayController::showRankView() {
