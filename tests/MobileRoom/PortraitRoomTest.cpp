@@ -1,5 +1,6 @@
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/View/FireworkExplosion.h"
@@ -534,6 +535,16 @@ TEST_F(PortraitRoomTest, SignedInElsewhereTheRoomLetsTheChatGoUntilTheNextRoom) 
     advance(1s);
     EXPECT_TRUE(waitUntil([this] { return chat.clientsIn(kPortraitRoom + 1) == 1; }));
     EXPECT_EQ(room->index(), 1);
+}
+
+TEST_F(PortraitRoomTest, TheRoomsKeywordsRainOverIt) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(room->roomInfo());
+    chat.push(kPortraitRoom,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}});
+    ASSERT_TRUE(waitUntil([room] { return linesOf(room, ChatLineKind::Chat) == 1; }));
+    EXPECT_TRUE(room->keywordAnimateView()->isShowing());
 }
 
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {

@@ -2,8 +2,10 @@
 
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVBlockUserViewController.h"
+#include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/CommonFunc.h"
@@ -122,6 +124,7 @@ void MPPlayController::buildScreen() {
     giftEffects_ = gestures->add<MPGiftEffectView>();
     likeView_ = gestures->add<MPLikeView>();
     likeView_->startTimer();
+    keywordAnimateView_ = gestures->add<RVKeywordAnimView>();
     View* page = contentView_->currentView();
     notiBrgView_ = page->add<RVNotiBrgCtnerView>();
     giftBrgView_ = page->add<RVGiftBrgCtnView>();
@@ -226,6 +229,7 @@ void MPPlayController::layoutChildren() {
     if (moreView_)
         moreView_->setFrame(rect());
     fireworkContainer_->setFrame(rect());
+    keywordAnimateView_->setFrame(rect());
     const int tipWidth = fireworkTip_->preferredWidth();
     fireworkTip_->setFrame({width() - kFireworkTipRight - tipWidth,
                             chat.top() - kFireworkTipGap - kFireworkTipHeight, tipWidth, kFireworkTipHeight});
@@ -293,6 +297,8 @@ void MPPlayController::cleanData() {
     showControlWhenloaded(true);
     playback_->clear();
     barrageView_->cleanup();
+    keywordAnimateView_->destroy();
+    keywordAnimateView_->setModel(std::nullopt);
     likeView_->cleanData();
     giftView_->cleanData();
     giftEffects_->cleanData();
@@ -341,6 +347,11 @@ void MPPlayController::connectFireworks() {
         if (!dlogView_)
             dlogView_ = RVFireworkRewardView::show(reward.user, RVFireTool::getFireworkName(reward.bp),
                                                    reward.amount(), reward.currency());
+    });
+    connect(chat_.get(), &PortraitChat::lineSaid, this, [this](bool own, const QString& content) {
+        // The keywords rain in the upright room only.
+        if (Device::shared().orientation() == Orientation::Portrait)
+            keywordAnimateView_->showAnm(own, content);
     });
     connect(chat_.get(), &PortraitChat::noticeCame, notiBrgView_, &RVNotiBrgCtnerView::addBarrage);
     connect(chat_.get(), &PortraitChat::giftNoticeCame, giftBrgView_, &RVGiftBrgCtnView::addBarrage);
@@ -553,6 +564,7 @@ void MPPlayController::roomInfoArrived(const Json& data) {
     if (!isRoomAvailable(data["id"].safeString()))
         return;
     roomInfo_ = RVRoomInfo::fromJson(data);
+    keywordAnimateView_->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
     const RVRoomInfo& info = *roomInfo_;
     RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
     playback_->playRoom(info);

@@ -24,6 +24,7 @@ class PortraitPlayback;
 class Popup;
 class RoomGifts;
 class RVGiftBrgCtnView;
+class RVKeywordAnimView;
 class RVNotiBrgCtnerView;
 
 /// The portrait room: a full-screen page for upright broadcasts, through whose list of rooms the viewer
@@ -54,6 +55,7 @@ public:
     MPAnchorHeader* anchorHeader() const { return anchorHeader_; }
     RVNotiBrgCtnerView* noticeStrip() const { return notiBrgView_; }
     RVGiftBrgCtnView* giftNoticeStrip() const { return giftBrgView_; }
+    RVKeywordAnimView* keywordAnimateView() const { return keywordAnimateView_; }
     RoomGifts& gifts() { return *gifts_; }
     /// Null until the menu is first opened.
     MPMoreView* moreView() const { return moreView_; }
@@ -122,6 +124,7 @@ private:
     MPFireworkContainer* fireworkContainer_ = nullptr;
     RVNotiBrgCtnerView* notiBrgView_ = nullptr;
     RVGiftBrgCtnView* giftBrgView_ = nullptr;
+    RVKeywordAnimView* keywordAnimateView_ = nullptr;
     /// The firework reward card while it is open; rewards that come meanwhile are not shown.
     QPointer<Popup> dlogView_;
     Button* closeBtn_ = nullptr;

@@ -189,7 +189,8 @@ void PortraitChat::didRecivedGift(const QJsonObject& command, const QString&) {
     emit giftGiven(command);
 }
 
-void PortraitChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage&) {
+void PortraitChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
+    emit lineSaid(isViewer(Json(line.fromuid)), line.dict["content"].toString());
     list_.addMessage(command, ChatLineKind::Chat);
 }
 

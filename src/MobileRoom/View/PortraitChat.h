@@ -63,6 +63,8 @@ signals:
     /// The firework of that sender bursts.
     void fireworkExploded(const QString& uid);
     void viewersCounted(qint64 viewers);
+    /// A chat line, which may be one of the room's keywords; `own` for the viewer's.
+    void lineSaid(bool own, const QString& content);
     /// A line for the notice strip over the video.
     void noticeCame(const rovane::RVNotiModel& notice);
     /// A super gift, for the gift-notice strip.
