@@ -10,6 +10,7 @@
 #include "MobileRoom/View/MPContentView.h"
 #include "MobileRoom/View/MPPlayController.h"
 #include "MobileRoom/View/PortraitPlayback.h"
+#include "Pay/View/RVSafePayController.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
@@ -430,29 +431,58 @@ TEST_F(PortraitRoomTest, TheChatGreetsOnceAVisitAndHidesTheViewersOwnMute) {
     EXPECT_TRUE(shows("管理员发来通知"));
 }
 
-TEST_F(PortraitRoomTest, AKeptGiftGoesWithTheRoomAndTheViewerButNotWithTheApp) {
+TEST_F(PortraitRoomTest, AGiftHeldBackForTheCheckGoesAgainInItsRoomButNeverInTheNext) {
     signIn();
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
     ASSERT_TRUE(joined());
     settle();
-    // The chat client refuses a count of none, so the gift is kept for a resend.
-    const auto keepGift = [room] {
-        room->gifts().sendGiftIndex(0, 0);
-        return room->gifts().hasKeptGift();
+    sandbox::Account& viewer = *world.findAccount("demo");
+    const qint64 gold = viewer.gold;
+    // Two of the 6600-gold gifts are more than the platform lets go unchecked.
+    constexpr int kBoyfriend = 4;
+    constexpr qint64 kCost = 2 * 6600;
+    const auto holdBack = [this, room] {
+        const size_t sent = chat.received.size();
+        room->gifts().sendGiftIndex(kBoyfriend, 2);
+        const bool written = waitUntil([&] { return chat.received.size() > sent; });
+        drain();
+        settle();
+        return written && inSight<RVSafePayController>() != nullptr;
     };
-    ASSERT_TRUE(keepGift());
+    const auto passCheck = [this, &viewer](int roomId) {
+        chat.push(roomId, {{"cmdid", "notebcheck"},
+                           {"status", 2},
+                           {"roomid", QString::number(roomId)},
+                           {"uid", QString::number(viewer.uid)}});
+        drain();
+        settle();
+        EXPECT_TRUE(shows("验证成功!"));
+        tap("确定");
+    };
+    ASSERT_TRUE(holdBack());
+    viewer.spendingVerified = true;
     RVGlobalObject::shared().setAppBackPlay(false);
     Device::shared().setInBackground(true);
     Device::shared().setInBackground(false);
-    EXPECT_TRUE(room->gifts().hasKeptGift()) << "the viewer may have left to read the message";
-    swipe(200);
-    EXPECT_FALSE(room->gifts().hasKeptGift());
     advance(1s);
     ASSERT_TRUE(joined());
-    settle();
-    ASSERT_TRUE(keepGift());
+    passCheck(kPortraitRoom);
+    EXPECT_TRUE(waitUntil([&] { return viewer.gold == gold - kCost; })) << "the viewer left to read the code";
+
+    viewer.spendingVerified = false;
+    ASSERT_TRUE(holdBack());
+    viewer.spendingVerified = true;
+    room->scrollToNext(true);
+    advance(1s);
+    ASSERT_TRUE(waitUntil([this] { return chat.clientsIn(kPortraitRoom + 1) == 1; }));
+    passCheck(kPortraitRoom + 1);
+    EXPECT_EQ(viewer.gold, gold - kCost) << "nothing of the first room goes to the next";
+
+    // The chat client refuses a count of none, so that gift stays kept.
+    room->gifts().sendGiftIndex(0, 0);
+    ASSERT_TRUE(room->gifts().hasKeptGift());
     RVGlobalObject::shared().resetUserData();
-    EXPECT_FALSE(room->gifts().hasKeptGift()) << "signing out";
+    EXPECT_FALSE(room->gifts().hasKeptGift()) << "nor to another viewer";
 }
 
 TEST_F(PortraitRoomTest, TheFirstPictureIsTimedOnceFromTheRoomsLoad) {
