@@ -286,6 +286,17 @@ TEST_F(PortraitRoomTest, AFollowThatFailsShowsTheRealStateAgain) {
     drain();
     EXPECT_FALSE(follow->isVisible());
     EXPECT_TRUE(world.findAccount("demo")->follows.contains(kPortraitRoom));
+
+    tap(room->anchorHeader()->findChild<WebImageView*>());
+    auto* card = inSight<MPAnchorInfoController>();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->followed());
+    server.override("user/follow.unfollow", sandbox::refused("操作失败"));
+    tap("已订阅");
+    EXPECT_TRUE(shows("操作失败"));
+    tap("确定");
+    EXPECT_TRUE(card->followed()) << "the card too shows the real state";
+    EXPECT_FALSE(follow->isVisible());
 }
 
 TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) {

@@ -364,6 +364,8 @@ void MPPlayController::updateFollowState(bool followed) {
     followed_ = followed;
     anchorHeader_->focusBtn()->setHidden(followed);
     setNeedsLayout();
+    if (anchorInfoController_)
+        anchorInfoController_->setFollowed(followed);
 }
 
 void MPPlayController::followClick(bool follow) {
@@ -398,6 +400,7 @@ void MPPlayController::showAnchorInfo() {
     if (!fan)
         fansSigned_ = false;
     MPAnchorInfoController* card = MPAnchorInfoController::show(followed_, fansSigned_ && fan, *roomInfo_);
+    anchorInfoController_ = card;
     connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
             [this, card = QPointer(card)](bool follow) {
                 if (!RVGlobalObject::shared().isLogin()) {
@@ -406,8 +409,6 @@ void MPPlayController::showAnchorInfo() {
                     return Router::shared().showLoginGate("还未登录");
                 }
                 followClick(follow);
-                if (card)
-                    card->setFollowed(followed_);
             });
     connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this, [card = QPointer(card)] {
         if (card)

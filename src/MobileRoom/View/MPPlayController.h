@@ -9,6 +9,7 @@ namespace rovane {
 
 class Button;
 class MPAnchorHeader;
+class MPAnchorInfoController;
 class MPBarrageView;
 class MPFireworkContainer;
 class MPFireworkTip;
@@ -125,6 +126,8 @@ private:
     RVNotiBrgCtnerView* notiBrgView_ = nullptr;
     RVGiftBrgCtnView* giftBrgView_ = nullptr;
     RVKeywordAnimView* keywordAnimateView_ = nullptr;
+    /// The anchor's card while it is shown.
+    QPointer<MPAnchorInfoController> anchorInfoController_;
     /// The firework reward card while it is open; rewards that come meanwhile are not shown.
     QPointer<Popup> dlogView_;
     Button* closeBtn_ = nullptr;
