@@ -25,6 +25,7 @@ constexpr quint32 kLargestPayload = 64 * 1024;
 constexpr quint16 kHeartBeat = 10073;
 constexpr qsizetype kCompressedFrom = 512;
 constexpr int kDemoLinesPerMinute = 20;
+constexpr std::chrono::milliseconds kShortestDemoInterval{10};
 /// The room's keywords that rain pictures.
 constexpr auto kFallingWords = "新年,红包,恭喜发财,烟花,饺子";
 constexpr int kManagerPermission = 10;
@@ -143,7 +144,13 @@ std::vector<quint16> ChatServer::ports() const {
 void ChatServer::setDemoRate(int linesPerMinute) {
     if (linesPerMinute <= 0)
         return demoTimer_.stop();
-    demoTimer_.startRepeating(rovane::Duration(60'000 / linesPerMinute), [this] { sayDemoLine(); });
+    // A flood says several lines a turn rather than waking the server every fraction of a millisecond.
+    const qint64 interval = std::max<qint64>(kShortestDemoInterval.count(), 60'000 / linesPerMinute);
+    const int linesATurn = std::max(1, int(linesPerMinute * interval / 60'000));
+    demoTimer_.startRepeating(rovane::Duration(interval), [this, linesATurn] {
+        for (int line = 0; line < linesATurn; ++line)
+            sayDemoLine();
+    });
 }
 
 void ChatServer::push(int roomId, const QJsonObject& command) {

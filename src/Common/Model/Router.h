@@ -25,13 +25,14 @@ enum class Destination {
 
     Recharge,
     TaskCentre,
-    /// The free chances of a room's more panel, in either room.
+    /// The free chances of a room's more panel.
     SlotMachine,
     ActivityCentre,
     Letters,
     Announcements,
     Feedback,
     GoLive,
+    /// From a game room's more panel.
     PartnerGame,
 };
 

@@ -14,6 +14,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 namespace {
@@ -133,6 +134,7 @@ void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage
     emit lineSaid(own, line.dict["content"].toString());
     list_.addMessage(command, ChatLineKind::Chat);
     fly(line);
+    Trace::setCounter("chat-lines", ++linesHeard_);
 }
 
 void RoomChat::didRecivedBarrageMessage(const QJsonObject& command, const QString&, int kind) {

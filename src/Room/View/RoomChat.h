@@ -74,6 +74,8 @@ private:
     RVBarrageView& list_;
     VideoPlayer& player_;
     RoomPlayback& playback_;
+    /// Chat lines since the room opened, for the benchmarks.
+    qint64 linesHeard_ = 0;
 };
 
 }  // namespace rovane
