@@ -417,6 +417,12 @@ TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCosts
     EXPECT_EQ(viewer.gold, gold - kCost) << "a gift that went through is not sent again";
 }
 
+TEST_F(GameRoomTest, TheRoomWarmedUpAtStartUpLeavesNothingBehind) {
+    EXPECT_TRUE(screen().findChildren<PlayController*>().isEmpty());
+    EXPECT_FALSE(RVGlobalObject::shared().roomConfig.has_value());
+    EXPECT_TRUE(server.requests("static/v2.1/room/").empty());
+}
+
 TEST_F(GameRoomTest, OnlyTheFirstRoomEverEnteredPointsOutTheRankTab) {
     UserDefaults& defaults = UserDefaults::shared();
     defaults.setValue(GuideReadingView::kEnterTimesKey, QString());

@@ -82,6 +82,17 @@ PlayController::~PlayController() {
         destoryPlayerController();
 }
 
+void PlayController::warmUp(View& root) {
+    {
+        PlayController room({.ID = kWarmUpRoom});
+        room.setParent(&root);
+        room.setGeometry(root.rect());
+        room.loadViewIfNeeded();
+        room.layoutChildren();
+    }
+    RVGlobalObject::shared().roomConfig.reset();
+}
+
 void PlayController::makePlayer(std::unique_ptr<RVSuspend> carried) {
     // Every room starts with the flying lines on, and the setting follows.
     RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
