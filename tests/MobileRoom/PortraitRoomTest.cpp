@@ -512,6 +512,20 @@ TEST_F(PortraitRoomTest, TheFirstPictureIsTimedOnceFromTheRoomsLoad) {
     EXPECT_EQ(eventNames().count("live_ijk_show_first_frame"), 1) << "rooms swiped to are not measured";
 }
 
+TEST_F(PortraitRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    RVGlobalObject::shared().user.nickname = "新名字";
+    room->giftView()->changeNameSeccessReConnect("新名字");
+    EXPECT_TRUE(waitUntil([this] {
+        return std::ranges::any_of(chat.received, [](const QJsonObject& command) {
+            return command["cmdid"] == "loginreq" && command["nickname"] == "新名字";
+        });
+    }));
+    EXPECT_TRUE(joined());
+}
+
 TEST_F(PortraitRoomTest, AFanSignsInFromTheAnchorCardOnceADay) {
     signIn();
     world.findAccount("demo")->follows.append(kPortraitRoom);

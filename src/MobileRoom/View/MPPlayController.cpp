@@ -143,6 +143,8 @@ void MPPlayController::buildScreen() {
         page->add<MPReadingView>()->setFrame(QRect(QPoint(), Screen::current().size()));
     giftView_ = add<MPGiftView>(GiftColorOption::light(false));
     gifts_ = std::make_unique<RoomGifts>(*giftView_, RoomGifts::Room::Portrait);
+    // The chat server takes the viewer's name at sign-in only.
+    giftView_->changeNameSeccessReConnect = [this](const QString&) { reloadForNewViewer(); };
 }
 
 void MPPlayController::connectContent() {
