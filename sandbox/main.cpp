@@ -1,3 +1,4 @@
+#include "sandbox/Chaos.h"
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/Sandbox.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
         {"write-config", "Writes a client configuration that points at this sandbox.", "FILE"},
         {"verbose", "Prints every request's path."},
         {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
+        {"chaos", "Delays, breaks and garbles replies and cuts streams and chat, from this seed.", "SEED"},
     });
     // Read before the application starts, so that a mistake is the only thing said.
     if (!parser.parse(QStringList(argv, argv + argc)))
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
     if (!sandbox.start(port))
         return fail(QString("port %1 is in use").arg(port));
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());
+    if (parser.isSet("chaos"))
+        sandbox.part<sandbox::Chaos>().start(parser.value("chaos").toUInt());
     if (parser.isSet("verbose"))
         QObject::connect(&sandbox.server, &sandbox::Server::requested,
                          [](const sandbox::Request& request) { print(request.method + ' ' + request.path); });
