@@ -154,7 +154,8 @@ protected:
                 return;
             }
         }
-        std::cout << "seed " << seed << ": " << steps << " steps clean, through "
+        std::cout << "seed " << seed << ": " << steps << " steps clean, " << stepsWithMiniPlayer_
+                  << " with the mini player, through "
                   << QStringList(pagesSeen_.begin(), pagesSeen_.end()).join(", ").toStdString() << '\n';
     }
 
@@ -278,9 +279,16 @@ private:
     void checkTheClient() {
         EXPECT_FALSE(screen().isTouching()) << "A touch stayed down after the finger lifted";
         EXPECT_TRUE(screen().topPage()) << "No page is showing";
+        if (FrameClock::shared().isSettling())
+            return;
+        for (const View* view : allInSight<View>()) {
+            EXPECT_NE(view->touchPolicy(), View::TouchPolicy::Swallows)
+                << view->metaObject()->className() << " still swallows touches after its transition";
+        }
         const auto* window = Scope::find<RVSuspendWindow>();
         const RVSupendContentView* mini = window ? window->content() : nullptr;
-        if (mini && mini->isVisible() && !FrameClock::shared().isSettling()) {
+        if (mini && mini->isVisible()) {
+            ++stepsWithMiniPlayer_;
             EXPECT_TRUE(screen().rect().contains(mini->geometry()))
                 << "The mini player lies outside the screen at " << describe(mini->pos());
         }
@@ -298,6 +306,7 @@ private:
     std::mt19937 random_;
     QStringList recent_;
     std::set<QString> pagesSeen_;
+    int stepsWithMiniPlayer_ = 0;
 };
 
 TEST_F(Monkey, AShortSeededRunLeavesTheClientWhole) {
