@@ -1,4 +1,5 @@
 #include "App/State/RVGlobalObject.h"
+#include "Common/Model/CommonFunc.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/VARizoRouteTool.h"
@@ -121,6 +122,37 @@ TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime
     press(Qt::Key_Escape);
     settle();
     EXPECT_FALSE(RVSuspendWindow::shared().data()) << "the viewer switched the mini player off";
+}
+
+TEST_F(GameRoomTest, TheMiniPlayerStaysOnTheScreenWhenItsDragIsCutShort) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    press(Qt::Key_Escape);
+    const RVSupendContentView* mini = RVSuspendWindow::shared().content();
+    ASSERT_TRUE(mini && mini->isVisible());
+    pressAt(centerOf(mini));
+    for (int y = 560; y <= 760; y += 40)
+        moveTo({250, y});
+    press(Qt::Key_B, Qt::ControlModifier);
+    release();
+    press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(Device::shared().isInBackground());
+    EXPECT_TRUE(screen().rect().contains(mini->geometry())) << "at " << mini->y();
+}
+
+TEST_F(GameRoomTest, AnAlertLiesOverTheMiniPlayerWhereverItWasDragged) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    press(Qt::Key_Escape);
+    const RVSupendContentView* mini = RVSuspendWindow::shared().content();
+    ASSERT_TRUE(mini && mini->isVisible());
+    drag(centerOf(mini), screen().rect().center());
+    bool confirmed = false;
+    CommonFunc::showConfirm("退出登录？", {}, &screen(), [&confirmed] { confirmed = true; });
+    settle();
+    tap("确定");
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(RVSuspendWindow::shared().data()) << "the tap was the alert's, not the mini player's";
 }
 
 TEST_F(GameRoomTest, TheAnchorTabShowsOnlyTheListAskedForLast) {
