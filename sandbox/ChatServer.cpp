@@ -422,7 +422,7 @@ void ChatServer::moveRoom(Client& client, const QJsonObject& command) {
     const int roomId = command["roomid"].toInt();
     const bool known = std::any_of(world_.rooms.begin(), world_.rooms.end(),
                                    [roomId](const Room& room) { return room.id == roomId; });
-    if (!known)
+    if (!known || refusesMoves)
         return send(client, {{"cmdid", "moveroomresp"}, {"result", 1}});
     client.roomId = roomId;
     send(client, {{"cmdid", "moveroomresp"}, {"result", 0}, {"newchatroomid", roomId}});

@@ -55,6 +55,8 @@ public:
     void setDemoRate(int linesPerMinute);
     /// Sign-ins are refused while this is set.
     bool refusesSignIns = false;
+    /// Moves to another room are refused while this is set, as when the server cannot carry the client over.
+    bool refusesMoves = false;
     /// What the digest of a sign-in is checked with; the clients are told `kChatDigestText`.
     QString digestText = kChatDigestText;
     Framing framing = Framing::Automatic;

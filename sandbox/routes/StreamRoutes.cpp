@@ -230,6 +230,8 @@ void addStreamRoutes(Sandbox& sandbox) {
 
     const QString base = sandbox.world.baseUrl;
     sandbox.clientSettings["streamBaseUrl"] = base;
+    // A list's preload line names its CDN but carries no key: the client signs it with the setting's.
+    sandbox.clientSettings["streamSignKey"] = signingKey(kFlvCdn);
     sandbox.world.decorateItems([](const Room&, QJsonObject& item) {
         item["line"] = QString(QJsonDocument(QJsonObject{{"cdns", kFlvCdn}, {"rate", kFlvCdn}})
                                    .toJson(QJsonDocument::Compact)

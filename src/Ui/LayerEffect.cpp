@@ -14,8 +14,16 @@ void LayerEffect::setClip(std::function<QPainterPath()> clip) {
     refresh();
 }
 
+void LayerEffect::setOrigin(QPointF origin) {
+    if (origin == origin_)
+        return;
+    repaintBehind();
+    origin_ = origin;
+    refresh();
+}
+
 QRectF LayerEffect::boundingRectFor(const QRectF& source) const {
-    return source.united(transformAbout(source.center()).mapRect(source));
+    return source.united(transformWithin(source).mapRect(source));
 }
 
 void LayerEffect::draw(QPainter* painter) {
@@ -38,7 +46,7 @@ void LayerEffect::draw(QPainter* painter) {
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setOpacity(painter->opacity() * opacity_);
-    painter->setTransform(transformAbout(QRectF(widget_->rect()).center()), true);
+    painter->setTransform(transformWithin(widget_->rect()), true);
     painter->drawPixmap(offset, picture);
     painter->restore();
 }
@@ -46,11 +54,15 @@ void LayerEffect::draw(QPainter* painter) {
 void LayerEffect::change(double& field, double value) {
     if (field == value)
         return;
-    // A picture that shrinks leaves an area behind that only the parent can repaint.
-    if (QWidget* parent = widget_->parentWidget(); parent && widget_->isVisible())
-        parent->update(boundingRectFor(widget_->geometry()).toAlignedRect());
+    repaintBehind();
     field = value;
     refresh();
+}
+
+void LayerEffect::repaintBehind() {
+    // A picture that shrinks or moves leaves an area behind that only the parent can repaint.
+    if (QWidget* parent = widget_->parentWidget(); parent && widget_->isVisible())
+        parent->update(boundingRectFor(widget_->geometry()).toAlignedRect());
 }
 
 void LayerEffect::refresh() {
@@ -59,7 +71,8 @@ void LayerEffect::refresh() {
     update();
 }
 
-QTransform LayerEffect::transformAbout(QPointF center) const {
+QTransform LayerEffect::transformWithin(const QRectF& area) const {
+    const QPointF center(area.left() + area.width() * origin_.x(), area.top() + area.height() * origin_.y());
     return QTransform()
         .translate(center.x(), center.y())
         .rotate(rotation_)

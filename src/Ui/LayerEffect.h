@@ -18,6 +18,8 @@ public:
     double scale() const { return scale_; }
     void setScale(double scale) { change(scale_, scale); }
     void setRotation(double degrees) { change(rotation_, degrees); }
+    /// The point that scale and rotation keep in place, as a fraction of the widget's size.
+    void setOrigin(QPointF origin);
     void setClip(std::function<QPainterPath()> clip);
 
     QRectF boundingRectFor(const QRectF& source) const override;
@@ -27,13 +29,15 @@ protected:
 
 private:
     void change(double& field, double value);
+    void repaintBehind();
     void refresh();
-    QTransform transformAbout(QPointF center) const;
+    QTransform transformWithin(const QRectF& area) const;
 
     QWidget* widget_;
     double opacity_ = 1;
     double scale_ = 1;
     double rotation_ = 0;
+    QPointF origin_{0.5, 0.5};
     std::function<QPainterPath()> clip_;
 };
 

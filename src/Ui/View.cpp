@@ -104,6 +104,10 @@ void View::setRotation(double degrees) {
     layer().setRotation(degrees);
 }
 
+void View::setTransformOrigin(QPointF origin) {
+    layer().setOrigin(origin);
+}
+
 void View::setTranslation(QPoint translation) {
     const QRect placed = frame();
     translation_ = translation;

@@ -160,13 +160,13 @@ protected:
         }
     }
 
-    void light(qint64 uid, qint64 level, const QString& name = "小鹿") {
+    void light(qint64 uid, qint64 level, const QString& name = "小鹿", qint64 seconds = 60) {
         chat.push(kPortraitRoom, {{"cmdid", "firebro"},
                                   {"uid", uid},
                                   {"roomid", kPortraitRoom},
                                   {"name", name},
                                   {"ownername", "主播"},
-                                  {"lefttime", 60},
+                                  {"lefttime", seconds},
                                   {"bp", level}});
     }
     void explode(qint64 uid) {
@@ -206,6 +206,21 @@ TEST_F(PortraitFireworkTour, TheTipFoldsAndOverlappingExplosionsEachRunTheirTime
     advance(1s);
     EXPECT_EQ(container->playing(), 0u) << "the level 7 one after 9 seconds";
     EXPECT_FALSE(container->isMasked());
+}
+
+TEST_F(PortraitFireworkTour, TheLastFireworkToRunOutStillExplodesWhenTheServerSaysSo) {
+    light(1, 4, "小鹿", 3);
+    light(2, 5, "小鹿", 2);
+    settle();
+    advance(2s);
+    ASSERT_TRUE(tip->isVisible()) << "one of the two still counts down";
+    explode(2);
+    settle();
+    advance(1s);
+    EXPECT_FALSE(tip->isVisible()) << "none is left waiting";
+    explode(1);
+    settle();
+    EXPECT_EQ(container->playing(), 2u);
 }
 
 TEST_F(PortraitFireworkTour, ARoomSwitchForgetsEverything) {

@@ -89,11 +89,66 @@ TEST_F(GiftPanelTour, TheFireworkPageGreysWhatTheTierForbids) {
     tap("烟花");
     settle();
     capture("gift-panel-fireworks");
+    EXPECT_FALSE(find("燃放")->isEnabled()) << "nothing chosen yet";
     tap("白金烟花");
-    EXPECT_TRUE(shows("10000金币"));
+    EXPECT_TRUE(shows("10000")) << "the selected firework shows its price in place of its name";
     tap("燃放");
     ASSERT_EQ(lit.size(), 1u);
     EXPECT_EQ(lit[0], 2);
+    tap("背包");
+    EXPECT_EQ(eventNames().count("gift_switch"), 2) << "one for each tab";
+    EXPECT_EQ(events.back().label, "背包");
+    tap("礼物");
+    EXPECT_EQ(eventNames().count("gift_switch"), 2) << "the gifts are no switch worth counting";
+}
+
+TEST_F(GiftPanelTour, TheChosenGiftCarriesTheCountInEachLayout) {
+    openPanel();
+    tap("棒棒糖");
+    tap("1");
+    EXPECT_TRUE(shows(" x10  "));
+    Device::shared().rotateTo(Orientation::Landscape);
+    panel->showPortrait(false);
+    settle();
+    EXPECT_TRUE(shows("x10"));
+    EXPECT_FALSE(shows(" x10  "));
+    EXPECT_TRUE(shows("道具")) << "the landscape bar names the backpack by what it holds";
+    panel->cleanData();
+    EXPECT_FALSE(find("赠送")->isEnabled());
+}
+
+TEST_F(GiftPanelTour, TheTabBarClosesUpWithoutFireworks) {
+    auto* bar = page->put<MPGiftTopBar>({0, 0, 375, 40}, GiftColorOption::light(true));
+    const auto left = [](const QString& title) { return find(title)->frame().x(); };
+    EXPECT_EQ(left("礼物"), 10);
+    EXPECT_EQ(left("烟花"), 65);
+    EXPECT_EQ(left("背包"), 120);
+    bar->setHideFireBtn(true);
+    bar->layoutNow();
+    EXPECT_FALSE(find("烟花"));
+    EXPECT_EQ(left("背包"), 65);
+    int clicked = -1;
+    bar->clickType = [&clicked](int type) { clicked = type; };
+    tap("背包");
+    EXPECT_EQ(clicked, 2);
+    EXPECT_EQ(bar->type(), 2);
+}
+
+TEST_F(GiftPanelTour, TheLightSetIsLightInPortraitOnly) {
+    const GiftColorOption light = GiftColorOption::light(true);
+    const GiftColorOption dark = GiftColorOption::light(false);
+    EXPECT_EQ(light.background.portrait, QColor(Qt::white));
+    EXPECT_EQ(light.segment.portrait, QColor(0, 0, 0));
+    EXPECT_EQ(light.name.portrait, QColor(0x55, 0x55, 0x55));
+    EXPECT_EQ(light.price.portrait, QColor(0x77, 0x77, 0x77));
+    EXPECT_EQ(light.sendDisabled.portrait, QColor(0xDE, 0xDF, 0xE0));
+    for (const GiftColorOption* set : {&light, &dark}) {
+        EXPECT_EQ(set->background.land, QColor(0x17, 0x16, 0x19, 240));
+        for (const LayoutColor* grey : {&set->name, &set->price, &set->richName, &set->segment})
+            EXPECT_EQ(grey->land, QColor(0x99, 0x99, 0x99));
+        EXPECT_EQ(set->sendDisabled.land, QColor(0x55, 0x55, 0x55));
+    }
+    EXPECT_EQ(dark.sendDisabled.portrait, QColor(0x55, 0x55, 0x55));
 }
 
 TEST_F(GiftPanelTour, InLandscapeAndAfterATapBesideIt) {
@@ -126,14 +181,16 @@ TEST_F(GiftPanelTour, PricesNameTheirCurrencyAndHeldCountsAreCutShort) {
          {std::tuple{0, 2, "0"}, std::tuple{300, 2, "300金币"}, std::tuple{20, 1, "20洛凡币"},
           std::tuple{20, 0, "20洛凡币"}}) {
         auto* button = page->put<MPGiftButton>(
-            {0, 0, 70, 90}, RVGiftModel{.name = "玫瑰", .price = price, .coinType = coinType}, colors);
+            {0, 0, 70, 90}, RVGiftModel{.name = "玫瑰", .price = price, .coinType = coinType},
+            colors.name.portrait, colors.price.portrait);
         EXPECT_TRUE(showsLabel(button, text)) << text;
         button->dispose();
     }
     for (const auto& [held, badge] : {std::pair{1, ""}, std::pair{2, "2"}, std::pair{99, "99"},
                                       std::pair{100, "99+"}, std::pair{250, "99+"}}) {
         auto* button = page->put<RVStorageButton>(
-            {0, 0, 70, 90}, RVProp{.name = "券", .lightProp = RVUserProp{.count = held}}, colors);
+            {0, 0, 70, 90}, RVProp{.name = "券", .lightProp = RVUserProp{.count = held}},
+            colors.name.portrait);
         EXPECT_EQ(showsLabel(button, QString::number(held)), held > 1 && held < 100) << held;
         if (*badge) {
             EXPECT_TRUE(showsLabel(button, badge)) << held;
@@ -153,16 +210,16 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     settle();
     EXPECT_TRUE(shows("拥有：5"));
     capture("prop-detail");
-    tap("−");
+    tap("减少");
     EXPECT_TRUE(shows("不能再少了"));
-    tap("+");
+    tap("增加");
     tap("使 用");
     settle();
     EXPECT_TRUE(shows("恭喜你获得200洛凡币"));
     EXPECT_TRUE(shows("拥有：3"));
     EXPECT_EQ(sandbox.world.findAccount("demo")->coin, 50'000 + 200);
     settle();
-    EXPECT_TRUE(shows("洛凡币 : 50200"));
+    EXPECT_EQ(RVGlobalObject::shared().user.rich.coin.count, 50'000 + 200);
     press(Qt::Key_Escape);
     settle();
 
@@ -181,14 +238,13 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     settle();
     EXPECT_TRUE(shows("合 成"));
     EXPECT_TRUE(shows("拥有：12"));
-    tap("+");
+    tap("增加");
     EXPECT_TRUE(shows("不能再多了")) << "12 fragments make 2 of 5";
     tap("合 成");
     settle();
     EXPECT_TRUE(shows("恭喜你成功合成2个星光徽章"));
-    EXPECT_TRUE(shows("拥有：2"));
-    press(Qt::Key_Escape);
-    settle();
+    EXPECT_FALSE(shows("合 成")) << "fragments close their card once used";
+    EXPECT_TRUE(showsLabel(nearest<RVStorageButton>(find("星光碎片")), "2")) << "two of the twelve are left";
 
     tap("王者战旗");
     settle();
@@ -220,6 +276,20 @@ TEST_F(GiftPanelTour, ATimeLimitedHoldingShowsHowLongItLasts) {
     EXPECT_FALSE(shows("时效："));
     EXPECT_TRUE(shows("移动端暂未开放，请在PC端使用"));
     EXPECT_FALSE(find("使 用")->isEnabled());
+}
+
+TEST_F(GiftPanelTour, TheCardGrowsWithTheValidityTheNoteAndTheStepper) {
+    RVProp card{.ID = "106", .name = "经验卡", .type = qint64(PropType::ExpCard), .vipLevel = "0"};
+    card.room.all = "1";
+    const char* limited = "90000";
+    for (const auto& [endTime, propType, multiUse, height] :
+         {std::tuple{"0", 1, 0, 200}, std::tuple{limited, 1, 1, 200 + 20 + 38}, std::tuple{"0", 4, 1, 220},
+          std::tuple{limited, 4, 0, 240}}) {
+        card.lightProp = RVUserProp{
+            .count = 3, .beginTime = "0", .endTime = endTime, .multiUse = multiUse, .propType = propType};
+        const RVPropDetailView detail(card, roomInfo(kPortraitRoom));
+        EXPECT_EQ(detail.size(), QSize(RVPropDetailView::kWidth, height)) << endTime << " " << propType;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Home/View/EntertainmentController.h"
 #include "Home/View/RoomListPage.h"
+#include "MobileRoom/View/MPPlayController.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
@@ -23,10 +24,15 @@ TEST_F(EntertainmentTour, TheThreePagesListRoomsAndOpenThem) {
     drag({200, 200}, {200, 500});
     EXPECT_EQ(events.back().name, "entertain_header_refresh");
     EXPECT_EQ(events.back().label, "美拍");
+    const size_t before = events.size();
     tap("苏苏爱唱歌");
-    EXPECT_EQ(events.back().name, "entertain_zarire");
-    EXPECT_EQ(events.back().label, "第1");
-    EXPECT_TRUE(shows("暂未开放"));
+    ASSERT_GT(events.size(), before);
+    EXPECT_EQ(events[before].name, "entertain_zarire");
+    EXPECT_EQ(events[before].label, "第1");
+    auto* portraitRoom = inSight<MPPlayController>();
+    ASSERT_TRUE(portraitRoom) << "an upright room opens the portrait room";
+    portraitRoom->closedControllerWithSuspendShow(false);
+    settle();
 
     tap("凡妙梦工厂");
     capture("entertain-featured");

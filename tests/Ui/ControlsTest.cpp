@@ -117,6 +117,22 @@ TEST_F(ControlsTest, OpacityScaleAndCornersApplyToChildrenToo) {
 
     outer->setScale(2);
     EXPECT_NEAR(colorAt({60, 150}).red(), 191, 2);
+    outer->setTransformOrigin({0, 0.5});
+    EXPECT_EQ(colorAt({90, 150}), Qt::white) << "the left edge stays in place";
+    EXPECT_NEAR(colorAt({280, 150}).red(), 191, 2);
+}
+
+TEST_F(ControlsTest, AScaleRunsWithTheClockAndChainsItsWayBack) {
+    auto* view = stage->put<View>({100, 100, 40, 40}, Qt::black);
+    view->scaleTo(1.5, 100ms, [view] { view->scaleTo(1, 100ms); });
+    advance(50ms);
+    EXPECT_GT(view->scale(), 1.2);
+    EXPECT_LT(view->scale(), 1.5);
+    advance(100ms);
+    EXPECT_LT(view->scale(), 1.5) << "on its way back";
+    EXPECT_GT(view->scale(), 1);
+    advance(100ms);
+    EXPECT_EQ(view->scale(), 1);
 }
 
 TEST_F(ControlsTest, AnIdleWindowPaintsNothing) {

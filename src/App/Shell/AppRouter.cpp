@@ -10,6 +10,7 @@
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
 #include "Mine/View/SettingController.h"
+#include "MobileRoom/View/MPPlayController.h"
 #include "Platform/SystemOpener.h"
 #include "Room/View/PlayController.h"
 #include "Subscribe/View/BlacklistRoomController.h"
@@ -78,8 +79,10 @@ void AppRouter::openGameRoom(const RVRoomConfig& room) {
     Screen::current().topFullScreenPage()->push(std::make_unique<PlayController>(room));
 }
 
-void AppRouter::openPortraitRoom(const std::vector<RVRoomConfig>&, int) {
-    showUnavailable();
+void AppRouter::openPortraitRoom(const std::vector<RVRoomConfig>& rooms, int index) {
+    if (index < 0 || index >= countOf(rooms))
+        return;
+    Screen::current().topFullScreenPage()->push(std::make_unique<MPPlayController>(rooms, index));
 }
 
 void AppRouter::showURL(const QString&, const QString&) {

@@ -25,6 +25,8 @@ enum class Destination {
 
     Recharge,
     TaskCentre,
+    /// The free chances of a room's more panel.
+    SlotMachine,
     ActivityCentre,
     Letters,
     Announcements,

@@ -55,7 +55,7 @@ void FireworkCountDown::layoutChildren() {
 }
 
 void FireworkCountDown::paint(QPainter& painter) {
-    drawCountDownPlate(painter, rect(), level_);
+    drawCountDownPlate(painter, rect(), level_, isPressed());
 }
 
 RVWaitFireworkCell::RVWaitFireworkCell() {
@@ -230,7 +230,7 @@ void MPFireworkTip::removeFireworkByUid(const QString& uid) {
     if (!fireworks_.remove(uid))
         return;
     if (fireworks_.isEmpty())
-        cleanData();
+        stopTimer();
     refresh();
 }
 
@@ -239,16 +239,21 @@ std::optional<RVFireWorkModel> MPFireworkTip::getFireworkModelByUid(const QStrin
 }
 
 void MPFireworkTip::cleanData() {
+    stopTimer();
+    fireworks_.clear();
+}
+
+void MPFireworkTip::stopTimer() {
+    // Those that ran out stay known: their explosion may still come.
     timer_.stop();
     hide();
-    fireworks_.clear();
 }
 
 void MPFireworkTip::countDown() {
     const int before = fireworks_.total();
     fireworks_.tick();
     if (fireworks_.isEmpty())
-        return cleanData();
+        return stopTimer();
     if (fireworks_.total() < before)
         fireworks_.showNext();
     refresh();

@@ -103,6 +103,7 @@ public:
     int preferredWidth() const { return folded_ ? kFoldedWidth : kUnfoldedWidth; }
 
 private:
+    void stopTimer();
     void countDown();
     void refresh();
 

@@ -16,6 +16,8 @@ constexpr QSizeF kTipSize{75, 45};
 constexpr QSizeF kFrameSize{270, 270};
 constexpr QSizeF kDigitSize{19, 24};
 constexpr QSizeF kStripSize{375, 50};
+/// How much a finger on a plate darkens it, as a factor in percent.
+constexpr int kPressedDarkening = 130;
 
 std::optional<qint64> levelIn(const QString& text) {
     bool isNumber = false;
@@ -254,8 +256,8 @@ Drawing hotButton() {
 
 }  // namespace
 
-void drawCountDownPlate(QPainter& painter, const QRectF& area, qint64 level) {
-    const QColor color = fireworkColor(level);
+void drawCountDownPlate(QPainter& painter, const QRectF& area, qint64 level, bool pressed) {
+    const QColor color = pressed ? fireworkColor(level).darker(kPressedDarkening) : fireworkColor(level);
     const QRectF pill = area.adjusted(2, area.height() * 0.18, -2, -area.height() * 0.18);
     QLinearGradient fill(pill.topLeft(), pill.topRight());
     fill.setStops({{0, color.darker(130)}, {1, color}});

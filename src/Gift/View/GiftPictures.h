@@ -14,7 +14,7 @@ void addGiftPictures();
 /// The colour of a firework level; an unknown level takes the highest one's.
 QColor fireworkColor(qint64 level);
 /// The pill behind a firework's count-down, with a burst at its left.
-void drawCountDownPlate(QPainter& painter, const QRectF& area, qint64 level);
+void drawCountDownPlate(QPainter& painter, const QRectF& area, qint64 level, bool pressed = false);
 /// A heart filling `size`, its tip at the bottom, outlined in white.
 void drawHeart(QPainter& painter, QSizeF size, const QColor& fill);
 

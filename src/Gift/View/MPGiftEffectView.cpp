@@ -15,8 +15,9 @@ constexpr int kRowLeft = 5;
 constexpr int kEnterFrom = -200;
 constexpr int kRowGap = 20;
 constexpr QSize kGiftRow{190, 45};
-/// The combo number stands right of the row's background, so the row is made wide enough to hold it.
-constexpr int kComboRoom = 90;
+/// The combo number stands right of the row's background, so the row is made wide enough to hold it, four
+/// digits at the top of their bounce included.
+constexpr int kComboRoom = 125;
 constexpr QSize kFireworkRow{180, 50};
 constexpr int kDigitWidth = 15;
 constexpr QColor kHeadGrey{208, 208, 208, 204};
@@ -80,6 +81,8 @@ MPGiftCell::MPGiftCell(bool isGame) {
     userName_->setMaxLines(1);
     giftLabel_->setMaxLines(1);
     combo_->raise();
+    // The number grows away from the row it belongs to.
+    combo_->setTransformOrigin({0, 0.5});
 }
 
 void MPGiftCell::setGiftData(const Json& command) {

@@ -1,34 +1,56 @@
 #include "Gift/View/MPGiftView.h"
 
 #include "App/State/RVGlobalObject.h"
+#include "Common/Model/RVStatTool.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/Model/PropTool.h"
 #include "Gift/View/RVPropDetailView.h"
+#include "Ui/ImageView.h"
 #include "Ui/ScrollView.h"
-#include "Ui/SegmentBar.h"
 #include "Ui/Style.h"
+
+#include <QPainter>
 
 namespace rovane {
 namespace {
 
 constexpr Duration kSlide = 200ms;
 constexpr Duration kPress = 100ms;
-constexpr int kTabHeight = 36;
-constexpr int kBarHeight = 44;
+constexpr int kTabHeight = 40;
+constexpr int kBarHeight = 40;
+constexpr int kSendWidth = 92;
 constexpr int kPortraitRows = 2;
-constexpr int kPortraitColumns = 5;
-constexpr int kLandscapeColumns = 9;
+constexpr int kPortraitColumns = 4;
+constexpr int kLandscapeColumns = 8;
+constexpr int kLandscapeItemHeight = 90;
+/// The portrait grid's rows share its height so.
+constexpr double kPortraitItemShare = 0.48;
 constexpr int kFireworksTab = 1;
 constexpr int kStorageTab = 2;
+
+constexpr int kPanelAlpha = 240;
+constexpr int kFaintLineAlpha = 20;
+constexpr double kDisabledAlpha = 0.6;
+constexpr auto kSelectionMark = "ic_liwuxuanzhong";
 
 /// Held once, a prop shows no count; from this many on the count is cut short.
 constexpr qint64 kManyHeld = 100;
 constexpr QColor kHeldBadge{0xEB, 0x7A, 0x77};
+constexpr int kHeldBadgeSide = 16;
+constexpr int kMarkSide = 14;
+constexpr int kFireworkIconSide = 60;
+constexpr int kFireworkNameHeight = 30;
 
 QString priceText(const RVGiftModel& gift) {
     if (gift.price == 0)
         return "0";
     return QString::number(gift.price) + (gift.coinType == qint64(CoinType::Gold) ? "金币" : "洛凡币");
+}
+
+/// Puts a mark with its bottom-right corner on the picture's.
+void placeMark(View* mark, const View* picture, int side = kMarkSide) {
+    const QRect area = picture->frame();
+    mark->setFrame({area.x() + area.width() - side, area.y() + area.height() - side, side, side});
 }
 
 int viewerTier() {
@@ -38,122 +60,232 @@ int viewerTier() {
 }  // namespace
 
 GiftColorOption GiftColorOption::light(bool isLight) {
-    if (isLight)
-        return {Qt::white, QColor(0x55, 0x55, 0x55), QColor(0x77, 0x77, 0x77), QColor(0x55, 0x55, 0x55),
-                QColor(0xDE, 0xDF, 0xE0)};
+    const QColor dark(0x17, 0x16, 0x19, kPanelAlpha);
     const QColor grey(0x99, 0x99, 0x99);
-    return {QColor(0x17, 0x16, 0x19, 240), grey, grey, grey, QColor(255, 255, 255, 20)};
+    const QColor faintLine(255, 255, 255, kFaintLineAlpha);
+    const QColor disabled(0x55, 0x55, 0x55);
+    if (!isLight)
+        return {{dark, dark}, {grey, grey},           {grey, grey},        {grey, grey},
+                {grey, grey}, {faintLine, faintLine}, {disabled, disabled}};
+    const QColor lightLine(0xDE, 0xDF, 0xE0);
+    return {{Qt::white, dark},
+            {QColor(0x55, 0x55, 0x55), grey},
+            {QColor(0x77, 0x77, 0x77), grey},
+            {QColor(0x55, 0x55, 0x55), grey},
+            {Qt::black, grey},
+            {lightLine, faintLine},
+            {lightLine, disabled}};
 }
 
-MPGiftButton::MPGiftButton(const RVGiftModel& gift, const GiftColorOption& colors) {
-    setCornerRadius(6);
+MPGiftButton::MPGiftButton(const RVGiftModel& gift, const QColor& nameColor, const QColor& priceColor)
+    : nameNormalColor_(nameColor), priceNormalColor_(priceColor) {
     setAccessibleName(gift.name);
-    picture_ = add<WebImageView>(ContentMode::Fit);
-    picture_->downloadImage(gift.mobileimg);
-    name_ = add<Label>(gift.name, 12, colors.name);
-    price_ = add<Label>(priceText(gift), 8, colors.price);
-    for (Label* label : {name_, price_}) {
+    priceLabel_ = add<Label>(priceText(gift), 8, priceColor);
+    nameLabel_ = add<Label>(gift.name, 12, nameColor);
+    giftIcon_ = add<WebImageView>(ContentMode::Fit);
+    giftIcon_->downloadImage(gift.mobileimg);
+    selectIcon_ = add<ImageView>(kSelectionMark);
+    numberLabel_ = add<Label>("", 10, Qt::white);
+    numberLabel_->setBackground(Colors::accent);
+    numberLabel_->setCornerRadius(8);
+    for (Label* label : {priceLabel_, nameLabel_, numberLabel_}) {
         label->setAlignment(Qt::AlignCenter);
         label->setMaxLines(1);
     }
+    setSelected(false);
 }
 
-void MPGiftButton::setSelected(bool selected) {
-    setBorder(selected ? Colors::accent : Qt::transparent, selected ? 1.5 : 0);
+void MPGiftButton::setSelected(bool selected, const QString& badge) {
+    selected_ = selected;
+    selectIcon_->setVisible(selected);
+    numberLabel_->setVisible(selected);
+    numberLabel_->setText(badge);
+    nameLabel_->setTextColor(selected ? Colors::accent : nameNormalColor_);
+    priceLabel_->setTextColor(selected ? Colors::accent : priceNormalColor_);
+    setNeedsLayout();
 }
 
 void MPGiftButton::layoutChildren() {
-    // The picture takes what the two lines leave.
-    const double side = std::min({height() * 0.5, width() * 0.62, height() - 36.0});
-    place(picture_).size(side, side).centerX().top(std::max(3.0, (height() - side - 32) / 2));
-    place(name_).fillWidth(2).below(picture_, 3).height(16);
-    place(price_).fillWidth(2).below(name_, 0).height(14);
+    place(priceLabel_).fillWidth(0).height(16).bottom(0);
+    place(nameLabel_).fillWidth(0).height(18).above(priceLabel_, 0);
+    place(giftIcon_).size(50, 50).centerX().above(nameLabel_, 0);
+    placeMark(selectIcon_, giftIcon_);
+    place(numberLabel_)
+        .size(std::max(20, numberLabel_->sizeHint().width() + 6), 16)
+        .right(5)
+        .top(giftIcon_->y());
 }
 
-MPFireworkButton::MPFireworkButton(const RVUseFireworkModel& firework, bool allowed,
-                                   const GiftColorOption& colors)
-    : firework_(firework), allowed_(allowed), colors_(colors) {
+MPFireworkButton::MPFireworkButton(const RVUseFireworkModel& firework, bool allowed, const Look& look)
+    : firework_(firework), allowed_(allowed), look_(look) {
     setAccessibleName(firework.name);
-    icon_ = add<ImageView>(firework.iconURL + (allowed ? "_normal" : "_disabled"));
-    name_ = add<Label>(firework.name, 12, colors.name);
-    name_->setAlignment(Qt::AlignCenter);
-    name_->setMaxLines(1);
+    normalLabel_ = add<Label>(firework.name, 12, look.name);
+    const QString price = look.pricedInWords ? firework.detail : QString::number(firework.gold);
+    selectLabel_ = add<Label>(price, 14, look.selectedPrice);
+    for (Label* label : {normalLabel_, selectLabel_}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setMaxLines(1);
+    }
+    fireworkIcon_ = add<ImageView>(QString(), ContentMode::Fill);
+    showIcon(allowed ? "_normal" : "_disabled");
+    selectIcon_ = add<ImageView>(kSelectionMark);
+    if (!allowed) {
+        QColor dimmed = look.name;
+        dimmed.setAlphaF(kDisabledAlpha);
+        normalLabel_->setTextColor(dimmed);
+    }
+    setSelected(false);
 }
 
 void MPFireworkButton::setSelected(bool selected) {
-    icon_->setPicture(firework_.iconURL + (!allowed_ ? "_disabled" : selected ? "_selected" : "_normal"));
-    name_->setText(selected ? firework_.detail : firework_.name);
-    name_->setTextColor(selected ? Colors::accent : colors_.name);
+    normalLabel_->setVisible(!selected);
+    selectLabel_->setVisible(selected);
+    selectIcon_->setVisible(selected);
+    if (allowed_)
+        showIcon(selected ? "_selected" : "_normal");
+}
+
+void MPFireworkButton::showIcon(const QString& state) {
+    // An offer without a picture name keeps whatever it shows.
+    if (!firework_.iconURL.trimmed().isEmpty())
+        fireworkIcon_->setPicture(firework_.iconURL + state);
 }
 
 void MPFireworkButton::layoutChildren() {
-    const double side = std::min(height() * 0.56, width() * 0.7);
-    place(icon_).size(side, side).centerX().top(height() * 0.08);
-    place(name_).fillWidth(0).below(icon_, 4).height(16);
+    place(normalLabel_).fillWidth(0).height(kFireworkNameHeight).bottom(0);
+    place(selectLabel_).fillWidth(0).height(kFireworkNameHeight).bottom(0);
+    // A shorter cell, as the purchase panel's, takes a smaller picture rather than cutting it.
+    const int side = std::min(kFireworkIconSide, height() - kFireworkNameHeight);
+    place(fireworkIcon_).size(side, side).centerX().above(normalLabel_, 0);
+    placeMark(selectIcon_, fireworkIcon_);
 }
 
-RVStorageButton::RVStorageButton(const RVProp& prop, const GiftColorOption& colors) {
+RVStorageButton::RVStorageButton(const RVProp& prop, const QColor& nameColor) {
     setAccessibleName(prop.name);
-    picture_ = add<WebImageView>(ContentMode::Fit);
-    picture_->downloadImage(prop.largeImg);
-    name_ = add<Label>(prop.name, 12, colors.name);
-    name_->setAlignment(Qt::AlignCenter);
-    name_->setMaxLines(1);
+    normalLabel_ = add<Label>(prop.name, 12, nameColor);
+    normalLabel_->setAlignment(Qt::AlignCenter);
+    normalLabel_->setMaxLines(1);
+    storageIcon_ = add<WebImageView>(ContentMode::Fit);
+    storageIcon_->downloadImage(prop.largeImg);
     const qint64 held = prop.lightProp ? prop.lightProp->count : 0;
-    count_ = add<Label>(held >= kManyHeld ? "99+" : QString::number(held), 10, Qt::white);
-    count_->setVisible(held != 1);
-    count_->setBackground(kHeldBadge);
-    count_->setAlignment(Qt::AlignCenter);
-    count_->setCornerRadius(8);
+    numberLabel_ = add<Label>(held >= kManyHeld ? "99+" : QString::number(held), 10, Qt::white);
+    numberLabel_->setVisible(held != 1);
+    numberLabel_->setBackground(kHeldBadge);
+    numberLabel_->setAlignment(Qt::AlignCenter);
+    // "99+" is made smaller to fit the round badge.
+    numberLabel_->setTextFont(Fonts::regular(held >= kManyHeld ? 8 : 10));
+    numberLabel_->setCornerRadius(8);
 }
 
 void RVStorageButton::layoutChildren() {
-    const double side = std::min({height() * 0.5, width() * 0.62, height() - 26.0});
-    place(picture_).size(side, side).centerX().top(std::max(3.0, (height() - side - 22) / 2));
-    place(name_).fillWidth(2).below(picture_, 4).height(16);
-    place(count_).size(std::max(16, count_->sizeHint().width() + 8), 16).right(4).top(4);
+    place(normalLabel_).fillWidth(0).height(30).bottom(0);
+    place(storageIcon_).size(50, 50).centerX().above(normalLabel_, 0);
+    placeMark(numberLabel_, storageIcon_, kHeldBadgeSide);
+}
+
+MPGiftTopBar::MPGiftTopBar(const GiftColorOption& colors) : colors_(colors) {
+    const QStringList titles{"礼物", "烟花", "背包"};
+    for (int type = 0; type < countOf(tabs_); ++type) {
+        auto* tab = add<Button>(titles[type], 14);
+        tab->setTitleColor(Colors::accent, Button::Selected);
+        tab->onClick([this, type] {
+            setType(type);
+            if (clickType)
+                clickType(type);
+        });
+        tabs_[size_t(type)] = tab;
+    }
+    restyle();
+    setType(0);
+}
+
+void MPGiftTopBar::showPortrait(bool portrait) {
+    portrait_ = portrait;
+    restyle();
+}
+
+void MPGiftTopBar::restyle() {
+    // The landscape bar keeps all three; its backpack is called by what it holds.
+    tabs_[kStorageTab]->setTitle(portrait_ ? "背包" : "道具");
+    tabs_[kFireworksTab]->setVisible(!portrait_ || !hideFireBtn_);
+    for (Button* tab : tabs_)
+        tab->setTitleColor(colors_.segment.in(portrait_));
+    setNeedsLayout();
+    update();
+}
+
+void MPGiftTopBar::setType(int type) {
+    type_ = type;
+    for (int tab = 0; tab < countOf(tabs_); ++tab)
+        tabs_[size_t(tab)]->setSelected(tab == type);
+    if (type == kFireworksTab || type == kStorageTab)
+        RVStatTool::trackEvent("gift_switch", type == kFireworksTab ? "烟花" : "背包");
+}
+
+void MPGiftTopBar::setHideFireBtn(bool hide) {
+    hideFireBtn_ = hide;
+    restyle();
+}
+
+void MPGiftTopBar::layoutChildren() {
+    place(tabs_[0]).size(kTabWidth, height()).left(10).top(0);
+    place(tabs_[kFireworksTab]).size(kTabWidth, height()).rightOf(tabs_[0], 15).top(0);
+    const bool closeUp = portrait_ && hideFireBtn_;
+    place(tabs_[kStorageTab]).size(kTabWidth, height()).rightOf(tabs_[0], closeUp ? 15 : 70).top(0);
+}
+
+void MPGiftTopBar::paint(QPainter& painter) {
+    if (!portrait_)
+        return;
+    // Hairlines along the top and the bottom.
+    const QColor line = colors_.separator.portrait;
+    painter.fillRect(QRectF(0, 0, width(), 0.5), line);
+    painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), line);
 }
 
 MPGiftView::MPGiftView(const GiftColorOption& colors) : colors_(colors) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     mask_->onTap([this] { hidenGiftViewCompletion(); });
-    page_ = add<View>(colors.background);
-    tabs_ = page_->add<SegmentBar>();
-    tabs_->setBarStyle({.fontSize = 14, .color = colors.caption});
-    tabs_->setTitles({"礼物", "烟花", "背包"});
-    QObject::connect(tabs_, &SegmentBar::tapped, page_, [this](int tab) {
-        // Without fireworks the backpack is the second title.
-        showTab(fireworks_.empty() && tab == 1 ? kStorageTab : tab);
-    });
+    page_ = add<View>(colors.background.portrait);
     grid_ = page_->add<ScrollView>(Qt::Horizontal);
     static_cast<ScrollView*>(grid_)->setPaging(true);
     emptyStorage_ = page_->add<Label>("您的背包是空的", 12, QColor(0xA5, 0xA7, 0xAA));
     emptyStorage_->setAlignment(Qt::AlignCenter);
     emptyStorage_->setTouchPolicy(TouchPolicy::Ignores);
     emptyStorage_->hide();
-    rich_ = page_->add<Label>();
+    bar_ = page_->add<View>();
+    separator_ = bar_->add<View>(colors.separator.portrait);
+    tabs_ = page_->add<MPGiftTopBar>(colors);
+    tabs_->setHideFireBtn(true);
+    tabs_->clickType = [this](int type) {
+        // The landscape bar keeps "烟花" without fireworks; it leads to the backpack then.
+        showTab(fireworks_.empty() && type == kFireworksTab ? kStorageTab : type);
+    };
+    rich_ = bar_->add<Label>();
     rich_->setMaxLines(1);
     rich_->onTap([this] {
         if (goRecharge)
             goRecharge();
     });
-    countButton_ = page_->add<Button>("1", 14, colors.name);
+    countButton_ = bar_->add<Button>("1", 14, colors.name.portrait);
     countButton_->setBorder(Colors::accent, 1);
     countButton_->setCornerRadius(15);
     countButton_->setAccessibleName("数量");
     countButton_->onClick([this] { stepCount(); });
-    sendButton_ = page_->add<Button>("赠送", 14);
-    sendButton_->primaryStyle();
-    sendButton_->setCornerRadius(15);
+    sendButton_ = bar_->add<Button>("赠送", 14, Qt::white);
     sendButton_->onClick([this] {
         press(sendButton_);
-        if (tab_ == kFireworksTab) {
-            if (selectedFirework_ >= 0 && selectedFirework_ < countOf(fireworks_) && fireIndex)
-                fireIndex(selectedFirework_);
-        } else if (selectedGift_ >= 0 && selectedGift_ < countOf(gifts_) && sendGiftIndex) {
+        if (selectedGift_ >= 0 && selectedGift_ < countOf(gifts_) && sendGiftIndex)
             sendGiftIndex(selectedGift_, count());
-        }
     });
+    fireButton_ = bar_->add<Button>("燃放", 14, Qt::white);
+    fireButton_->onClick([this] {
+        press(fireButton_);
+        if (selectedFirework_ >= 0 && selectedFirework_ < countOf(fireworks_) && fireIndex)
+            fireIndex(selectedFirework_);
+    });
+    fireButton_->hide();
+    updateSendButtons();
     hide();
 }
 
@@ -171,7 +303,8 @@ void MPGiftView::setDatas(std::vector<RVGiftModel> gifts) {
 void MPGiftView::setFireworks(std::vector<RVUseFireworkModel> fireworks) {
     fireworks_ = std::move(fireworks);
     selectedFirework_ = -1;
-    tabs_->setTitles(fireworks_.empty() ? QStringList{"礼物", "背包"} : QStringList{"礼物", "烟花", "背包"});
+    tabs_->setHideFireBtn(fireworks_.empty());
+    updateSendButtons();
     rebuildGrid();
 }
 
@@ -193,19 +326,20 @@ void MPGiftView::reloadStorages() {
     });
 }
 
-StyledText MPGiftView::getRichText(const GiftColorOption& colors) {
+StyledText MPGiftView::getRichText(const GiftColorOption& colors, bool portrait) {
+    const QColor caption = colors.richName.in(portrait);
     const RVUserRich& rich = RVGlobalObject::shared().user.rich;
     return {
-        {"金币 : ", colors.caption, Fonts::regular(10), {}},
+        {"金币 : ", caption, Fonts::regular(10), {}},
         {QString::number(rich.gold.count) + "   ", Colors::accent, Fonts::regular(16), {}},
-        {"洛凡币 : ", colors.caption, Fonts::regular(10), {}},
-        {QString::number(rich.coin.count), colors.caption, Fonts::regular(16), {}},
+        {"洛凡币 : ", caption, Fonts::regular(10), {}},
+        {QString::number(rich.coin.count), caption, Fonts::regular(16), {}},
         TextRun::picture("mp_gift_arrow", {22, 22}),
     };
 }
 
 void MPGiftView::updateRich() {
-    rich_->setStyledText(getRichText(colors_));
+    rich_->setStyledText(getRichText(colors_, portrait_));
 }
 
 void MPGiftView::showWithAnimation() {
@@ -216,6 +350,13 @@ void MPGiftView::showWithAnimation() {
 
 void MPGiftView::showPortrait(bool portrait) {
     portrait_ = portrait;
+    page_->setBackground(colors_.background.in(portrait));
+    bar_->setBackground(portrait ? Qt::transparent : colors_.background.land);
+    separator_->setBackground(colors_.separator.in(portrait));
+    countButton_->setTitleColor(colors_.name.in(portrait));
+    tabs_->showPortrait(portrait);
+    updateRich();
+    updateSendButtons();
     rebuildGrid();
     setNeedsLayout();
 }
@@ -231,10 +372,16 @@ void MPGiftView::hidenGiftViewCompletion(Action completion) {
 
 void MPGiftView::showTab(int tab) {
     tab_ = tab;
-    tabs_->setPosition(fireworks_.empty() && tab == kStorageTab ? 1 : tab);
-    sendButton_->setTitle(tab == kFireworksTab ? "燃放" : "赠送");
-    sendButton_->setVisible(tab != kStorageTab);
+    // A tap has selected its tab already; the landscape "烟花" without fireworks leads elsewhere.
+    if (tabs_->type() != tab)
+        tabs_->setType(tab);
+    sendButton_->setVisible(tab == 0);
+    fireButton_->setVisible(tab == kFireworksTab);
     countButton_->setVisible(tab == 0);
+    // The backpack's props are used from their own card; the portrait layout drops the bar, the
+    // landscape one only the balance, because its section buttons live there.
+    bar_->setVisible(!portrait_ || tab != kStorageTab);
+    rich_->setVisible(tab != kStorageTab);
     if (tab == kStorageTab)
         reloadStorages();
     rebuildGrid();
@@ -242,6 +389,25 @@ void MPGiftView::showTab(int tab) {
 
 int MPGiftView::columns() const {
     return portrait_ ? kPortraitColumns : kLandscapeColumns;
+}
+
+int MPGiftView::rows() const {
+    return portrait_ ? kPortraitRows : 1;
+}
+
+void MPGiftView::updateSendButtons() {
+    const auto style = [this](Button* button, bool enabled) {
+        button->setEnabled(enabled);
+        button->setFill(enabled ? Colors::accent : colors_.sendDisabled.in(portrait_));
+        button->setFill(Colors::accentPressed, Button::Pressed);
+    };
+    style(sendButton_, selectedGift_ >= 0);
+    style(fireButton_, selectedFirework_ >= 0);
+}
+
+QString MPGiftView::badgeText() const {
+    const QString number = countChoices()[currentNumIndex_];
+    return portrait_ ? " x" + number + "  " : "x" + number;
 }
 
 void MPGiftView::rebuildGrid() {
@@ -253,18 +419,19 @@ void MPGiftView::rebuildGrid() {
         for (int index = 0; index < countOf(fireworks_); ++index) {
             const RVUseFireworkModel& firework = fireworks_[size_t(index)];
             auto* cell = scroll->content()->add<MPFireworkButton>(
-                firework, viewerTier() >= firework.fireworkId, colors_);
+                firework, viewerTier() >= firework.fireworkId,
+                MPFireworkButton::Look{.name = colors_.name.in(portrait_)});
             cell->setSelected(index == selectedFirework_);
             cell->onTap([this, index] { selectFirework(index); });
             cells_.push_back(cell);
         }
     } else if (tab_ == kStorageTab) {
         for (const RVProp& prop : storages_) {
-            auto* cell = scroll->content()->add<RVStorageButton>(prop, colors_);
+            auto* cell = scroll->content()->add<RVStorageButton>(prop, colors_.name.in(portrait_));
             cell->onTap([this, prop] {
                 RVPropDetailView::show(
                     prop, roomInfo_, [this](RVPropDetailView* detail, const RVProp& used, qint64 count) {
-                        PropUse::use(detail, used, count, roomInfo_, [this](PropType type) {
+                        PropUse::use(this, detail, used, count, roomInfo_, [this](PropType type) {
                             updateRich();
                             reloadStorages();
                             if (propUsed)
@@ -276,8 +443,9 @@ void MPGiftView::rebuildGrid() {
         }
     } else {
         for (int index = 0; index < countOf(gifts_); ++index) {
-            auto* cell = scroll->content()->add<MPGiftButton>(gifts_[size_t(index)], colors_);
-            cell->setSelected(index == selectedGift_);
+            auto* cell = scroll->content()->add<MPGiftButton>(
+                gifts_[size_t(index)], colors_.name.in(portrait_), colors_.price.in(portrait_));
+            cell->setSelected(index == selectedGift_, badgeText());
             cell->onTap([this, index] { selectGift(index); });
             cells_.push_back(cell);
         }
@@ -291,18 +459,22 @@ void MPGiftView::rebuildGrid() {
 void MPGiftView::selectGift(int index) {
     selectedGift_ = index;
     for (int cell = 0; cell < countOf(cells_); ++cell)
-        static_cast<MPGiftButton*>(cells_[size_t(cell)])->setSelected(cell == index);
+        static_cast<MPGiftButton*>(cells_[size_t(cell)])->setSelected(cell == index, badgeText());
+    updateSendButtons();
 }
 
 void MPGiftView::selectFirework(int index) {
     selectedFirework_ = index;
     for (int cell = 0; cell < countOf(cells_); ++cell)
         static_cast<MPFireworkButton*>(cells_[size_t(cell)])->setSelected(cell == index);
+    updateSendButtons();
 }
 
 void MPGiftView::stepCount() {
     currentNumIndex_ = (currentNumIndex_ + 1) % countOf(countChoices());
     countButton_->setTitle(countChoices()[currentNumIndex_]);
+    if (tab_ == 0 && selectedGift_ >= 0 && selectedGift_ < countOf(cells_))
+        static_cast<MPGiftButton*>(cells_[size_t(selectedGift_)])->setSelected(true, badgeText());
 }
 
 void MPGiftView::press(View* button) {
@@ -314,30 +486,39 @@ void MPGiftView::layoutChildren() {
     place(mask_).fill();
     const int pageWidth = width();
     page_->setFrame({0, height() - pageHeight(), pageWidth, pageHeight()});
-    const int tabHeight = portrait_ ? kTabHeight : 26;
-    tabs_->setFrame({0, 0, std::min(pageWidth, 160), tabHeight});
-    const int gridHeight = pageHeight() - tabHeight - kBarHeight;
-    grid_->setFrame({0, tabHeight, pageWidth, gridHeight});
+    // Portrait: tabs, grid, bar from the top down. Landscape: the bar with the section buttons, then the
+    // grid.
+    const int gridHeight = pageHeight() - kTabHeight - (portrait_ ? kBarHeight : 0);
+    const int barTop = portrait_ ? pageHeight() - kBarHeight : 0;
+    bar_->setFrame({0, barTop, pageWidth, kBarHeight});
+    tabs_->setFrame(
+        {0, portrait_ ? 0 : barTop, portrait_ ? pageWidth : 3 * (MPGiftTopBar::kTabWidth + 15), kTabHeight});
+    grid_->setFrame({0, kTabHeight, pageWidth, gridHeight});
     emptyStorage_->setFrame(grid_->frame());
-    const int rows = portrait_ ? kPortraitRows : 1;
     const int cellWidth = pageWidth / columns();
-    const int cellHeight = gridHeight / rows;
-    const int perPage = rows * columns();
+    const int cellHeight = portrait_ ? int(gridHeight * kPortraitItemShare) : kLandscapeItemHeight;
+    const int perPage = rows() * columns();
     for (int index = 0; index < countOf(cells_); ++index) {
         const int pageIndex = index / perPage;
         const int within = index % perPage;
         cells_[size_t(index)]->setFrame(QRect(pageIndex * pageWidth + within % columns() * cellWidth,
-                                              within / columns() * cellHeight, cellWidth, cellHeight)
-                                            .adjusted(2, 2, -2, -2));
+                                              within / columns() * cellHeight, cellWidth, cellHeight));
     }
     auto* scroll = static_cast<ScrollView*>(grid_);
     scroll->content()->setFrame(
         {0, 0, pageWidth * std::max(1, (countOf(cells_) + perPage - 1) / perPage), gridHeight});
     scroll->setContentLength(scroll->content()->width());
-    const int barTop = pageHeight() - kBarHeight;
-    sendButton_->setFrame({pageWidth - 10 - 64, barTop + 7, 64, 30});
-    countButton_->setFrame({sendButton_->x() - 6 - 52, barTop + 7, 52, 30});
-    rich_->setFrame({10, barTop, countButton_->x() - 10 - 4, kBarHeight});
+    separator_->setFrame({0, 0, pageWidth, 1});
+    sendButton_->setFrame({pageWidth - kSendWidth, 0, kSendWidth, kBarHeight});
+    fireButton_->setFrame(sendButton_->frame());
+    countButton_->setFrame({sendButton_->x() - 8 - 52, 5, 52, 30});
+    const int richRight = !countButton_->isHidden() ? countButton_->x() - 4 : sendButton_->x() - 10;
+    if (portrait_) {
+        rich_->setFrame({10, 0, richRight - 10, kBarHeight});
+    } else {
+        const int richWidth = std::min(rich_->sizeHint().width(), richRight - tabs_->width());
+        rich_->setFrame({richRight - richWidth, 0, richWidth, kBarHeight});
+    }
     if (!shown_)
         page_->setTranslation({0, pageHeight()});
 }

@@ -6,68 +6,133 @@
 #include "Room/Model/RVRoomInfo.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
+#include "Ui/Style.h"
+
+#include <array>
 
 namespace rovane {
 
-class SegmentBar;
 class WebImageView;
 class ImageView;
 
-/// The colours of the gift panel: light in the game room, dark over the portrait room's video.
+/// One role's colour in each of the panel's two layouts.
+struct LayoutColor {
+    QColor portrait;
+    QColor land;
+
+    QColor in(bool portraitLayout) const { return portraitLayout ? portrait : land; }
+};
+
+/// The colours of the gift panel: light in the game room, dark over the portrait room's video. The
+/// landscape colours are the same in both.
 struct GiftColorOption {
-    QColor background;
-    QColor name;
-    QColor price;
-    QColor caption;
-    QColor line;
+    LayoutColor background;
+    LayoutColor name;
+    LayoutColor price;
+    /// The captions and the coin figure of the balance line.
+    LayoutColor richName;
+    /// Section titles that are not selected.
+    LayoutColor segment;
+    LayoutColor separator;
+    /// The send and fire buttons while there is nothing to send.
+    LayoutColor sendDisabled;
 
     static GiftColorOption light(bool isLight);
 };
 
-/// A gift of the panel's grid: its picture, name and price.
+/// A gift of the panel's grid: its picture, name and price, and once chosen a mark and the count.
 class MPGiftButton : public View {
 public:
-    MPGiftButton(const RVGiftModel& gift, const GiftColorOption& colors);
-    void setSelected(bool selected);
+    MPGiftButton(const RVGiftModel& gift, const QColor& nameColor, const QColor& priceColor);
+    /// The badge shows the count chosen for the gift while it is selected.
+    void setSelected(bool selected, const QString& badge = {});
+    bool isSelected() const { return selected_; }
 
 protected:
     void layoutChildren() override;
 
 private:
-    WebImageView* picture_;
-    Label* name_;
-    Label* price_;
+    bool selected_ = false;
+    QColor nameNormalColor_;
+    QColor priceNormalColor_;
+    Label* priceLabel_;
+    Label* nameLabel_;
+    WebImageView* giftIcon_;
+    ImageView* selectIcon_;
+    Label* numberLabel_;
 };
 
 /// A firework of the panel's grid: greyed when the viewer's tier is too low, its price when selected.
 class MPFireworkButton : public View {
 public:
-    MPFireworkButton(const RVUseFireworkModel& firework, bool allowed, const GiftColorOption& colors);
+    struct Look {
+        QColor name;
+        QColor selectedPrice = Colors::accent;
+        /// The price as the offer words it ("2000金币") rather than the bare number.
+        bool pricedInWords = false;
+    };
+
+    MPFireworkButton(const RVUseFireworkModel& firework, bool allowed, const Look& look);
     void setSelected(bool selected);
 
 protected:
     void layoutChildren() override;
 
 private:
+    void showIcon(const QString& state);
+
     RVUseFireworkModel firework_;
     bool allowed_;
-    GiftColorOption colors_;
-    ImageView* icon_;
-    Label* name_;
+    Look look_;
+    Label* normalLabel_;
+    Label* selectLabel_;
+    ImageView* fireworkIcon_;
+    ImageView* selectIcon_;
 };
 
 /// A prop of the backpack, with how many are held.
 class RVStorageButton : public View {
 public:
-    RVStorageButton(const RVProp& prop, const GiftColorOption& colors);
+    RVStorageButton(const RVProp& prop, const QColor& nameColor);
 
 protected:
     void layoutChildren() override;
 
 private:
-    WebImageView* picture_;
-    Label* name_;
-    Label* count_;
+    Label* normalLabel_;
+    WebImageView* storageIcon_;
+    Label* numberLabel_;
+};
+
+/// The panel's section titles: "礼物", "烟花" and "背包" above the portrait grid, between hairlines, or
+/// "礼物", "烟花" and "道具" in the landscape bar. Without fireworks the portrait bar drops their title.
+class MPGiftTopBar : public View {
+public:
+    static constexpr int kTabWidth = 40;
+
+    explicit MPGiftTopBar(const GiftColorOption& colors);
+
+    void showPortrait(bool portrait);
+    /// Selects a section without telling `clickType`.
+    void setType(int type);
+    int type() const { return type_; }
+    void setHideFireBtn(bool hide);
+    bool isHideFireBtn() const { return hideFireBtn_; }
+
+    std::function<void(int type)> clickType;
+
+protected:
+    void layoutChildren() override;
+    void paint(QPainter& painter) override;
+
+private:
+    void restyle();
+
+    GiftColorOption colors_;
+    bool portrait_ = true;
+    int type_ = 0;
+    bool hideFireBtn_ = false;
+    std::array<Button*, 3> tabs_{};
 };
 
 /// The gift panel of both rooms: it slides up from the bottom with a page of gifts and a page of
@@ -93,7 +158,7 @@ public:
     void showPortrait(bool portrait);
     void hidenGiftViewCompletion(Action completion = {});
 
-    static StyledText getRichText(const GiftColorOption& colors);
+    static StyledText getRichText(const GiftColorOption& colors, bool portrait);
     static const QStringList& countChoices();
 
     std::function<void(int index, int count)> sendGiftIndex;
@@ -115,8 +180,11 @@ private:
     void selectFirework(int index);
     void stepCount();
     void press(View* button);
+    void updateSendButtons();
+    QString badgeText() const;
     int pageHeight() const { return portrait_ ? kPortraitHeight : kLandscapeHeight; }
     int columns() const;
+    int rows() const;
 
     GiftColorOption colors_;
     std::vector<RVGiftModel> gifts_;
@@ -132,7 +200,9 @@ private:
     bool shown_ = false;
     View* mask_ = add<View>();
     View* page_;
-    SegmentBar* tabs_;
+    MPGiftTopBar* tabs_;
+    View* bar_;
+    View* separator_;
     View* grid_;
     std::vector<View*> cells_;
     /// Shown once the backpack has loaded without a prop.
@@ -141,6 +211,7 @@ private:
     Label* rich_;
     Button* countButton_;
     Button* sendButton_;
+    Button* fireButton_;
 };
 
 }  // namespace rovane

@@ -8,6 +8,7 @@
 #include "Common/View/WebImageView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Ui/Alert.h"
+#include "Ui/ImageView.h"
 #include "Ui/Popup.h"
 #include "Ui/Screen.h"
 #include "Ui/Style.h"
@@ -15,11 +16,19 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kCardSize{290, 330};
 /// Holdings of these kinds and above are for the desktop client only.
 constexpr qint64 kFirstDesktopOnlyKind = 4;
 constexpr QColor kNoteRed{0xEB, 0x7A, 0x77};
+constexpr QColor kDescriptionColor{0x55, 0x55, 0x55};
+constexpr QColor kUsePressed{0xEF, 0xED, 0xE7};
+constexpr qsizetype kShortDescription = 15;
+constexpr int kPlainHeight = 200;
+/// Room for the note that the prop is for the desktop.
+constexpr int kDesktopOnlyHeight = 220;
 constexpr int kValidityHeight = 20;
+constexpr int kStepperRoom = 38;
+constexpr QSize kStepperSize{110, 25};
+constexpr int kUseHeight = 44;
 
 int viewerTier() {
     return RVGlobalObject::shared().user.slevel.pos;
@@ -41,38 +50,39 @@ void refreshWealth(std::function<void()> done) {
 
 RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
     : View(Qt::white), prop_(prop), room_(room) {
-    setFrame({QPoint(), kCardSize});
-    setCornerRadius(12);
+    setCornerRadius(7);
+    closeButton_ = add<Button>(Icon{"login_pop_close", "关闭"});
+    closeButton_->onClick([this] { close(); });
     picture_ = add<WebImageView>(ContentMode::Fit);
     picture_->downloadImage(prop.largeImg);
-    name_ = add<Label>(prop.name, 17);
-    name_->setBold();
-    name_->setAlignment(Qt::AlignCenter);
-    count_ = add<Label>("", 13, Colors::detailText);
-    count_->setAlignment(Qt::AlignCenter);
+    fragmentBadge_ = add<ImageView>("ic_suipian");
+    fragmentBadge_->setVisible(isFragment());
+    name_ = add<Label>(prop.name, 16, Qt::black);
+    name_->setMaxLines(1);
+    count_ = add<Label>();
     validity_ = add<Label>();
-    validity_->setAlignment(Qt::AlignCenter);
-    validity_->hide();
-    txt_ = add<Label>(prop.txt, 13, Colors::detailText);
-    txt_->setAlignment(Qt::AlignCenter);
-    txt_->setMaxLines(3);
+    txt_ = add<Label>(prop.txt, 14, kDescriptionColor);
+    txt_->setMaxLines(2);
+    // A short description stands in the middle; a longer one reads from the left.
+    txt_->setAlignment(prop.txt.size() <= kShortDescription ? Qt::AlignHCenter | Qt::AlignTop
+                                                            : Qt::AlignLeft | Qt::AlignTop);
     unsupported_ = add<Label>("移动端暂未开放，请在PC端使用", 12, kNoteRed);
     unsupported_->setAlignment(Qt::AlignCenter);
-    minus_ = add<Button>("−", 20, Colors::accent);
-    minus_->setAccessibleName("减少");
+    separator_ = add<View>(Colors::separator);
+    minus_ = add<Button>(Icon{"ic_jian_normal", "减少"});
+    minus_->setPicture("ic_jian_pressed", Button::Pressed);
     minus_->onClick([this] { step(-1); });
-    useCountLabel_ = add<Label>("1", 16);
+    useCountLabel_ = add<Label>("1", 12, Qt::black);
     useCountLabel_->setAlignment(Qt::AlignCenter);
-    plus_ = add<Button>("+", 20, Colors::accent);
-    plus_->setAccessibleName("增加");
+    useCountLabel_->setBorder(Colors::separator, 0.5);
+    plus_ = add<Button>(Icon{"ic_jia_normal", "增加"});
+    plus_->setPicture("ic_jia_pressed", Button::Pressed);
     plus_->onClick([this] { step(1); });
-    useButton_ = add<Button>(isFragment() ? "合 成" : "使 用", 16);
-    useButton_->primaryStyle();
-    useButton_->setCornerRadius(20);
-    useButton_->onClick([this] {
-        if (used)
-            used(this, prop_, stepperShown_ ? useCount_ : 1);
-    });
+    useButton_ = add<Button>(isFragment() ? "合 成" : "使 用", 16, Colors::accent);
+    useButton_->setTitleColor(Colors::accentPressed, Button::Pressed);
+    useButton_->setTitleColor(Colors::secondaryText, Button::Disabled);
+    useButton_->setFill(kUsePressed, Button::Pressed);
+    useButton_->onClick([this] { use(); });
     setUserProp(prop);
     // The stepper keeps its number across the refresh after a use.
     useCount_ = isFragment() ? mostUses() : 1;
@@ -86,20 +96,21 @@ Popup* RVPropDetailView::show(const RVProp& prop, const RVRoomInfo& room,
     return Popup::show(std::move(detail));
 }
 
+bool RVPropDetailView::isTimeLimited() const {
+    return prop_.lightProp && prop_.lightProp->endTime.toLongLong() >= 1;
+}
+
 void RVPropDetailView::setUserProp(const RVProp& prop) {
     prop_ = prop;
-    count_->setText(QString("拥有：%1").arg(held()));
-    const qint64 endTime = prop.lightProp ? prop.lightProp->endTime.toLongLong() : 0;
-    if (endTime >= 1) {
-        const qint64 lasts = endTime - prop.lightProp->beginTime.toLongLong();
+    count_->setStyledText({{"拥有：", Colors::secondaryText, Fonts::regular(10), {}},
+                           {QString::number(held()), Qt::black, Fonts::regular(10), {}}});
+    if (isTimeLimited()) {
+        const qint64 lasts = prop.lightProp->endTime.toLongLong() - prop.lightProp->beginTime.toLongLong();
         validity_->setStyledText(
-            {{"时效：", Colors::detailText, Fonts::regular(13), {}},
-             {lessSecondToDay(std::max<qint64>(lasts, 0)), kNoteRed, Fonts::regular(13), {}}});
+            {{"时效：", Colors::secondaryText, Fonts::regular(10), {}},
+             {lessSecondToDay(std::max<qint64>(lasts, 0)), kNoteRed, Fonts::regular(10), {}}});
     }
-    if (validity_->isHidden() == (endTime >= 1)) {
-        validity_->setVisible(endTime >= 1);
-        setFrame({frame().topLeft(), kCardSize + QSize(0, endTime >= 1 ? kValidityHeight : 0)});
-    }
+    validity_->setVisible(isTimeLimited());
     const qint64 kind = prop.lightProp ? prop.lightProp->propType : 0;
     const bool desktopOnly = kind >= kFirstDesktopOnlyKind;
     const bool tooFewFragments = isFragment() && held() < prop.combNum;
@@ -107,8 +118,32 @@ void RVPropDetailView::setUserProp(const RVProp& prop) {
     useButton_->setEnabled(usable);
     unsupported_->setVisible(desktopOnly);
     stepperShown_ = usable && prop.lightProp->multiUse == 1;
-    for (View* view : std::initializer_list<View*>{minus_, useCountLabel_, plus_})
-        view->setVisible(stepperShown_);
+    for (View* part : std::initializer_list<View*>{minus_, useCountLabel_, plus_})
+        part->setVisible(stepperShown_);
+    const int height = (desktopOnly ? kDesktopOnlyHeight : kPlainHeight) +
+                       (isTimeLimited() ? kValidityHeight : 0) + (stepperShown_ ? kStepperRoom : 0);
+    setFrame({frame().topLeft(), QSize(kWidth, height)});
+    setNeedsLayout();
+}
+
+void RVPropDetailView::use() {
+    if (!used)
+        return;
+    const qint64 count = stepperShown_ ? useCount_ : 1;
+    // A single-use holding, or fragments, which become something else, are done with the card; the card of a
+    // holding used several at a time stays and shows what is left.
+    if (!prop_.lightProp || prop_.lightProp->multiUse == 0 || isFragment()) {
+        const auto onUse = used;
+        const RVProp prop = prop_;
+        close();
+        return onUse(nullptr, prop, count);
+    }
+    used(this, prop_, count);
+}
+
+void RVPropDetailView::close() {
+    if (auto* popup = nearest<Popup>(this))
+        popup->dismiss();
 }
 
 qint64 RVPropDetailView::mostUses() const {
@@ -127,35 +162,46 @@ void RVPropDetailView::step(int by) {
 }
 
 void RVPropDetailView::layoutChildren() {
-    place(picture_).size(96, 96).centerX().top(24);
-    place(name_).fillWidth(16).below(picture_, 10).height(24);
-    place(count_).fillWidth(16).below(name_, 2).height(18);
-    place(validity_).fillWidth(16).below(count_, 2).height(validity_->isHidden() ? 0 : kValidityHeight);
-    place(txt_).fillWidth(20).below(validity_, 4).height(38);
-    place(unsupported_).fillWidth(16).below(txt_, 6).height(20);
-    place(useCountLabel_).size(50, 32).centerX().below(txt_, 6);
-    place(minus_).size(40, 32).leftOf(useCountLabel_).below(txt_, 6);
-    place(plus_).size(40, 32).rightOf(useCountLabel_).below(txt_, 6);
-    place(useButton_).fillWidth(40).height(40).bottom(18);
+    place(closeButton_).size(24, 24).top(9).right(9);
+    place(picture_).size(50, 50).left(20).top(35);
+    place(fragmentBadge_).size(12, 12).left(20 + 50 - 12).top(35 + 50 - 12);
+    place(name_).rightOf(picture_, 10).right(40).top(35).height(20);
+    place(count_).rightOf(picture_, 10).right(10).below(name_, 8).height(14);
+    place(validity_)
+        .rightOf(picture_, 10)
+        .right(10)
+        .below(count_, 5)
+        .height(isTimeLimited() ? kValidityHeight : 0);
+    place(txt_).left(20).right(10).below(picture_, isTimeLimited() ? 30 : 20).height(40);
+    place(unsupported_).fillWidth(0).below(txt_, 6).height(20);
+    place(useButton_).fillWidth(0).height(kUseHeight).bottom(0);
+    place(separator_).fillWidth(0).height(1).above(useButton_, 0);
+    // The stepper: minus, number and plus in a row, centred above the use button.
+    const QRect stepper(
+        QPoint((width() - kStepperSize.width()) / 2, useButton_->frame().top() - 10 - kStepperSize.height()),
+        kStepperSize);
+    minus_->setFrame({stepper.topLeft(), QSize(24, 24)});
+    useCountLabel_->setFrame({stepper.left() + (kStepperSize.width() - 40) / 2, stepper.top(), 40, 24});
+    plus_->setFrame({stepper.left() + stepper.width() - 24, stepper.top(), 24, 24});
 }
 
 namespace {
 
-void lowered(RVPropDetailView* detail, RVProp prop, qint64 count) {
+void lowered(const QPointer<RVPropDetailView>& detail, RVProp prop, qint64 count) {
     if (detail && prop.lightProp) {
         prop.lightProp->count -= count;
         detail->setUserProp(prop);
     }
 }
 
-void useGift(RVPropDetailView* detail, const RVProp& prop, qint64 count, const RVRoomInfo& room,
-             const std::function<void(PropType)>& done) {
+void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop, qint64 count,
+             const RVRoomInfo& room, const std::function<void(PropType)>& done) {
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
         return CommonFunc::showMessage("尚未连接聊天服", screenView());
     if (room.uid == RVGlobalObject::shared().user.uid)
         return CommonFunc::showMessage("不能给自己的直播间送礼", screenView());
     UserTool::sendStorage(count, prop.lightProp->ID, room.ID,
-                          {.owner = detail,
+                          {.owner = owner,
                            .success =
                                [detail, prop, count, done](const Json&) {
                                    CommonFunc::showTip("礼物已送达", screenView());
@@ -169,10 +215,10 @@ void useGift(RVPropDetailView* detail, const RVProp& prop, qint64 count, const R
                            .failure = [] { CommonFunc::showMessage("网络错误", screenView()); }});
 }
 
-void openPackage(RVPropDetailView* detail, const RVProp& prop, const std::function<void(PropType)>& done) {
-    const auto open = [detail, prop, done] {
+void openPackage(const Owner& owner, const RVProp& prop, const std::function<void(PropType)>& done) {
+    const auto open = [owner, prop, done] {
         UserTool::propUsePackagePid(prop.lightProp->ID,
-                                    {.owner = detail,
+                                    {.owner = owner,
                                      .success =
                                          [prop, done](const Json& reply) {
                                              QString text;
@@ -202,10 +248,10 @@ void openPackage(RVPropDetailView* detail, const RVProp& prop, const std::functi
                 {{"取消", {}}, {"确认", open}});
 }
 
-void useCurrency(RVPropDetailView* detail, const RVProp& prop, qint64 count,
-                 const std::function<void(PropType)>& done) {
+void useCurrency(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop,
+                 qint64 count, const std::function<void(PropType)>& done) {
     UserTool::propUseCurrencyPid(prop.lightProp->ID, count,
-                                 {.owner = detail, .success = [detail, prop, count, done](const Json& reply) {
+                                 {.owner = owner, .success = [detail, prop, count, done](const Json& reply) {
                                       const qint64 coin = reply["data"]["coin"].safeInteger();
                                       const qint64 gold = reply["data"]["gold"].safeInteger();
                                       QString text = "恭喜你获得";
@@ -220,8 +266,8 @@ void useCurrency(RVPropDetailView* detail, const RVProp& prop, qint64 count,
                                   }});
 }
 
-void useCounted(RVPropDetailView* detail, const RVProp& prop, qint64 count,
-                const std::function<void(PropType)>& done) {
+void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop,
+                qint64 count, const std::function<void(PropType)>& done) {
     const bool isFragment = prop.type == qint64(PropType::Fragment);
     const auto success = [detail, prop, count, done, isFragment](const Json& reply) {
         const qint64 gained = reply["data"]["count"].safeInteger();
@@ -236,9 +282,9 @@ void useCounted(RVPropDetailView* detail, const RVProp& prop, qint64 count,
         done(isFragment ? PropType::Fragment : PropType::ExpCard);
     };
     if (!isFragment)
-        return UserTool::propUseExpcardPid(prop.lightProp->ID, count, {.owner = detail, .success = success});
+        return UserTool::propUseExpcardPid(prop.lightProp->ID, count, {.owner = owner, .success = success});
     UserTool::propUsePossessPid(prop.lightProp->ID, count,
-                                {.owner = detail,
+                                {.owner = owner,
                                  .success = success,
                                  .error =
                                      [](const Json& reply) {
@@ -249,23 +295,23 @@ void useCounted(RVPropDetailView* detail, const RVProp& prop, qint64 count,
 
 }  // namespace
 
-void PropUse::use(RVPropDetailView* detail, const RVProp& prop, qint64 count, const RVRoomInfo& room,
-                  std::function<void(PropType)> usedSuccess) {
+void PropUse::use(Owner owner, QPointer<RVPropDetailView> detail, const RVProp& prop, qint64 count,
+                  const RVRoomInfo& room, std::function<void(PropType)> usedSuccess) {
     if (!prop.lightProp)
         return;
     switch (PropType(prop.type)) {
     case PropType::Gift:
-        return useGift(detail, prop, count, room, usedSuccess);
+        return useGift(owner, detail, prop, count, room, usedSuccess);
     case PropType::Package:
-        return openPackage(detail, prop, usedSuccess);
+        return openPackage(owner, prop, usedSuccess);
     case PropType::RenameCard:
         // The nickname page belongs to the account pages of another version.
         return Router::shared().open(Destination::Profile);
     case PropType::Currency:
-        return useCurrency(detail, prop, count, usedSuccess);
+        return useCurrency(owner, detail, prop, count, usedSuccess);
     case PropType::ExpCard:
     case PropType::Fragment:
-        return useCounted(detail, prop, count, usedSuccess);
+        return useCounted(owner, detail, prop, count, usedSuccess);
     }
 }
 

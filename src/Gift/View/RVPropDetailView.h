@@ -7,6 +7,7 @@
 
 namespace rovane {
 
+class ImageView;
 class Popup;
 class WebImageView;
 
@@ -14,6 +15,8 @@ class WebImageView;
 /// tier that the prop says.
 class RVPropDetailView : public View {
 public:
+    static constexpr int kWidth = 270;
+
     RVPropDetailView(const RVProp& prop, const RVRoomInfo& room);
 
     static Popup* show(const RVProp& prop, const RVRoomInfo& room,
@@ -29,9 +32,12 @@ protected:
     void layoutChildren() override;
 
 private:
+    void use();
+    void close();
     void step(int by);
     qint64 held() const { return prop_.lightProp ? prop_.lightProp->count : 0; }
     bool isFragment() const { return prop_.type == qint64(PropType::Fragment); }
+    bool isTimeLimited() const;
     /// The most the stepper may reach: holdings, or for fragments the items they compose.
     qint64 mostUses() const;
 
@@ -39,24 +45,28 @@ private:
     RVRoomInfo room_;
     qint64 useCount_ = 1;
     bool stepperShown_ = false;
+    Button* closeButton_;
     WebImageView* picture_;
+    ImageView* fragmentBadge_;
     Label* name_;
     Label* count_;
-    /// How long a time-limited holding lasts; hidden for one that is for ever.
+    /// How long a time-limited holding lasts; no height for one that is for ever.
     Label* validity_;
     Label* txt_;
     Label* unsupported_;
+    View* separator_;
     Button* minus_;
     Label* useCountLabel_;
     Button* plus_;
     Button* useButton_;
 };
 
-/// Carries out a use that the detail asked for, by the prop's kind, and reports success with the kind.
+/// Carries out a use that the detail asked for, by the prop's kind, and reports success with the kind. The
+/// replies belong to `owner`; the detail, while it is still open, shows what is left.
 namespace PropUse {
 
-void use(RVPropDetailView* detail, const RVProp& prop, qint64 count, const RVRoomInfo& room,
-         std::function<void(PropType)> usedSuccess);
+void use(Owner owner, QPointer<RVPropDetailView> detail, const RVProp& prop, qint64 count,
+         const RVRoomInfo& room, std::function<void(PropType)> usedSuccess);
 
 }  // namespace PropUse
 

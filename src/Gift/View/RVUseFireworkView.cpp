@@ -14,6 +14,9 @@ constexpr int kBarHeight = 50;
 constexpr int kCellHeight = 80;
 constexpr int kColumns = 4;
 constexpr QColor kPriceColor{255, 162, 0};
+constexpr QColor kNameColor{153, 153, 153};
+constexpr QColor kUseColor{0, 156, 249};
+constexpr QColor kUsePressedColor{0, 126, 219};
 
 const RVUser& viewer() {
     return RVGlobalObject::shared().user;
@@ -25,13 +28,13 @@ RVUseFireworkView::RVUseFireworkView() {
     mask_->onTap([this] { closeView(); });
     titleView_ = sheet_->add<View>(Qt::white);
     titleLabel_ = titleView_->add<Label>("燃放烟花", 16);
-    const GiftColorOption colors{Qt::white, QColor(153, 153, 153), kPriceColor, QColor(153, 153, 153),
-                                 QColor(225, 225, 255)};
+    const MPFireworkButton::Look look{
+        .name = kNameColor, .selectedPrice = kPriceColor, .pricedInWords = true};
     for (int index = 0; index < countOf(giftList_); ++index) {
         const RVUseFireworkModel& firework = giftList_[size_t(index)];
         // Without a site level no firework can be chosen.
         const bool allowed = viewer().slevel.pos >= index + 2;
-        auto* cell = sheet_->add<MPFireworkButton>(firework, allowed, colors);
+        auto* cell = sheet_->add<MPFireworkButton>(firework, allowed, look);
         cell->onTap([this, index] { select(index); });
         cells_.push_back(cell);
         enabled_.push_back(allowed);
@@ -44,8 +47,8 @@ RVUseFireworkView::RVUseFireworkView() {
             goToRecharge();
     });
     useFireworkBtn_ = bottomBar_->add<Button>("确定", 16, Qt::white);
-    useFireworkBtn_->setFill(QColor(0, 156, 249));
-    useFireworkBtn_->setFill(QColor(0, 126, 219), Button::Pressed);
+    useFireworkBtn_->setFill(kUseColor);
+    useFireworkBtn_->setFill(kUsePressedColor, Button::Pressed);
     useFireworkBtn_->onClick([this] { useFirework(); });
     setGoldNum(0);
 }
@@ -63,7 +66,7 @@ void RVUseFireworkView::closeView() {
 }
 
 void RVUseFireworkView::setGoldNum(qint64 gold) {
-    goldLabel_->setStyledText({{"金币: ", QColor(153, 153, 153), Fonts::regular(12), {}},
+    goldLabel_->setStyledText({{"金币: ", kNameColor, Fonts::regular(12), {}},
                                {QString::number(gold), kPriceColor, Fonts::regular(18), {}}});
     setNeedsLayout();
 }

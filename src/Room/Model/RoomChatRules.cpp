@@ -1,7 +1,11 @@
 #include "Room/Model/RoomChatRules.h"
 
+#include "App/State/RVGlobalObject.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Router.h"
+#include "Network/Barrage/BarrageTool.h"
 #include "User/Model/RVColorBrgInfo.h"
 
 namespace rovane {
@@ -29,6 +33,33 @@ void RoomChatRules::countSignedInLines(RVColorBrgInfo& colours, const Json& logi
 void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
     colours.totalCnt = colours.crrMsgAddCnt % kLinesPerColour;
     colours.crrMsgAddCnt = 0;
+}
+
+bool RoomChatRules::maySendLine(QObject& asker) {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (!global.isLogin()) {
+        Router::shared().showLoginGate("登录以后可以发送弹幕消息");
+        return false;
+    }
+    if (!global.user.isBindMobile()) {
+        CommonFunc::showConfirm({}, "绑定手机以后可以发送弹幕消息", &asker,
+                                [] { Router::shared().open(Destination::BindPhone); });
+        return false;
+    }
+    if (BarrageTool::shared().connectState() != BarrageState::SignedIn) {
+        CommonFunc::showAlert("还没有连接到弹幕服务器");
+        return false;
+    }
+    return true;
+}
+
+void RoomChatRules::fireworkAnswered(const Json& answer) {
+    RVUser::userRichUpdate();
+    if (answer["code"].safeInt() != 0)
+        return CommonFunc::showAlert("提示", answer["debug"].safeString());
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (global.isLogin())
+        global.user.slevel.opp = 2;
 }
 
 }  // namespace rovane

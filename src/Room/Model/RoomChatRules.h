@@ -2,6 +2,8 @@
 
 #include "Common/Model/Json.h"
 
+class QObject;
+
 namespace rovane {
 
 struct RVChatMessage;
@@ -19,6 +21,14 @@ void countSignedInLines(RVColorBrgInfo& colours, const Json& loginAnswer, int si
 
 /// A room's counters go into the total when the viewer leaves it: what is left over from tens.
 void leaveRoom(RVColorBrgInfo& colours);
+
+/// Whether the viewer may send a chat line now. A guest is shown the sign-in, a viewer without a bound
+/// phone is asked to bind one, and a connection that has not signed in is told; `asker` owns the question.
+bool maySendLine(QObject& asker);
+
+/// The server's answer to the viewer's firework: the wealth is fetched again whether it went up or not,
+/// and a refusal is told.
+void fireworkAnswered(const Json& answer);
 
 }  // namespace RoomChatRules
 }  // namespace rovane

@@ -240,9 +240,14 @@ void RVSuspendWindow::reopen() {
     const bool plays = floating->playerView && floating->playerView->player() &&
                        content_->loadType() != RVSupendContentView::LoadType::Stopped;
     const RVRoomInfo info = floating->roomInfo;
+    const bool game = floating->game;
+    std::vector<RVRoomConfig> rooms = floating->roomConfigs;
+    const int index = floating->roomIndex;
     if (!plays)
         destroyPlayerAndWindow();
-    Router::shared().openGameRoom(info.toRoomConfig());
+    if (game || rooms.empty())
+        return Router::shared().openGameRoom(info.toRoomConfig());
+    Router::shared().openPortraitRoom(rooms, index);
 }
 
 void RVSuspendWindow::closed() {

@@ -13,6 +13,9 @@ class Spinner;
 struct RVSuspend {
     bool game = true;
     RVRoomInfo roomInfo;
+    /// A portrait room's list and the place of the room in it, to reopen it where the viewer left.
+    std::vector<RVRoomConfig> roomConfigs;
+    int roomIndex = 0;
     std::unique_ptr<RVSuspendPlayer> playerView;
     int line = -1;
     int quality = -1;

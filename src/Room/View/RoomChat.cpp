@@ -84,16 +84,9 @@ void RoomChat::leave() {
 }
 
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    if (!global.isLogin())
-        return Router::shared().showLoginGate("登录以后可以发送弹幕消息");
-    if (!global.user.isBindMobile()) {
-        return CommonFunc::showConfirm({}, "绑定手机以后可以发送弹幕消息", this,
-                                       [] { Router::shared().open(Destination::BindPhone); });
-    }
+    if (!RoomChatRules::maySendLine(*this))
+        return;
     BarrageTool& client = BarrageTool::shared();
-    if (client.connectState() != BarrageState::SignedIn)
-        return CommonFunc::showAlert("还没有连接到弹幕服务器");
     playback_.reportSilenceBroken();
     RVChatMessage line;
     line.text = text;
@@ -143,15 +136,9 @@ void RoomChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command) {
 
 void RoomChat::didRecivedFirework(const QJsonObject& command) {
     const Json answer(command);
-    if (answer["cmdid"].safeString() != "usefire")
-        return;
-    RVGlobalObject& global = RVGlobalObject::shared();
     // The balance was lowered when the firework went out; the server's says what it cost, or that it did not.
-    RVUser::userRichUpdate();
-    if (answer["code"].safeInt() != 0)
-        return CommonFunc::showAlert("提示", answer["debug"].safeString());
-    if (global.isLogin())
-        global.user.slevel.opp = 2;
+    if (answer["cmdid"].safeString() == "usefire")
+        RoomChatRules::fireworkAnswered(answer);
 }
 
 void RoomChat::fly(const RVChatMessage& line) {

@@ -1,0 +1,217 @@
+#include "MobileRoom/View/MPContentView.h"
+
+#include "Chat/View/VideoInputView.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/View/WebImageView.h"
+#include "MobileRoom/View/MPBottomBar.h"
+#include "Ui/Button.h"
+#include "Ui/Placement.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kCloseSide = 36;
+constexpr int kCloseTop = 27;
+constexpr double kShade = 0.6;
+
+}  // namespace
+
+MPPreloadView::MPPreloadView()
+    : roomImage_(add<WebImageView>(ContentMode::Fill)),
+      shade_(add<View>(Colors::black(kShade))),
+      closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})) {
+    setTouchPolicy(TouchPolicy::Ignores);
+}
+
+void MPPreloadView::setRoomImage(const QString& address) {
+    roomImage_->setOpacity(0);
+    roomImage_->downloadImage(address, "default_room", [image = QPointer(roomImage_)](bool) {
+        if (image)
+            image->setOpacity(1);
+    });
+}
+
+void MPPreloadView::layoutChildren() {
+    place(roomImage_).fill();
+    place(shade_).fill();
+    place(closeBtn_).size(kCloseSide, kCloseSide).right(0).top(kCloseTop);
+}
+
+MPContentView::MPContentView()
+    : View(Qt::black),
+      currentView_(add<View>()),
+      preView_(add<MPPreloadView>()),
+      nextView_(add<MPPreloadView>()),
+      overlay_(currentView_->add<View>()),
+      playerView_(currentView_->add<View>(Qt::black)),
+      gestureView_(currentView_->add<View>()),
+      bottomBar_(overlay_->add<MPBottomBar>()),
+      inputBar_(overlay_->add<MPInputView>()) {
+    overlay_->setTouchPolicy(TouchPolicy::ChildrenOnly);
+    // The overlay lies above the gestures so that its buttons get their taps; its empty parts let them by.
+    overlay_->raise();
+    inputBar_->hide();
+    gestureView_->onTap([this] { emit controlTapScreen(); });
+    gestureView_->onPan([this](const Drag& drag) { panned(drag); });
+    connect(bottomBar_->chatBtn(), &Button::clicked, this, &MPContentView::chatBtnClick);
+    connect(bottomBar_->giftBtn(), &Button::clicked, this, &MPContentView::controlGiftClick);
+    connect(bottomBar_->shareBtn(), &Button::clicked, this, &MPContentView::controlShareClick);
+    connect(bottomBar_->landscapeBtn(), &Button::clicked, this, &MPContentView::controlLandscapeClick);
+    connect(bottomBar_->moreBtn(), &Button::clicked, this, &MPContentView::bottomBarMoreClick);
+    connect(inputBar_->sendBtn(), &Button::clicked, this, [this] { closeInput(true); });
+    connect(inputBar_->textField(), &TextField::submitted, this, [this] { closeInput(true); });
+    inputBar_->maskView()->onTap([this] { closeInput(false); });
+}
+
+void MPContentView::chatBtnClick() {
+    inputBar_->show();
+    inputBar_->raise();
+    bottomBar_->hide();
+    inputBar_->textField()->beginEditing();
+}
+
+void MPContentView::closeInput(bool sends) {
+    inputBar_->hide();
+    bottomBar_->show();
+    inputBar_->textField()->endEditing();
+    if (sends)
+        emit controlSendClick(inputBar_->textField()->text());
+}
+
+MPContentView::Direction MPContentView::directionOf(QPointF translation) const {
+    if (direction_ != Direction::None)
+        return direction_;
+    const double across = std::abs(translation.x());
+    const double along = std::abs(translation.y());
+    if (across > along)
+        return Direction::Horizontal;
+    if (across < along && !forbidVerticalPan_)
+        return Direction::Vertical;
+    return Direction::None;
+}
+
+void MPContentView::panned(const Drag& drag) {
+    switch (drag.phase) {
+    case Drag::Phase::Began:
+        settling_.finish();
+        direction_ = directionOf(drag.translation);
+        panBegan();
+        break;
+    case Drag::Phase::Moved:
+        if (direction_ == Direction::None) {
+            direction_ = directionOf(drag.translation);
+            panBegan();
+        }
+        panMoved(drag.translation);
+        break;
+    case Drag::Phase::Ended:
+        panEnded(drag.translation);
+        direction_ = Direction::None;
+        break;
+    case Drag::Phase::Cancelled:
+        // A drag taken away from the finger ends where it began, and the next one may go either way.
+        if (direction_ != Direction::None)
+            settle(direction_, direction_ == Direction::Vertical ? verticalBegan_ : horizontalBegan_);
+        direction_ = Direction::None;
+        break;
+    }
+}
+
+void MPContentView::panBegan() {
+    if (direction_ == Direction::Vertical) {
+        RVStatTool::trackEvent("mp_panvertical");
+        verticalBegan_ = pageTop_;
+    } else if (direction_ == Direction::Horizontal) {
+        RVStatTool::trackEvent("mp_panhorizontal");
+        horizontalBegan_ = overlayLeft_;
+    }
+}
+
+void MPContentView::panMoved(QPointF translation) {
+    const double pageHeight = gestureView_->height();
+    if (direction_ == Direction::Vertical) {
+        pageTop_ = std::clamp(verticalBegan_ + translation.y(), -pageHeight, pageHeight);
+        layoutChildren();
+    } else if (direction_ == Direction::Horizontal) {
+        overlayLeft_ = std::clamp(horizontalBegan_ + translation.x(), 0.0, double(gestureView_->width()));
+        layoutChildren();
+    }
+}
+
+double MPContentView::verticalTarget(double translation) const {
+    if (std::abs(verticalBegan_) >= kRestTolerance)
+        return verticalBegan_ + translation;
+    if (translation >= kSwipeThreshold)
+        return gestureView_->height();
+    if (translation < -kSwipeThreshold)
+        return -gestureView_->height();
+    return 0;
+}
+
+double MPContentView::horizontalTarget(double translation) const {
+    const double pageWidth = gestureView_->width();
+    double target = horizontalBegan_ + translation;
+    if (translation > 0 && translation <= kSwipeThreshold && horizontalBegan_ < kRestTolerance)
+        target = 0;
+    else if (translation > kSwipeThreshold)
+        target = pageWidth;
+    else if (translation >= -kSwipeThreshold && translation < 0 && horizontalBegan_ >= pageWidth)
+        target = pageWidth;
+    else if (translation < -kSwipeThreshold)
+        target = 0;
+    return std::clamp(target, 0.0, pageWidth);
+}
+
+void MPContentView::panEnded(QPointF translation) {
+    if (direction_ == Direction::Vertical)
+        settle(direction_, verticalTarget(translation.y()));
+    else if (direction_ == Direction::Horizontal)
+        settle(direction_, horizontalTarget(translation.x()));
+}
+
+void MPContentView::settle(Direction direction, double target) {
+    double& position = direction == Direction::Vertical ? pageTop_ : overlayLeft_;
+    const double from = position;
+    const auto duration = std::chrono::duration_cast<Duration>(
+        std::chrono::duration<double>(std::abs(target - from) / kSettleSpeed));
+    settling_.start({
+        .duration = duration,
+        .easing = QEasingCurve::Linear,
+        .step =
+            [this, &position, from, target](double progress) {
+                position = from + (target - from) * progress;
+                layoutChildren();
+            },
+        .finished =
+            [this, direction, target] {
+                if (direction == Direction::Vertical)
+                    pageSettled(target);
+            },
+    });
+}
+
+void MPContentView::pageSettled(double target) {
+    // The page goes back in place at once: the room loads the neighbour into it.
+    pageTop_ = 0;
+    layoutChildren();
+    if (target < -kSwipeThreshold)
+        emit scrollToNext(true);
+    else if (target > kSwipeThreshold)
+        emit scrollToNext(false);
+}
+
+void MPContentView::layoutChildren() {
+    const int pageHeight = height();
+    const int top = qRound(pageTop_);
+    place(currentView_).fillWidth().top(top).height(pageHeight);
+    place(preView_).fillWidth().top(top - pageHeight).height(pageHeight);
+    place(nextView_).fillWidth().top(top + pageHeight).height(pageHeight);
+    place(playerView_).fill();
+    place(gestureView_).fill();
+    place(overlay_).left(qRound(overlayLeft_)).top(0).width(width()).height(pageHeight);
+    place(bottomBar_).fillWidth().bottom().height(MPBottomBar::kHeight);
+    place(inputBar_).fill();
+}
+
+}  // namespace rovane

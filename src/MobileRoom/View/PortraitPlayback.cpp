@@ -1,0 +1,148 @@
+#include "MobileRoom/View/PortraitPlayback.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Common/Model/Formats.h"
+#include "Common/Model/Prompter.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Player/Model/RVCdnTool.h"
+#include "Player/View/MPPlayer.h"
+
+namespace rovane {
+namespace {
+
+/// A live status of the chat that the play states do not name: the anchor is back in a moment.
+constexpr int kBrieflyAway = 1;
+/// One mobile-data question at a time, whichever room asks.
+bool mobileAlertShowing = false;
+
+}  // namespace
+
+PortraitPlayback::PortraitPlayback(MPPlayer& player) : player_(player) {
+    connect(&player, &MPPlayer::playerEvent, this, &PortraitPlayback::playerEvent);
+}
+
+void PortraitPlayback::playRoom(const RVRoomInfo& info) {
+    liveModel_.emplace(info);
+    liveStatusDidChanged(int(liveModel_->liveStatus));
+}
+
+void PortraitPlayback::liveStatusDidChanged(int status) {
+    if (!liveModel_)
+        return;
+    if (status == kBrieflyAway)
+        return emit anchorBrieflyAway();
+    switch (static_cast<LiveStatus>(status)) {
+    case LiveStatus::Live:
+        liveModel_->liveStatus = LiveStatus::Live;
+        // The room information does not restart what the preload line already plays.
+        if (player_.isVideoLoaded())
+            return;
+        player_.hideMessage();
+        play();
+        return player_.setLiveState(MPPlayer::LiveState::Playing);
+    case LiveStatus::Away:
+        liveModel_->liveStatus = LiveStatus::Away;
+        player_.stop();
+        player_.showMessage("主播不在家\n请选择其他直播");
+        return player_.setLiveState(MPPlayer::LiveState::Away);
+    case LiveStatus::Warned:
+        liveModel_->liveStatus = LiveStatus::Warned;
+        player_.stop();
+        player_.showMessage("直播内容涉嫌违规\n主播正在整改中");
+        return player_.setLiveState(MPPlayer::LiveState::UnderReview);
+    }
+}
+
+void PortraitPlayback::play() {
+    if (!liveModel_)
+        return;
+    if (asksBeforeMobileData())
+        return show4gAlert();
+    player_.setPlayerContentString(playUrl());
+    player_.play();
+}
+
+QString PortraitPlayback::playUrl() const {
+    return player_.playerView()->isAudioMode() ? liveModel_->getAudioPlayUrl() : liveModel_->getPlayUrl();
+}
+
+bool PortraitPlayback::mobileDataUnagreed() const {
+    return Device::shared().network() == NetworkKind::Mobile &&
+           RVGlobalObject::shared().playerSettings.warnNoWifi && !hide4gTip_;
+}
+
+bool PortraitPlayback::asksBeforeMobileData() const {
+    return mobileDataUnagreed() && !player_.playerView()->isAudioMode();
+}
+
+bool PortraitPlayback::switchAudioMode() {
+    RVSuspendPlayer* view = player_.playerView();
+    if (view->isAudioMode() && mobileDataUnagreed()) {
+        show4gAlert();
+        return false;
+    }
+    view->setAudioMode(!view->isAudioMode());
+    play();
+    return true;
+}
+
+void PortraitPlayback::mobileNetworkCame() {
+    if (asksBeforeMobileData())
+        show4gAlert();
+}
+
+void PortraitPlayback::show4gAlert() {
+    if (mobileAlertShowing)
+        return;
+    mobileAlertShowing = true;
+    enum Choice { AudioMode, GoOn, Leave };
+    Prompter::shared().showAlert("提示", "当前为移动网络，是否开启音频模式节省流量？",
+                                 {"音频模式", "继续直播", "退出直播"},
+                                 [playback = QPointer(this)](int choice) {
+                                     mobileAlertShowing = false;
+                                     if (!playback)
+                                         return;
+                                     if (choice == Leave)
+                                         return emit playback->leaveWanted();
+                                     if (choice == AudioMode)
+                                         playback->player_.playerView()->setAudioMode(true);
+                                     else
+                                         playback->hide4gTip_ = true;
+                                     playback->play();
+                                 });
+}
+
+void PortraitPlayback::clear() {
+    player_.hideMessage();
+    player_.stop();
+    liveModel_.reset();
+}
+
+void PortraitPlayback::playerEvent(int event) {
+    if (event == MPPlayer::PlaybackError || event == MPPlayer::PlaybackEnded)
+        retry();
+}
+
+void PortraitPlayback::retry() {
+    RVCdnTool::shared().updateIPes();
+    if (!liveModel_ || liveModel_->liveStatus != LiveStatus::Live)
+        return;
+    if (autoPlayTryCount_ >= kAutoPlayTries) {
+        player_.showMessage("主播暂时离开\n请稍后重试");
+        return player_.setLiveState(MPPlayer::LiveState::Away);
+    }
+    ++autoPlayTryCount_;
+    liveModel_->nextRoute();
+    liveStatusDidChanged(int(LiveStatus::Live));
+    reportLine();
+}
+
+void PortraitPlayback::reportLine() const {
+    if (!liveModel_)
+        return;
+    const QString cdn = liveModel_->cdn();
+    BarrageTool::shared().sendCdnCommand(RVCdnTool::cdnIndexWithCdn(cdn), liveModel_->selectedQuality,
+                                         iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
+}
+
+}  // namespace rovane

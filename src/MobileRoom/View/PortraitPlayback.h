@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Player/Model/RVPlayLiveModel.h"
+
+#include <QObject>
+
+namespace rovane {
+
+class MPPlayer;
+
+/// The playback of a portrait room: its stream on the player view, what the room's live status does to
+/// it, and the automatic restarts of a live stream that fails or ends.
+class PortraitPlayback : public QObject {
+    Q_OBJECT
+
+public:
+    /// A room is restarted at most this often a visit, before the viewer is told the anchor is away.
+    static constexpr int kAutoPlayTries = 5;
+
+    explicit PortraitPlayback(MPPlayer& player);
+
+    /// Null between rooms.
+    const RVPlayLiveModel* liveModel() const { return liveModel_ ? &*liveModel_ : nullptr; }
+    int autoPlayTryCount() const { return autoPlayTryCount_; }
+
+    /// A room made current, by entry or a swipe: its restarts count from nothing again.
+    void resetTries() { autoPlayTryCount_ = 0; }
+    /// A new play state for the room, played unless a stream that the room started already runs.
+    void playRoom(const RVRoomInfo& info);
+    /// The command's status; an old room's, arriving between rooms, is dropped.
+    void liveStatusDidChanged(int status);
+    /// Starts the stream, over the mobile network only once the viewer agreed to it.
+    void play();
+    /// Sound alone or the picture again. Turning the picture on over mobile data asks first: false then.
+    bool switchAudioMode();
+    /// The network turned to mobile data: the viewer is asked, whether or not a stream plays.
+    void mobileNetworkCame();
+    /// The room is going: the stream stops and the play state is dropped.
+    void clear();
+    /// Tells the chat server the line and quality that the stream comes on.
+    void reportLine() const;
+
+signals:
+    /// The viewer would rather leave than use mobile data: the room closes, without the mini player.
+    void leaveWanted();
+    /// The anchor stepped away for a moment: the chat says so, the stream goes on.
+    void anchorBrieflyAway();
+
+private:
+    void playerEvent(int event);
+    /// On mobile data, with the reminder on and the viewer not yet agreed.
+    bool mobileDataUnagreed() const;
+    bool asksBeforeMobileData() const;
+    void show4gAlert();
+    /// In audio mode only the sound of the selected line comes.
+    QString playUrl() const;
+    /// A failed or ended live stream, tried again on the next line while tries are left.
+    void retry();
+
+    MPPlayer& player_;
+    std::optional<RVPlayLiveModel> liveModel_;
+    int autoPlayTryCount_ = 0;
+    /// The viewer chose to go on over mobile data; not asked again while the room lives.
+    bool hide4gTip_ = false;
+};
+
+}  // namespace rovane

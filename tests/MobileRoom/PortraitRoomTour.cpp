@@ -1,0 +1,108 @@
+#include "Common/View/WebImageView.h"
+#include "Gift/View/MPGiftView.h"
+#include "Gift/View/MPLikeView.h"
+#include "MobileRoom/View/MPPlayController.h"
+#include "Player/View/MPPlayer.h"
+#include "Room/View/Portrait/MPAnchorHeader.h"
+#include "Room/View/Portrait/MPAnchorInfoController.h"
+#include "Room/View/Portrait/MPRankController.h"
+#include "Room/View/Portrait/MPReadingView.h"
+#include "Room/View/RVSuspendWindow.h"
+#include "Support/ChatTest.h"
+
+namespace rovane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PortraitRoomTour : public ChatTest {
+protected:
+    ~PortraitRoomTour() override {
+        quit();
+        EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    static bool plays(MPPlayController* room) {
+        return waitUntil([room] { return room->player()->isPlaying(); });
+    }
+};
+
+TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipesAndLeavesForTheMiniPlayer) {
+    launch();
+    signIn();
+    tap("娱乐");
+    tap("达人美拍");
+    tap("苏苏爱唱歌");
+    auto* room = inSight<MPPlayController>();
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(plays(room));
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
+    settle();
+    ASSERT_TRUE(inSight<MPReadingView>()) << "the guides of a first visit";
+    capture("portrait-room-guide");
+    while (inSight<MPReadingView>())
+        tapAt({187, 333});
+    capture("portrait-room");
+
+    tap("聊天");
+    type("晚上好");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return shows("晚上好"); }));
+    tapAt({187, 250});
+    EXPECT_EQ(room->likeView()->hit(), 1) << "a tap on the picture likes";
+    capture("portrait-room-chat");
+
+    tap("礼物");
+    EXPECT_TRUE(room->giftView()->isVisible());
+    capture("portrait-room-gifts");
+    const qint64 gold = world.findAccount("demo")->gold;
+    tap("棒棒糖");
+    tap("赠送");
+    ASSERT_TRUE(waitUntil([&] { return world.findAccount("demo")->gold < gold; }));
+    tapAt({187, 100});
+    settle();
+    capture("portrait-room-gift-sent");
+
+    tap(room->anchorHeader()->findChild<WebImageView*>());
+    ASSERT_TRUE(inSight<MPAnchorInfoController>());
+    capture("portrait-room-anchor-card");
+    inSight<MPAnchorInfoController>()->backgroundTap();
+    settle();
+    tap("粉丝榜");
+    ASSERT_TRUE(inSight<MPRankController>());
+    capture("portrait-room-ranking");
+    press(Qt::Key_Escape);
+    settle();
+
+    tap("更多");
+    capture("portrait-room-more");
+    tap("音频模式");
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_TRUE(room->player()->player()->address().contains("only-audio=1"));
+    settle();
+    capture("portrait-room-audio");
+    tap("打开画面");
+    ASSERT_TRUE(plays(room));
+
+    const QString first = room->roomConfig().ID;
+    drag({187, 340}, {187, 100});
+    advance(1s);
+    EXPECT_NE(room->roomConfig().ID, first);
+    ASSERT_TRUE(plays(room));
+    settle();
+    capture("portrait-room-next");
+
+    const QString last = room->roomConfig().ID;
+    tap("关闭直播间");
+    ASSERT_TRUE(RVSuspendWindow::shared().data());
+    capture("portrait-room-mini-player");
+    tap(RVSuspendWindow::shared().content());
+    settle();
+    auto* resumed = inSight<MPPlayController>();
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(resumed->roomConfig().ID, last);
+    EXPECT_TRUE(resumed->player()->isPlaying());
+}
+
+}  // namespace
+}  // namespace rovane
