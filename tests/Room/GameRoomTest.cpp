@@ -29,6 +29,16 @@ protected:
         return open<PlayController>(RVRoomConfig{.ID = QString::number(roomId), .title = "房间"});
     }
 
+    /// Plays the room and leaves it for the mini player, which it returns; null when nothing floats.
+    const RVSupendContentView* floatRoom(int roomId) {
+        PlayController* room = enter(roomId);
+        if (!waitUntil([room] { return room->player()->isPlaying(); }))
+            return nullptr;
+        press(Qt::Key_Escape);
+        const RVSupendContentView* mini = RVSuspendWindow::shared().content();
+        return mini && mini->isVisible() ? mini : nullptr;
+    }
+
     static bool joined() {
         return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
     }
@@ -125,11 +135,8 @@ TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime
 }
 
 TEST_F(GameRoomTest, TheMiniPlayerStaysOnTheScreenWhenItsDragIsCutShort) {
-    PlayController* room = enter(kGameRoom);
-    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    press(Qt::Key_Escape);
-    const RVSupendContentView* mini = RVSuspendWindow::shared().content();
-    ASSERT_TRUE(mini && mini->isVisible());
+    const RVSupendContentView* mini = floatRoom(kGameRoom);
+    ASSERT_TRUE(mini);
     pressAt(centerOf(mini));
     for (int y = 560; y <= 760; y += 40)
         moveTo({250, y});
@@ -141,11 +148,8 @@ TEST_F(GameRoomTest, TheMiniPlayerStaysOnTheScreenWhenItsDragIsCutShort) {
 }
 
 TEST_F(GameRoomTest, AnAlertLiesOverTheMiniPlayerWhereverItWasDragged) {
-    PlayController* room = enter(kGameRoom);
-    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    press(Qt::Key_Escape);
-    const RVSupendContentView* mini = RVSuspendWindow::shared().content();
-    ASSERT_TRUE(mini && mini->isVisible());
+    const RVSupendContentView* mini = floatRoom(kGameRoom);
+    ASSERT_TRUE(mini);
     drag(centerOf(mini), screen().rect().center());
     bool confirmed = false;
     CommonFunc::showConfirm("退出登录？", {}, &screen(), [&confirmed] { confirmed = true; });
