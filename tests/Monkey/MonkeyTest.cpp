@@ -155,7 +155,8 @@ protected:
             }
         }
         std::cout << "seed " << seed << ": " << steps << " steps clean, " << stepsWithMiniPlayer_
-                  << " with the mini player, through "
+                  << " with the mini player, " << stepsInLandscape_ << " in landscape, " << stepsInBackground_
+                  << " in the background, through "
                   << QStringList(pagesSeen_.begin(), pagesSeen_.end()).join(", ").toStdString() << '\n';
     }
 
@@ -278,6 +279,10 @@ private:
 
     void checkTheClient() {
         EXPECT_FALSE(screen().isTouching()) << "A touch stayed down after the finger lifted";
+        for (const View* view : allInSight<View>())
+            EXPECT_FALSE(view->isPressed()) << view->metaObject()->className() << " stayed pressed";
+        stepsInLandscape_ += Device::shared().orientation() == Orientation::Landscape;
+        stepsInBackground_ += Device::shared().isInBackground();
         EXPECT_TRUE(screen().topPage()) << "No page is showing";
         if (FrameClock::shared().isSettling())
             return;
@@ -307,6 +312,8 @@ private:
     QStringList recent_;
     std::set<QString> pagesSeen_;
     int stepsWithMiniPlayer_ = 0;
+    int stepsInLandscape_ = 0;
+    int stepsInBackground_ = 0;
 };
 
 TEST_F(Monkey, AShortSeededRunLeavesTheClientWhole) {
