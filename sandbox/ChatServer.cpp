@@ -25,6 +25,7 @@ constexpr quint32 kLargestPayload = 64 * 1024;
 constexpr quint16 kHeartBeat = 10073;
 constexpr qsizetype kCompressedFrom = 512;
 constexpr int kDemoLinesPerMinute = 20;
+constexpr std::chrono::milliseconds kShortestDemoInterval{10};
 /// The room's keywords that rain pictures.
 constexpr auto kFallingWords = "新年,红包,恭喜发财,烟花,饺子";
 constexpr int kManagerPermission = 10;
@@ -106,6 +107,7 @@ ChatServer::ChatServer(Sandbox& sandbox) : world_(sandbox.world) {
     for (int index = 0; index < kListeners; ++index) {
         auto& listener = listeners_.emplace_back(std::make_unique<QTcpServer>());
         listener->listen(QHostAddress::LocalHost);
+        ports_.push_back(listener->serverPort());
         QTcpServer* server = listener.get();
         connect(server, &QTcpServer::newConnection, this, [this, server] { accept(server); });
     }
@@ -136,16 +138,19 @@ QJsonArray ChatServer::serversOf(int roomId) const {
 }
 
 std::vector<quint16> ChatServer::ports() const {
-    std::vector<quint16> ports;
-    for (const auto& listener : listeners_)
-        ports.push_back(listener->serverPort());
-    return ports;
+    return ports_;
 }
 
 void ChatServer::setDemoRate(int linesPerMinute) {
     if (linesPerMinute <= 0)
         return demoTimer_.stop();
-    demoTimer_.startRepeating(rovane::Duration(60'000 / linesPerMinute), [this] { sayDemoLine(); });
+    // A flood says several lines a turn rather than waking the server every fraction of a millisecond.
+    const qint64 interval = std::max<qint64>(kShortestDemoInterval.count(), 60'000 / linesPerMinute);
+    const int linesATurn = std::max(1, int(linesPerMinute * interval / 60'000));
+    demoTimer_.startRepeating(rovane::Duration(interval), [this, linesATurn] {
+        for (int line = 0; line < linesATurn; ++line)
+            sayDemoLine();
+    });
 }
 
 void ChatServer::push(int roomId, const QJsonObject& command) {
@@ -160,6 +165,12 @@ void ChatServer::pushBytes(int roomId, const QByteArray& bytes) {
         if (client->roomId == roomId)
             client->socket->write(bytes);
     }
+}
+
+void ChatServer::goDown() {
+    for (const auto& listener : listeners_)
+        listener->close();
+    dropClients();
 }
 
 void ChatServer::dropClients() {

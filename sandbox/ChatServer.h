@@ -72,6 +72,8 @@ public:
     std::vector<qint64> viewersOf(int roomId) const;
     /// Hangs up on every client.
     void dropClients();
+    /// Hangs up and stops listening, as a server that died; the rooms still name its addresses.
+    void goDown();
 
     /// The commands received, oldest first, heartbeats left out.
     std::deque<QJsonObject> received;
@@ -115,6 +117,8 @@ private:
     QHash<QString, std::function<void(const ChatSender&, const QJsonObject&)>> handlers_;
     World& world_;
     std::vector<std::unique_ptr<QTcpServer>> listeners_;
+    /// Kept, so that they are still named when the listeners are closed.
+    std::vector<quint16> ports_;
     std::vector<std::unique_ptr<Client>> clients_;
     std::vector<Identity> identities_;
     qint64 nextGuestId_ = 900'001;

@@ -13,8 +13,8 @@ namespace sandbox {
 namespace {
 
 /// Bumped whenever the recipe below changes, so that old streams are not served.
-constexpr const char* kRecipe = "streams-3";
-constexpr int kFramesPerSecond = 25;
+constexpr const char* kRecipe = "streams-4";
+constexpr int kFramesPerSecond = 30;
 constexpr int kFlvHeaderBytes = 9 + 4;
 constexpr int kTagHeaderBytes = 11;
 constexpr int kScriptTag = 18;

@@ -2,6 +2,7 @@
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/routes/Routes.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
         {"write-config", "Writes a client configuration that points at this sandbox.", "FILE"},
         {"verbose", "Prints every request's path."},
         {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
+        {"gift-rate", "Gifts a second from the demo accounts to each watched room.", "N", "0"},
+        {"first-quality", "The quality that live rooms offer first, from 0 (the best) to 3.", "N", "2"},
         {"chaos", "Delays, breaks and garbles replies and cuts streams and chat, from this seed.", "SEED"},
     });
     // Read before the application starts, so that a mistake is the only thing said.
@@ -60,6 +63,8 @@ int main(int argc, char* argv[]) {
     if (!sandbox.start(port))
         return fail(QString("port %1 is in use").arg(port));
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());
+    sandbox::setDemoGiftRate(sandbox, parser.value("gift-rate").toInt());
+    sandbox::setFirstQuality(sandbox, parser.value("first-quality").toInt());
     if (parser.isSet("chaos"))
         sandbox.part<sandbox::Chaos>().start(parser.value("chaos").toUInt());
     if (parser.isSet("verbose"))

@@ -69,6 +69,12 @@ class GiftShop {
 public:
     QHash<int, struct Backpack> backpacks;
 
+    void setDemoRate(int giftsPerSecond) {
+        if (giftsPerSecond <= 0)
+            return demoTimer_.stop();
+        demoTimer_.startRepeating(rovane::Duration(1000 / giftsPerSecond), [this] { sendDemoGift(); });
+    }
+
     explicit GiftShop(Sandbox& sandbox)
         : world_(sandbox.world), chat_(sandbox.part<ChatServer>()), announce_(sandbox.announce) {
         chat_.handleCommand("Gift.Use", [this](const ChatSender& from, const QJsonObject& command) {
@@ -100,25 +106,38 @@ private:
             return demandSafety(from, *account, gift->coin);
         if (!pay(*account, gift->coin, gift->price * count))
             return from.reply({{"cmdid", "sysmsg"}, {"content", "余额不足"}});
-        const Room& room = world_.room(from.roomId);
-        const QJsonObject about = giftJson(world_, *gift);
-        chat_.push(from.roomId,
-                   {{"cmdid", "Gift.Use"},
-                    {"data", QJsonObject{{"tid", gift->id},
-                                         {"pid", about["id"]},
-                                         {"uid", QString::number(from.uid)},
-                                         {"count", QString::number(count)},
-                                         {"name", gift->name},
-                                         {"classifier", gift->classifier},
-                                         {"nickname", from.nickname},
-                                         {"anchorname", room.nickname},
-                                         {"ava", world_.avatarUrl(account->uid, account->avatarName)},
-                                         {"mobileicon", about["mobileimg"]},
-                                         {"image", about["mobileimg"]},
-                                         {"host", world_.baseUrl},
-                                         {"roomid", room.id}}}});
+        announceGift(world_.room(from.roomId), *gift, *account, from.nickname, count);
         if (gift->lucky && random_.bounded(100) < kLuckyChancePercent)
             payLuck(from, *account, gift->price * kLuckyTimes, 1 + random_.bounded(int(count)));
+    }
+
+    void announceGift(const Room& room, const Gift& gift, const Account& sender, const QString& nickname,
+                      qint64 count) {
+        const QJsonObject about = giftJson(world_, gift);
+        chat_.push(room.id, {{"cmdid", "Gift.Use"},
+                             {"data", QJsonObject{{"tid", gift.id},
+                                                  {"pid", about["id"]},
+                                                  {"uid", QString::number(sender.uid)},
+                                                  {"count", QString::number(count)},
+                                                  {"name", gift.name},
+                                                  {"classifier", gift.classifier},
+                                                  {"nickname", nickname},
+                                                  {"anchorname", room.nickname},
+                                                  {"ava", world_.avatarUrl(sender.uid, sender.avatarName)},
+                                                  {"mobileicon", about["mobileimg"]},
+                                                  {"image", about["mobileimg"]},
+                                                  {"host", world_.baseUrl},
+                                                  {"roomid", room.id}}}});
+    }
+
+    /// A gift from a demo account to every room that someone watches.
+    void sendDemoGift() {
+        const Gift& gift = gifts()[size_t(random_.bounded(int(gifts().size())))];
+        const Account& sender = world_.accounts[size_t(random_.bounded(qsizetype(world_.accounts.size())))];
+        for (const Room& room : world_.rooms) {
+            if (chat_.clientsIn(room.id) > 0)
+                announceGift(room, gift, sender, sender.nickname, 1 + random_.bounded(3));
+        }
     }
 
     void demandSafety(const ChatSender& from, const Account& account, Coin coin) {
@@ -210,6 +229,7 @@ private:
     qint64 nextFirework_ = 7001;
     QRandomGenerator random_{11};
     rovane::Lifetime lifetime_;
+    rovane::Timer demoTimer_;
 };
 
 struct PropKind {
@@ -372,6 +392,10 @@ void addPropRoutes(Sandbox& sandbox, GiftShop& shop) {
 }
 
 }  // namespace
+
+void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond) {
+    sandbox.part<GiftShop>().setDemoRate(giftsPerSecond);
+}
 
 void addGiftRoutes(Sandbox& sandbox) {
     GiftShop& shop = sandbox.part<GiftShop>();

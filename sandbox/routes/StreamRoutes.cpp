@@ -46,6 +46,7 @@ struct RoomLook {
 
 struct StreamState {
     StreamMaker maker;
+    int firstQuality = 2;
     std::map<int, RoomLook> rooms;
     std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
     std::mutex mutex;
@@ -181,7 +182,7 @@ void serveRecording(StreamState& state, const Server& server, const httplib::Req
     out.set_content(bytes.toStdString(), container == "flv" ? "video/x-flv" : "video/mp4");
 }
 
-QJsonObject cdnsOf(const Room& room) {
+QJsonObject cdnsOf(const Room& room, int firstQuality) {
     QJsonArray line;
     QJsonArray hlsLine;
     QJsonArray names;
@@ -197,7 +198,7 @@ QJsonObject cdnsOf(const Room& room) {
         rules.append(QJsonObject{{"cdn", cdn}, {"key", signingKey(cdn)}});
     return {{"vid", room.videoId()},
             {"cdns", kFlvCdn},
-            {"rate", "2"},
+            {"rate", QString::number(firstQuality)},
             {"lines", QJsonArray{line, hlsLine}},
             {"lineNames", QJsonArray{"主线", "备用线"}},
             {"rateNames", names},
@@ -205,6 +206,10 @@ QJsonObject cdnsOf(const Room& room) {
 }
 
 }  // namespace
+
+void setFirstQuality(Sandbox& sandbox, int slot) {
+    sandbox.part<StreamState>().firstQuality = std::clamp(slot, 0, int(kQualities.size()) - 1);
+}
 
 void addStreamRoutes(Sandbox& sandbox) {
     auto& state = sandbox.part<StreamState>();
@@ -237,12 +242,12 @@ void addStreamRoutes(Sandbox& sandbox) {
                                    .toJson(QJsonDocument::Compact)
                                    .toBase64());
     });
-    sandbox.world.decorateInfos([base](const Room& room, QJsonObject& info) {
+    sandbox.world.decorateInfos([base, &state](const Room& room, QJsonObject& info) {
         const QString hls =
             signedAddress(base, QString("/hls/%1_high/index.m3u8").arg(room.videoId()), kHlsCdn);
         // Beside what other parts of the sandbox put there, such as the chat servers.
         QJsonObject flashvars = info["flashvars"].toObject();
-        flashvars["cdns"] = packed(cdnsOf(room));
+        flashvars["cdns"] = packed(cdnsOf(room, state.firstQuality));
         flashvars["VideoLevels"] = packed(QJsonObject{{"streamUrl", hls}});
         info["flashvars"] = flashvars;
     });

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kProtocols = "http,https,tcp,tls,rtmp,rtmps,crypto";
 constexpr int kProbeBytes = 256 * 1024;
 constexpr int64_t kAnalyzeMicroseconds = 700'000;
+/// FLV sets up its codecs in its first tags, and a live one sends the rest at its own pace: a longer
+/// analysis would only wait for it.
+constexpr int64_t kFlvAnalyzeMicroseconds = 100'000;
 /// Pictures later than this are dropped; further than `kJump` off the clock, the timeline has jumped.
 constexpr double kLate = 0.08;
 constexpr double kJump = 2.0;
@@ -241,6 +244,8 @@ bool MediaEngine::open() {
         return false;
     }
     format_.reset(context);
+    if (std::strcmp(context->iformat->name, "flv") == 0)
+        context->max_analyze_duration = kFlvAnalyzeMicroseconds;
     readStarted_ = steadyNanoseconds();
     result = avformat_find_stream_info(context, nullptr);
     if (result < 0 || closed_) {

@@ -162,8 +162,9 @@ std::optional<Drawing> Pictures::find(const QString& name) {
     for (const auto& [prefix, family] : families_) {
         if (!name.startsWith(prefix))
             continue;
+        // Kept like the listed ones: a chat line asks for its badges at every line.
         if (auto drawing = family(name.sliced(prefix.size())))
-            return drawing;
+            return drawings_[name] = *drawing;
     }
     return std::nullopt;
 }

@@ -3,8 +3,11 @@
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeywordAnimView.h"
+#include "Chat/View/RVMoreView.h"
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
 #include "Ui/ListView.h"
 
 namespace rovane {
@@ -290,6 +293,36 @@ TEST(Emoticons, DeleteTakesAKnownEmoticonWholeAndAnythingElseByOneCharacter) {
         EXPECT_EQ(emojis.deletingBackward(before), after) << before.toStdString();
     EXPECT_EQ(emojis.getEmojisCodeByText("[小凡开心][小凡惊吓][微笑]"), 1 | 32);
     EXPECT_EQ(emojis.filterEmojiTextByText("好[微笑]呀[小凡开心]"), "好呀");
+}
+
+TEST_F(ChatViewsTest, TheMorePanelPlacesTheShownItemsFourARowAndCountsDownInMinutes) {
+    auto* panel = stage->put<RVMoreView>(QRect(0, 100, 320, RVMoreView::kHeight));
+    const auto origin = [panel](RVMoreView::Item item) { return panel->icon(item)->geometry().topLeft(); };
+    // With 320 points, the gaps are 8 across and 21.67 down.
+    EXPECT_EQ(origin(RVMoreView::SlotMachine), QPoint(8, 22));
+    EXPECT_EQ(origin(RVMoreView::Settings), QPoint(242, 22));
+    EXPECT_EQ(origin(RVMoreView::Recharge), QPoint(8, 113));
+    EXPECT_EQ(origin(RVMoreView::PartnerGift), QPoint(86, 113));
+    EXPECT_FALSE(panel->icon(RVMoreView::MuteList)->isVisible());
+    panel->setIconHidden(false, RVMoreView::MuteList);
+    panel->setIconHidden(true, RVMoreView::TaskCentre);
+    settle();
+    EXPECT_EQ(origin(RVMoreView::ChatMode), QPoint(86, 22)) << "a hidden item takes no place";
+    EXPECT_EQ(origin(RVMoreView::MuteList), QPoint(86, 113));
+
+    Button* slotMachine = panel->icon(RVMoreView::SlotMachine);
+    const auto time = [slotMachine] { return slotMachine->findChild<Label*>(); };
+    panel->setTimeHideWithType(RVMoreView::SlotMachine, false);
+    EXPECT_EQ(slotMachine->picture(), "ic_laohuji_pressed");
+    for (const auto& [seconds, shown] :
+         std::vector<std::pair<int, QString>>{{125, "2:05"}, {3600, "60:00"}, {59, "0:59"}, {0, "0:59"}}) {
+        panel->setTimeRemainWithType(RVMoreView::SlotMachine, seconds);
+        EXPECT_EQ(time()->text(), shown) << seconds;
+    }
+    panel->setChanceWithType(RVMoreView::Settings, 3);
+    EXPECT_TRUE(panel->icon(RVMoreView::Settings)->children().isEmpty()) << "a plain item has no badge";
+    panel->setChatMode(false);
+    EXPECT_EQ(panel->icon(RVMoreView::ChatMode)->title(), "返回视频");
 }
 
 }  // namespace

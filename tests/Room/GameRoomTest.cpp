@@ -1,14 +1,25 @@
 #include "App/State/RVGlobalObject.h"
+#include "Chat/View/ChatListView.h"
+#include "Chat/View/RVBlockUserViewController.h"
+#include "Chat/View/RVKeywordAnimView.h"
+#include "Chat/View/RVMoreView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Notifications.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Pay/View/RVSafePayController.h"
+#include "Platform/UserDefaults.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Support/ChatTest.h"
+#include "Ui/Button.h"
+#include "Ui/TextField.h"
 
 namespace rovane {
 namespace {
@@ -297,6 +308,199 @@ TEST_F(GameRoomTest, AGuestKeepsTheQualityWhenAskingForABetterOne) {
     EXPECT_EQ(room->playback().liveModel()->selectedQuality, quality);
     emit room->player()->playerDidSelectedIndexPath(0, quality + 1);
     EXPECT_EQ(room->playback().liveModel()->selectedQuality, quality + 1);
+}
+
+TEST_F(GameRoomTest, TheMorePanelOffersTheMuteListOnlyToTheRoomsManagers) {
+    for (const QString account : {"demo", "admin"}) {
+        signIn(account);
+        PlayController* room = enter(kGameRoom);
+        ASSERT_TRUE(joined());
+        tap("更多");
+        const bool manager = account == "admin";
+        EXPECT_EQ(shows("禁言管理"), manager) << account;
+        EXPECT_FALSE(room->findChild<RVMoreView*>()->icon(RVMoreView::SlotMachine)->isSelected())
+            << "no count-down without a chance to come";
+        if (manager) {
+            tap("禁言管理");
+            EXPECT_TRUE(inSight<RVBlockUserViewController>());
+            EXPECT_EQ(server.requests("block.list").size(), 1U);
+        }
+        room->closedControllerWithSuspendShow(false);
+        settle();
+    }
+}
+
+TEST_F(GameRoomTest, ChatOnlyModeStopsThePictureKeepsTheChatAndRefusesRecordings) {
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap("更多");
+    tap("聊天模式");
+    EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::ChatOnly);
+    EXPECT_FALSE(room->player()->isPlaying());
+    EXPECT_EQ(room->player()->height(), Metrics::screenShortSide * 70 / 320);
+    EXPECT_FALSE(room->supportsOrientation(Orientation::Landscape));
+    chat.push(kGameRoom,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "还在聊"}});
+    drain();
+    settle();
+    EXPECT_TRUE(shows("还在聊"));
+
+    emit room->anchorView()->videoItemClick({});
+    settle();
+    EXPECT_TRUE(shows("聊天模式不能观看视频，请先切换到视频模式"));
+    tap("确定");
+    tap("更多");
+    EXPECT_TRUE(shows("返回视频"));
+    tap("返回视频");
+    EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::Live);
+    EXPECT_EQ(room->player()->height(), Metrics::screenShortSide * 180 / 320);
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+}
+
+TEST_F(GameRoomTest, TheDiagnosticsCodeOpensTheLiveInformationAndIsNeverSaid) {
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    const size_t received = chat.received.size();
+    tap(room->findChild<TextField*>());
+    type("/qzvk");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(shows("直播信息"));
+    advance(1s);
+    settle();
+    EXPECT_TRUE(shows("直播信息"));
+    EXPECT_TRUE(shows(QString("房间：%1").arg(kGameRoom)));
+    EXPECT_EQ(chat.received.size(), received);
+}
+
+TEST_F(GameRoomTest, AChangedHardwareDecodingSettingRestartsTheLiveStream) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
+    emit Notifications::shared().settingDidChange();
+    EXPECT_TRUE(room->player()->isPlaying()) << "an unchanged setting leaves the stream alone";
+    settings.hardDecode = !settings.hardDecode;
+    emit Notifications::shared().settingDidChange();
+    EXPECT_EQ(room->playback().liveModel()->hardDecode, settings.hardDecode);
+    EXPECT_FALSE(room->player()->isPlaying()) << "a new stream opens";
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+}
+
+TEST_F(GameRoomTest, ADeadChatServerLeavesTheRestOfTheRoomWorking) {
+    signIn();
+    chat.goDown();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    for (int second = 0; second < 30 && !find("连接聊天服失败"); ++second)
+        advance(1s);
+    ASSERT_TRUE(shows("连接聊天服失败"));
+    tap("确定");
+    EXPECT_TRUE(room->player()->isPlaying());
+
+    tap(room->findChild<TextField*>());
+    type("有人吗");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(shows("还没有连接到弹幕服务器"));
+    tap("确定");
+    tap("主播");
+    EXPECT_TRUE(waitUntil([room] { return !room->anchorView()->videos().empty(); }));
+    tap("排行榜");
+    EXPECT_TRUE(shows("周榜"));
+    room->closedControllerWithSuspendShow(false);
+    settle();
+    EXPECT_FALSE(inSight<PlayController>());
+}
+
+TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCostsItsPriceOnce) {
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    sandbox::Account& viewer = *world.findAccount("demo");
+    const qint64 gold = viewer.gold;
+    // Two of the 6600-gold gifts are more than the platform lets go unchecked.
+    constexpr int kGirlfriend = 4;
+    constexpr qint64 kCost = 2 * 6600;
+    room->giftView()->sendGiftIndex(kGirlfriend, 2);
+    ASSERT_TRUE(
+        waitUntil([this] { return !chat.received.empty() && chat.received.back()["cmdid"] == "Gift.Use"; }));
+    drain();
+    settle();
+    ASSERT_TRUE(inSight<RVSafePayController>());
+    EXPECT_EQ(viewer.gold, gold);
+    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, gold)
+        << "the balance lowered at sending is back";
+
+    viewer.spendingVerified = true;
+    const QJsonObject passed{{"cmdid", "notebcheck"},
+                             {"status", 2},
+                             {"roomid", QString::number(kGameRoom)},
+                             {"uid", QString::number(viewer.uid)}};
+    chat.push(kGameRoom, passed);
+    ASSERT_TRUE(waitUntil([&] { return viewer.gold == gold - kCost; }));
+    settle();
+    EXPECT_TRUE(shows("验证成功!"));
+    tap("确定");
+    drain();
+    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, gold - kCost);
+
+    chat.push(kGameRoom, passed);
+    drain();
+    settle();
+    EXPECT_TRUE(shows("验证成功!"));
+    EXPECT_EQ(viewer.gold, gold - kCost) << "a gift that went through is not sent again";
+}
+
+TEST_F(GameRoomTest, OnlyTheFirstRoomEverEnteredPointsOutTheRankTab) {
+    UserDefaults& defaults = UserDefaults::shared();
+    defaults.setValue(GuideReadingView::kEnterTimesKey, QString());
+    PlayController* warmUp = open<PlayController>(RVRoomConfig{.ID = PlayController::kWarmUpRoom});
+    EXPECT_FALSE(inSight<GuideReadingView>());
+    EXPECT_TRUE(defaults.value(GuideReadingView::kEnterTimesKey).toString().isEmpty());
+    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), &warmUp->chat());
+    EXPECT_TRUE(server.requests("static/v2.1/room/").empty()) << "the warm-up room asks for nothing";
+    warmUp->closedControllerWithSuspendShow(false);
+    settle();
+
+    enter(kGameRoom);
+    ASSERT_TRUE(inSight<GuideReadingView>());
+    const QPoint middle = screen().rect().center();
+    drag(middle, middle + QPoint(0, 100));
+    EXPECT_FALSE(inSight<GuideReadingView>());
+    press(Qt::Key_Escape);
+    enter(kGameRoom);
+    EXPECT_FALSE(inSight<GuideReadingView>());
+    EXPECT_EQ(defaults.value(GuideReadingView::kEnterTimesKey).toString(), "2");
+}
+
+TEST_F(GameRoomTest, KeywordsRainUprightAndNoticesRunOverTheLandscapeVideo) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    const QJsonObject keyword{
+        {"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}};
+    const QJsonObject notice{{"cmdid", "sysmsg"}, {"content", "今晚八点抽奖"}};
+    const QJsonObject elsewhere{
+        {"cmdid", "firebro"}, {"roomid", 101}, {"name", "阿光"}, {"ownername", "别家主播"}, {"bp", 3}};
+    chat.push(kGameRoom, keyword);
+    chat.push(kGameRoom, notice);
+    drain();
+    EXPECT_TRUE(room->keywordRain()->isShowing());
+    EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 0U)
+        << "no notices upright";
+
+    tap("全屏");
+    const size_t lines = room->barrageView()->lines().size();
+    chat.push(kGameRoom, notice);
+    chat.push(kGameRoom, elsewhere);
+    drain();
+    settle();
+    ASSERT_TRUE(room->noticeStrip()->isVisible());
+    EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 2U);
+    EXPECT_TRUE(room->noticeStrip()->runningTexts().join("").contains("今晚八点抽奖"));
+    EXPECT_EQ(room->barrageView()->lines().size(), lines) << "another room's firework is no chat line";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "Chat/View/RVKeyboardView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Platform/UserDefaults.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVPlayHeader.h"
@@ -329,6 +331,36 @@ TEST_F(GameRoomTour, TheRankPageShowsTheWeekAndAllTimeFansOnAPodium) {
     EXPECT_TRUE(shows("贡献 88.0万"));
     EXPECT_TRUE(shows("4")) << "the fourth place opens the rows";
     capture("room-rank-total");
+}
+
+TEST_F(GameRoomTour, TheFirstRoomPointsOutItsRanksAndTheMorePanelTurnsToChatOnly) {
+    launch();
+    UserDefaults::shared().setValue(GuideReadingView::kEnterTimesKey, QString());
+    signIn("admin");
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 5));
+    ASSERT_TRUE(inSight<GuideReadingView>());
+    capture("room-first-entry-guide");
+    tapAt({187, 500});
+    EXPECT_FALSE(inSight<GuideReadingView>());
+
+    ASSERT_TRUE(joined());
+    tap("更多");
+    EXPECT_TRUE(shows("禁言管理")) << "the demo manager may manage mutes";
+    capture("room-more-panel");
+    tap("聊天模式");
+    EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::ChatOnly);
+    capture("room-chat-only");
+    tap("返回直播");
+    EXPECT_TRUE(playsFor(room->player(), 5));
+
+    tap(room->findChild<TextField*>());
+    type("/qzvk");
+    press(Qt::Key_Return);
+    advance(1s);
+    settle();
+    EXPECT_TRUE(shows("直播信息"));
+    capture("room-live-info");
 }
 
 TEST_F(GameRoomTour, ALinkOpensItsRoom) {

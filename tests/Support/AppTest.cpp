@@ -124,6 +124,8 @@ void AppTest::launch(const QUrl& link) {
         Scope earlierRun;
         earlierRun.provide<DataFolder>(dataFolder.path());
         UserDefaults::shared().setValue("guidedVersion", DeviceTool::appVersion());
+        // The first room's guide too was seen.
+        UserDefaults::shared().setValue("enterLivingRoomTimes", "1");
     }
     application_ =
         std::make_unique<AppDelegate>(LaunchOptions{sandbox.clientSettings, dataFolder.path(), link});

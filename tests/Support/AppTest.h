@@ -24,7 +24,7 @@ protected:
 
     // The application
 
-    /// Starts the client, past the first-run guide unless `showsGuide` is set.
+    /// Starts the client, past the first-run guide and the first room's guide unless `showsGuide` is set.
     void launch(const QUrl& link = {});
     void quit();
     void restart();

@@ -30,6 +30,20 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// The sandbox makes its streams with the ffmpeg program, started from a test's threads: the child
+/// only runs that program.
+extern "C" const char* __tsan_default_options() {
+    return "die_after_fork=0";
+}
+
+/// Qt is not built with the thread sanitizer, which so cannot see its event queue hand a queued call, and
+/// what the call carries, from the thread that made it to the thread that runs it: the media player's
+/// events, made on its threads and read on the main one.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:QMetaObject::invokeMethodImpl\n"
+           "race:MediaPlayer::prepareToPlay\n";
+}
+
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }

@@ -21,6 +21,7 @@
 #include "Platform/UserDefaults.h"
 #include "Room/View/Portrait/PortraitPictures.h"
 #include "Ui/Pictures.h"
+#include "Ui/Trace.h"
 #include "User/View/LevelPictures.h"
 
 namespace rovane {
@@ -67,6 +68,7 @@ AppDelegate::~AppDelegate() {
 
 void AppDelegate::provideServices(const LaunchOptions& options) {
     scope_.provide<DataFolder>(options.dataFolder);
+    Trace::provideIfAsked(scope_);
     // Made now, so that they outlive the services that use them while they end.
     Clock::shared();
     Device::shared();

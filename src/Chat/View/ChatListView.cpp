@@ -117,20 +117,39 @@ ChatListView::ChatListView(ChatListLook look) : look_(std::move(look)), list_(ad
 
 void ChatListView::layoutChildren() {
     place(list_).fill();
-    // Lines that came before the list had its width, or while it had another, are laid out again once.
-    if (!lines_.empty() && lines_.back().cellWidth != width()) {
-        for (RVMessage& line : lines_)
-            line = RVMessage::make(line.type, line.originMessage, width(), look_.text);
-        showLines();
-    }
+    if (isVisible())
+        showWaitingLines();
+}
+
+void ChatListView::showEvent(QShowEvent* event) {
+    View::showEvent(event);
+    showWaitingLines();
 }
 
 void ChatListView::addMessage(const QJsonObject& command, ChatLineKind kind) {
-    append(RVMessage::make(kind, command, width(), look_.text));
+    append(RVMessage::make(kind, command, layoutWidth(), look_.text));
 }
 
 void ChatListView::addMessageTip(const QString& text, const QColor& color) {
-    append(RVMessage::tip(text, color, width(), look_.text));
+    append(RVMessage::tip(text, color, layoutWidth(), look_.text));
+}
+
+int ChatListView::layoutWidth() const {
+    // A hidden list, such as the game room's in landscape, lays out only the lines that it will show.
+    return isVisible() ? width() : RVMessage::kNotLaidOut;
+}
+
+void ChatListView::showWaitingLines() {
+    // Lines that came while the list was hidden, before it had its width or while it had another.
+    bool changed = std::exchange(linesWaiting_, false);
+    for (RVMessage& line : lines_) {
+        if (line.cellWidth != width()) {
+            line = RVMessage::make(line.type, line.originMessage, width(), look_.text);
+            changed = true;
+        }
+    }
+    if (changed)
+        showLines();
 }
 
 void ChatListView::cleanup() {
@@ -143,6 +162,10 @@ void ChatListView::append(RVMessage line) {
     lines_.push_back(std::move(line));
     if (lines_.size() > kMostLines)
         lines_.pop_front();
+    if (!isVisible()) {
+        linesWaiting_ = true;
+        return;
+    }
     if (!nextFrame_.isRunning())
         nextFrame_.start([this](Duration) {
             nextFrame_.stop();

@@ -50,6 +50,7 @@ public:
 protected:
     explicit ChatListView(ChatListLook look);
     void layoutChildren() override;
+    void showEvent(QShowEvent* event) override;
     /// A press on a line, by tap or long press as the list decides.
     void offerActionsOnSender(const RVMessage& line);
     ListView* list() const { return list_; }
@@ -57,12 +58,16 @@ protected:
 
 private:
     void append(RVMessage line);
+    int layoutWidth() const;
+    void showWaitingLines();
     void showLines();
     double rowHeight(const RVMessage& line) const;
 
     ChatListLook look_;
     ListView* list_;
     std::deque<RVMessage> lines_;
+    /// Lines came while the list was hidden.
+    bool linesWaiting_ = false;
     FrameTicker nextFrame_{FrameTicker::Motion::Settling};
 };
 

@@ -1,6 +1,7 @@
 #include "Chat/View/RVKeyboardView.h"
 
 #include "Chat/View/RVEmojiView.h"
+#include "Chat/View/RVMoreView.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
@@ -24,12 +25,16 @@ RVKeyboardView::RVKeyboardView()
       emoji_(barButton(topView_, "ic_liaotian_biaoqing_normal", "表情")),
       textField_(topView_->add<TextField>("加入我凡弹幕大军吧~", 14)),
       gift_(barButton(topView_, "ic_liaotian_liwu_normal", "礼物")),
+      more_(barButton(topView_, "ic_liaotian_more_normal", "更多")),
       emojiView_(add<RVEmojiView>(std::min(Screen::current().width(), Screen::current().height()))),
+      moreView_(add<RVMoreView>()),
       separator_(topView_->add<Hairline>()) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     topView_->setBackground(Qt::white);
     emoji_->setPicture("ic_jianpan_normal", Button::Selected);
     gift_->setPicture("ic_liaotian_liwu_pressed", Button::Pressed);
+    more_->setPicture("ic_guanbigengduo_normal", Button::Selected);
+    moreView_->hide();
     textField_->setBackground(Colors::pageBackground);
     textField_->setBorder(Colors::separator);
     textField_->setCornerRadius(5);
@@ -38,13 +43,16 @@ RVKeyboardView::RVKeyboardView()
     gift_->onClick([this] {
         // Pressed again while chosen, it only asks for the gifts once more.
         if (!gift_->isSelected()) {
-            emoji_->setSelected(false);
-            gift_->setSelected(true);
-            textField_->endEditing();
-            raise(false);
+            choose(gift_);
+            showPanel(nullptr);
             setState(State::Idle);
         }
         emit keyboardViewType(Kind::Gift);
+    });
+    more_->onClick([this] { toggleMore(); });
+    connect(moreView_, &RVMoreView::moreViewType, this, [this](RVMoreView::Item item) {
+        tapAction();
+        emit otherType(item);
     });
     connect(textField_, &TextField::submitted, this, [this] { send(); });
     connect(textField_, &TextInput::editingChanged, this, [this](bool editing) {
@@ -56,7 +64,8 @@ RVKeyboardView::RVKeyboardView()
         }
         emoji_->setSelected(false);
         gift_->setSelected(false);
-        raise(false);
+        more_->setSelected(false);
+        showPanel(nullptr);
         setState(State::Active);
         emit keyboardViewType(Kind::SystemKeyboard);
     });
@@ -83,16 +92,16 @@ void RVKeyboardView::layoutChildren() {
     place(topView_).left(0).top(0).fillWidth().height(kBarHeight);
     place(separator_).left(0).top(0).fillWidth().height(1);
     place(emoji_).left(12).top(12.5).size(kButtonSide, kButtonSide);
-    place(gift_).right(12).top(12.5).size(kButtonSide, kButtonSide);
+    place(more_).right(12).top(12.5).size(kButtonSide, kButtonSide);
+    place(gift_).leftOf(more_, 12).top(12.5).size(kButtonSide, kButtonSide);
     place(textField_).left(48).top(8.5).leftOf(gift_, 12).height(32);
     place(emojiView_).left(0).top(kBarHeight).fillWidth().height(RVEmojiView::kHeight);
+    place(moreView_).left(0).top(kBarHeight).fillWidth().height(RVMoreView::kHeight);
 }
 
 void RVKeyboardView::tapAction() {
-    textField_->endEditing();
-    emoji_->setSelected(false);
-    gift_->setSelected(false);
-    raise(false);
+    choose(nullptr);
+    showPanel(nullptr);
     setState(State::Idle);
 }
 
@@ -100,19 +109,40 @@ void RVKeyboardView::toggleEmoticons() {
     if (emoji_->isSelected()) {
         // The second press brings the text field back.
         emoji_->setSelected(false);
-        raise(false);
+        showPanel(nullptr);
         textField_->beginEditing();
         return;
     }
-    emoji_->setSelected(true);
-    gift_->setSelected(false);
-    textField_->endEditing();
-    raise(true);
+    choose(emoji_);
+    showPanel(emojiView_);
     setState(State::Active);
     emit keyboardViewType(Kind::EmojiOpened);
 }
 
-void RVKeyboardView::raise(bool panel) {
+void RVKeyboardView::toggleMore() {
+    if (more_->isSelected()) {
+        // Pressed again, the panel is refreshed once more and closes.
+        emit keyboardViewType(Kind::More);
+        return tapAction();
+    }
+    choose(more_);
+    showPanel(moreView_);
+    setState(State::Active);
+    emit keyboardViewType(Kind::More);
+}
+
+void RVKeyboardView::choose(Button* chosen) {
+    textField_->endEditing();
+    for (Button* button : {emoji_, gift_, more_})
+        button->setSelected(button == chosen);
+}
+
+void RVKeyboardView::showPanel(View* panel) {
+    if (panel) {
+        emojiView_->setVisible(panel == emojiView_);
+        moreView_->setVisible(panel == moreView_);
+    }
+    // Both panels are as tall.
     slideTo({0, panel ? -RVEmojiView::kHeight : 0}, kMove);
 }
 

@@ -6,18 +6,19 @@ namespace rovane {
 
 class Button;
 class RVEmojiView;
+class RVMoreView;
 class TextField;
 
-/// The game room's chat input: a bar with the emoticon button, the text field and the gift button, and below
-/// it the emoticon keyboard. Its host places it `kHeight` tall with only the bar in sight; it rises to show
-/// the panel. It sends nothing itself.
+/// The game room's chat input: a bar with the emoticon button, the text field, the gift and the more button,
+/// and below it the emoticon keyboard or the more panel. Its host places it `kHeight` tall with only the bar
+/// in sight; it rises to show the panel. It sends nothing itself.
 class RVKeyboardView : public View {
     Q_OBJECT
 
 public:
     enum class State { Idle = 0, Active = 1 };
     /// What the keyboard reports with `keyboardViewType`.
-    enum class Kind { EmojiOpened = 1, Gift = 2, SystemKeyboard = 4 };
+    enum class Kind { EmojiOpened = 1, Gift = 2, More = 3, SystemKeyboard = 4 };
     static constexpr int kBarHeight = 49;
     static constexpr int kHeight = kBarHeight + 205;
 
@@ -28,6 +29,7 @@ public:
     State state() const { return state_; }
     TextField* textField() const { return textField_; }
     RVEmojiView* emojiView() const { return emojiView_; }
+    RVMoreView* moreView() const { return moreView_; }
 
 signals:
     void keyboardViewType(RVKeyboardView::Kind kind);
@@ -35,6 +37,8 @@ signals:
     void sendResource(const QString& text);
     /// 0 opens the mascots' introduction, 1 the page that unlocks them.
     void emojiGoType(int type);
+    /// An item of the more panel was chosen, after the keyboard closed.
+    void otherType(int item);
     void keyboardStateDidChanged(RVKeyboardView::State state);
 
 protected:
@@ -42,7 +46,11 @@ protected:
 
 private:
     void toggleEmoticons();
-    void raise(bool panel);
+    void toggleMore();
+    /// Selects one bar button, or none, and ends typing.
+    void choose(Button* chosen);
+    /// Brings the bar up with that panel under it, or down with none.
+    void showPanel(View* panel);
     void setState(State state);
     void send();
 
@@ -50,7 +58,9 @@ private:
     Button* emoji_;
     TextField* textField_;
     Button* gift_;
+    Button* more_;
     RVEmojiView* emojiView_;
+    RVMoreView* moreView_;
     View* separator_;
     State state_ = State::Idle;
 };

@@ -138,6 +138,8 @@ RVMessage RVMessage::make(ChatLineKind type, const QJsonObject& command, int cel
     TextLayout::Options options{.font = font, .color = style.textColor, .width = cellWidth - style.textInset};
     StyledText runs = runsOf(type, Json(command), style, font);
     RVMessage line{type, cellWidth, command, {}, {}, plainText(runs)};
+    if (cellWidth == kNotLaidOut)
+        return line;
     if (style.shadow)
         line.shadowLayout = std::make_shared<const TextLayout>(inBlack(runs), options);
     line.textLayout = std::make_shared<const TextLayout>(std::move(runs), options);

@@ -34,6 +34,9 @@ struct ChatLineStyle {
 
 /// One line of a chat list, laid out once when it arrives.
 struct RVMessage {
+    /// The width of a line whose text is read but not yet laid out.
+    static constexpr int kNotLaidOut = -1;
+
     ChatLineKind type = ChatLineKind::Other;
     int cellWidth = 0;
     QJsonObject originMessage;

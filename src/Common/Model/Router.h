@@ -32,6 +32,8 @@ enum class Destination {
     Announcements,
     Feedback,
     GoLive,
+    /// From a game room's more panel.
+    PartnerGame,
 };
 
 /// Opens the pages of other features, on the stack that is showing. For a page that this version does

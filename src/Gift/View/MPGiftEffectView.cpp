@@ -72,8 +72,9 @@ MPGiftCell::MPGiftCell(bool isGame) {
     background_ = add<View>(isGame ? QColor(54, 167, 225) : QColor(0, 0, 27, 115));
     background_->setCornerRadius(kGiftRow.height() / 2.0);
     avatar_ = add<WebImageView>();
+    // A picture view rounds its own picture; a clip of its children would render it again at every
+    // picture of the video below.
     avatar_->setCornerRadius(20);
-    avatar_->setClipsToCorners(true);
     avatar_->downloadImage({}, "default_avatar");
     userName_->raise();
     giftLabel_->raise();
@@ -138,7 +139,6 @@ MPFireworkCell::MPFireworkCell() {
     plate->setFrame({20, 0, kFireworkRow.width(), kFireworkRow.height()});
     headView_ = add<ImageView>("default_avatar");
     headView_->setCornerRadius(20);
-    headView_->setClipsToCorners(true);
     headView_->setBackground(kHeadGrey);
     headView_->setBorder(kHeadGrey, 1);
     giftView_ = add<ImageView>();

@@ -7,6 +7,7 @@
 #include "Home/View/RoomListPage.h"
 #include "Platform/Random.h"
 #include "Ui/Screen.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 namespace {
@@ -136,6 +137,8 @@ void ChannelRecController::loadByCache(bool useCache) {
                                                      return section.lists.size() < 2;
                                                  });
                                                  reloadSections();
+                                                 if (!data_.empty())
+                                                     Trace::markNextPaint(collection_, "home");
                                                  header_->endRefreshing();
                                                  collection_->setEmptyType(EmptyType::NoData);
                                                  loadBannersAndPrograms(useCache);

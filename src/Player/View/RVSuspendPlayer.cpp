@@ -1,6 +1,7 @@
 #include "Player/View/RVSuspendPlayer.h"
 
 #include "Ui/Placement.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 
@@ -15,8 +16,10 @@ RVSuspendPlayer::~RVSuspendPlayer() = default;
 void RVSuspendPlayer::setPlayer(std::unique_ptr<MediaPlayer> player) {
     shutdownPlayer();
     player_ = std::move(player);
+    framesPainted_ = 0;
     if (!player_)
         return;
+    Trace::mark("play", player_->address());
     connect(player_.get(), &MediaPlayer::frameChanged, this, [this] { update(); });
     connect(player_.get(), &MediaPlayer::naturalSizeChanged, this, [this] { updateOutputSize(); });
     connect(player_.get(), &MediaPlayer::prepared, this, [this] { updateOutputSize(); });
@@ -73,6 +76,21 @@ void RVSuspendPlayer::paint(QPainter& painter) {
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(player_->videoRect(rect()), frame);
+    if (Trace::isOn())
+        tracePainted(frame);
+}
+
+void RVSuspendPlayer::tracePainted(const QImage& frame) {
+    // Views over the video repaint it too; only a new picture counts.
+    if (frame.cacheKey() == lastPainted_)
+        return;
+    lastPainted_ = frame.cacheKey();
+    if (++framesPainted_ == 1)
+        Trace::mark("first-frame");
+    const MediaStatistics statistics = player_->statistics();
+    Trace::setCounter("painted", framesPainted_);
+    Trace::setCounter("shown", statistics.framesShown);
+    Trace::setCounter("dropped", statistics.framesDropped);
 }
 
 void RVSuspendPlayer::showEvent(QShowEvent* event) {

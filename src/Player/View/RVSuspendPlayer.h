@@ -42,6 +42,7 @@ protected:
 
 private:
     void updateOutputSize();
+    void tracePainted(const QImage& frame);
 
     std::unique_ptr<MediaPlayer> player_;
     bool audioMode_ = false;
@@ -49,6 +50,8 @@ private:
     bool portrait_ = true;
     ImageView* audioView_ = add<ImageView>("player_audio");
     View* otherContainer_ = add<View>();
+    qint64 lastPainted_ = 0;
+    qint64 framesPainted_ = 0;
 };
 
 }  // namespace rovane

@@ -4,7 +4,11 @@
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVKeyboardView.h"
+#include "Chat/View/RVKeywordAnimView.h"
+#include "Chat/View/RVMoreView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
@@ -16,16 +20,19 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayInfoCenter.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFansSignController.h"
 #include "Room/View/RVFollowPop.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
+#include "Room/View/VARizoInfoController.h"
 #include "Room/View/VARizoRankView.h"
 #include "Ui/Pager.h"
 #include "Ui/Screen.h"
@@ -41,8 +48,15 @@ constexpr int kGiftEffectsBottom = 270;
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
 
-int portraitPlayerHeight() {
-    return Metrics::screenShortSide * 180 / 320;
+/// The notice strip, from the top of the landscape video.
+constexpr int kNoticeTop = 40;
+constexpr int kNoticeHeight = 40;
+constexpr auto kPartnerGameId = "13";
+/// Fans who may manage the room's mute list.
+constexpr qint64 kMuteListPermission = 10;
+
+int portraitPlayerHeight(bool chatMode) {
+    return Metrics::screenShortSide * (chatMode ? 70 : 180) / 320;
 }
 
 }  // namespace
@@ -80,6 +94,8 @@ void PlayController::makePlayer(std::unique_ptr<RVSuspend> carried) {
     } else {
         player_ = add<VideoPlayer>(config);
     }
+    notiBrgView_ = player_->gestureView()->add<RVNotiBrgCtnerView>();
+    notiBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
     playback_ = std::make_unique<RoomPlayback>(*player_);
     if (carried && roomInfo_)
         playback_->carryOver(carried->line, carried->quality);
@@ -104,10 +120,13 @@ void PlayController::connectPlayer() {
         RVGlobalObject::shared().saveData();
     });
     connect(player_, &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
-    connect(player_, &VideoPlayer::videoPlayerChatBackLiveClick, this, [this] { playback_->backToLive(); });
+    connect(player_, &VideoPlayer::videoPlayerChatBackLiveClick, this,
+            &PlayController::changeVideoOrChatMode);
     connect(playback_.get(), &RoomPlayback::signInWanted, this,
             [](const QString& reason) { Router::shared().showLoginGate(reason); });
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
+        if (readingView_)
+            readingView_->dispose();
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         player_->liveControl()->setFullScreen(landscape);
         chat_->turned(landscape);
@@ -125,19 +144,35 @@ void PlayController::addBottom() {
     scrollView_->setCurrentIndex(ChatPage);
     keyBoard_ = add<RVKeyboardView>();
     chat_ = std::make_unique<RoomChat>(*barrageView_, *player_, *playback_);
+    keywordAnmView_ = add<RVKeywordAnimView>();
     giftEffects_ = add<MPGiftEffectView>();
     giftView_ = add<MPGiftView>(GiftColorOption::light(true));
     gifts_ = std::make_unique<RoomGifts>(*giftView_);
-    connect(chat_.get(), &RoomChat::giftGiven, this,
-            [this](const QJsonObject& command) { giftEffects_->addGiftEffect(command, true); });
+    connect(chat_.get(), &RoomChat::giftGiven, this, [this](const QJsonObject& command) {
+        giftEffects_->addGiftEffect(command, true);
+        gifts_->giftEchoed(command);
+    });
+    connect(chat_.get(), &RoomChat::lineSaid, this, [this](bool own, const QString& content) {
+        if (isShowGift_ && !isLandscape() && scrollView_->currentIndex() == ChatPage)
+            keywordAnmView_->showAnm(own, content);
+    });
+    connect(chat_.get(), &RoomChat::noticeArrived, notiBrgView_, &RVNotiBrgCtnerView::addBarrage);
+    connect(chat_.get(), &RoomChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
+    connect(chat_.get(), &RoomChat::spendingChecked, this,
+            [this](const QJsonObject& result) { gifts_->spendingVerified(result, roomConfig_.ID); });
     connect(keyBoard_, &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
         if (kind == RVKeyboardView::Kind::Gift)
             gifts_->controlGiftClick(true);
+        else if (kind == RVKeyboardView::Kind::More)
+            refreshMorePanel();
     });
+    connect(keyBoard_, &RVKeyboardView::otherType, this, &PlayController::moreItemChosen);
+    connect(chat_.get(), &RoomChat::liveInfoWanted, this, &PlayController::needNaviToLiveInfo);
     connect(player_, &VideoPlayer::videoPlayerGiftClick, this, [this] { gifts_->controlGiftClick(false); });
     connect(player_, &VideoPlayer::videoPlayerEffectClick, this, [this](bool hidden) {
         RVStatTool::trackEvent("gamelive_gift_effective");
-        giftEffects_->setVisible(!hidden);
+        isShowGift_ = !hidden;
+        giftEffects_->setVisible(isShowGift_);
     });
 
     connect(playHeader_->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
@@ -162,6 +197,8 @@ void PlayController::viewDidLoad() {
     chat_->prepare();
     if (roomConfig_.ID == kWarmUpRoom)
         return;
+    if (CommonFunc::checkEnterTimesForKey(GuideReadingView::kEnterTimesKey) == 1)
+        showGuideReading();
     loadRoomInfo();
     RVCdnTool::shared().updateIPes();
     watch5Timer_.startOnce(kGuestReminder, [this] { watch5Finished(); });
@@ -172,6 +209,7 @@ void PlayController::viewDidLoad() {
         reloadPlayItem(roomConfig_);
     });
     connect(&notifications, &Notifications::userSignOut, this, [this] { reloadPlayItem(roomConfig_); });
+    connect(&notifications, &Notifications::settingDidChange, this, &PlayController::mineSettingDidChange);
     connect(&notifications, &Notifications::needLogin, this,
             [] { Router::shared().showLoginGate("您还未登录"); });
     connect(&notifications, &Notifications::needBind, this, [this] {
@@ -215,16 +253,23 @@ void PlayController::layoutChildren() {
     for (View* below : std::initializer_list<View*>{playHeader_, scrollView_, keyBoard_})
         below->setVisible(upright);
     place(giftView_).fill();
+    keywordAnmView_->setVisible(upright && scrollView_->currentIndex() == ChatPage);
+    place(keywordAnmView_).fill();
+    notiBrgView_->setVisible(!upright);
     if (!upright) {
         place(player_).fill();
+        // The overlays' view lies over the whole landscape player.
+        notiBrgView_->setGeometry(0, kNoticeTop, width(), kNoticeHeight);
         place(giftEffects_).fillWidth().top(0).height(kGiftEffectsHeight);
         return;
     }
-    place(player_).fillWidth().top(kPlayerTop).height(portraitPlayerHeight());
+    place(player_).fillWidth().top(kPlayerTop).height(portraitPlayerHeight(playback_->isChatMode()));
     place(giftEffects_).fillWidth().bottom(kGiftEffectsBottom).height(kGiftEffectsHeight);
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
     // The input bar travels with the chat page.
+    if (readingView_)
+        placeGuideReading();
     const int chatPageLeft = qRound((static_cast<double>(ChatPage) - scrollView_->position()) * width());
     place(keyBoard_)
         .left(chatPageLeft)
@@ -277,6 +322,7 @@ void PlayController::roomInfoArrived(const Json& data) {
                                {{"title", info.title}, {"anchor", info.nickname}});
     playback_->playRoom(info);
     liveAnchorView_->setModel(info);
+    keywordAnmView_->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
     gifts_->setRoomInfo(info);
     chat_->join(info);
     liveAnchorView_->loadVideoByHot(false, info.uid);
@@ -449,6 +495,8 @@ void PlayController::itemSelect(int index) {
 }
 
 void PlayController::videoItemClick(const RVVideoInfo& video) {
+    if (playback_->isChatMode())
+        return CommonFunc::showAlert("聊天模式不能观看视频，请先切换到视频模式");
     if (playback_->playsRecording())
         return playback_->playRecording(video);
     CommonFunc::showConfirm({}, "观看视频将退出直播间，您确定吗？", this, [this, video] {
@@ -468,6 +516,115 @@ void PlayController::showVideoToLiveAlert() {
         playback_->backToLive();
         scrollView_->setCurrentIndex(ChatPage);
     });
+}
+
+void PlayController::showGuideReading() {
+    readingView_ = add<GuideReadingView>();
+    setNeedsLayout();
+}
+
+void PlayController::placeGuideReading() {
+    const QRect tabs = playHeader_->tabs()->geometry().translated(playHeader_->pos());
+    // The rank tab is the last of the header's tabs.
+    const double tabWidth = tabs.width() / 3.0;
+    readingView_->setRankTab(
+        QRectF(tabs.left() + int(RankPage) * tabWidth, tabs.top(), tabWidth, RVPlayHeader::kHeight - 1));
+    place(readingView_).fill();
+}
+
+void PlayController::refreshMorePanel() {
+    RVStatTool::trackEvent("gamelive_keyboard_more");
+    RVMoreView* panel = keyBoard_->moreView();
+    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
+    if (RVGlobalObject::shared().isLogin()) {
+        panel->setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
+        panel->setTimeHideWithType(RVMoreView::SlotMachine, lottery.lefttime < 1);
+        panel->setTimeRemainWithType(RVMoreView::SlotMachine, lottery.lefttime);
+    } else {
+        panel->setTimeHideWithType(RVMoreView::SlotMachine, true);
+    }
+    const bool managesMutes = BarrageTool::shared().identity().userFansPermission >= kMuteListPermission;
+    // The partner game's entry belongs to its own rooms.
+    panel->setIconHidden(!playback_->liveModel() || playback_->liveModel()->gameId() != kPartnerGameId,
+                         RVMoreView::PartnerGift);
+    panel->setIconHidden(!managesMutes, RVMoreView::MuteList);
+}
+
+void PlayController::moreItemChosen(int item) {
+    switch (item) {
+    case RVMoreView::SlotMachine:
+        RVStatTool::trackEvent("gamelive_keyboard_tiger");
+        return Router::shared().open(Destination::SlotMachine);
+    case RVMoreView::TaskCentre:
+        if (!RVGlobalObject::shared().isLogin())
+            return Router::shared().showLoginGate("你还未登陆");
+        return Router::shared().open(Destination::TaskCentre);
+    case RVMoreView::ChatMode:
+        RVStatTool::trackEvent("live_chat_mode");
+        return changeVideoOrChatMode();
+    case RVMoreView::Settings:
+        return Router::shared().open(Destination::Settings);
+    case RVMoreView::Recharge:
+        RVStatTool::trackEvent("gamelive_recharge");
+        return gifts_->goRecharge();
+    case RVMoreView::MuteList:
+        return showBlockUserList();
+    default:
+        // The partner game's entries come with that game.
+        return Router::shared().open(Destination::PartnerGame);
+    }
+}
+
+void PlayController::changeVideoOrChatMode() {
+    const bool chatMode = !playback_->isChatMode();
+    playback_->setChatMode(chatMode);
+    keyBoard_->moreView()->setChatMode(!chatMode);
+    layoutNow();
+}
+
+void PlayController::showBlockUserList() {
+    if (!RVGlobalObject::shared().isLogin())
+        return Router::shared().showLoginGate("尚未登录，请先登录?");
+    if (BarrageTool::shared().identity().userFansPermission < kMuteListPermission)
+        return CommonFunc::showAlert("您没有权限管理禁言用户");
+    RVBlockUserViewController::show(roomConfig_.ID, {width(), height() - player_->geometry().bottom() - 1});
+}
+
+void PlayController::needNaviToLiveInfo() {
+    const RVRoomInfo info = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
+    RVPlayerInfo playerInfo;
+    if (const MediaPlayer* stream = player_->player()) {
+        const MediaStatistics statistics = stream->statistics();
+        playerInfo.size = stream->naturalSize();
+        playerInfo.framesShown = statistics.framesShown;
+        playerInfo.framesDropped = statistics.framesDropped;
+        if (statistics.audioSampleRate > 0)
+            playerInfo.audioCodec = QString("%1 Hz").arg(statistics.audioSampleRate);
+    }
+    RVPlayLineInfo lineInfo;
+    if (const RVPlayLiveModel* play = playback_->liveModel()) {
+        playerInfo.hardwareDecoding = play->hardDecode;
+        const QStringList& lines = play->cdnsConfig().lineNames;
+        lineInfo = {.lineName = lines.value(play->selectedRoute),
+                    .qualityName = play->getQualityName(),
+                    .cdn = play->cdn(),
+                    .address = play->getPlayUrl()};
+        playerInfo.remoteAddress = QUrl(lineInfo.address).host();
+    }
+    const RVPlayInfoCenter center({.roomId = info.ID, .title = info.title, .nickname = info.nickname},
+                                  playerInfo, lineInfo);
+    VARizoInfoController::present(center.content());
+}
+
+void PlayController::mineSettingDidChange() {
+    const RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
+    const RVPlayLiveModel* play = playback_->liveModel();
+    if (playback_->isLive() && play->hardDecode != settings.hardDecode) {
+        if (player_->isVideoLoaded())
+            playback_->stop();
+        playback_->play();
+    }
+    player_->setConfig({.barrageConfig = settings.barrageConfig, .hardDecode = settings.hardDecode});
 }
 
 void PlayController::closedControllerWithSuspendShow(bool suspendShow) {

@@ -12,9 +12,12 @@ namespace rovane {
 class MPGiftEffectView;
 class MPGiftView;
 class Pager;
+class GuideReadingView;
 class RVBarrageView;
 class RVChangeRoomView;
 class RVKeyboardView;
+class RVKeywordAnimView;
+class RVNotiBrgCtnerView;
 class RVPlayHeader;
 class RVSuspend;
 class VARizoAnchorView;
@@ -45,6 +48,8 @@ public:
     RVPlayHeader* header() const { return playHeader_; }
     VARizoAnchorView* anchorView() const { return liveAnchorView_; }
     RVBarrageView* barrageView() const { return barrageView_; }
+    RVKeywordAnimView* keywordRain() const { return keywordAnmView_; }
+    RVNotiBrgCtnerView* noticeStrip() const { return notiBrgView_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -81,6 +86,16 @@ private:
     void itemSelect(int index);
     void videoItemClick(const RVVideoInfo& video);
     void showVideoToLiveAlert();
+    /// On the first room ever entered, the rank tab is pointed out.
+    void showGuideReading();
+    void placeGuideReading();
+    /// The more panel shows what this viewer may use in this room.
+    void refreshMorePanel();
+    void moreItemChosen(int item);
+    void changeVideoOrChatMode();
+    void showBlockUserList();
+    void needNaviToLiveInfo();
+    void mineSettingDidChange();
     void destoryPlayerController();
     bool isLandscape() const;
 
@@ -101,9 +116,16 @@ private:
     RVBarrageView* barrageView_ = nullptr;
     RVKeyboardView* keyBoard_ = nullptr;
     RVChangeRoomView* changeRoomView_ = nullptr;
+    QPointer<GuideReadingView> readingView_;
     MPGiftEffectView* giftEffects_ = nullptr;
+    /// Over the chat page in portrait.
+    RVKeywordAnimView* keywordAnmView_ = nullptr;
+    /// Over the landscape video.
+    RVNotiBrgCtnerView* notiBrgView_ = nullptr;
     MPGiftView* giftView_ = nullptr;
     std::unique_ptr<RoomGifts> gifts_;
+    /// The viewer may switch gift effects and keyword rain off.
+    bool isShowGift_ = true;
     bool isFanSign_ = false;
     bool barItemCanSelect_ = true;
     bool left_ = false;

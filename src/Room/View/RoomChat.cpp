@@ -7,13 +7,23 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
+#include "Gift/Model/RVFireTool.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Pay/View/RVSafePayController.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
+namespace {
+
+/// Typed as a line, it opens the diagnostics of the play instead of being said.
+constexpr auto kLiveInfoCode = "/qzvk";
+constexpr Duration kLiveInfoDelay = 1s;
+
+}  // namespace
 
 RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback)
     : list_(list), player_(player), playback_(playback) {
@@ -87,6 +97,8 @@ void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
     if (!RoomChatRules::maySendLine(*this))
         return;
     BarrageTool& client = BarrageTool::shared();
+    if (text == kLiveInfoCode)
+        return Clock::after(kLiveInfoDelay, this, [this] { emit liveInfoWanted(); });
     playback_.reportSilenceBroken();
     RVChatMessage line;
     line.text = text;
@@ -113,13 +125,32 @@ void RoomChat::didRecivedGift(const QJsonObject& command, const QString&) {
 
 void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
     RVGlobalObject& global = RVGlobalObject::shared();
-    if (global.isLogin() && line.fromuid == global.user.uid && line.nbro == 0) {
+    const bool own = global.isLogin() && line.fromuid == global.user.uid;
+    if (own && line.nbro == 0) {
         ++global.user.colorBrgInfo.totalCnt;
         ++global.user.colorBrgInfo.crrMsgAddCnt;
         global.user.colorBrgInfo.checkMsgCnt();
     }
+    emit lineSaid(own, line.dict["content"].toString());
     list_.addMessage(command, ChatLineKind::Chat);
     fly(line);
+    Trace::setCounter("chat-lines", ++linesHeard_);
+}
+
+void RoomChat::didRecivedBarrageMessage(const QJsonObject& command, const QString&, int kind) {
+    constexpr int kOtherRoomsFirework = 1;
+    constexpr int kSystemMessage = 2;
+    if (!showsOverLandscapeLive())
+        return;
+    if (kind == kSystemMessage)
+        emit noticeArrived({.content = Json(command)["content"].safeString()});
+    else if (kind == kOtherRoomsFirework)
+        emit noticeArrived(RVFireTool::fireworkNotice(Json(command)));
+}
+
+bool RoomChat::showsOverLandscapeLive() const {
+    return Device::shared().orientation() == Orientation::Landscape &&
+           player_.currentStyle() == VideoPlayer::Style::Live;
 }
 
 void RoomChat::didRecivedWelcome(const QJsonObject& command, const QString&) {
@@ -141,10 +172,24 @@ void RoomChat::didRecivedFirework(const QJsonObject& command) {
         RoomChatRules::fireworkAnswered(answer);
 }
 
+void RoomChat::didRecieveSafePayMsg(const QJsonObject&) {
+    if (const std::optional<RVRoomConfig>& room = RVGlobalObject::shared().roomConfig)
+        RVSafePayController::present(room->ID);
+    emit spendingHeldBack();
+}
+
+void RoomChat::didRecivedGoldUpCheck(const QJsonObject& command) {
+    RVSafePayTool::didRecivedGoldUpCheck(Json(command), true);
+    emit spendingHeldBack();
+}
+
+void RoomChat::didRecivedUpSMSResult(const QJsonObject& command) {
+    emit spendingChecked(command);
+}
+
 void RoomChat::fly(const RVChatMessage& line) {
-    const bool landscape = Device::shared().orientation() == Orientation::Landscape;
     const RVBarrageConfig& look = RVGlobalObject::shared().playerSettings.barrageConfig;
-    if (!landscape || player_.currentStyle() != VideoPlayer::Style::Live)
+    if (!showsOverLandscapeLive())
         return;
     const QString text = RoomChatRules::flyingText(line);
     if (text.isEmpty())

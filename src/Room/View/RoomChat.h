@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chat/Model/RVNotiModel.h"
 #include "Network/Barrage/RVBarrageDelegate.h"
 
 #include <QObject>
@@ -45,19 +46,36 @@ public:
     void didRecivedBlockUserNotify(const QJsonObject& command) override;
     void didRecivedLiveStatusChangedNotify(const QJsonObject& command) override;
     void didRecivedFirework(const QJsonObject& command) override;
+    void didRecivedBarrageMessage(const QJsonObject& command, const QString& text, int kind) override;
+    void didRecieveSafePayMsg(const QJsonObject& command) override;
+    void didRecivedGoldUpCheck(const QJsonObject& command) override;
+    void didRecivedUpSMSResult(const QJsonObject& command) override;
 
 signals:
     /// Whether the viewer follows the anchor, once the chat knows it.
     void followStateKnown(bool followed);
     /// A gift's command, for its row over the chat.
     void giftGiven(const QJsonObject& command);
+    /// The platform holds the viewer's spending back until a check, which `spendingChecked` answers.
+    void spendingHeldBack();
+    void spendingChecked(const QJsonObject& result);
+    /// A chat line, which may be one of the room's keywords; `own` for the viewer's.
+    void lineSaid(bool own, const QString& content);
+    /// For the strip over the landscape video.
+    void noticeArrived(const RVNotiModel& notice);
+    /// The viewer typed the code that opens the play's diagnostics.
+    void liveInfoWanted();
 
 private:
     void fly(const RVChatMessage& line);
+    /// Notices and flying lines show in landscape over a live stream only.
+    bool showsOverLandscapeLive() const;
 
     RVBarrageView& list_;
     VideoPlayer& player_;
     RoomPlayback& playback_;
+    /// Chat lines since the room opened, for the benchmarks.
+    qint64 linesHeard_ = 0;
 };
 
 }  // namespace rovane

@@ -68,11 +68,43 @@ void RoomGifts::sendGiftIndex(int index, int count) {
         return CommonFunc::showConfirm("金币不足", "前往充值", this, [this] { goRecharge(); });
     QJsonObject command = gift.toJson();
     command["count"] = count;
-    if (!chat.sendGiftCommand(command))
-        return;
+    keptGift_ = KeptGift{.command = command, .gift = gift, .count = count};
+    send(*keptGift_);
+}
+
+bool RoomGifts::send(const KeptGift& kept) {
+    if (!BarrageTool::shared().sendGiftCommand(kept.command))
+        return false;
     CommonFunc::showTip("礼物已送达");
-    if (gift.coinType == qint64(CoinType::Coin) || inGold)
-        lower(inGold ? CoinType::Gold : CoinType::Coin, cost);
+    const qint64 cost = kept.gift.price * kept.count;
+    if (kept.gift.coinType == qint64(CoinType::Gold))
+        lower(CoinType::Gold, cost);
+    else if (kept.gift.coinType == qint64(CoinType::Coin))
+        lower(CoinType::Coin, cost);
+    return true;
+}
+
+void RoomGifts::giftHeldBack() {
+    RVUser::userRichUpdate();
+}
+
+void RoomGifts::giftEchoed(const QJsonObject& command) {
+    const Json data = Json(command)["data"];
+    if (keptGift_ && data["uid"].safeString() == RVGlobalObject::shared().user.uid &&
+        data["pid"].safeString() == keptGift_->gift.ID)
+        keptGift_.reset();
+}
+
+void RoomGifts::spendingVerified(const QJsonObject& result, const QString& roomId) {
+    constexpr int kPassed = 2;
+    const Json answer(result);
+    if (answer["status"].safeInt() != kPassed)
+        return;
+    const bool ours = answer["roomid"].safeString() == roomId &&
+                      answer["uid"].safeString() == RVGlobalObject::shared().user.uid;
+    if (ours && keptGift_ && send(*keptGift_))
+        keptGift_.reset();
+    CommonFunc::showAlert("提示", "验证成功!");
 }
 
 void RoomGifts::fireIndex(int index) {

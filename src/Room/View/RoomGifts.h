@@ -28,13 +28,30 @@ public:
     void fireIndex(int index);
     void goRecharge();
 
+    /// The platform held a gift back for the consumption-safety check: the balance it lowered comes back.
+    void giftHeldBack();
+    /// The server showed the viewer's own gift: it went through and is not kept for a resend.
+    void giftEchoed(const QJsonObject& command);
+    /// The check passed: the gift that was held back in this room goes again.
+    void spendingVerified(const QJsonObject& result, const QString& roomId);
+
 private:
+    struct KeptGift {
+        QJsonObject command;
+        RVGiftModel gift;
+        int count = 0;
+    };
+
     void showFireworks();
+    /// Sends the gift, and lowers the balance by what it costs only when it was written.
+    bool send(const KeptGift& kept);
     void lower(CoinType type, qint64 amount);
 
     MPGiftView& panel_;
     std::vector<RVGiftModel> giftList_;
     bool firesAllowed_ = true;
+    /// The viewer's last gift until the server shows it, for a resend after the safety check.
+    std::optional<KeptGift> keptGift_;
 };
 
 }  // namespace rovane

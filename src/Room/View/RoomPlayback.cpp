@@ -119,6 +119,19 @@ void RoomPlayback::stop() {
     player_.stop();
 }
 
+void RoomPlayback::setChatMode(bool chatMode) {
+    if (!liveModel_ || liveModel_->chatMode == chatMode)
+        return;
+    if (chatMode) {
+        stop();
+        liveModel_->chatMode = true;
+        return player_.setCurrentStyle(VideoPlayer::Style::ChatOnly);
+    }
+    liveModel_->chatMode = false;
+    player_.setCurrentStyle(VideoPlayer::Style::Live);
+    play();
+}
+
 void RoomPlayback::playRecording(const RVVideoInfo& video) {
     if (!liveModel_)
         return;

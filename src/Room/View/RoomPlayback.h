@@ -48,6 +48,9 @@ public:
     /// The network turned to mobile data: unless the viewer accepted it, the play stops and asks.
     void mobileNetworkCame();
     bool playsRecording() const { return liveModel_ && !liveModel_->liveOrVideo; }
+    /// Only the chat, under a slim bar: nothing plays until the viewer asks for the video again.
+    void setChatMode(bool chatMode);
+    bool isChatMode() const { return liveModel_ && liveModel_->chatMode; }
 
     /// Plays on air; shows why not otherwise.
     void liveStatusDidChanged(LiveStatus status);

@@ -1,0 +1,43 @@
+#include "Room/View/VARizoInfoController.h"
+
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/Screen.h"
+#include "Ui/ScrollView.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kMargin = 15;
+constexpr int kTitleHeight = 44;
+constexpr int kCloseSide = 28;
+
+}  // namespace
+
+VARizoInfoController::VARizoInfoController(const QString& logInfo)
+    : Page(Qt::white),
+      title_(add<Label>("直播信息", 16, Colors::text, Qt::AlignCenter)),
+      scroller_(add<ScrollView>()),
+      text_(scroller_->content()->add<Label>(logInfo, 12, Colors::detailText)),
+      closeBtn_(add<Button>(Icon{"room_pop_close", "关闭"})) {
+    setCornerRadius(5);
+    setClipsToCorners(true);
+    text_->setMaxLines(0);
+    text_->setLineSpacing(4);
+    closeBtn_->onClick([this] { dismiss(); });
+}
+
+void VARizoInfoController::present(const QString& logInfo) {
+    Screen::current().presentCard(std::make_unique<VARizoInfoController>(logInfo), kSize);
+}
+
+void VARizoInfoController::layoutChildren() {
+    place(title_).fillWidth().top(0).height(kTitleHeight);
+    place(closeBtn_).size(kCloseSide, kCloseSide).top(8).right(8);
+    place(scroller_).fillWidth().below(title_).bottom(kMargin);
+    const int textWidth = width() - 2 * kMargin;
+    place(text_).left(kMargin).top(0).width(textWidth).height(text_->heightForWidth(textWidth));
+    scroller_->setContentLength(text_->height());
+}
+
+}  // namespace rovane

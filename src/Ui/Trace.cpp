@@ -1,0 +1,81 @@
+#include "Ui/Trace.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace rovane {
+namespace {
+
+constexpr std::chrono::seconds kCounterInterval{1};
+
+/// Watches one widget for its next paint, then goes.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* widget, QString name) : QObject(widget), name_(std::move(name)) {
+        widget->installEventFilter(this);
+        widget->update();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            Trace::mark(name_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    const QString name_;
+};
+
+}  // namespace
+
+Trace::Trace(const QString& path) : file_(path) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        qWarning("Cannot write the trace %s", qPrintable(path));
+}
+
+void Trace::provideIfAsked(Scope& scope) {
+    const QString path = qEnvironmentVariable("ROVANE_TRACE");
+    if (!path.isEmpty())
+        scope.provide<Trace>(path);
+}
+
+void Trace::mark(const QString& name, const QString& value) {
+    if (Trace* trace = Scope::find<Trace>())
+        trace->write(name, value);
+}
+
+void Trace::markNextPaint(QWidget* widget, const QString& name) {
+    if (isOn())
+        new PaintWatch(widget, name);
+}
+
+void Trace::setCounter(const QString& name, qint64 value) {
+    Trace* trace = Scope::find<Trace>();
+    if (!trace)
+        return;
+    trace->counters_[name] = value;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - trace->countersWritten_ < kCounterInterval)
+        return;
+    trace->countersWritten_ = now;
+    QStringList values;
+    for (const auto& [counter, count] : trace->counters_)
+        values << QString("%1=%2").arg(counter).arg(count);
+    trace->write("counters", values.join(' '));
+}
+
+void Trace::write(const QString& name, const QString& values) {
+    // The benchmark compares these times with its own, so they come from the monotonic clock rather
+    // than from `Clock`, which a test may move.
+    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    const QString line = QString("%1 %2%3%4\n")
+                             .arg(double(now.count()) / 1000, 0, 'f', 3)
+                             .arg(name, values.isEmpty() ? "" : " ", values);
+    file_.write(line.toUtf8());
+}
+
+}  // namespace rovane

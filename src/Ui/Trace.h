@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Scope.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <map>
+
+class QWidget;
+
+namespace rovane {
+
+/// Marks for the benchmarks, kept only when the environment variable ROVANE_TRACE names a file. Each
+/// is one line, "<milliseconds on the monotonic clock> <name> <value>...". Without the variable every
+/// call finds no trace and returns.
+class Trace {
+public:
+    explicit Trace(const QString& path);
+
+    /// Puts a trace in the scope when the environment asks for one.
+    static void provideIfAsked(Scope& scope);
+    static bool isOn() { return Scope::find<Trace>() != nullptr; }
+
+    static void mark(const QString& name, const QString& value = {});
+    /// Marks when `widget` is next painted.
+    static void markNextPaint(QWidget* widget, const QString& name);
+    /// A counter, written with the others at most once a second.
+    static void setCounter(const QString& name, qint64 value);
+
+private:
+    void write(const QString& name, const QString& values = {});
+
+    QFile file_;
+    std::map<QString, qint64> counters_;
+    std::chrono::steady_clock::time_point countersWritten_;
+};
+
+}  // namespace rovane
