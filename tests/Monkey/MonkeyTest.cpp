@@ -1,3 +1,4 @@
+#include "Media/MediaPlayer.h"
 #include "Platform/ImagePicker.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Support/AppTest.h"
@@ -156,7 +157,7 @@ protected:
         }
         std::cout << "seed " << seed << ": " << steps << " steps clean, " << stepsWithMiniPlayer_
                   << " with the mini player, " << stepsInLandscape_ << " in landscape, " << stepsInBackground_
-                  << " in the background, through "
+                  << " in the background, at most " << mostPlayers_ << " players at once, through "
                   << QStringList(pagesSeen_.begin(), pagesSeen_.end()).join(", ").toStdString() << '\n';
     }
 
@@ -281,6 +282,7 @@ private:
         EXPECT_FALSE(screen().isTouching()) << "A touch stayed down after the finger lifted";
         for (const View* view : allInSight<View>())
             EXPECT_FALSE(view->isPressed()) << view->metaObject()->className() << " stayed pressed";
+        mostPlayers_ = std::max(mostPlayers_, MediaPlayer::runningEngines());
         stepsInLandscape_ += Device::shared().orientation() == Orientation::Landscape;
         stepsInBackground_ += Device::shared().isInBackground();
         EXPECT_TRUE(screen().topPage()) << "No page is showing";
@@ -313,6 +315,7 @@ private:
     std::set<QString> pagesSeen_;
     int stepsWithMiniPlayer_ = 0;
     int stepsInLandscape_ = 0;
+    int mostPlayers_ = 0;
     int stepsInBackground_ = 0;
 };
 
