@@ -36,8 +36,7 @@ Response avatar(const World& world, const Request& request) {
     });
 }
 
-Response icon(const Request& request) {
-    const QString emoji = QString::fromUtf8(QByteArray::fromHex(request.captures[0].toLatin1()));
+Response emojiIcon(const QString& emoji) {
     return pictureResponse(
         {136, 136},
         [&](QPainter& painter, const QRectF& area) {
@@ -46,12 +45,19 @@ Response icon(const Request& request) {
         true);
 }
 
+Response icon(const Request& request) {
+    return emojiIcon(QString::fromUtf8(QByteArray::fromHex(request.captures[0].toLatin1())));
+}
+
 }  // namespace
 
 void addPictureRoutes(Sandbox& sandbox) {
     Server& server = sandbox.server;
     server.get("pictures/cover/{}.jpg", std::bind_front(cover, std::cref(sandbox.world)));
     server.get("pictures/icon/{}.png", icon);
+    // The client's own stand-in for a female anchor's gift of type 5 points at the platform's uploads.
+    server.get("uploads/2016/10/giftmicon-2016101015385131802.png",
+               [](const Request&) { return emojiIcon("👨"); });
     server.get("avatars/{}/{}/{}", std::bind_front(avatar, std::cref(sandbox.world)));
 }
 

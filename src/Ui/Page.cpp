@@ -45,17 +45,22 @@ void Page::setStatusBarStyle(StatusBarStyle style) {
         Screen::current().updateStatusBar();
 }
 
+void Page::loadViewIfNeeded() {
+    if (!std::exchange(loaded_, true))
+        viewDidLoad();
+}
+
 void Page::beginTransition(bool appearing) {
     if (appearing == onScreen_)
         return;
     onScreen_ = appearing;
     inTransition_ = true;
-    if (appearing && !std::exchange(loaded_, true))
-        viewDidLoad();
-    if (appearing)
+    if (appearing) {
+        loadViewIfNeeded();
         viewWillAppear();
-    else
+    } else {
         viewWillDisappear();
+    }
     if (Page* child = activeChild())
         child->beginTransition(onScreen_);
 }

@@ -47,6 +47,8 @@ public:
     /// From `viewWillAppear` to `viewWillDisappear`.
     bool isOnScreen() const { return onScreen_; }
 
+    /// Builds the page's views once, as its first appearance would, without showing it.
+    void loadViewIfNeeded();
     /// For containers: sends the "will" event, here and to the active child.
     void beginTransition(bool appearing);
     /// For containers: sends the "did" event of the transition that was begun.

@@ -223,6 +223,23 @@ TEST_F(PortraitFireworkTour, TheLastFireworkToRunOutStillExplodesWhenTheServerSa
     EXPECT_EQ(container->playing(), 2u);
 }
 
+TEST_F(PortraitFireworkTour, ANewcomerWaitsBehindTheFireworkOnShow) {
+    light(1, 3, "甲");
+    light(2, 3, "乙");
+    light(3, 3, "丙", 2);
+    light(4, 3, "丁");
+    settle();
+    EXPECT_TRUE(shows("甲 送的")) << "the first keeps the tip while the others arrive";
+    advance(2s);
+    EXPECT_TRUE(shows("丁 送的 黄金烟花（58s）")) << "when 丙 runs out the tip moves two on from the first";
+    light(5, 3, "戊");
+    settle();
+    EXPECT_TRUE(shows("丁 送的")) << "and keeps it when another arrives";
+    explode(4);
+    settle();
+    EXPECT_TRUE(shows("甲 送的")) << "an exploded firework leaves the tip";
+}
+
 TEST_F(PortraitFireworkTour, ARoomSwitchForgetsEverything) {
     light(1, 3);
     light(2, 4);

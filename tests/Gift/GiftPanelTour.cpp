@@ -69,10 +69,13 @@ protected:
 TEST_F(GiftPanelTour, AGiftIsChosenCountedSentAndPaidFor) {
     openPanel();
     EXPECT_TRUE(shows("200000"));
+    EXPECT_FALSE(find("赠送")->isEnabled()) << "nothing chosen yet";
     capture("gift-panel");
     tap("棒棒糖");
-    tap("1");
-    EXPECT_EQ(panel->count(), 10);
+    EXPECT_EQ(panel->count(), 1);
+    tap("棒棒糖");
+    EXPECT_EQ(panel->count(), 10) << "a second tap on the chosen gift counts on";
+    capture("gift-panel-chosen");
     tap("赠送");
     settle();
     EXPECT_EQ(sandbox.world.findAccount("demo")->gold, kDemoGold - 1000);
@@ -84,37 +87,173 @@ TEST_F(GiftPanelTour, AGiftIsChosenCountedSentAndPaidFor) {
     EXPECT_EQ(recharges, 1);
 }
 
+TEST_F(GiftPanelTour, RepeatedTapsStepThroughTheCountsAndAnotherGiftStartsAtOne) {
+    openPanel();
+    QStringList badges;
+    for (int taps = 0; taps < 8; ++taps) {
+        tap("玫瑰");
+        badges << nearest<MPGiftButton>(find("玫瑰"))->badge();
+    }
+    EXPECT_EQ(badges, QStringList({" x1  ", " x10  ", " x25  ", " x66  ", " x233  ", " x520  ", " x1314  ",
+                                   " x1  "}));
+    tap("玫瑰");
+    tap("棒棒糖");
+    EXPECT_EQ(panel->count(), 1);
+    EXPECT_FALSE(nearest<MPGiftButton>(find("玫瑰"))->isSelected());
+}
+
 TEST_F(GiftPanelTour, TheFireworkPageGreysWhatTheTierForbids) {
+    RVGlobalObject::shared().user.slevel.pos = 4;
+    panel->setFireworks(RVUseFireworkModel::onSale());
     openPanel();
     tap("烟花");
     settle();
     capture("gift-panel-fireworks");
     EXPECT_FALSE(find("燃放")->isEnabled()) << "nothing chosen yet";
+    EXPECT_FALSE(shows("赠送"));
+    const auto allowed = [](const QString& name) { return find(name)->isEnabled(); };
+    EXPECT_TRUE(allowed("白银烟花") && allowed("黄金烟花") && allowed("白金烟花"));
+    EXPECT_FALSE(allowed("钻石烟花") || allowed("王者烟花"));
+    tap("钻石烟花");
+    EXPECT_FALSE(find("燃放")->isEnabled());
     tap("白金烟花");
     EXPECT_TRUE(shows("10000")) << "the selected firework shows its price in place of its name";
     tap("燃放");
     ASSERT_EQ(lit.size(), 1u);
     EXPECT_EQ(lit[0], 2);
     tap("背包");
-    EXPECT_EQ(eventNames().count("gift_switch"), 2) << "one for each tab";
+    settle();
     EXPECT_EQ(events.back().label, "背包");
+    const qsizetype switches = eventNames().count("gift_switch");
     tap("礼物");
-    EXPECT_EQ(eventNames().count("gift_switch"), 2) << "the gifts are no switch worth counting";
+    settle();
+    EXPECT_EQ(eventNames().count("gift_switch"), switches) << "the gifts are no switch worth counting";
+    EXPECT_TRUE(shows("赠送"));
+}
+
+TEST_F(GiftPanelTour, SwipingTurnsThroughTheSectionsAndTheTabsFollow) {
+    openPanel();
+    MPGiftPortraitView* page = panel->portraitView();
+    const QPoint right = centerOf(page) + QPoint(140, -20);
+    const QPoint left = right - QPoint(280, 0);
+    EXPECT_EQ(page->dotCount(), 2) << "ten gifts fill two pages";
+    drag(right, left);
+    settle();
+    EXPECT_EQ(page->section(), MPGiftPage::Gifts);
+    EXPECT_EQ(page->currentDot(), 1);
+    EXPECT_TRUE(shows("城堡")) << "the ninth and tenth gifts open the second page";
+    drag(right, left);
+    settle();
+    EXPECT_EQ(page->section(), MPGiftPage::Fireworks);
+    EXPECT_EQ(page->topBar()->type(), 1);
+    EXPECT_TRUE(shows("燃放"));
+    const size_t requests = server.requests("prop.packageList").size();
+    pressAt(right);
+    moveTo(right - QPoint(100, 0));
+    moveTo(left);
+    EXPECT_EQ(page->section(), MPGiftPage::Fireworks) << "nothing changes between pages";
+    clock.advance(200ms);
+    release();
+    settle();
+    EXPECT_EQ(page->section(), MPGiftPage::Backpack);
+    EXPECT_EQ(page->topBar()->type(), 2);
+    EXPECT_FALSE(shows("燃放")) << "the backpack has no bar";
+    EXPECT_EQ(server.requests("prop.packageList").size(), requests + 1);
+    ASSERT_TRUE(shows("洛凡币兑换券"));
+    drag(left, right);
+    drag(left, right);
+    settle();
+    EXPECT_EQ(page->section(), MPGiftPage::Gifts);
+    EXPECT_EQ(page->topBar()->type(), 0);
+    tap("背包");
+    settle();
+    EXPECT_EQ(server.requests("prop.packageList").size(), requests + 1) << "the backpack is loaded";
 }
 
 TEST_F(GiftPanelTour, TheChosenGiftCarriesTheCountInEachLayout) {
     openPanel();
     tap("棒棒糖");
-    tap("1");
+    tap("棒棒糖");
     EXPECT_TRUE(shows(" x10  "));
     Device::shared().rotateTo(Orientation::Landscape);
     panel->showPortrait(false);
     settle();
+    capture("gift-panel-landscape-chosen");
     EXPECT_TRUE(shows("x10"));
     EXPECT_FALSE(shows(" x10  "));
-    EXPECT_TRUE(shows("道具")) << "the landscape bar names the backpack by what it holds";
+    tap("赠送");
+    settle();
+    EXPECT_EQ(sandbox.world.findAccount("demo")->gold, kDemoGold - 1000) << "ten, as chosen in portrait";
+    tap("道具");
+    settle();
+    capture("gift-panel-landscape-backpack");
+    ASSERT_TRUE(shows("洛凡币兑换券"));
+    EXPECT_FALSE(shows("赠送"));
+    EXPECT_FALSE(shows("金币 : ")) << "the backpack needs no balance";
+    tap("烟花");
+    settle();
+    capture("gift-panel-landscape-fireworks");
+    EXPECT_TRUE(shows("燃放"));
+    const qsizetype switches = eventNames().count("gift_switch");
     panel->cleanData();
-    EXPECT_FALSE(find("赠送")->isEnabled());
+    panel->setDatas(gifts);
+    Device::shared().rotateTo(Orientation::Portrait);
+    panel->showPortrait(true);
+    settle();
+    EXPECT_TRUE(shows("赠送")) << "the new room's gifts show with their bar";
+    EXPECT_EQ(eventNames().count("gift_switch"), switches) << "a room change is no visit";
+}
+
+TEST_F(GiftPanelTour, WithoutFireworksTheirButtonLeadsToTheBackpack) {
+    panel->setFireworks({});
+    Device::shared().rotateTo(Orientation::Landscape);
+    panel->showPortrait(false);
+    openPanel();
+    const qsizetype switches = eventNames().count("gift_switch");
+    tap("烟花");
+    settle();
+    EXPECT_EQ(panel->landscapeView()->section(), MPGiftPage::Backpack);
+    EXPECT_TRUE(find("道具") && static_cast<Button*>(find("道具"))->isSelected());
+    EXPECT_FALSE(static_cast<Button*>(find("烟花"))->isSelected());
+    EXPECT_EQ(eventNames().count("gift_switch"), switches) << "the landscape buttons count nothing";
+    EXPECT_TRUE(shows("洛凡币兑换券"));
+}
+
+TEST_F(GiftPanelTour, TheNinthItemOpensASecondPageInEitherLayout) {
+    panel->setDatas(std::vector<RVGiftModel>(9));
+    openPanel();
+    for (const MPGiftPage* page :
+         std::initializer_list<const MPGiftPage*>{panel->portraitView(), panel->landscapeView()}) {
+        std::vector<MPGiftButton*> buttons;
+        for (View* view : page->findChildren<View*>()) {
+            if (auto* button = dynamic_cast<MPGiftButton*>(view))
+                buttons.push_back(button);
+        }
+        ASSERT_EQ(buttons.size(), 10u) << "the tenth of the first list stays, hidden";
+        EXPECT_TRUE(buttons[9]->isHidden());
+        const int width = page->width();
+        const bool portrait = page == panel->portraitView();
+        EXPECT_EQ(buttons[8]->frame().x(), width) << portrait;
+        if (portrait) {
+            EXPECT_EQ(buttons[8]->frame().y(), 0);
+            EXPECT_EQ(buttons[5]->frame().topLeft(), QPoint(qRound(width / 4.0), buttons[0]->height()));
+        }
+        EXPECT_EQ(buttons[8]->parentWidget()->width(), 2 * width) << "two pages of gifts";
+    }
+    EXPECT_EQ(panel->portraitView()->dotCount(), 2);
+}
+
+TEST_F(GiftPanelTour, AnEmptyBackpackKeepsAPageThatSaysSo) {
+    server.override("prop.packageList", sandbox::ok(QJsonObject{{"durationPropList", QJsonArray{}},
+                                                                {"permanentPropList", QJsonArray{}}}));
+    openPanel();
+    const size_t loads = server.requests("prop.packageList").size();
+    tap("背包");
+    settle();
+    EXPECT_EQ(server.requests("prop.packageList").size(), loads + 1) << "one visit, one request";
+    EXPECT_TRUE(shows("您的背包是空的"));
+    capture("gift-panel-backpack-empty");
+    EXPECT_EQ(panel->portraitView()->section(), MPGiftPage::Backpack);
 }
 
 TEST_F(GiftPanelTour, TheTabBarClosesUpWithoutFireworks) {
@@ -164,8 +303,9 @@ TEST_F(GiftPanelTour, InLandscapeAndAfterATapBesideIt) {
     EXPECT_TRUE(lit.empty());
     panel->cleanData();
     openPanel();
-    tap("赠送");
-    EXPECT_EQ(sandbox.world.findAccount("demo")->gold, kDemoGold) << "nothing to send";
+    EXPECT_TRUE(shows("您的背包是空的") || shows("洛凡币兑换券"))
+        << "without gifts the backpack is all there is";
+    EXPECT_FALSE(shows("赠送"));
 }
 
 /// The text of the visible label of a button that reads the given text, or nothing.
@@ -180,17 +320,15 @@ TEST_F(GiftPanelTour, PricesNameTheirCurrencyAndHeldCountsAreCutShort) {
     for (const auto& [price, coinType, text] :
          {std::tuple{0, 2, "0"}, std::tuple{300, 2, "300金币"}, std::tuple{20, 1, "20洛凡币"},
           std::tuple{20, 0, "20洛凡币"}}) {
-        auto* button = page->put<MPGiftButton>(
-            {0, 0, 70, 90}, RVGiftModel{.name = "玫瑰", .price = price, .coinType = coinType},
-            colors.name.portrait, colors.price.portrait);
+        auto* button = page->put<MPGiftButton>({0, 0, 70, 90}, colors.name.portrait, colors.price.portrait);
+        button->setGiftModel(RVGiftModel{.name = "玫瑰", .price = price, .coinType = coinType});
         EXPECT_TRUE(showsLabel(button, text)) << text;
         button->dispose();
     }
     for (const auto& [held, badge] : {std::pair{1, ""}, std::pair{2, "2"}, std::pair{99, "99"},
                                       std::pair{100, "99+"}, std::pair{250, "99+"}}) {
-        auto* button = page->put<RVStorageButton>(
-            {0, 0, 70, 90}, RVProp{.name = "券", .lightProp = RVUserProp{.count = held}},
-            colors.name.portrait);
+        auto* button = page->put<RVStorageButton>({0, 0, 70, 90}, colors.name.portrait);
+        button->setPropModel(RVProp{.name = "券", .lightProp = RVUserProp{.count = held}});
         EXPECT_EQ(showsLabel(button, QString::number(held)), held > 1 && held < 100) << held;
         if (*badge) {
             EXPECT_TRUE(showsLabel(button, badge)) << held;
@@ -249,6 +387,29 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     tap("王者战旗");
     settle();
     EXPECT_FALSE(find("使 用")->isEnabled()) << "only in the rooms of its game";
+}
+
+TEST_F(GiftPanelTour, ARenameCardRenamesAndTheRoomHearsTheNewName) {
+    QString renamed;
+    panel->changeNameSeccessReConnect = [&renamed](const QString& nickname) { renamed = nickname; };
+    openPanel();
+    tap("背包");
+    settle();
+    tap("改名卡");
+    settle();
+    tap("使 用");
+    settle();
+    ASSERT_TRUE(shows("修改昵称"));
+    EXPECT_FALSE(shows("可以修改一次昵称")) << "the card leaves room for the page";
+    const size_t loads = server.requests("prop.packageList").size();
+    fill("请输入昵称", "新名字");
+    tap("保存");
+    settle();
+    clock.advance(1s);
+    settle();
+    EXPECT_EQ(renamed, "新名字");
+    EXPECT_EQ(RVGlobalObject::shared().user.nickname, "新名字");
+    EXPECT_EQ(server.requests("prop.packageList").size(), loads + 1) << "the backpack is loaded again";
 }
 
 TEST_F(GiftPanelTour, ATimeLimitedHoldingShowsHowLongItLasts) {

@@ -24,6 +24,7 @@ public:
             ids.append(room.ID);
         entries.push_back({true, ids, index});
     }
+    void openNicknamePage(std::function<void(const QString&)>) override {}
     void showURL(const QString&, const QString&) override {}
     bool jumpToURL(const QString&, const QString&) override { return false; }
 

@@ -1,16 +1,25 @@
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/RVKeywordAnimView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Common/View/WebImageView.h"
 #include "Gift/View/FireworkExplosion.h"
+#include "Gift/View/MPGiftView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
 #include "MobileRoom/View/MPContentView.h"
 #include "MobileRoom/View/MPPlayController.h"
 #include "MobileRoom/View/PortraitPlayback.h"
+#include "Pay/View/RVSafePayController.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
+#include "Room/View/Portrait/MPAnchorInfoController.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
+#include "Room/View/RoomGifts.h"
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
+#include "sandbox/DemoData.h"
 
 namespace rovane {
 namespace {
@@ -54,6 +63,23 @@ protected:
 
     static bool joined() {
         return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
+    }
+
+    static qint64 goldShown() { return RVGlobalObject::shared().user.rich.gold.count; }
+
+    /// Chooses the gold firework (5000 gold, tier 3) in the gift panel and confirms it.
+    void lightGoldFirework() {
+        tap("礼物");
+        tap("烟花");
+        tap("黄金烟花");
+        tap("燃放");
+        ASSERT_TRUE(shows("您确认要花费5000金币, 在当前房间燃放黄金烟花"));
+        tap("确定");
+    }
+
+    static size_t linesOf(MPPlayController* room, ChatLineKind kind) {
+        const std::deque<RVMessage>& lines = room->barrageView()->lines();
+        return size_t(std::ranges::count(lines, kind, &RVMessage::type));
     }
 
     /// A vertical drag above the chat list, which scrolls by itself; up goes to the next room.
@@ -149,6 +175,46 @@ TEST_F(PortraitRoomTest, TheOldRoomsLiveCommandBetweenRoomsPlaysNothing) {
     server.release("static/v2.1/room/");
 }
 
+TEST_F(PortraitRoomTest, ALateReplyForTheRoomSwipedAwayFromGoesNowhere) {
+    const QString first = "static/v2.1/room/" + QString::number(kPortraitRoom);
+    server.hold(first);
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    swipe(200);
+    advance(1s);
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    server.release(first);
+    drain();
+    EXPECT_EQ(room->roomInfo()->ID, QString::number(kPortraitRoom + 1));
+    EXPECT_EQ(RVGlobalObject::shared().roomInfo->ID, QString::number(kPortraitRoom + 1));
+    EXPECT_TRUE(room->player()->player()->address().contains(QString::number(kPortraitRoom + 1)));
+}
+
+TEST_F(PortraitRoomTest, ARoomWithoutFireworksShowsNoneWhicheverReplyComesFirst) {
+    for (const bool giftsFirst : {true, false}) {
+        server.hold(giftsFirst ? "static/v2.1/room/" : "static/v2.1/gifts/");
+        MPPlayController* room = enter(rooms({sandbox::kRoomWithoutFireworks}));
+        drain();
+        server.release(giftsFirst ? "static/v2.1/room/" : "static/v2.1/gifts/");
+        drain();
+        ASSERT_TRUE(room->roomInfo());
+        EXPECT_TRUE(room->giftView()->fireworks().empty()) << giftsFirst;
+        room->closedControllerWithSuspendShow(false);
+        settle();
+    }
+}
+
+TEST_F(PortraitRoomTest, APreloadLineThatDoesNotDecodeWaitsForTheRoomInformation) {
+    server.hold("static/v2.1/room/");
+    std::vector<RVRoomConfig> list = rooms({kPortraitRoom});
+    list[0].line = "不是线路";
+    MPPlayController* room = enter(std::move(list));
+    drain();
+    EXPECT_FALSE(room->player()->isVideoLoaded());
+    EXPECT_FALSE(room->playback().liveModel());
+    server.release("static/v2.1/room/");
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+}
+
 TEST_F(PortraitRoomTest, TheSixthFailureInAVisitTellsTheAnchorIsAway) {
     MPPlayController* room = enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(waitUntil([room] { return room->player()->isVideoLoaded(); }));
@@ -220,6 +286,17 @@ TEST_F(PortraitRoomTest, AFollowThatFailsShowsTheRealStateAgain) {
     drain();
     EXPECT_FALSE(follow->isVisible());
     EXPECT_TRUE(world.findAccount("demo")->follows.contains(kPortraitRoom));
+
+    tap(room->anchorHeader()->findChild<WebImageView*>());
+    auto* card = inSight<MPAnchorInfoController>();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->followed());
+    server.override("user/follow.unfollow", sandbox::refused("操作失败"));
+    tap("已订阅");
+    EXPECT_TRUE(shows("操作失败"));
+    tap("确定");
+    EXPECT_TRUE(card->followed()) << "the card too shows the real state";
+    EXPECT_FALSE(follow->isVisible());
 }
 
 TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) {
@@ -239,6 +316,290 @@ TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) 
 
     swipe(200);
     EXPECT_EQ(room->fireworkContainer()->playing(), 0u) << "the next room starts without them";
+}
+
+TEST_F(PortraitRoomTest, AFireworkFromThePanelCostsItsGoldCountsDownBurstsAndPaysTheViewer) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    const qint64 gold = world.findAccount("demo")->gold;
+    lightGoldFirework();
+    EXPECT_EQ(goldShown(), gold - 5000) << "taken at once";
+    drain();
+    EXPECT_EQ(world.findAccount("demo")->gold, gold - 5000);
+    EXPECT_EQ(goldShown(), gold - 5000) << "and fetched again after the answer";
+    tapAt({187, 100});
+    settle();
+    EXPECT_TRUE(shows("送的 黄金烟花（29s）"));
+    EXPECT_TRUE(room->noticeStrip()->runningTexts().join("").contains("的直播间燃放了黄金烟花"));
+
+    advance(30s);
+    settle();
+    EXPECT_EQ(room->fireworkContainer()->playing(), 1u);
+    EXPECT_FALSE(shows("送的 黄金烟花"));
+    EXPECT_TRUE(shows("燃放的黄金烟花中获得了300金币")) << "the only viewer wins";
+    EXPECT_EQ(world.findAccount("demo")->gold, gold - 5000 + 300);
+}
+
+TEST_F(PortraitRoomTest, AFireworkTheServerRefusesShowsWhyAndFetchesTheRealGold) {
+    signIn();
+    enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    // Spent elsewhere since the room loaded the wallet.
+    world.findAccount("demo")->gold = 1000;
+    lightGoldFirework();
+    ASSERT_TRUE(waitUntil([] { return shows("金币不足"); }));
+    EXPECT_TRUE(waitUntil([] { return goldShown() == 1000; }));
+}
+
+TEST_F(PortraitRoomTest, AFireworkRewardShowsItsCurrencyAndOneAtATime) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    const auto reward = [this](qint64 coin, qint64 gold, const QString& user = "小鹿") {
+        chat.push(
+            kPortraitRoom,
+            {{"cmdid", "Level.FwGet"},
+             {"data", QJsonObject{{"uid", 9}, {"user", user}, {"coin", coin}, {"gold", gold}, {"bp", 3}}}});
+        settle();
+    };
+    reward(0, 0);
+    reward(0, 500, "");
+    EXPECT_FALSE(inSight<RVFireworkRewardView>()) << "no amount, or nobody, shows nothing";
+    reward(3, 500);
+    EXPECT_TRUE(shows("燃放的黄金烟花中获得了3洛凡币"));
+    reward(0, 500);
+    EXPECT_FALSE(shows("获得了500金币")) << "dropped while the first is open";
+    tap("好的");
+    reward(0, 500);
+    EXPECT_TRUE(shows("获得了500金币"));
+    EXPECT_TRUE(room->isVisible());
+}
+
+TEST_F(PortraitRoomTest, NoticesRunOverTheVideoAndAnotherRoomsSuperGiftIsOnlyToldOf) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(joined());
+    settle();
+    const auto superGift = [this](int roomId) {
+        chat.push(kPortraitRoom, {{"cmdid", "Gift.Use"},
+                                  {"data", QJsonObject{{"pid", 6},
+                                                       {"tid", 6},
+                                                       {"uid", "7001"},
+                                                       {"count", "1"},
+                                                       {"name", "大宝剑"},
+                                                       {"nickname", "追风少年"},
+                                                       {"anchorname", "远方主播"},
+                                                       {"roomid", roomId}}}});
+        drain();
+    };
+    superGift(kPortraitRoom + 7);
+    EXPECT_TRUE(room->giftNoticeStrip()->findChild<RVGiftBarrage*>()) << "the notice runs";
+    EXPECT_EQ(linesOf(room, ChatLineKind::Gift), 0u) << "no line and no effect for another room";
+    superGift(kPortraitRoom);
+    EXPECT_EQ(linesOf(room, ChatLineKind::Gift), 1u);
+    EXPECT_EQ(room->giftNoticeStrip()->waiting(), 1u) << "its notice waits for the strip";
+
+    chat.push(kPortraitRoom, {{"cmdid", "sysmsg"}, {"content", "欢迎来到直播间，文明发言"}});
+    chat.push(kPortraitRoom, {{"cmdid", "firebro"},
+                              {"uid", "7002"},
+                              {"roomid", kPortraitRoom + 7},
+                              {"name", "小鹿"},
+                              {"ownername", "远方主播"},
+                              {"bp", 4}});
+    drain();
+    EXPECT_EQ(room->noticeStrip()->runningTexts(), QStringList{"欢迎来到直播间，文明发言"});
+    EXPECT_EQ(room->noticeStrip()->waitingCount(), 1u) << "the other room's firework comes next";
+    advance(RVNotiBrgCtnerView::kBetweenBanners);
+    EXPECT_TRUE(room->noticeStrip()->runningTexts().contains("小鹿在远方主播的直播间燃放了白金烟花"));
+
+    swipe(200);
+    EXPECT_EQ(room->noticeStrip()->runningCount(), 0u) << "the next room starts with a clear strip";
+}
+
+TEST_F(PortraitRoomTest, TheChatGreetsOnceAVisitAndHidesTheViewersOwnMute) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    drain();
+    EXPECT_EQ(linesOf(room, ChatLineKind::SignIn), 1u);
+    chat.push(kPortraitRoom, {{"cmdid", "loginresp"}, {"result", 0}, {"data", QJsonArray{QJsonObject{}}}});
+    drain();
+    EXPECT_EQ(linesOf(room, ChatLineKind::SignIn), 1u) << "a second sign-in in the same visit";
+
+    const QString viewer = RVGlobalObject::shared().user.uid;
+    chat.push(kPortraitRoom,
+              {{"cmdid", "blockusernotify"}, {"blockuid", viewer.toLongLong()}, {"blockname", "我"}});
+    chat.push(kPortraitRoom, {{"cmdid", "blockusernotify"}, {"blockuid", 7001}, {"blockname", "追风少年"}});
+    drain();
+    EXPECT_EQ(linesOf(room, ChatLineKind::BlockNotice), 1u) << "the others' mutes only";
+
+    chat.push(
+        kPortraitRoom,
+        {{"cmdid", "chatmessage"}, {"toid", viewer.toLongLong()}, {"fromuid", 1}, {"content", "请注意发言"}});
+    EXPECT_TRUE(waitUntil([room] { return linesOf(room, ChatLineKind::Chat) == 1; })) << "the line is listed";
+    settle();
+    EXPECT_TRUE(shows("管理员发来通知"));
+}
+
+TEST_F(PortraitRoomTest, AGiftHeldBackForTheCheckGoesAgainInItsRoomButNeverInTheNext) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(joined());
+    settle();
+    sandbox::Account& viewer = *world.findAccount("demo");
+    const qint64 gold = viewer.gold;
+    // Two of the 6600-gold gifts are more than the platform lets go unchecked.
+    constexpr int kBoyfriend = 4;
+    constexpr qint64 kCost = 2 * 6600;
+    const auto holdBack = [this, room] {
+        const size_t sent = chat.received.size();
+        room->gifts().sendGiftIndex(kBoyfriend, 2);
+        const bool written = waitUntil([&] { return chat.received.size() > sent; });
+        drain();
+        settle();
+        return written && inSight<RVSafePayController>() != nullptr;
+    };
+    const auto passCheck = [this, &viewer](int roomId) {
+        chat.push(roomId, {{"cmdid", "notebcheck"},
+                           {"status", 2},
+                           {"roomid", QString::number(roomId)},
+                           {"uid", QString::number(viewer.uid)}});
+        drain();
+        settle();
+        EXPECT_TRUE(shows("验证成功!"));
+        tap("确定");
+    };
+    ASSERT_TRUE(holdBack());
+    viewer.spendingVerified = true;
+    RVGlobalObject::shared().setAppBackPlay(false);
+    Device::shared().setInBackground(true);
+    Device::shared().setInBackground(false);
+    advance(1s);
+    ASSERT_TRUE(joined());
+    passCheck(kPortraitRoom);
+    EXPECT_TRUE(waitUntil([&] { return viewer.gold == gold - kCost; })) << "the viewer left to read the code";
+
+    viewer.spendingVerified = false;
+    ASSERT_TRUE(holdBack());
+    viewer.spendingVerified = true;
+    room->scrollToNext(true);
+    advance(1s);
+    ASSERT_TRUE(waitUntil([this] { return chat.clientsIn(kPortraitRoom + 1) == 1; }));
+    passCheck(kPortraitRoom + 1);
+    EXPECT_EQ(viewer.gold, gold - kCost) << "nothing of the first room goes to the next";
+
+    // The chat client refuses a count of none, so that gift stays kept.
+    room->gifts().sendGiftIndex(0, 0);
+    ASSERT_TRUE(room->gifts().hasKeptGift());
+    RVGlobalObject::shared().resetUserData();
+    EXPECT_FALSE(room->gifts().hasKeptGift()) << "nor to another viewer";
+}
+
+TEST_F(PortraitRoomTest, TheFirstPictureIsTimedOnceFromTheRoomsLoad) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    ASSERT_TRUE(waitUntil([this] { return eventNames().contains("live_ijk_show_first_frame"); }));
+    EXPECT_EQ(eventNames().count("live_ijk_prepare_time"), 1);
+    emit room->player()->playerEvent(MPPlayer::BufferingBegan);
+    advance(2s);
+    emit room->player()->playerEvent(MPPlayer::BufferingEnded);
+    EXPECT_EQ(eventNames().count("live_ijk_buffer_time"), 1);
+    swipe(200);
+    advance(1s);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    drain();
+    EXPECT_EQ(eventNames().count("live_ijk_show_first_frame"), 1) << "rooms swiped to are not measured";
+}
+
+TEST_F(PortraitRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    RVGlobalObject::shared().user.nickname = "新名字";
+    room->giftView()->changeNameSeccessReConnect("新名字");
+    EXPECT_TRUE(waitUntil([this] {
+        return std::ranges::any_of(chat.received, [](const QJsonObject& command) {
+            return command["cmdid"] == "loginreq" && command["nickname"] == "新名字";
+        });
+    }));
+    EXPECT_TRUE(joined());
+}
+
+TEST_F(PortraitRoomTest, AFanSignsInFromTheAnchorCardOnceADay) {
+    signIn();
+    world.findAccount("demo")->follows.append(kPortraitRoom);
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    chat.push(kPortraitRoom, {{"cmdid", "Level.Fans"}, {"level", "3"}});
+    settle();
+    const qint64 coins = world.findAccount("demo")->coin;
+    const auto openCard = [this, room] {
+        tap(room->anchorHeader()->findChild<WebImageView*>());
+        return inSight<MPAnchorInfoController>();
+    };
+    MPAnchorInfoController* card = openCard();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->fansSigned());
+    tap("签到");
+    ASSERT_TRUE(waitUntil([] { return shows("签到成功"); }));
+    EXPECT_TRUE(shows("10洛凡币已发送"));
+    EXPECT_EQ(world.findAccount("demo")->coin, coins + 10);
+    advance(3s);
+    card = openCard();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->fansSigned()) << "the room remembers it";
+    card->backgroundTap();
+    settle();
+
+    // Signing in again reloads the room, which asks the server.
+    signIn();
+    ASSERT_TRUE(joined());
+    chat.push(kPortraitRoom, {{"cmdid", "Level.Fans"}, {"level", "3"}});
+    settle();
+    card = openCard();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->fansSigned());
+}
+
+TEST_F(PortraitRoomTest, AViewerWithoutABoundPhoneIsOnlyToldWhyTheLineWaits) {
+    signIn("newbie");
+    enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    tap("聊天");
+    type("大家好");
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(shows("绑定手机以后可以发送弹幕消息"));
+    EXPECT_FALSE(shows("取消")) << "the portrait room offers no binding page";
+    tap("确定");
+    EXPECT_TRUE(inSight<MPPlayController>());
+    EXPECT_FALSE(std::ranges::any_of(
+        chat.received, [](const QJsonObject& command) { return command["cmdid"] == "chatmessage"; }));
+}
+
+TEST_F(PortraitRoomTest, SignedInElsewhereTheRoomLetsTheChatGoUntilTheNextRoom) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(joined());
+    chat.push(kPortraitRoom, {{"cmdid", "error"}, {"code", 59}});
+    drain();
+    advance(1min);
+    EXPECT_EQ(chat.clientsIn(kPortraitRoom), 0) << "no reconnection from this room";
+    swipe(200);
+    advance(1s);
+    EXPECT_TRUE(waitUntil([this] { return chat.clientsIn(kPortraitRoom + 1) == 1; }));
+    EXPECT_EQ(room->index(), 1);
+}
+
+TEST_F(PortraitRoomTest, TheRoomsKeywordsRainOverIt) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(room->roomInfo());
+    chat.push(kPortraitRoom,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}});
+    ASSERT_TRUE(waitUntil([room] { return linesOf(room, ChatLineKind::Chat) == 1; }));
+    EXPECT_TRUE(room->keywordAnimateView()->isShowing());
 }
 
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {

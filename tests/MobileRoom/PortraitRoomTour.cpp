@@ -63,6 +63,22 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     settle();
     capture("portrait-room-gift-sent");
 
+    tap("礼物");
+    tap("烟花");
+    tap("黄金烟花");
+    tap("燃放");
+    capture("portrait-room-firework-confirm");
+    tap("确定");
+    tapAt({187, 100});
+    settle();
+    EXPECT_TRUE(shows("送的 黄金烟花（29s）"));
+    capture("portrait-room-firework-waiting");
+    advance(30s);
+    advance(1s);
+    capture("portrait-room-firework-reward");
+    tap("好的");
+    settle();
+
     tap(room->anchorHeader()->findChild<WebImageView*>());
     ASSERT_TRUE(inSight<MPAnchorInfoController>());
     capture("portrait-room-anchor-card");

@@ -417,6 +417,26 @@ TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCosts
     EXPECT_EQ(viewer.gold, gold - kCost) << "a gift that went through is not sent again";
 }
 
+TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName) {
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    RVGlobalObject::shared().user.nickname = "新名字";
+    room->giftView()->changeNameSeccessReConnect("新名字");
+    EXPECT_TRUE(waitUntil([this] {
+        return std::ranges::any_of(chat.received, [](const QJsonObject& command) {
+            return command["cmdid"] == "loginreq" && command["nickname"] == "新名字";
+        });
+    }));
+    EXPECT_TRUE(joined());
+}
+
+TEST_F(GameRoomTest, TheRoomWarmedUpAtStartUpLeavesNothingBehind) {
+    EXPECT_TRUE(screen().findChildren<PlayController*>().isEmpty());
+    EXPECT_FALSE(RVGlobalObject::shared().roomConfig.has_value());
+    EXPECT_TRUE(server.requests("static/v2.1/room/").empty());
+}
+
 TEST_F(GameRoomTest, OnlyTheFirstRoomEverEnteredPointsOutTheRankTab) {
     UserDefaults& defaults = UserDefaults::shared();
     defaults.setValue(GuideReadingView::kEnterTimesKey, QString());

@@ -19,6 +19,7 @@
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
+#include "Room/View/PlayController.h"
 #include "Room/View/Portrait/PortraitPictures.h"
 #include "Ui/Pictures.h"
 #include "Ui/Trace.h"
@@ -99,8 +100,10 @@ void AppDelegate::showFirstPage(const QUrl& link) {
         UserDefaults::shared().value(kGuidedVersion).toString() != DeviceTool::appVersion();
     RVGlobalObject::shared().isVersionFirst = isVersionFirst;
     if (isVersionFirst && link.isEmpty())
-        return Screen::current().setRootPage(std::make_unique<GuideController>(showMainController));
-    showMainController();
+        Screen::current().setRootPage(std::make_unique<GuideController>(showMainController));
+    else
+        showMainController();
+    PlayController::warmUp(*Screen::current().rootPage());
     if (!link.isEmpty())
         openLink(link);
 }

@@ -3,6 +3,7 @@
 #include "Account/View/BindingPhonePages.h"
 #include "Account/View/LoginPopController.h"
 #include "Account/View/RVLoginViewController.h"
+#include "Account/View/RVNicknameController.h"
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/RVSettingBarrageVC.h"
@@ -73,6 +74,12 @@ void AppRouter::open(Destination destination) {
 
 void AppRouter::showLoginGate(const QString& title) {
     LoginPopController::present(title);
+}
+
+void AppRouter::openNicknamePage(std::function<void(const QString&)> renamed) {
+    auto page = std::make_unique<RVUserNickNameController>();
+    page->changeNameSuccess = std::move(renamed);
+    Screen::current().topFullScreenPage()->push(std::move(page));
 }
 
 void AppRouter::openGameRoom(const RVRoomConfig& room) {

@@ -13,6 +13,7 @@ public:
     void showLoginGate(const QString& title) override;
     void openGameRoom(const RVRoomConfig& room) override;
     void openPortraitRoom(const std::vector<RVRoomConfig>& rooms, int index) override;
+    void openNicknamePage(std::function<void(const QString&)> renamed) override;
     void showURL(const QString& address, const QString& title) override;
     bool jumpToURL(const QString& text, const QString& title) override;
 

@@ -38,6 +38,14 @@ void RVNotiBrgCtnerView::addBarrage(const RVNotiModel& notice) {
     showCacheBrg();
 }
 
+void RVNotiBrgCtnerView::cleanData() {
+    waiting_.clear();
+    banners_.clear();
+    timer_.stop();
+    ticker_.stop();
+    update();
+}
+
 QStringList RVNotiBrgCtnerView::runningTexts() const {
     QStringList texts;
     for (const Banner& banner : banners_)

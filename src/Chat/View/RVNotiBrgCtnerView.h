@@ -20,6 +20,8 @@ public:
     RVNotiBrgCtnerView();
 
     void addBarrage(const RVNotiModel& notice);
+    /// Drops the waiting and the running banners, for a room change.
+    void cleanData();
     size_t runningCount() const { return banners_.size(); }
     size_t waitingCount() const { return waiting_.size(); }
     /// The texts of the running banners, oldest first.

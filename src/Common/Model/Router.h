@@ -47,6 +47,8 @@ public:
     virtual void showLoginGate(const QString& title) = 0;
     virtual void openGameRoom(const RVRoomConfig& room) = 0;
     virtual void openPortraitRoom(const std::vector<RVRoomConfig>& rooms, int index) = 0;
+    /// The rename page; `renamed` hears the new nickname once it is saved.
+    virtual void openNicknamePage(std::function<void(const QString&)> renamed) = 0;
     virtual void showURL(const QString& address, const QString& title) = 0;
     /// Follows the jump code of a banner or a notice; false when the text is none.
     virtual bool jumpToURL(const QString& text, const QString& title) = 0;

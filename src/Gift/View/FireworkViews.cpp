@@ -218,19 +218,27 @@ MPFireworkTip::MPFireworkTip() {
 void MPFireworkTip::addFirework(const RVFireWorkModel& firework) {
     if (!fireworks_.add(firework))
         return;
-    if (isHidden()) {
-        setVisible(true);
-        timer_.startRepeating(kTick, [this] { countDown(); });
-        timer_.fireNow();
-    }
+    // A newcomer waits its turn behind the firework on show.
     refresh();
+    if (!isHidden())
+        return;
+    setVisible(true);
+    current_ = 1;
+    currentUid_ = firework.uid;
+    timer_.startRepeating(kTick, [this] { countDown(); });
+    timer_.fireNow();
 }
 
 void MPFireworkTip::removeFireworkByUid(const QString& uid) {
     if (!fireworks_.remove(uid))
         return;
     if (fireworks_.isEmpty())
-        stopTimer();
+        return stopTimer();
+    // An exploded firework is not left on show until the next one runs out.
+    if (uid == currentUid_) {
+        current_ = 0;
+        currentUid_ = fireworks_.waiting().front().uid;
+    }
     refresh();
 }
 
@@ -241,6 +249,8 @@ std::optional<RVFireWorkModel> MPFireworkTip::getFireworkModelByUid(const QStrin
 void MPFireworkTip::cleanData() {
     stopTimer();
     fireworks_.clear();
+    current_ = 0;
+    currentUid_.clear();
 }
 
 void MPFireworkTip::stopTimer() {
@@ -255,12 +265,18 @@ void MPFireworkTip::countDown() {
     if (fireworks_.isEmpty())
         return stopTimer();
     if (fireworks_.total() < before)
-        fireworks_.showNext();
+        handleTap();
     refresh();
 }
 
+void MPFireworkTip::handleTap() {
+    // The index moves on from where the last move left it, not from the firework on show.
+    current_ = current_ < fireworks_.total() - 1 ? current_ + 1 : 0;
+    currentUid_ = fireworks_.waiting()[size_t(current_)].uid;
+}
+
 void MPFireworkTip::refresh() {
-    if (const RVFireWorkModel* current = fireworks_.currentModel())
+    if (const auto current = fireworks_.find(currentUid_))
         show(*current, !folded_);
 }
 

@@ -105,9 +105,14 @@ public:
 private:
     void stopTimer();
     void countDown();
+    /// After one ran out: the next to show.
+    void handleTap();
     void refresh();
 
     WaitingFireworks fireworks_;
+    /// Where the next move starts from.
+    int current_ = 0;
+    QString currentUid_;
     bool folded_ = false;
     Timer timer_;
 };

@@ -2,10 +2,12 @@
 
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Common/View/WebImageView.h"
+#include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Ui/Alert.h"
 #include "Ui/ImageView.h"
@@ -28,6 +30,8 @@ constexpr int kDesktopOnlyHeight = 220;
 constexpr int kValidityHeight = 20;
 constexpr int kStepperRoom = 38;
 constexpr QSize kStepperSize{110, 25};
+/// The screen turns to portrait before the nickname page comes.
+constexpr Duration kTurnBeforeRename = 400ms;
 constexpr int kUseHeight = 44;
 
 int viewerTier() {
@@ -195,7 +199,7 @@ void lowered(const QPointer<RVPropDetailView>& detail, RVProp prop, qint64 count
 }
 
 void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop, qint64 count,
-             const RVRoomInfo& room, const std::function<void(PropType)>& done) {
+             const RVRoomInfo& room, const PropUse::Used& done) {
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
         return CommonFunc::showMessage("尚未连接聊天服", screenView());
     if (room.uid == RVGlobalObject::shared().user.uid)
@@ -206,7 +210,7 @@ void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const
                                [detail, prop, count, done](const Json&) {
                                    CommonFunc::showTip("礼物已送达", screenView());
                                    lowered(detail, prop, count);
-                                   done(PropType::Gift);
+                                   done(PropType::Gift, {});
                                },
                            .error =
                                [](const Json& reply) {
@@ -215,7 +219,7 @@ void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const
                            .failure = [] { CommonFunc::showMessage("网络错误", screenView()); }});
 }
 
-void openPackage(const Owner& owner, const RVProp& prop, const std::function<void(PropType)>& done) {
+void openPackage(const Owner& owner, const RVProp& prop, const PropUse::Used& done) {
     const auto open = [owner, prop, done] {
         UserTool::propUsePackagePid(prop.lightProp->ID,
                                     {.owner = owner,
@@ -235,7 +239,7 @@ void openPackage(const Owner& owner, const RVProp& prop, const std::function<voi
                                              }
                                              if (!text.isEmpty())
                                                  Alert::show("恭喜你获得", text, {{"好", {}}});
-                                             refreshWealth([done] { done(PropType::Package); });
+                                             refreshWealth([done] { done(PropType::Package, {}); });
                                          },
                                      .error =
                                          [](const Json& reply) {
@@ -249,7 +253,7 @@ void openPackage(const Owner& owner, const RVProp& prop, const std::function<voi
 }
 
 void useCurrency(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop,
-                 qint64 count, const std::function<void(PropType)>& done) {
+                 qint64 count, const PropUse::Used& done) {
     UserTool::propUseCurrencyPid(prop.lightProp->ID, count,
                                  {.owner = owner, .success = [detail, prop, count, done](const Json& reply) {
                                       const qint64 coin = reply["data"]["coin"].safeInteger();
@@ -262,12 +266,12 @@ void useCurrency(const Owner& owner, const QPointer<RVPropDetailView>& detail, c
                                       if (coin != 0 || gold != 0)
                                           CommonFunc::showTip(text.trimmed(), screenView());
                                       lowered(detail, prop, count);
-                                      refreshWealth([done] { done(PropType::Currency); });
+                                      refreshWealth([done] { done(PropType::Currency, {}); });
                                   }});
 }
 
 void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop,
-                qint64 count, const std::function<void(PropType)>& done) {
+                qint64 count, const PropUse::Used& done) {
     const bool isFragment = prop.type == qint64(PropType::Fragment);
     const auto success = [detail, prop, count, done, isFragment](const Json& reply) {
         const qint64 gained = reply["data"]["count"].safeInteger();
@@ -279,7 +283,7 @@ void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, co
                     : QString("恭喜你获得%1经验").arg(gained),
                 screenView());
         }
-        done(isFragment ? PropType::Fragment : PropType::ExpCard);
+        done(isFragment ? PropType::Fragment : PropType::ExpCard, {});
     };
     if (!isFragment)
         return UserTool::propUseExpcardPid(prop.lightProp->ID, count, {.owner = owner, .success = success});
@@ -293,10 +297,24 @@ void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, co
                                  .failure = [] { CommonFunc::showMessage("网络错误", screenView()); }});
 }
 
+/// The nickname page renames; the card only leads there, in portrait.
+void rename(const QPointer<MPGiftView>& giftView, const PropUse::Used& done) {
+    const auto open = [done] {
+        Router::shared().openNicknamePage(
+            [done](const QString& nickname) { done(PropType::RenameCard, nickname); });
+    };
+    if (DeviceTool::isPortrait() || !giftView)
+        return open();
+    giftView->hidenGiftViewCompletion([giftView, open] {
+        DeviceTool::toFullScreen(false);
+        Clock::after(kTurnBeforeRename, giftView.data(), open);
+    });
+}
+
 }  // namespace
 
 void PropUse::use(Owner owner, QPointer<RVPropDetailView> detail, const RVProp& prop, qint64 count,
-                  const RVRoomInfo& room, std::function<void(PropType)> usedSuccess) {
+                  const RVRoomInfo& room, QPointer<MPGiftView> giftView, Used usedSuccess) {
     if (!prop.lightProp)
         return;
     switch (PropType(prop.type)) {
@@ -305,8 +323,9 @@ void PropUse::use(Owner owner, QPointer<RVPropDetailView> detail, const RVProp& 
     case PropType::Package:
         return openPackage(owner, prop, usedSuccess);
     case PropType::RenameCard:
-        // The nickname page belongs to the account pages of another version.
-        return Router::shared().open(Destination::Profile);
+        if (detail)
+            detail->close();
+        return rename(giftView, usedSuccess);
     case PropType::Currency:
         return useCurrency(owner, detail, prop, count, usedSuccess);
     case PropType::ExpCard:

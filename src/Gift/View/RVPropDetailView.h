@@ -8,6 +8,7 @@
 namespace rovane {
 
 class ImageView;
+class MPGiftView;
 class Popup;
 class WebImageView;
 
@@ -24,6 +25,7 @@ public:
 
     /// Shows the holding anew after a use.
     void setUserProp(const RVProp& prop);
+    void close();
     qint64 useCount() const { return useCount_; }
 
     std::function<void(RVPropDetailView*, const RVProp&, qint64 count)> used;
@@ -33,7 +35,6 @@ protected:
 
 private:
     void use();
-    void close();
     void step(int by);
     qint64 held() const { return prop_.lightProp ? prop_.lightProp->count : 0; }
     bool isFragment() const { return prop_.type == qint64(PropType::Fragment); }
@@ -65,8 +66,12 @@ private:
 /// replies belong to `owner`; the detail, while it is still open, shows what is left.
 namespace PropUse {
 
+/// With the kind used and, for a rename card, the new nickname.
+using Used = std::function<void(PropType, const QString& nickname)>;
+
+/// A rename card in landscape first closes `giftView` and turns the screen.
 void use(Owner owner, QPointer<RVPropDetailView> detail, const RVProp& prop, qint64 count,
-         const RVRoomInfo& room, std::function<void(PropType)> usedSuccess);
+         const RVRoomInfo& room, QPointer<MPGiftView> giftView, Used usedSuccess);
 
 }  // namespace PropUse
 

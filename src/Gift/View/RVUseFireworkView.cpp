@@ -34,7 +34,9 @@ RVUseFireworkView::RVUseFireworkView() {
         const RVUseFireworkModel& firework = giftList_[size_t(index)];
         // Without a site level no firework can be chosen.
         const bool allowed = viewer().slevel.pos >= index + 2;
-        auto* cell = sheet_->add<MPFireworkButton>(firework, allowed, look);
+        auto* cell = sheet_->add<MPFireworkButton>(look);
+        cell->setFirework(firework);
+        cell->setAllowed(allowed);
         cell->onTap([this, index] { select(index); });
         cells_.push_back(cell);
         enabled_.push_back(allowed);

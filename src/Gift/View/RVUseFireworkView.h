@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gift/View/MPGiftView.h"
+#include "Gift/View/GiftPanelItems.h"
 
 namespace rovane {
 

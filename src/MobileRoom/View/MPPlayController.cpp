@@ -2,8 +2,11 @@
 
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVBlockUserViewController.h"
+#include "Chat/View/RVKeywordAnimView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
@@ -15,6 +18,7 @@
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/MPLikeView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
 #include "MobileRoom/View/MPBottomBar.h"
 #include "MobileRoom/View/MPContentView.h"
@@ -34,6 +38,7 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
 #include "Ui/Button.h"
+#include "Ui/Popup.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
 
@@ -53,6 +58,8 @@ constexpr int kBlockListTop = 260;
 /// Fans who may manage the room's mutes have at least this permission.
 constexpr qint64 kMutePermission = 10;
 constexpr int kHeaderHeight = 38;
+constexpr int kNoticeTop = 70;
+constexpr int kNoticeHeight = 40;
 constexpr int kChatLeft = 6;
 constexpr int kChatRightGap = 66;
 constexpr int kChatBottom = 55;
@@ -117,7 +124,10 @@ void MPPlayController::buildScreen() {
     giftEffects_ = gestures->add<MPGiftEffectView>();
     likeView_ = gestures->add<MPLikeView>();
     likeView_->startTimer();
+    keywordAnimateView_ = gestures->add<RVKeywordAnimView>();
     View* page = contentView_->currentView();
+    notiBrgView_ = page->add<RVNotiBrgCtnerView>();
+    giftBrgView_ = page->add<RVGiftBrgCtnView>();
     anchorHeader_ = page->add<MPAnchorHeader>();
     rankBtn_ = page->add<Button>(Icon{"ic_yulezhibojian_paihangbang_normal", "粉丝榜"});
     rankBtn_->setPicture("ic_yulezhibojian_paihangbang_pressed", Button::Pressed);
@@ -132,7 +142,9 @@ void MPPlayController::buildScreen() {
     if (MPReadingView::shouldShowReading())
         page->add<MPReadingView>()->setFrame(QRect(QPoint(), Screen::current().size()));
     giftView_ = add<MPGiftView>(GiftColorOption::light(false));
-    gifts_ = std::make_unique<RoomGifts>(*giftView_);
+    gifts_ = std::make_unique<RoomGifts>(*giftView_, RoomGifts::Room::Portrait);
+    // The chat server takes the viewer's name at sign-in only.
+    giftView_->changeNameSeccessReConnect = [this](const QString&) { reloadForNewViewer(); };
 }
 
 void MPPlayController::connectContent() {
@@ -147,14 +159,19 @@ void MPPlayController::connectContent() {
     connect(contentView_, &MPContentView::bottomBarMoreClick, this, &MPPlayController::bottomBarMoreClick);
     connectPanels();
     connectFireworks();
-    connect(chat_.get(), &PortraitChat::giftGiven, this,
-            [this](const QJsonObject& command) { giftEffects_->addGiftEffect(command, false); });
+    connect(chat_.get(), &PortraitChat::giftGiven, this, [this](const QJsonObject& command) {
+        giftEffects_->addGiftEffect(command, false);
+        gifts_->giftEchoed(command);
+    });
     connect(playback_.get(), &PortraitPlayback::leaveWanted, this,
             [this] { closedControllerWithSuspendShow(false); });
     connect(openVideoButton_, &Button::clicked, this, &MPPlayController::openVideoButtonClick);
     connect(player_, &MPPlayer::playerEvent, this, [this](int event) {
-        if (event == MPPlayer::Prepared)
-            openVideoButton_->setVisible(player_->playerView()->isAudioMode());
+        if (event != MPPlayer::Prepared)
+            return;
+        openVideoButton_->setVisible(player_->playerView()->isAudioMode());
+        if (RVGlobalObject::shared().isAppBackPlay() && roomInfo_)
+            roomInfo_->updateAppBackgroundAudioInfo();
     });
     connect(player_, &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView_->bottomBar()->updatePortraitVideo(!landscape); });
@@ -209,9 +226,12 @@ void MPPlayController::layoutChildren() {
     const int vistorLeft = kHeaderLeft + headerWidth + kVistorGap;
     vistorView_->setFrame({vistorLeft, kHeaderTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
                            width() - kVistorRight - vistorLeft, MPVistorView::kHeight});
+    notiBrgView_->setFrame({0, kNoticeTop, width(), kNoticeHeight});
+    giftBrgView_->setFrame({0, kNoticeTop, width(), kNoticeHeight});
     if (moreView_)
         moreView_->setFrame(rect());
     fireworkContainer_->setFrame(rect());
+    keywordAnimateView_->setFrame(rect());
     const int tipWidth = fireworkTip_->preferredWidth();
     fireworkTip_->setFrame({width() - kFireworkTipRight - tipWidth,
                             chat.top() - kFireworkTipGap - kFireworkTipHeight, tipWidth, kFireworkTipHeight});
@@ -250,6 +270,7 @@ void MPPlayController::resetConfig() {
 }
 
 void MPPlayController::scrollToNext(bool next) {
+    gifts_->forgetKeptGift();
     cleanData();
     index_ = next ? nextIndex() : previousIndex();
     resetConfig();
@@ -265,6 +286,7 @@ void MPPlayController::reloadPlay() {
 }
 
 void MPPlayController::reloadForNewViewer() {
+    gifts_->forgetKeptGift();
     BarrageTool::shared().closeSocket();
     cleanData();
     resetPreloadView();
@@ -277,12 +299,15 @@ void MPPlayController::cleanData() {
     showControlWhenloaded(true);
     playback_->clear();
     barrageView_->cleanup();
+    keywordAnimateView_->destroy();
+    keywordAnimateView_->setModel(std::nullopt);
     likeView_->cleanData();
     giftView_->cleanData();
     giftEffects_->cleanData();
     anchorHeader_->cleanData();
     fireworkTip_->cleanData();
     fireworkContainer_->cleanData();
+    notiBrgView_->cleanData();
     vistorView_->cleanData();
     roomInfo_.reset();
     fansSigned_ = false;
@@ -320,12 +345,29 @@ void MPPlayController::connectFireworks() {
         fireworkTip_->removeFireworkByUid(firework->uid);
         setNeedsLayout();
     });
+    connect(chat_.get(), &PortraitChat::fireworkRewarded, this, [this](const RVFireWorkResult& reward) {
+        if (!dlogView_)
+            dlogView_ = RVFireworkRewardView::show(reward.user, RVFireTool::getFireworkName(reward.bp),
+                                                   reward.amount(), reward.currency());
+    });
+    connect(chat_.get(), &PortraitChat::lineSaid, this, [this](bool own, const QString& content) {
+        // The keywords rain in the upright room only.
+        if (Device::shared().orientation() == Orientation::Portrait)
+            keywordAnimateView_->showAnm(own, content);
+    });
+    connect(chat_.get(), &PortraitChat::noticeCame, notiBrgView_, &RVNotiBrgCtnerView::addBarrage);
+    connect(chat_.get(), &PortraitChat::giftNoticeCame, giftBrgView_, &RVGiftBrgCtnView::addBarrage);
+    connect(chat_.get(), &PortraitChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
+    connect(chat_.get(), &PortraitChat::spendingChecked, this,
+            [this](const QJsonObject& result) { gifts_->spendingVerified(result, roomConfig().ID); });
 }
 
 void MPPlayController::updateFollowState(bool followed) {
     followed_ = followed;
     anchorHeader_->focusBtn()->setHidden(followed);
     setNeedsLayout();
+    if (anchorInfoController_)
+        anchorInfoController_->setFollowed(followed);
 }
 
 void MPPlayController::followClick(bool follow) {
@@ -355,7 +397,12 @@ void MPPlayController::followClick(bool follow) {
 void MPPlayController::showAnchorInfo() {
     if (!roomInfo_)
         return;
-    MPAnchorInfoController* card = MPAnchorInfoController::show(followed_, fansSigned_, *roomInfo_);
+    // Only a fan of the anchor can have signed in as one.
+    const bool fan = BarrageTool::shared().identity().userFansLevel.toInt() >= 1;
+    if (!fan)
+        fansSigned_ = false;
+    MPAnchorInfoController* card = MPAnchorInfoController::show(followed_, fansSigned_ && fan, *roomInfo_);
+    anchorInfoController_ = card;
     connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
             [this, card = QPointer(card)](bool follow) {
                 if (!RVGlobalObject::shared().isLogin()) {
@@ -364,12 +411,41 @@ void MPPlayController::showAnchorInfo() {
                     return Router::shared().showLoginGate("还未登录");
                 }
                 followClick(follow);
-                if (card)
-                    card->setFollowed(followed_);
             });
-    connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this,
-            [] { Router::shared().showLoginGate("还未登录"); });
+    connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this, [card = QPointer(card)] {
+        if (card)
+            card->backgroundTap();
+        Router::shared().showLoginGate("还未登录");
+    });
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
+    connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, &MPPlayController::anchorInfoFansSign);
+}
+
+void MPPlayController::anchorInfoFansSign() {
+    if (fansSigned_)
+        return CommonFunc::showAlert("已经签到过了");
+    if (!roomInfo_)
+        return;
+    LiveTool::fanSign(
+        roomInfo_->ID,
+        {
+            .owner = &roomLoad_,
+            .success = [this](const Json& reply) { fansSignDone(reply["data"]["coin"].safeString()); },
+            .error =
+                [this](const Json& reply) {
+                    // Signed in already today.
+                    if (reply["code"].safeInt() == 1)
+                        fansSigned_ = true;
+                    else
+                        CommonFunc::showAlert(reply["message"].safeString());
+                },
+        });
+}
+
+void MPPlayController::fansSignDone(const QString& coins) {
+    fansSigned_ = true;
+    // A title and its detail, each on its line.
+    Prompter::shared().showHud(QString("签到成功\n%1洛凡币已发送").arg(coins), HudType::Success);
 }
 
 void MPPlayController::showRankView() {
@@ -491,6 +567,7 @@ void MPPlayController::roomInfoArrived(const Json& data) {
     if (!isRoomAvailable(data["id"].safeString()))
         return;
     roomInfo_ = RVRoomInfo::fromJson(data);
+    keywordAnimateView_->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
     const RVRoomInfo& info = *roomInfo_;
     RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
     playback_->playRoom(info);

@@ -9,6 +9,7 @@ namespace rovane {
 
 class Button;
 class MPAnchorHeader;
+class MPAnchorInfoController;
 class MPBarrageView;
 class MPFireworkContainer;
 class MPFireworkTip;
@@ -21,7 +22,11 @@ class MPPlayer;
 class MPVistorView;
 class PortraitChat;
 class PortraitPlayback;
+class Popup;
 class RoomGifts;
+class RVGiftBrgCtnView;
+class RVKeywordAnimView;
+class RVNotiBrgCtnerView;
 
 /// The portrait room: a full-screen page for upright broadcasts, through whose list of rooms the viewer
 /// swipes up and down. A swipe tears the room down in place and loads the neighbour into the same views,
@@ -49,6 +54,10 @@ public:
     MPLikeView* likeView() const { return likeView_; }
     MPFireworkContainer* fireworkContainer() const { return fireworkContainer_; }
     MPAnchorHeader* anchorHeader() const { return anchorHeader_; }
+    RVNotiBrgCtnerView* noticeStrip() const { return notiBrgView_; }
+    RVGiftBrgCtnView* giftNoticeStrip() const { return giftBrgView_; }
+    RVKeywordAnimView* keywordAnimateView() const { return keywordAnimateView_; }
+    RoomGifts& gifts() { return *gifts_; }
     /// Null until the menu is first opened.
     MPMoreView* moreView() const { return moreView_; }
 
@@ -87,6 +96,8 @@ private:
     void followClick(bool follow);
     void updateFollowState(bool followed);
     void showAnchorInfo();
+    void anchorInfoFansSign();
+    void fansSignDone(const QString& coins);
     void showRankView();
     void bottomBarMoreClick();
     void clickMPMoreType(int entry);
@@ -112,6 +123,13 @@ private:
     MPGiftView* giftView_ = nullptr;
     MPFireworkTip* fireworkTip_ = nullptr;
     MPFireworkContainer* fireworkContainer_ = nullptr;
+    RVNotiBrgCtnerView* notiBrgView_ = nullptr;
+    RVGiftBrgCtnView* giftBrgView_ = nullptr;
+    RVKeywordAnimView* keywordAnimateView_ = nullptr;
+    /// The anchor's card while it is shown.
+    QPointer<MPAnchorInfoController> anchorInfoController_;
+    /// The firework reward card while it is open; rewards that come meanwhile are not shown.
+    QPointer<Popup> dlogView_;
     Button* closeBtn_ = nullptr;
     MPAnchorHeader* anchorHeader_ = nullptr;
     MPVistorView* vistorView_ = nullptr;

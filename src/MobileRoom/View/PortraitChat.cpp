@@ -4,11 +4,14 @@
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/ChatListView.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
 #include "Gift/View/MPLikeView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
+#include "Pay/View/RVSafePayController.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Room/Model/RoomChatRules.h"
 
@@ -16,6 +19,15 @@ namespace rovane {
 namespace {
 
 const QColor kSystemTipColour = QColor::fromRgbF(0.8, 0.6, 1.0);
+/// The chat server lets a viewer in one place only; this code says the viewer signed in elsewhere.
+const QString kSignedInElsewhere = "59";
+/// The super gift, which every room is told of.
+constexpr qint64 kSuperGift = 6;
+
+bool isViewer(const Json& uid) {
+    const RVGlobalObject& global = RVGlobalObject::shared();
+    return global.isLogin() && !uid.safeString().isEmpty() && uid.safeString() == global.user.uid;
+}
 
 }  // namespace
 
@@ -33,9 +45,11 @@ void PortraitChat::prepare() {
     BarrageTool& client = BarrageTool::shared();
     client.reset();
     client.setBarrageDelegate(this);
+    saveUserInfo_.reset();
 }
 
 void PortraitChat::join(const RVRoomInfo& info, const QString& fromRoomId) {
+    roomId_ = info.ID;
     BarrageTool& client = BarrageTool::shared();
     client.setBarrageDelegate(this);
     const bool open = client.connectState() != BarrageState::Closed;
@@ -81,7 +95,7 @@ void PortraitChat::listen() {
 }
 
 void PortraitChat::sendBarrageMessage(const QString& text) {
-    if (!RoomChatRules::maySendLine(*this))
+    if (!RoomChatRules::maySendLine(*this, RoomChatRules::UnboundPhone::Tell))
         return;
     BarrageTool& client = BarrageTool::shared();
     if (text.trimmed().isEmpty())
@@ -92,19 +106,91 @@ void PortraitChat::sendBarrageMessage(const QString& text) {
 }
 
 void PortraitChat::didLoginBarrageServer(const QJsonObject& answer) {
-    list_.addMessage(answer, ChatLineKind::SignIn);
+    chatSeversConnect_ = true;
     playback_.reportLine();
+    if (!saveUserInfo_) {
+        saveUserInfo_ = answer;
+        list_.addMessage(answer, ChatLineKind::SignIn);
+    }
     RVUser& user = RVGlobalObject::shared().user;
     if (RVGlobalObject::shared().isLogin())
         RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
 }
 
+void PortraitChat::didFinshloadInfo(const RVRoomInfo&) {
+    // After the chat client has finished taking the room's servers.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!saveUserInfo_ || !chatSeversConnect_)
+                return;
+            list_.addMessage(*saveUserInfo_, ChatLineKind::SignIn);
+            chatSeversConnect_ = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void PortraitChat::didRecivedErrorCode(const QString& code) {
+    if (code != kSignedInElsewhere)
+        return;
+    // Chat ends for this visit; the next room, sign-in or return to the app connects again.
+    BarrageTool& client = BarrageTool::shared();
+    client.setBarrageDelegate(nullptr);
+    client.closeSocket();
+    client.reset();
+}
+
+void PortraitChat::didRecivedNotice(const QJsonObject&, const QString& text) {
+    Prompter::shared().showAlert("管理员发来通知", text, {"确定"}, {});
+}
+
+void PortraitChat::didRecivedBarrageMessage(const QJsonObject& command, const QString&, int kind) {
+    if (kind == 2)
+        emit noticeCame(
+            {.notiType = RVNotiModel::Kind::Content, .content = Json(command)["content"].safeString()});
+    else if (kind == 1)
+        fireworkFullTips(command);
+}
+
+void PortraitChat::fireworkFullTips(const QJsonObject& command) {
+    emit noticeCame(RVFireTool::fireworkNotice(Json(command)));
+}
+
+void PortraitChat::didRecivedTips(const QJsonObject& command) {
+    const Json tips(command);
+    if (tips["cmdid"].safeString() == "notetips")
+        CommonFunc::showTip(tips["tips"].safeString());
+}
+
+void PortraitChat::didRecieveSafePayMsg(const QJsonObject&) {
+    RVSafePayController::present(roomId_);
+    emit spendingHeldBack();
+}
+
+void PortraitChat::didRecivedGoldUpCheck(const QJsonObject& command) {
+    RVSafePayTool::didRecivedGoldUpCheck(Json(command), false);
+    emit spendingHeldBack();
+}
+
+void PortraitChat::didRecivedUpSMSResult(const QJsonObject& command) {
+    emit spendingChecked(command);
+}
+
 void PortraitChat::didRecivedGift(const QJsonObject& command, const QString&) {
+    const Json data = Json(command)["data"];
+    if (data["pid"].safeInteger() == kSuperGift) {
+        if (!data.safeDict().isEmpty())
+            emit giftNoticeCame(RVGiftBrgCtnView::noticeOfGift(data));
+        // Another room's super gift is only told of.
+        if (data["roomid"].safeString() != roomId_)
+            return;
+    }
     list_.addMessage(command, ChatLineKind::Gift);
     emit giftGiven(command);
 }
 
-void PortraitChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage&) {
+void PortraitChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
+    emit lineSaid(isViewer(Json(line.fromuid)), line.dict["content"].toString());
     list_.addMessage(command, ChatLineKind::Chat);
 }
 
@@ -113,6 +199,9 @@ void PortraitChat::didRecivedWelcome(const QJsonObject& command, const QString&)
 }
 
 void PortraitChat::didRecivedBlockUserNotify(const QJsonObject& command) {
+    // The muted viewer is not told so in the list.
+    if (isViewer(Json(command)["blockuid"]))
+        return;
     list_.addMessage(command, ChatLineKind::BlockNotice);
 }
 
@@ -123,12 +212,18 @@ void PortraitChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command)
 void PortraitChat::didRecivedFirework(const QJsonObject& command) {
     const Json answer(command);
     const QString cmdid = answer["cmdid"].safeString();
-    if (cmdid == "usefire")
+    if (cmdid == "usefire") {
         RoomChatRules::fireworkAnswered(answer);
-    else if (cmdid == "firebro" || cmdid == "wwfirebro")
+    } else if (cmdid == "firebro") {
         emit fireworkLit(command);
-    else if (cmdid == "Level.FwList")
+        fireworkFullTips(command);
+    } else if (cmdid == "Level.FwList") {
         emit fireworkExploded(QString::number(answer["data"]["uid"].safeInteger()));
+    } else if (cmdid == "Level.FwGet") {
+        const RVFireWorkResult reward = RVFireWorkResult::fromJson(answer["data"]);
+        if (!reward.user.isEmpty() && reward.amount() != 0)
+            emit fireworkRewarded(reward);
+    }
 }
 
 void PortraitChat::didRecivedLike(const QJsonObject& command) {

@@ -3,6 +3,7 @@
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
+#include "Common/Model/RVStatTool.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
@@ -29,11 +30,12 @@ void PortraitPlayback::playRoom(const RVRoomInfo& info) {
 void PortraitPlayback::liveStatusDidChanged(int status) {
     if (!liveModel_)
         return;
+    // Kept whatever it is: a stream that ends while the anchor is not live is not restarted.
+    liveModel_->liveStatus = static_cast<LiveStatus>(status);
     if (status == kBrieflyAway)
         return emit anchorBrieflyAway();
-    switch (static_cast<LiveStatus>(status)) {
+    switch (liveModel_->liveStatus) {
     case LiveStatus::Live:
-        liveModel_->liveStatus = LiveStatus::Live;
         // The room information does not restart what the preload line already plays.
         if (player_.isVideoLoaded())
             return;
@@ -41,12 +43,10 @@ void PortraitPlayback::liveStatusDidChanged(int status) {
         play();
         return player_.setLiveState(MPPlayer::LiveState::Playing);
     case LiveStatus::Away:
-        liveModel_->liveStatus = LiveStatus::Away;
         player_.stop();
         player_.showMessage("主播不在家\n请选择其他直播");
         return player_.setLiveState(MPPlayer::LiveState::Away);
     case LiveStatus::Warned:
-        liveModel_->liveStatus = LiveStatus::Warned;
         player_.stop();
         player_.showMessage("直播内容涉嫌违规\n主播正在整改中");
         return player_.setLiveState(MPPlayer::LiveState::UnderReview);
@@ -119,8 +119,19 @@ void PortraitPlayback::clear() {
 }
 
 void PortraitPlayback::playerEvent(int event) {
-    if (event == MPPlayer::PlaybackError || event == MPPlayer::PlaybackEnded)
-        retry();
+    switch (event) {
+    case MPPlayer::Prepared:
+        return RVStatTool::trackPrepareDuration();
+    case MPPlayer::FirstFrame:
+        return RVStatTool::trackFirstFrameDuration();
+    case MPPlayer::BufferingBegan:
+        return RVStatTool::liveLoadingTimeSet();
+    case MPPlayer::BufferingEnded:
+        return RVStatTool::trackLoadingDuration();
+    case MPPlayer::PlaybackError:
+    case MPPlayer::PlaybackEnded:
+        return retry();
+    }
 }
 
 void PortraitPlayback::retry() {

@@ -4,6 +4,7 @@
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "User/Model/RVColorBrgInfo.h"
@@ -35,15 +36,18 @@ void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
     colours.crrMsgAddCnt = 0;
 }
 
-bool RoomChatRules::maySendLine(QObject& asker) {
+bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
     RVGlobalObject& global = RVGlobalObject::shared();
     if (!global.isLogin()) {
         Router::shared().showLoginGate("登录以后可以发送弹幕消息");
         return false;
     }
     if (!global.user.isBindMobile()) {
-        CommonFunc::showConfirm({}, "绑定手机以后可以发送弹幕消息", &asker,
-                                [] { Router::shared().open(Destination::BindPhone); });
+        const QString why = "绑定手机以后可以发送弹幕消息";
+        if (unbound == UnboundPhone::Tell)
+            Prompter::shared().showAlert({}, why, {"确定"}, {});
+        else
+            CommonFunc::showConfirm({}, why, &asker, [] { Router::shared().open(Destination::BindPhone); });
         return false;
     }
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn) {

@@ -22,9 +22,13 @@ void countSignedInLines(RVColorBrgInfo& colours, const Json& loginAnswer, int si
 /// A room's counters go into the total when the viewer leaves it: what is left over from tens.
 void leaveRoom(RVColorBrgInfo& colours);
 
+/// What a room does for a viewer who wants to chat without a bound phone.
+enum class UnboundPhone { OfferBinding, Tell };
+
 /// Whether the viewer may send a chat line now. A guest is shown the sign-in, a viewer without a bound
-/// phone is asked to bind one, and a connection that has not signed in is told; `asker` owns the question.
-bool maySendLine(QObject& asker);
+/// phone is asked to bind one or only told, and a connection that has not signed in is told; `asker` owns
+/// the question.
+bool maySendLine(QObject& asker, UnboundPhone unbound = UnboundPhone::OfferBinding);
 
 /// The server's answer to the viewer's firework: the wealth is fetched again whether it went up or not,
 /// and a refusal is told.

@@ -82,6 +82,17 @@ PlayController::~PlayController() {
         destoryPlayerController();
 }
 
+void PlayController::warmUp(View& root) {
+    {
+        PlayController room({.ID = kWarmUpRoom});
+        room.setParent(&root);
+        room.setGeometry(root.rect());
+        room.loadViewIfNeeded();
+        room.layoutChildren();
+    }
+    RVGlobalObject::shared().roomConfig.reset();
+}
+
 void PlayController::makePlayer(std::unique_ptr<RVSuspend> carried) {
     // Every room starts with the flying lines on, and the setting follows.
     RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
@@ -148,6 +159,7 @@ void PlayController::addBottom() {
     giftEffects_ = add<MPGiftEffectView>();
     giftView_ = add<MPGiftView>(GiftColorOption::light(true));
     gifts_ = std::make_unique<RoomGifts>(*giftView_);
+    giftView_->changeNameSeccessReConnect = [this](const QString&) { signInToChatAgain(); };
     connect(chat_.get(), &RoomChat::giftGiven, this, [this](const QJsonObject& command) {
         giftEffects_->addGiftEffect(command, true);
         gifts_->giftEchoed(command);
@@ -652,6 +664,15 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         Device::shared().setNowPlaying(std::nullopt);
     }
     leave();
+}
+
+void PlayController::signInToChatAgain() {
+    // The chat server takes the viewer's name at sign-in only.
+    if (!roomInfo_)
+        return;
+    chat_->leave();
+    chat_->prepare();
+    chat_->join(*roomInfo_);
 }
 
 void PlayController::destoryPlayerController() {

@@ -38,6 +38,10 @@ public:
     explicit PlayController(const RVRoomConfig& config);
     ~PlayController() override;
 
+    /// Builds the warm-up room once over `root` at full size and takes it away again, so that the first
+    /// real room finds its pictures, fonts and layouts ready.
+    static void warmUp(View& root);
+
     const RVRoomConfig& roomConfig() const { return roomConfig_; }
     /// Null until the room's information has come.
     const RVRoomInfo* roomInfo() const { return roomInfo_ ? &*roomInfo_ : nullptr; }
@@ -78,6 +82,7 @@ private:
     void failedToEnter();
     void preloadVideoByConfig();
     void updateFollowState(bool followed);
+    void signInToChatAgain();
     void loadFanSignStatus();
     void signBtnClick();
     void fanSignIn();

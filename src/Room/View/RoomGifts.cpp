@@ -10,7 +10,7 @@
 
 namespace rovane {
 
-RoomGifts::RoomGifts(MPGiftView& panel) : panel_(panel) {
+RoomGifts::RoomGifts(MPGiftView& panel, Room room) : panel_(panel), room_(room) {
     panel_.hide();
     panel_.sendGiftIndex = [this](int index, int count) { sendGiftIndex(index, count); };
     panel_.fireIndex = [this](int index) { fireIndex(index); };
@@ -137,12 +137,18 @@ void RoomGifts::lower(CoinType type, qint64 amount) {
 }
 
 void RoomGifts::goRecharge() {
-    if (!RVGlobalObject::shared().isLogin())
-        return Router::shared().showLoginGate("还未登录");
-    panel_.hidenGiftViewCompletion([] {
+    const auto recharge = [] {
         VideoPlayerTool::toFullScreen(false);
         Router::shared().open(Destination::Recharge);
-    });
+    };
+    if (room_ == Room::Portrait) {
+        if (!RVGlobalObject::shared().isLogin())
+            return Router::shared().showLoginGate("尚未登录");
+        return recharge();
+    }
+    if (!RVGlobalObject::shared().isLogin())
+        return Router::shared().showLoginGate("还未登录");
+    panel_.hidenGiftViewCompletion(recharge);
 }
 
 }  // namespace rovane

@@ -17,8 +17,11 @@ class RoomGifts : public QObject {
     Q_OBJECT
 
 public:
+    /// The game room puts its panel away before the recharge page; the portrait room leaves it open.
+    enum class Room { Game, Portrait };
+
     /// The panel stays hidden until it is opened.
-    explicit RoomGifts(MPGiftView& panel);
+    explicit RoomGifts(MPGiftView& panel, Room room = Room::Game);
 
     /// The room's gifts; a room that may not light fireworks keeps the list empty, whichever came first.
     void loadGifts(const RVRoomConfig& room, Lifetime& owner);
@@ -34,6 +37,9 @@ public:
     void giftEchoed(const QJsonObject& command);
     /// The check passed: the gift that was held back in this room goes again.
     void spendingVerified(const QJsonObject& result, const QString& roomId);
+    /// A gift kept for one room or one viewer is never sent for another.
+    void forgetKeptGift() { keptGift_.reset(); }
+    bool hasKeptGift() const { return keptGift_.has_value(); }
 
 private:
     struct KeptGift {
@@ -48,6 +54,7 @@ private:
     void lower(CoinType type, qint64 amount);
 
     MPGiftView& panel_;
+    const Room room_;
     std::vector<RVGiftModel> giftList_;
     bool firesAllowed_ = true;
     /// The viewer's last gift until the server shows it, for a resend after the safety check.

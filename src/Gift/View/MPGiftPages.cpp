@@ -1,0 +1,462 @@
+#include "Gift/View/MPGiftPages.h"
+
+#include "App/State/RVGlobalObject.h"
+#include "Gift/Model/PropTool.h"
+#include "Gift/View/MPGiftView.h"
+#include "Gift/View/RVPropDetailView.h"
+#include "Ui/ImageView.h"
+#include "Ui/PageDots.h"
+#include "Ui/ScrollView.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kSendWidth = 92;
+constexpr int kTabHeight = 40;
+constexpr int kPortraitColumns = 4;
+constexpr int kLandscapeItemHeight = 90;
+/// The portrait grid's two rows share its height so.
+constexpr double kPortraitRowShare = 0.48;
+constexpr QSize kDotsSize{80, 10};
+constexpr QColor kPortraitDot{0xED, 0xED, 0xED};
+constexpr QColor kPortraitCurrentDot{0xA5, 0xA7, 0xAA};
+constexpr QColor kEmptyTextColor{0xA5, 0xA7, 0xAA};
+constexpr int kEmptyGap = 12;
+constexpr int kSectionButtonGap = 15;
+
+/// The empty backpack: its picture with the words below it, or beside it in landscape.
+class StorageEmptyView : public View {
+public:
+    StorageEmptyView(const QString& picture, bool stacked) : stacked_(stacked) {
+        icon_ = add<ImageView>(picture);
+        text_ = add<Label>("您的背包是空的", 12, kEmptyTextColor);
+        setTouchPolicy(TouchPolicy::Ignores);
+    }
+
+protected:
+    void layoutChildren() override {
+        const QSize icon = icon_->sizeHint();
+        const QSize text = text_->sizeHint();
+        if (stacked_) {
+            const int top = (height() - icon.height() - kEmptyGap - text.height()) / 2;
+            place(icon_).size(icon.width(), icon.height()).centerX().top(top);
+            place(text_).size(text.width(), text.height()).centerX().below(icon_, kEmptyGap);
+        } else {
+            place(icon_).size(icon.width(), icon.height()).centerY().left(width() / 2 - icon.width());
+            place(text_).size(text.width(), text.height()).centerY().rightOf(icon_, kEmptyGap);
+        }
+    }
+
+private:
+    bool stacked_;
+    ImageView* icon_;
+    Label* text_;
+};
+
+}  // namespace
+
+MPGiftPage::MPGiftPage(MPGiftView& giftView, bool portrait) : giftView_(giftView), portrait_(portrait) {
+    const GiftColorOption& colors = giftView.option();
+    bgView_ = add<View>(colors.background.in(portrait));
+    scrollView_ = add<ScrollView>(Qt::Horizontal);
+    scrollView_->setPaging(true);
+    giftContainer_ = scrollView_->content()->add<View>();
+    fireworkContainer_ = scrollView_->content()->add<View>();
+    storageContainer_ = scrollView_->content()->add<View>();
+    storageEmptyView_ = storageContainer_->add<StorageEmptyView>(
+        portrait && colors.isLight() ? "ic_bag_baise" : "ic_bag_heise", portrait);
+    pageControl_ = portrait ? add<PageDots>(kPortraitDot, kPortraitCurrentDot) : add<PageDots>();
+    pageControl_->setTouchPolicy(TouchPolicy::Ignores);
+    bottomBar_ = add<View>();
+    seperatorLine_ = bottomBar_->add<Hairline>(colors.separator.in(portrait));
+    richLabel_ = bottomBar_->add<Label>();
+    richLabel_->setMaxLines(1);
+    richLabel_->onTap([this] { giftView_.richTap(); });
+    const auto actionButton = [&](const QString& title) {
+        auto* button = bottomBar_->add<Button>(title, 14, Qt::white);
+        button->setFill(Colors::accent);
+        button->setFill(Colors::accentPressed, Button::Pressed);
+        button->setFill(colors.sendDisabled.in(portrait), Button::Disabled);
+        button->setEnabled(false);
+        return button;
+    };
+    sendBtn_ = actionButton("赠送");
+    sendBtn_->onClick([this] { giftView_.sendBtnClick(sendBtn_); });
+    fireBtn_ = actionButton("燃放");
+    fireBtn_->onClick([this] { giftView_.fireBtnClick(fireBtn_, fireworkIndex_); });
+    fireBtn_->hide();
+    connect(scrollView_, &ScrollView::cameToRest, this, [this] { trackSection(true); });
+}
+
+template <class Item>
+Item* MPGiftPage::item(std::vector<Item*>& items, View* container, int index, Action tapped) {
+    if (index < countOf(items))
+        return items[size_t(index)];
+    const GiftColorOption& colors = giftView_.option();
+    Item* made = nullptr;
+    if constexpr (std::is_same_v<Item, MPGiftButton>)
+        made = container->add<MPGiftButton>(colors.name.in(portrait_), colors.price.in(portrait_));
+    else if constexpr (std::is_same_v<Item, MPFireworkButton>)
+        made = container->add<MPFireworkButton>(MPFireworkButton::Look{.name = colors.name.in(portrait_)});
+    else
+        made = container->add<RVStorageButton>(colors.name.in(portrait_));
+    made->onTap(std::move(tapped));
+    items.push_back(made);
+    return made;
+}
+
+void MPGiftPage::setData() {
+    const std::vector<RVGiftModel>& gifts = giftView_.datas();
+    for (MPGiftButton* button : btnes_)
+        button->hide();
+    for (int index = 0; index < countOf(gifts); ++index) {
+        MPGiftButton* button = item(btnes_, giftContainer_, index, [this, index] { btnClick(index); });
+        button->setGiftModel(gifts[size_t(index)]);
+        button->show();
+    }
+    refreshSection();
+}
+
+void MPGiftPage::setFireworks() {
+    const std::vector<RVUseFireworkModel>& fireworks = giftView_.fireworks();
+    const RVUser& viewer = RVGlobalObject::shared().user;
+    for (MPFireworkButton* button : fireworkBtnes_)
+        button->hide();
+    for (int index = 0; index < countOf(fireworks); ++index) {
+        MPFireworkButton* button =
+            item(fireworkBtnes_, fireworkContainer_, index, [this, index] { fireworkBtnClick(index); });
+        button->setFirework(fireworks[size_t(index)]);
+        // Without a site level the room's own check answers a firework above the viewer's tier.
+        if (viewer.slevel.pos > 0)
+            button->setAllowed(viewer.slevel.pos >= index + RVFireTool::kLowestLevel);
+        button->show();
+    }
+    fireworksChanged();
+    // The backpack follows the moved firework section and is loaded afresh at its next visit.
+    hasFinsihLauthStorageData_ = false;
+    setStorages(storages_);
+}
+
+void MPGiftPage::setStorages(std::vector<RVProp> storages) {
+    storages_ = std::move(storages);
+    for (RVStorageButton* button : storageBtns_)
+        button->hide();
+    for (int index = 0; index < countOf(storages_); ++index) {
+        RVStorageButton* button =
+            item(storageBtns_, storageContainer_, index, [this, index] { useBagClick(index); });
+        button->setPropModel(storages_[size_t(index)]);
+        button->show();
+    }
+    storageEmptyView_->setVisible(storages_.empty());
+    refreshSection();
+}
+
+void MPGiftPage::updateRich() {
+    richLabel_->setStyledText(MPGiftView::getRichText(giftView_.option(), portrait_));
+    setNeedsLayout();
+}
+
+void MPGiftPage::setSelectedIndex(int index) {
+    selectedIndex_ = index;
+    if (index >= 0 && index < countOf(btnes_))
+        setlectedButton(index);
+}
+
+void MPGiftPage::btnClick(int index) {
+    const QStringList& choices = MPGiftView::countChoices();
+    // Each tap on the chosen gift steps to the next count; another gift starts again at one.
+    int numIndex = 0;
+    if (selectedBtn_ == btnes_[size_t(index)])
+        numIndex = (giftView_.currentNumIndex() + 1) % countOf(choices);
+    giftView_.setCurrentNumIndex(numIndex);
+    num_ = choices[numIndex];
+    setlectedButton(index);
+    if (sibling_) {
+        sibling_->setNum(num_);
+        sibling_->setSelectedIndex(index);
+    }
+    selectedIndex_ = index;
+}
+
+void MPGiftPage::setlectedButton(int index) {
+    MPGiftButton* button = btnes_[size_t(index)];
+    if (selectedBtn_ && selectedBtn_ != button)
+        selectedBtn_->setSelected(false);
+    button->setSelected(true, badge(num_));
+    selectedBtn_ = button;
+    sendBtn_->setEnabled(true);
+}
+
+void MPGiftPage::fireworkBtnClick(int index) {
+    if (fireworkSelectedBtn_)
+        fireworkSelectedBtn_->setSelected(false);
+    fireworkSelectedBtn_ = fireworkBtnes_[size_t(index)];
+    fireworkSelectedBtn_->setSelected(true);
+    fireworkIndex_ = index;
+    fireBtn_->setEnabled(true);
+}
+
+void MPGiftPage::useBagClick(int index) {
+    const auto use = [this](RVPropDetailView* detail, const RVProp& prop, qint64 count) {
+        PropUse::use(&propUse_, detail, prop, count, roomInfo_, &giftView_,
+                     [this](PropType type, const QString& nickname) { propUsed(type, nickname); });
+    };
+    RVPropDetailView::show(storages_[size_t(index)], roomInfo_, use);
+}
+
+void MPGiftPage::propUsed(PropType type, const QString& nickname) {
+    hasFinsihLauthStorageData_ = false;
+    showStorageBag();
+    // The tool has refreshed the wealth that a pack or a currency prop changes.
+    if (type == PropType::Package || type == PropType::Currency)
+        giftView_.updateRich();
+    if (type == PropType::RenameCard && changeNameSuccess)
+        changeNameSuccess(nickname);
+    if (giftView_.propUsed)
+        giftView_.propUsed(type);
+}
+
+void MPGiftPage::showStorageBag() {
+    if (hasFinsihLauthStorageData_)
+        return;
+    PropTool::getPropList(&storageLoad_, [this](const std::vector<RVUserProp>& holdings) {
+        std::vector<RVProp> storages = PropTool::perfectUserProp(holdings);
+        hasFinsihLauthStorageData_ = true;
+        if (sibling_) {
+            sibling_->hasFinsihLauthStorageData_ = true;
+            sibling_->setStorages(storages);
+        }
+        setStorages(std::move(storages));
+    });
+}
+
+void MPGiftPage::showPage(bool visible) {
+    updateButtons();
+    setVisible(visible);
+}
+
+void MPGiftPage::updateButtons() {
+    sendBtn_->setEnabled(selectedBtn_ != nullptr);
+    fireBtn_->setEnabled(fireworkSelectedBtn_ != nullptr);
+}
+
+int MPGiftPage::giftPages() const {
+    return pagesFor(countOf(giftView_.datas()));
+}
+
+int MPGiftPage::fireworkPages() const {
+    return pagesFor(countOf(giftView_.fireworks()));
+}
+
+void MPGiftPage::refreshSection() {
+    layoutSections();
+    trackSection(false);
+}
+
+void MPGiftPage::trackSection(bool visit) {
+    const int width = scrollView_->width();
+    const int offset = int(scrollView_->offset());
+    // Only a page at rest counts, never one passed on the way.
+    if (width <= 0 || offset % width != 0)
+        return;
+    const int page = offset / width;
+    const int gifts = giftPages();
+    const int fireworks = fireworkPages();
+    Section section = Backpack;
+    if (page < gifts)
+        section = Gifts;
+    else if (page < gifts + fireworks)
+        section = Fireworks;
+    if (section == Backpack)
+        storagePage_ = std::max(0, page - gifts - fireworks);
+    pageControl_->setCount(dotCount());
+    pageControl_->setCurrent(currentDot());
+    if (section == Backpack && visit)
+        showStorageBag();
+    // A rest shows its section again (and counts the visit); a changed list only when it moved the
+    // section on screen.
+    if (visit || section != section_) {
+        section_ = section;
+        showSection(section, visit);
+    }
+}
+
+int MPGiftPage::dotCount() const {
+    switch (section_) {
+    case Gifts:
+        return giftPages();
+    case Fireworks:
+        return fireworkPages();
+    case Backpack:
+        return storagePages();
+    }
+    return 0;
+}
+
+int MPGiftPage::currentDot() const {
+    const int width = std::max(1, scrollView_->width());
+    const int page = int(scrollView_->offset()) / width;
+    switch (section_) {
+    case Gifts:
+        return page;
+    case Fireworks:
+        return page - giftPages();
+    case Backpack:
+        return storagePage_;
+    }
+    return 0;
+}
+
+void MPGiftPage::jumpTo(Section section) {
+    prepareJump(section);
+    int target = 0;
+    if (section == Fireworks)
+        target = giftPages();
+    if (section == Backpack)
+        target = giftPages() + fireworkPages();
+    scrollView_->scrollTo(target * scrollView_->width());
+    // The page at rest loads the backpack, once, when it is the backpack's.
+    trackSection(true);
+}
+
+QSize MPGiftPage::gridSize() const {
+    return scrollView_->size();
+}
+
+void MPGiftPage::layoutChildren() {
+    layoutSections();
+    place(pageControl_)
+        .size(kDotsSize.width(), kDotsSize.height())
+        .centerXOn(scrollView_)
+        .alignBottom(scrollView_);
+}
+
+void MPGiftPage::layoutSections() {
+    const int width = scrollView_->width();
+    const int height = scrollView_->height();
+    const int gifts = giftPages();
+    const int fireworks = fireworkPages();
+    // An empty backpack still has its page, for the words that say so.
+    const int storages = std::max(1, storagePages());
+    giftContainer_->setFrame({0, 0, gifts * width, height});
+    fireworkContainer_->setFrame({gifts * width, 0, fireworks * width, height});
+    storageContainer_->setFrame({(gifts + fireworks) * width, 0, storages * width, height});
+    storageEmptyView_->setFrame({0, 0, width, height});
+    const auto placeAll = [this](const auto& buttons) {
+        for (int index = 0; index < countOf(buttons); ++index)
+            buttons[size_t(index)]->setFrame(itemFrame(index));
+    };
+    placeAll(btnes_);
+    placeAll(fireworkBtnes_);
+    placeAll(storageBtns_);
+    scrollView_->setContentLength((gifts + fireworks + storages) * width);
+}
+
+MPGiftPortraitView::MPGiftPortraitView(MPGiftView& giftView) : MPGiftPage(giftView, true) {
+    topBar_ = add<MPGiftTopBar>(giftView.option());
+    topBar_->setHideFireBtn(true);
+    topBar_->clickType = [this](int type) { clickType(type); };
+}
+
+void MPGiftPortraitView::clickType(int type) {
+    jumpTo(Section(type));
+}
+
+void MPGiftPortraitView::prepareJump(Section section) {
+    bottomBar_->setVisible(section != Backpack);
+    fireBtn_->setVisible(section == Fireworks);
+    sendBtn_->setVisible(fireBtn_->isHidden());
+}
+
+void MPGiftPortraitView::showSection(Section section, bool visit) {
+    // A list that moved the section is no visit worth counting.
+    if (visit)
+        topBar_->setType(section);
+    else
+        topBar_->showType(section);
+    prepareJump(section);
+}
+
+void MPGiftPortraitView::fireworksChanged() {
+    topBar_->setHideFireBtn(giftView_.fireworks().empty());
+}
+
+QRect MPGiftPortraitView::itemFrame(int index) const {
+    const QSize grid = gridSize();
+    const int within = index % kItemsPerPage;
+    const double columnWidth = grid.width() / double(kPortraitColumns);
+    const double rowHeight = kPortraitRowShare * grid.height();
+    const double left = index / kItemsPerPage * grid.width() + within % kPortraitColumns * columnWidth;
+    const double top = within / kPortraitColumns * rowHeight;
+    return QRectF(left, top, columnWidth, rowHeight).toRect();
+}
+
+void MPGiftPortraitView::layoutChildren() {
+    place(topBar_).fillWidth(0).height(kTabHeight).top(0);
+    place(bgView_).fillWidth(0).top(kTabHeight).bottom(0);
+    place(bottomBar_).fillWidth(0).height(kBarHeight).bottom(0);
+    place(scrollView_).fillWidth(0).top(kTabHeight).bottom(kBarHeight);
+    place(seperatorLine_).fillWidth(0).height(1).top(0);
+    place(sendBtn_).size(kSendWidth, kBarHeight).right(0).top(0);
+    place(fireBtn_).size(kSendWidth, kBarHeight).right(0).top(0);
+    place(richLabel_).left(10).fillHeight().width(sendBtn_->x() - 10);
+    MPGiftPage::layoutChildren();
+}
+
+MPGiftLandscapeView::MPGiftLandscapeView(MPGiftView& giftView, const GiftColorOption& colors)
+    : MPGiftPage(giftView, false) {
+    bottomBar_->setBackground(colors.background.land);
+    const QStringList titles{"礼物", "烟花", "道具"};
+    for (int type = 0; type < countOf(typeBtns_); ++type) {
+        auto* button = bottomBar_->add<Button>(titles[type], 14, colors.segment.land);
+        button->setTitleColor(Colors::accent, Button::Selected);
+        button->onClick([this, type] { jumpTo(Section(type)); });
+        typeBtns_[size_t(type)] = button;
+    }
+    typeBtns_[Gifts]->setSelected(true);
+}
+
+void MPGiftLandscapeView::sendBarType(Section section) {
+    sendBtn_->setVisible(section == Gifts);
+    fireBtn_->setVisible(section == Fireworks);
+    richLabel_->setVisible(section != Backpack);
+}
+
+void MPGiftLandscapeView::showSection(Section section, bool) {
+    sendBarType(section);
+    for (int type = 0; type < countOf(typeBtns_); ++type)
+        typeBtns_[size_t(type)]->setSelected(type == section);
+}
+
+QRect MPGiftLandscapeView::itemFrame(int index) const {
+    const QSize grid = gridSize();
+    const double columnWidth = grid.width() / double(kItemsPerPage);
+    return QRectF(index * columnWidth, (grid.height() - kLandscapeItemHeight) / 2.0, columnWidth,
+                  kLandscapeItemHeight)
+        .toRect();
+}
+
+void MPGiftLandscapeView::layoutChildren() {
+    place(bottomBar_).fillWidth(0).height(kBarHeight).top(0);
+    place(bgView_).fillWidth(0).top(kBarHeight).bottom(0);
+    place(scrollView_).fillWidth(0).top(kBarHeight).bottom(0);
+    place(seperatorLine_).fillWidth(0).height(1).top(0);
+    place(typeBtns_[Gifts]).size(MPGiftTopBar::kTabWidth, kBarHeight).left(10).top(0);
+    place(typeBtns_[Fireworks])
+        .size(MPGiftTopBar::kTabWidth, kBarHeight)
+        .rightOf(typeBtns_[Gifts], kSectionButtonGap)
+        .top(0);
+    place(typeBtns_[Backpack])
+        .size(MPGiftTopBar::kTabWidth, kBarHeight)
+        .rightOf(typeBtns_[Fireworks], kSectionButtonGap)
+        .top(0);
+    place(sendBtn_).size(kSendWidth, kBarHeight).right(0).top(0);
+    place(fireBtn_).size(kSendWidth, kBarHeight).right(0).top(0);
+    const int richRight = sendBtn_->x() - 10;
+    const int richLeft = typeBtns_[Backpack]->x() + MPGiftTopBar::kTabWidth + kSectionButtonGap;
+    const int richWidth = std::min(richLabel_->sizeHint().width(), richRight - richLeft);
+    richLabel_->setFrame({richRight - richWidth, 0, richWidth, kBarHeight});
+    MPGiftPage::layoutChildren();
+}
+
+}  // namespace rovane
