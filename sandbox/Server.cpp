@@ -152,9 +152,11 @@ void Server::answer(const Request& request, const Reply& reply) {
 
     Handler handler = [this](const Request& unclaimed) { return route(unclaimed); };
     std::optional<rovane::Duration> delay;
+    bool ruled = false;
     for (const Rule& rule : rules_) {
         if (!request.path.contains(rule.part))
             continue;
+        ruled = true;
         handler = rule.handler ? rule.handler : handler;
         delay = rule.delay ? rule.delay : delay;
     }
@@ -165,6 +167,8 @@ void Server::answer(const Request& request, const Reply& reply) {
     } catch (const Refusal& refusal) {
         response = refused(refusal.message, refusal.code);
     }
+    if (Disturbance* disturbance = disturbance_; disturbance && !ruled)
+        delay = disturbance->disturb(request, response);
     if (!delay)
         return reply(response);
 

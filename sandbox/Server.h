@@ -17,6 +17,17 @@ struct Response;
 
 namespace sandbox {
 
+/// What makes the server misbehave on purpose, as real networks and servers do.
+class Disturbance {
+public:
+    virtual ~Disturbance() = default;
+    /// On the main thread, for each reply that no test rule decides: may change it, and says how long it
+    /// is held back.
+    virtual std::optional<rovane::Duration> disturb(const Request& request, Response& response) = 0;
+    /// On a stream's own thread, before each piece: whether the stream breaks off there.
+    virtual bool cutsStream() = 0;
+};
+
 /// The HTTP server, on loopback. Connections are served by threads of their own, but every route runs
 /// on the main thread, so the world needs no locks and a test can reach into it.
 class Server : public QObject {
@@ -47,6 +58,13 @@ public:
     /// end soon after `isStopping`. Its requests are not logged.
     void stream(const std::string& regularExpression, StreamHandler handler);
     bool isStopping() const { return stopping_; }
+    /// For stream handlers: whether to break off now, as a failing network would.
+    bool cutsStream() const {
+        Disturbance* disturbance = disturbance_;
+        return disturbance && disturbance->cutsStream();
+    }
+    /// None by default. Set it before streams run, and keep it alive while the server serves.
+    void setDisturbance(Disturbance* disturbance) { disturbance_ = disturbance; }
 
     // Controls for tests. Each applies to the paths that contain `part`, until `restore`.
 
@@ -94,6 +112,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
     std::atomic<bool> stopping_ = false;
+    std::atomic<Disturbance*> disturbance_ = nullptr;
     int port_ = 0;
     std::vector<Route> routes_;
     std::vector<Rule> rules_;

@@ -1,3 +1,4 @@
+#include "sandbox/Chaos.h"
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/Sandbox.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
         {"gift-rate", "Gifts a second from the demo accounts to each watched room.", "N", "0"},
         {"first-quality", "The quality that live rooms offer first, from 0 (the best) to 3.", "N", "2"},
         {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
+        {"chaos", "Delays, breaks and garbles replies and cuts streams and chat, from this seed.", "SEED"},
     });
     // Read before the application starts, so that a mistake is the only thing said.
     if (!parser.parse(QStringList(argv, argv + argc)))
@@ -65,6 +67,8 @@ int main(int argc, char* argv[]) {
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());
     sandbox::setDemoGiftRate(sandbox, parser.value("gift-rate").toInt());
     sandbox::setFirstQuality(sandbox, parser.value("first-quality").toInt());
+    if (parser.isSet("chaos"))
+        sandbox.part<sandbox::Chaos>().start(parser.value("chaos").toUInt());
     if (parser.isSet("verbose"))
         QObject::connect(&sandbox.server, &sandbox::Server::requested,
                          [](const sandbox::Request& request) { print(request.method + ' ' + request.path); });

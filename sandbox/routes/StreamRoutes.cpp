@@ -29,6 +29,8 @@ constexpr std::array kQualities{
     Quality{"_high", "高清", {640, 360}, 800},
     Quality{"_normal", "标清", {480, 270}, 400},
 };
+/// What a line answers while it is overloaded.
+constexpr int kUnavailable = 503;
 /// How finely a paced stream waits for its next tag.
 constexpr milliseconds kPacing{20};
 
@@ -119,6 +121,8 @@ void serveLiveFlv(StreamState& state, const Server& server, const httplib::Reque
                 opening->clear();
                 return written;
             }
+            if (server.cutsStream())
+                return false;
             const auto [tag, due] = cursor->next();
             // Paced as a live stream is: what lies before the live point goes at once, the rest on time.
             while (state.liveTime().count() < due) {
@@ -130,7 +134,10 @@ void serveLiveFlv(StreamState& state, const Server& server, const httplib::Reque
         });
 }
 
-void serveLivePlaylist(StreamState& state, const httplib::Request& in, httplib::Response& out) {
+void serveLivePlaylist(StreamState& state, const Server& server, const httplib::Request& in,
+                       httplib::Response& out) {
+    if (server.cutsStream())
+        return refuse(out, kUnavailable);
     const std::optional<StreamLook> look = lookOf(state, in.matches[1], in.matches[2]);
     if (!look)
         return refuse(out, 404);
@@ -141,7 +148,10 @@ void serveLivePlaylist(StreamState& state, const httplib::Request& in, httplib::
     out.set_content(livePlaylist(state.liveTime()).toStdString(), "application/vnd.apple.mpegurl");
 }
 
-void serveSegment(StreamState& state, const httplib::Request& in, httplib::Response& out) {
+void serveSegment(StreamState& state, const Server& server, const httplib::Request& in,
+                  httplib::Response& out) {
+    if (server.cutsStream())
+        return refuse(out, kUnavailable);
     const std::optional<StreamLook> look = lookOf(state, in.matches[1], in.matches[2]);
     const QString folder = look ? state.maker.liveSegments(*look) : QString();
     if (folder.isEmpty())
@@ -155,7 +165,10 @@ void serveSegment(StreamState& state, const httplib::Request& in, httplib::Respo
 }
 
 /// A recording is "room_number.mp4", or ".flv" with MP3 sound. Ranges are answered, so it can be sought in.
-void serveRecording(StreamState& state, const httplib::Request& in, httplib::Response& out) {
+void serveRecording(StreamState& state, const Server& server, const httplib::Request& in,
+                    httplib::Response& out) {
+    if (server.cutsStream())
+        return refuse(out, kUnavailable);
     std::optional<StreamLook> look = lookOf(state, in.matches[1], "_high");
     if (!look)
         return refuse(out, 404);
@@ -207,15 +220,18 @@ void addStreamRoutes(Sandbox& sandbox) {
                   [&state, &server](const httplib::Request& in, httplib::Response& out) {
                       serveLiveFlv(state, server, in, out);
                   });
-    server.stream(
-        R"(/hls/(\d+)_live(_[a-z]+)?/index\.m3u8)",
-        [&state](const httplib::Request& in, httplib::Response& out) { serveLivePlaylist(state, in, out); });
-    server.stream(
-        R"(/hls/(\d+)_live(_[a-z]+)?/(\d+)\.ts)",
-        [&state](const httplib::Request& in, httplib::Response& out) { serveSegment(state, in, out); });
-    server.stream(
-        R"(/video/(\d+)_(\d+)\.(mp4|flv))",
-        [&state](const httplib::Request& in, httplib::Response& out) { serveRecording(state, in, out); });
+    server.stream(R"(/hls/(\d+)_live(_[a-z]+)?/index\.m3u8)",
+                  [&state, &server](const httplib::Request& in, httplib::Response& out) {
+                      serveLivePlaylist(state, server, in, out);
+                  });
+    server.stream(R"(/hls/(\d+)_live(_[a-z]+)?/(\d+)\.ts)",
+                  [&state, &server](const httplib::Request& in, httplib::Response& out) {
+                      serveSegment(state, server, in, out);
+                  });
+    server.stream(R"(/video/(\d+)_(\d+)\.(mp4|flv))",
+                  [&state, &server](const httplib::Request& in, httplib::Response& out) {
+                      serveRecording(state, server, in, out);
+                  });
 
     const QString base = sandbox.world.baseUrl;
     sandbox.clientSettings["streamBaseUrl"] = base;

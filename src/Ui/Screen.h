@@ -43,6 +43,7 @@ public:
     View* alertLayer() const { return alertLayer_; }
 
     void endEditing();
+    bool isTouching() const { return touchRouter_.isTouching(); }
     void updateStatusBar();
     /// For containers, before they change pages: ends the touch and the editing.
     void prepareForPageChange();

@@ -21,6 +21,8 @@ public:
 
     /// Ends the running touch without a tap.
     void cancel();
+    /// Whether a finger is down, on a view or on a plain widget.
+    bool isTouching() const { return touching_ || plainTarget_; }
 
     bool eventFilter(QObject* window, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -37,6 +38,16 @@ protected:
 
     PlayController* enter(int roomId) {
         return open<PlayController>(RVRoomConfig{.ID = QString::number(roomId), .title = "房间"});
+    }
+
+    /// Plays the room and leaves it for the mini player, which it returns; null when nothing floats.
+    const RVSupendContentView* floatRoom(int roomId) {
+        PlayController* room = enter(roomId);
+        if (!waitUntil([room] { return room->player()->isPlaying(); }))
+            return nullptr;
+        press(Qt::Key_Escape);
+        const RVSupendContentView* mini = RVSuspendWindow::shared().content();
+        return mini && mini->isVisible() ? mini : nullptr;
     }
 
     static bool joined() {
@@ -132,6 +143,31 @@ TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime
     press(Qt::Key_Escape);
     settle();
     EXPECT_FALSE(RVSuspendWindow::shared().data()) << "the viewer switched the mini player off";
+}
+
+TEST_F(GameRoomTest, TheMiniPlayerStaysOnTheScreenWhenItsDragIsCutShort) {
+    const RVSupendContentView* mini = floatRoom(kGameRoom);
+    ASSERT_TRUE(mini);
+    pressAt(centerOf(mini));
+    for (int y = 560; y <= 760; y += 40)
+        moveTo({250, y});
+    press(Qt::Key_B, Qt::ControlModifier);
+    release();
+    press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(Device::shared().isInBackground());
+    EXPECT_TRUE(screen().rect().contains(mini->geometry())) << "at " << mini->y();
+}
+
+TEST_F(GameRoomTest, AnAlertLiesOverTheMiniPlayerWhereverItWasDragged) {
+    const RVSupendContentView* mini = floatRoom(kGameRoom);
+    ASSERT_TRUE(mini);
+    drag(centerOf(mini), screen().rect().center());
+    bool confirmed = false;
+    CommonFunc::showConfirm("退出登录？", {}, &screen(), [&confirmed] { confirmed = true; });
+    settle();
+    tap("确定");
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(RVSuspendWindow::shared().data()) << "the tap was the alert's, not the mini player's";
 }
 
 TEST_F(GameRoomTest, TheAnchorTabShowsOnlyTheListAskedForLast) {

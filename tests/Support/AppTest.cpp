@@ -4,6 +4,7 @@
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/ImageLoader.h"
+#include "Media/MediaPlayer.h"
 #include "Network/RVNetWorkManager.h"
 #include "Platform/Background.h"
 #include "Platform/Random.h"
@@ -174,7 +175,29 @@ bool AppTest::isQuiet() const {
 }
 
 void AppTest::drain() {
-    EXPECT_TRUE(waitUntil([this] { return isQuiet(); })) << "The network never came to rest";
+    EXPECT_TRUE(waitUntil([this] { return isQuiet(); })) << "The network never came to rest: " << unrest();
+}
+
+std::string AppTest::lastRequests() const {
+    const std::vector<sandbox::Request> seen = server.requests();
+    std::string last;
+    for (auto request = seen.end() - std::min<ptrdiff_t>(8, countOf(seen)); request != seen.end(); ++request)
+        last += "\n  " + request->target.toStdString();
+    return last;
+}
+
+std::string AppTest::unrest() const {
+    const auto* network = Scope::find<RVNetWorkManager>();
+    const auto* images = Scope::find<ImageLoader>();
+    const auto* background = Scope::find<Background>();
+    return QString("%1 requests and %2 pictures running, %3 replies held, background work %4, %5 players")
+               .arg(network ? network->requestsRunning() : 0)
+               .arg(images ? images->downloadsRunning() : 0)
+               .arg(server.repliesHeld())
+               .arg(background && !background->isIdle() ? "unfinished" : "done")
+               .arg(MediaPlayer::runningEngines())
+               .toStdString() +
+           lastRequests();
 }
 
 void AppTest::settle() {

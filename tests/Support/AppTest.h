@@ -130,6 +130,9 @@ protected:
 private:
     static std::vector<View*> viewsInSight();
     bool isQuiet() const;
+    /// What keeps the network from coming to rest.
+    std::string unrest() const;
+    std::string lastRequests() const;
     void slide(QPoint from, QPoint to);
 
     std::unique_ptr<AppDelegate> application_;

@@ -151,9 +151,9 @@ void RVSupendContentView::panned(const Drag& drag) {
         move(panBegan_ + drag.translation.toPoint());
         break;
     case Drag::Phase::Ended:
-        keepInsideScreen();
-        break;
     case Drag::Phase::Cancelled:
+        // A drag that an alert, a rotation or the background cut short could leave the player out of sight.
+        keepInsideScreen();
         break;
     }
 }
@@ -199,7 +199,8 @@ RVSuspendWindow::~RVSuspendWindow() {
 
 void RVSuspendWindow::setData(std::unique_ptr<RVSuspend> data, QRect roomFrame) {
     if (!content_) {
-        content_ = Screen::current().add<RVSupendContentView>();
+        // Above every page and below the alerts, which must stay within reach wherever it was dragged.
+        content_ = Screen::current().floatingLayer()->add<RVSupendContentView>();
         connect(content_, &RVSupendContentView::suspendContentTap, this, &RVSuspendWindow::reopen);
         connect(content_, &RVSupendContentView::suspendContentFullClick, this, &RVSuspendWindow::reopen);
         connect(content_, &RVSupendContentView::suspendContentCloseClick, this, &RVSuspendWindow::closed);
