@@ -136,6 +136,18 @@ void addDemoData(World& world) {
     addAccounts(world);
 }
 
+void addRoomsUpTo(World& world, int count) {
+    const size_t demoRooms = world.rooms.size();
+    for (size_t index = 0; world.rooms.size() < size_t(count); ++index) {
+        Room room = world.rooms[index % demoRooms];
+        room.id = kGameRoom + static_cast<int>(world.rooms.size());
+        room.anchorUid = world.rooms[demoRooms - 1].anchorUid + room.id;
+        room.title += QString(" #%1").arg(room.id);
+        room.status = Room::Live;
+        world.rooms.push_back(std::move(room));
+    }
+}
+
 QString viewerName(int number) {
     static const QStringList firsts{"快乐", "熬夜的", "路过的", "一只",   "迷路的", "爱笑的", "隔壁",
                                     "元气", "佛系",   "沉默的", "会飞的", "三分甜", "暴躁"};

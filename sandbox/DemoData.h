@@ -18,6 +18,8 @@ inline constexpr int kRoomWithoutFireworks = 105;
 inline constexpr int kPortraitRoom = 140;
 
 void addDemoData(World& world);
+/// Adds live copies of the demo rooms, under numbered titles, until there are `count`: a long list.
+void addRoomsUpTo(World& world, int count);
 
 /// A believable name for the viewer with that number.
 QString viewerName(int number);

@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
         {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
         {"gift-rate", "Gifts a second from the demo accounts to each watched room.", "N", "0"},
         {"first-quality", "The quality that live rooms offer first, from 0 (the best) to 3.", "N", "2"},
+        {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
         {"chaos", "Delays, breaks and garbles replies and cuts streams and chat, from this seed.", "SEED"},
     });
     // Read before the application starts, so that a mistake is the only thing said.
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     const rovane::Scope scope;
     sandbox::Sandbox sandbox;
     sandbox.announce = print;
+    sandbox::addRoomsUpTo(sandbox.world, parser.value("rooms").toInt());
     if (!sandbox.start(port))
         return fail(QString("port %1 is in use").arg(port));
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());

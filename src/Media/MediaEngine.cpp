@@ -172,7 +172,10 @@ double MediaEngine::position() const {
     std::lock_guard lock(mutex_);
     if (dropBefore_)
         return *dropBefore_ - startTime_;
-    const std::optional<double> now = clock_.now();
+    // Until the sound is heard again after a catch-up, the picture on the screen tells where it is.
+    std::optional<double> now = clock_.now();
+    if (!now)
+        now = shownTime_;
     return now ? std::max(0.0, *now - startTime_) : 0;
 }
 
@@ -373,6 +376,8 @@ bool MediaEngine::route(Packet packet) {
                 keepNewSetup(packet.get());
                 return true;
             }
+            if (skipToKeyFrame_)
+                soundFrom_ = timeOfPacket(video_);
             skipToKeyFrame_ = false;
         }
         if (!pendingSetup_.isEmpty() &&
@@ -388,9 +393,27 @@ bool MediaEngine::route(Packet packet) {
     }
     if (packet->stream_index == audio_.stream && output_) {
         const std::optional<double> time = timeOfPacket(audio_);
+        if (isBeforeResumedPicture(time))
+            return true;
         return audioPackets_.push({.packet = std::move(packet), .time = time}) || closed_;
     }
     return true;
+}
+
+bool MediaEngine::isBeforeResumedPicture(std::optional<double> time) {
+    // After a catch-up the picture resumes at a key frame. Sound from before it would set the clock
+    // back, and the picture would stand until the clock came up to it.
+    if (video_.stream < 0)
+        return false;
+    {
+        std::lock_guard lock(mutex_);
+        if (skipToKeyFrame_)
+            return true;
+    }
+    if (soundFrom_ && time && *time < *soundFrom_)
+        return true;
+    soundFrom_.reset();
+    return false;
 }
 
 void MediaEngine::keepNewSetup(const AVPacket* packet) {
@@ -594,6 +617,8 @@ void MediaEngine::presentVideo(AVFrame* frame) {
         first = !started_;
         started_ = true;
         ++statistics_.framesShown;
+        if (!std::isnan(time))
+            shownTime_ = time;
     }
     publish(frame);
     if (first)

@@ -76,6 +76,7 @@ private:
     bool openDecoder(Decoder& decoder, AVMediaType type);
     void read();
     bool route(Packet packet);
+    bool isBeforeResumedPicture(std::optional<double> time);
     void keepNewSetup(const AVPacket* packet);
     void startLateVideo();
     void catchUpWhenBehind();
@@ -125,6 +126,8 @@ private:
     PlaybackClock clock_;
     /// The latest codec set-up among dropped packets, for the next picture packet. Reader only.
     QByteArray pendingSetup_;
+    /// The time of the key frame that the picture resumes at after a catch-up. Reader only.
+    std::optional<double> soundFrom_;
     /// Guards the device's lifetime for the main thread; the player's threads end before it goes.
     mutable std::mutex outputMutex_;
     std::unique_ptr<AudioOutput> output_;
@@ -144,6 +147,8 @@ private:
     bool skipToKeyFrame_ = false;
     bool showNextAtOnce_ = true;
     std::optional<double> dropBefore_;
+    /// The time of the latest picture shown.
+    std::optional<double> shownTime_;
     MediaStatistics statistics_;
 
     mutable std::mutex frameMutex_;

@@ -1,11 +1,23 @@
 #include "Ui/Animation.h"
 
+#include "Ui/Trace.h"
+
 namespace rovane {
 
 bool FrameClock::isSettling() const {
     return std::ranges::any_of(tickers_, [](const FrameTicker* ticker) {
         return ticker && ticker->motion_ == FrameTicker::Motion::Settling;
     });
+}
+
+void FrameClock::updateWithBeat(QWidget* widget) {
+    FrameClock* clock = Scope::find<FrameClock>();
+    if (!clock || !clock->timer_.isActive()) {
+        widget->update();
+        return;
+    }
+    if (std::ranges::none_of(clock->dueForRepaint_, [widget](const auto& due) { return due == widget; }))
+        clock->dueForRepaint_.emplace_back(widget);
 }
 
 void FrameClock::add(FrameTicker* ticker) {
@@ -20,14 +32,24 @@ void FrameClock::remove(FrameTicker* ticker) {
 }
 
 void FrameClock::beat() {
+    const bool settling = isSettling();
+    if (settling)
+        Trace::frameBegan(kFrame, lastBeatSettled_);
+    lastBeatSettled_ = settling;
     const Duration now = Clock::uptime();
     for (size_t index = 0, count = tickers_.size(); index < count; ++index) {
         if (const FrameTicker* ticker = tickers_[index])
             callIfSet(ticker->frame_, now - ticker->startedAt_);
     }
     std::erase(tickers_, nullptr);
-    if (tickers_.empty())
+    for (const QPointer<QWidget>& widget : std::exchange(dueForRepaint_, {})) {
+        if (widget)
+            widget->update();
+    }
+    if (tickers_.empty()) {
         timer_.stop();
+        lastBeatSettled_ = false;
+    }
 }
 
 void FrameTicker::start(std::function<void(Duration)> frame) {

@@ -3,6 +3,8 @@
 #include "Platform/Clock.h"
 
 #include <QEasingCurve>
+#include <QPointer>
+#include <QWidget>
 
 namespace rovane {
 
@@ -15,6 +17,10 @@ public:
 
     /// Whether something moves that will come to rest by itself.
     bool isSettling() const;
+    /// Repaints `widget` with the next beat while something moves, at once otherwise. A view whose
+    /// picture changes by itself, as a video does, is then painted together with what moves over it,
+    /// once a frame, rather than once for its picture and once for the motion.
+    static void updateWithBeat(QWidget* widget);
 
 private:
     friend class FrameTicker;
@@ -24,7 +30,9 @@ private:
     void beat();
 
     std::vector<FrameTicker*> tickers_;
+    std::vector<QPointer<QWidget>> dueForRepaint_;
     Timer timer_;
+    bool lastBeatSettled_ = false;
 };
 
 /// Calls back once a frame, with the time since its start, until it is stopped or destroyed.

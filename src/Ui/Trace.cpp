@@ -1,5 +1,6 @@
 #include "Ui/Trace.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPointer>
 #include <QWidget>
 
@@ -65,6 +66,31 @@ void Trace::setCounter(const QString& name, qint64 value) {
     for (const auto& [counter, count] : trace->counters_)
         values << QString("%1=%2").arg(counter).arg(count);
     trace->write("counters", values.join(' '));
+}
+
+void Trace::frameBegan(std::chrono::milliseconds interval, bool follows) {
+    Trace* trace = Scope::find<Trace>();
+    if (!trace)
+        return;
+    if (!trace->watchesIdle_) {
+        trace->watchesIdle_ = true;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         &trace->file_, [trace] { trace->endFrame(); });
+    }
+    trace->endFrame();
+    const auto now = std::chrono::steady_clock::now();
+    const auto due = follows ? trace->frameDue_ : now;
+    trace->frameBegan_ = std::min(now, due);
+    // The frame clock keeps its rhythm, but does not make up for beats that it missed.
+    trace->frameDue_ = due + interval > now ? due + interval : now + interval;
+}
+
+void Trace::endFrame() {
+    if (!frameBegan_)
+        return;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - *frameBegan_;
+    frameBegan_.reset();
+    write("frame", QString::number(took.count(), 'f', 2));
 }
 
 void Trace::write(const QString& name, const QString& values) {

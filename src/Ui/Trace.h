@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 
 class QWidget;
 
@@ -27,13 +28,21 @@ public:
     static void markNextPaint(QWidget* widget, const QString& name);
     /// A counter, written with the others at most once a second.
     static void setCounter(const QString& name, qint64 value);
+    /// A frame of a settling motion begins. It ends when the main thread next waits for events, or at
+    /// the next frame, and is marked as "frame <milliseconds>". A frame that `follows` the last one
+    /// began when it was due, `interval` after it, even when the thread was too busy to begin it then.
+    static void frameBegan(std::chrono::milliseconds interval, bool follows);
 
 private:
     void write(const QString& name, const QString& values = {});
+    void endFrame();
 
     QFile file_;
     std::map<QString, qint64> counters_;
     std::chrono::steady_clock::time_point countersWritten_;
+    std::optional<std::chrono::steady_clock::time_point> frameBegan_;
+    std::chrono::steady_clock::time_point frameDue_;
+    bool watchesIdle_ = false;
 };
 
 }  // namespace rovane

@@ -1,6 +1,7 @@
 #include "Common/View/Messages.h"
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
+#include "Ui/Animation.h"
 #include "Ui/ImageView.h"
 #include "Ui/Pictures.h"
 #include "Ui/SegmentedControl.h"
@@ -19,6 +20,14 @@ protected:
         launch();
         stage = open<StagePage>();
     }
+
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
 
     QColor colorAt(QPoint point) {
         const QImage picture = screen().grab().toImage();
@@ -136,19 +145,35 @@ TEST_F(ControlsTest, AScaleRunsWithTheClockAndChainsItsWayBack) {
 }
 
 TEST_F(ControlsTest, AnIdleWindowPaintsNothing) {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     CommonFunc::showTip("hello", stage);
     advance(2s);
 
     QCoreApplication::instance()->installEventFilter(&counter);
     advance(30s);
     EXPECT_EQ(counter.paints, 0);
+}
+
+TEST_F(ControlsTest, AViewThatChangesByItselfIsPaintedWithTheNextBeatWhileSomethingMoves) {
+    auto* video = stage->put<View>({0, 100, 300, 170}, Qt::black);
+    advance(1s);
+    PaintCounter counter;
+    video->installEventFilter(&counter);
+    auto ticker = std::make_unique<FrameTicker>();
+    ticker->start([](Duration) {});
+
+    FrameClock::updateWithBeat(video);
+    FrameClock::updateWithBeat(video);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0) << "it waits for the beat";
+    advance(FrameClock::kFrame);
+    EXPECT_EQ(counter.paints, 1) << "once for both";
+
+    ticker.reset();
+    advance(FrameClock::kFrame);
+    FrameClock::updateWithBeat(video);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 2) << "nothing moves: at once";
 }
 
 TEST_F(ControlsTest, EveryPictureOfTheCatalogueDrawsSomething) {

@@ -1,5 +1,6 @@
 #include "Player/View/RVSuspendPlayer.h"
 
+#include "Ui/Animation.h"
 #include "Ui/Placement.h"
 #include "Ui/Trace.h"
 
@@ -20,7 +21,7 @@ void RVSuspendPlayer::setPlayer(std::unique_ptr<MediaPlayer> player) {
     if (!player_)
         return;
     Trace::mark("play", player_->address());
-    connect(player_.get(), &MediaPlayer::frameChanged, this, [this] { update(); });
+    connect(player_.get(), &MediaPlayer::frameChanged, this, [this] { FrameClock::updateWithBeat(this); });
     connect(player_.get(), &MediaPlayer::naturalSizeChanged, this, [this] { updateOutputSize(); });
     connect(player_.get(), &MediaPlayer::prepared, this, [this] { updateOutputSize(); });
     player_->setScalingMode(scalingMode_);
