@@ -182,9 +182,14 @@ TEST_F(PortraitRoomTest, AnUprightStreamStaysUprightAndAWideOneTurnsToFlyingComm
     ASSERT_TRUE(
         waitUntil([room] { return room->player()->isPlaying() && room->player()->isLandscapeVideo(); }));
     settle();
+    chat.push(kGameRoom,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}});
+    ASSERT_TRUE(waitUntil([room] { return room->keywordAnimateView()->isShowing(); }));
     tap("全屏");
-    settle();
+    advance(500ms);
     ASSERT_EQ(Device::shared().orientation(), Orientation::Landscape);
+    EXPECT_FALSE(room->keywordAnimateView()->isVisible()) << "a falling rain goes out of sight";
+    settle();
     EXPECT_GT(room->width(), room->height());
     EXPECT_FALSE(room->barrageView()->isVisible());
     ASSERT_TRUE(room->renderer()->isVisible());
@@ -205,6 +210,7 @@ TEST_F(PortraitRoomTest, AnUprightStreamStaysUprightAndAWideOneTurnsToFlyingComm
     EXPECT_FALSE(room->renderer()->isVisible());
     EXPECT_FALSE(room->renderer()->isMoving());
     EXPECT_TRUE(room->barrageView()->isVisible());
+    EXPECT_EQ(room->keywordAnimateView()->isVisible(), room->keywordAnimateView()->isShowing());
 }
 
 TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheChatIsSignedIn) {

@@ -220,6 +220,8 @@ void MPPlayController::layoutByPortrait(bool portrait) {
     else
         renderer_->start();
     barrageView_->setHidden(!portrait || !roomInfo_);
+    // A rain that is falling goes out of sight on a turned screen, and none starts there.
+    keywordAnimateView_->setVisible(portrait && keywordAnimateView_->isShowing());
     contentView_->bottomBar()->showLandscape(!portrait);
     contentView_->updateLayout(portrait);
     setNeedsLayout();
