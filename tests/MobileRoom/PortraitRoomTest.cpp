@@ -612,11 +612,7 @@ TEST_F(PortraitRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewN
     ASSERT_TRUE(joined());
     RVGlobalObject::shared().user.nickname = "新名字";
     room->giftView()->changeNameSeccessReConnect("新名字");
-    EXPECT_TRUE(waitUntil([this] {
-        return std::ranges::any_of(chat.received, [](const QJsonObject& command) {
-            return command["cmdid"] == "loginreq" && command["nickname"] == "新名字";
-        });
-    }));
+    EXPECT_TRUE(signsInAs("新名字"));
     EXPECT_TRUE(joined());
 }
 

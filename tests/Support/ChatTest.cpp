@@ -2,6 +2,8 @@
 
 #include "Room/Model/LiveTool.h"
 
+#include <algorithm>
+
 namespace rovane {
 
 RVRoomInfo ChatTest::roomInfo(int roomId, Json* data) {
@@ -27,6 +29,14 @@ void ChatTest::enter(BarrageTool& client, RVBarrageDelegate* receiver, const RVR
     client.loadBarrageServerInfo(info);
     client.loadChatRoomInfo(info.uid, {});
     settle();
+}
+
+bool ChatTest::signsInAs(const QString& nickname) {
+    return waitUntil([this, &nickname] {
+        return std::ranges::any_of(chat.received, [&nickname](const QJsonObject& command) {
+            return command["cmdid"] == "loginreq" && command["nickname"] == nickname;
+        });
+    });
 }
 
 }  // namespace rovane

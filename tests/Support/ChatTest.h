@@ -15,6 +15,8 @@ protected:
     RVRoomInfo roomInfo(int roomId, Json* data = nullptr);
     /// Joins the room's chat as a room page does when it opens.
     void enter(BarrageTool& client, RVBarrageDelegate* receiver, const RVRoomInfo& info);
+    /// Whether the chat server comes to see a sign-in under that nickname.
+    bool signsInAs(const QString& nickname);
 
     sandbox::ChatServer& chat = sandbox.part<sandbox::ChatServer>();
 };
