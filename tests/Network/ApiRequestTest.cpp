@@ -3,6 +3,8 @@
 #include "Network/RVNetWorkManager.h"
 #include "Support/AppTest.h"
 
+#include <QNetworkReply>
+
 namespace rovane {
 namespace {
 
@@ -204,6 +206,28 @@ TEST_F(ApiRequestTest, NoServerATimeOutOrAReplyThatIsNotJsonFails) {
     server.stop();
     send(ApiRequest::get("note"));
     EXPECT_EQ(ends.reached, QStringList(2, "failure"));
+}
+
+TEST_F(ApiRequestTest, AReplyThatHasFailedIsNotAbortedAsWell) {
+    // Qt hands over a failure's error before its end: a time-out or a lost network that falls between
+    // the two must leave the reply to end by itself, or Qt complains of a second error.
+    const std::vector<std::pair<const char*, Action>> interruptions{
+        {"the time-out", [this] { clock.advance(6s); }},
+        {"the network going", [] { Device::shared().setNetwork(NetworkKind::None); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        for (const sandbox::Response& reply :
+             {sandbox::Response{.status = 502}, sandbox::Response{.broken = true}}) {
+            server.override("note", reply);
+            ApiRequest::get("note").send(ends.callbacks());
+            for (QNetworkReply* running : RVNetWorkManager::shared().findChildren<QNetworkReply*>())
+                QObject::connect(running, &QNetworkReply::errorOccurred, running, interrupt);
+            drain();
+            Device::shared().setNetwork(NetworkKind::WiFi);
+            EXPECT_EQ(ends.reached, QStringList{"failure"}) << name;
+            ends.reached.clear();
+        }
+    }
 }
 
 TEST_F(ApiRequestTest, CancellingMatchesTheCurrentEnvironmentsBase) {
