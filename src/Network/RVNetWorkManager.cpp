@@ -39,10 +39,14 @@ std::unique_ptr<QHttpMultiPart> multipartBody(const Parameters& fields, const QS
     return body;
 }
 
-/// A reply that has met an error is already ending: aborting it as well would report a second error.
+/// A reply that has met an error is already ending: aborting it as well would report a second error. One
+/// that is aborted goes at once, so that what Qt had queued for it before, such as its status and error,
+/// goes with it instead of being reported after its end.
 void abortUnlessEnding(QNetworkReply* reply) {
-    if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
-        reply->abort();
+    if (!reply->isRunning() || reply->error() != QNetworkReply::NoError)
+        return;
+    reply->abort();
+    delete reply;
 }
 
 }  // namespace
