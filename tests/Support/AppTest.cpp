@@ -203,7 +203,7 @@ std::string AppTest::repliesRunning() const {
             server.requests(), [&](const sandbox::Request& request) { return request.target == target; });
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         running += QString("\n  running %1: %2, %3, error %4")
-                       .arg(target, asked ? "asked for" : "never asked for",
+                       .arg(target, asked ? "an address the sandbox was asked for" : "never asked for",
                             status.isValid() ? "status " + status.toString() : "no status")
                        .arg(reply->error())
                        .toStdString();
