@@ -47,6 +47,27 @@ Request translate(const httplib::Request& in) {
     return request;
 }
 
+/// The connections' threads, which count the connections that they serve and those that wait for one.
+class CountingPool : public httplib::ThreadPool {
+public:
+    CountingPool(std::atomic<int>& serving, std::atomic<int>& waiting)
+        : ThreadPool(kThreads), serving_(serving), waiting_(waiting) {}
+
+    void enqueue(std::function<void()> job) override {
+        ++waiting_;
+        ThreadPool::enqueue([this, job = std::move(job)] {
+            --waiting_;
+            ++serving_;
+            job();
+            --serving_;
+        });
+    }
+
+private:
+    std::atomic<int>& serving_;
+    std::atomic<int>& waiting_;
+};
+
 void write(const Response& response, httplib::Response& out) {
     out.status = response.status;
     for (const auto& [name, value] : response.headers.asKeyValueRange())
@@ -61,7 +82,7 @@ void write(const Response& response, httplib::Response& out) {
 }  // namespace
 
 Server::Server() : http_(std::make_unique<httplib::Server>()) {
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_->new_task_queue = [this] { return new CountingPool(connectionsServed_, connectionsWaiting_); };
     // An idle connection that is kept open would hold a thread, and hold up stopping.
     http_->set_keep_alive_max_count(1);
     http_->set_keep_alive_timeout(1);

@@ -215,12 +215,16 @@ std::string AppTest::unrest() const {
     const auto* network = Scope::find<RVNetWorkManager>();
     const auto* images = Scope::find<ImageLoader>();
     const auto* background = Scope::find<Background>();
-    return QString("%1 requests and %2 pictures running, %3 replies held, background work %4, %5 players")
+    return QString(
+               "%1 requests and %2 pictures running, %3 replies held, background work %4, %5 players; "
+               "the sandbox serves %6 connections and %7 wait for it")
                .arg(network ? network->requestsRunning() : 0)
                .arg(images ? images->downloadsRunning() : 0)
                .arg(server.repliesHeld())
                .arg(background && !background->isIdle() ? "unfinished" : "done")
                .arg(MediaPlayer::runningEngines())
+               .arg(server.connectionsServed())
+               .arg(server.connectionsWaiting())
                .toStdString() +
            lastRequests() + repliesRunning();
 }
