@@ -12,7 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kLoopback = "127.0.0.1";
-constexpr size_t kThreads = 32;
+/// A stream keeps its thread for as long as it plays, and one whose picture is still being made waits
+/// in it: the replies need threads besides.
+constexpr size_t kThreads = 64;
 constexpr size_t kLongestLog = 2000;
 
 Fields parseFields(QString text) {
