@@ -35,7 +35,6 @@
 #include "Room/View/Portrait/MPAnchorInfoController.h"
 #include "Room/View/Portrait/MPMoreView.h"
 #include "Room/View/Portrait/MPRankController.h"
-#include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/Portrait/MPVistorView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
@@ -183,7 +182,7 @@ void MPPlayController::viewWillDisappear() {
 }
 
 void MPPlayController::layoutChildren() {
-    layout_->place(followed_);
+    layout_->arrange(followed_);
 }
 
 void MPPlayController::openVideoButtonClick() {

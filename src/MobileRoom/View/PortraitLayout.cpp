@@ -108,12 +108,12 @@ bool PortraitLayout::isPortrait() const {
     return page_.width() <= page_.height();
 }
 
-void PortraitLayout::place(bool followed) {
+void PortraitLayout::arrange(bool followed) {
     const int width = page_.width();
     const int height = page_.height();
     const QRect whole = page_.rect();
-    ::rovane::place(contentView_).fill();
-    ::rovane::place(giftView_).fill();
+    place(contentView_).fill();
+    place(giftView_).fill();
     // The room's views lie in the content layer's page, which is as large as the room's page.
     const int shortSide = std::min(width, height);
     const int chatHeight = isPortrait() ? heightOfChatView() : kTurnedChatHeight;

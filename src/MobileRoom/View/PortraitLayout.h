@@ -54,7 +54,7 @@ public:
     MPMoreView& openMoreView();
 
     /// Places every view for the page's present size; the header is narrower without its follow button.
-    void place(bool followed);
+    void arrange(bool followed);
     /// Flying comments take the chat list's place on a turned screen; `loaded` says a room is shown.
     void turn(bool portrait, bool loaded);
     /// The header, the counters and the chat wait for the room's information.
