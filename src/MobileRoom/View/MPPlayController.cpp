@@ -49,23 +49,10 @@ namespace {
 constexpr auto kPageName = "美拍直播间";
 /// The mute list opens this far from the top.
 constexpr int kBlockListTop = 260;
-/// Fans who may manage the room's mutes have at least this permission.
-constexpr qint64 kMutePermission = 10;
 
 bool chatSignedIn() {
     return RVGlobalObject::shared().isLogin() &&
            BarrageTool::shared().connectState() == BarrageState::SignedIn;
-}
-
-/// The mini player's stream, when it shows the room that is being entered; any other room's is closed.
-std::unique_ptr<RVSuspend> adoptFloating(const RVRoomConfig& room) {
-    RVSuspendWindow& mini = RVSuspendWindow::shared();
-    const RVSuspend* floating = mini.data();
-    if (floating && floating->roomInfo.ID == room.ID)
-        return mini.destroy();
-    if (floating)
-        mini.destroyPlayerAndWindow();
-    return nullptr;
 }
 
 }  // namespace
@@ -74,7 +61,7 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     : Page(Qt::black), configs_(std::move(configs)), index_(index) {
     setSwipeBackWidth(0);
     setStatusBarStyle(StatusBarStyle::Light);
-    std::unique_ptr<RVSuspend> carried = adoptFloating(roomConfig());
+    std::unique_ptr<RVSuspend> carried = RVSuspendWindow::shared().adoptFor(roomConfig().ID);
     if (carried)
         roomInfo_ = carried->roomInfo;
     layout_ = std::make_unique<PortraitLayout>(*this, carried ? std::move(carried->playerView) : nullptr);
@@ -403,7 +390,7 @@ void MPPlayController::bottomBarMoreClick() {
                 &MPPlayController::clickMPMoreType);
     MPMoreView* menu = moreView();
     menu->updateAudioMode(player()->playerView()->isAudioMode());
-    menu->showBlockIcon(BarrageTool::shared().identity().userFansPermission >= kMutePermission);
+    menu->showBlockIcon(RVBlockUserViewController::viewerManages());
     menu->raise();
     menu->show(true, true);
     // The entries exist once the opened menu is laid out.
@@ -466,11 +453,7 @@ void MPPlayController::clickMPMoreType(int entry) {
 }
 
 void MPPlayController::showBlockUserList() {
-    if (!RVGlobalObject::shared().isLogin())
-        return Router::shared().showLoginGate("尚未登录，请先登录?");
-    if (BarrageTool::shared().identity().userFansPermission < kMutePermission)
-        return CommonFunc::showAlert("您没有权限管理禁言用户");
-    RVBlockUserViewController::show(roomConfig().ID, {width(), height() - kBlockListTop});
+    RVBlockUserViewController::showForViewer(roomConfig().ID, {width(), height() - kBlockListTop});
 }
 
 bool MPPlayController::isRoomAvailable(const QString& roomId) {

@@ -44,8 +44,6 @@ constexpr auto kPageName = "游戏直播间";
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
 constexpr auto kPartnerGameId = "13";
-/// Fans who may manage the room's mute list.
-constexpr qint64 kMuteListPermission = 10;
 
 }  // namespace
 
@@ -54,13 +52,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white), ro
     RVCdnTool::shared().setCrrentVid(config.videoId);
     setSwipeBackWidth(0);
     setStatusBarStyle(StatusBarStyle::Light);
-    std::unique_ptr<RVSuspend> carried;
-    RVSuspendWindow& mini = RVSuspendWindow::shared();
-    if (const RVSuspend* floating = mini.data(); floating && floating->roomInfo.ID == config.ID)
-        carried = mini.destroy();
-    else if (floating)
-        mini.destroyPlayerAndWindow();
-    makePlayer(std::move(carried));
+    makePlayer(RVSuspendWindow::shared().adoptFor(config.ID));
     addBottom();
 }
 
@@ -491,7 +483,7 @@ void PlayController::refreshMorePanel() {
     } else {
         panel->setTimeHideWithType(RVMoreView::SlotMachine, true);
     }
-    const bool managesMutes = BarrageTool::shared().identity().userFansPermission >= kMuteListPermission;
+    const bool managesMutes = RVBlockUserViewController::viewerManages();
     // The partner game's entry belongs to its own rooms.
     panel->setIconHidden(!playback_->liveModel() || playback_->liveModel()->gameId() != kPartnerGameId,
                          RVMoreView::PartnerGift);
@@ -531,11 +523,8 @@ void PlayController::changeVideoOrChatMode() {
 }
 
 void PlayController::showBlockUserList() {
-    if (!RVGlobalObject::shared().isLogin())
-        return Router::shared().showLoginGate("尚未登录，请先登录?");
-    if (BarrageTool::shared().identity().userFansPermission < kMuteListPermission)
-        return CommonFunc::showAlert("您没有权限管理禁言用户");
-    RVBlockUserViewController::show(roomConfig_.ID, {width(), height() - player()->geometry().bottom() - 1});
+    RVBlockUserViewController::showForViewer(roomConfig_.ID,
+                                             {width(), height() - player()->geometry().bottom() - 1});
 }
 
 void PlayController::needNaviToLiveInfo() {
