@@ -330,6 +330,22 @@ TEST_F(GameRoomTest, TheMorePanelOffersTheMuteListOnlyToTheRoomsManagers) {
     }
 }
 
+TEST_F(GameRoomTest, SharingAndCastingWaitBehindTheTipOfWhatIsNotOpenYet) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap("分享");
+    EXPECT_TRUE(shows("暂未开放"));
+    tap("全屏");
+    settle();
+    for (const QString button : {"分享", "投屏"}) {
+        advance(5s);
+        EXPECT_FALSE(shows("暂未开放"));
+        tapAt(room->rect().center());
+        tap(button);
+        EXPECT_TRUE(shows("暂未开放")) << button << " on the turned screen";
+    }
+}
+
 TEST_F(GameRoomTest, ChatOnlyModeStopsThePictureKeepsTheChatAndRefusesRecordings) {
     signIn();
     PlayController* room = enter(kGameRoom);

@@ -115,6 +115,10 @@ void MPPlayController::connectContent() {
     });
     connect(player(), &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView()->bottomBar()->updatePortraitVideo(!landscape); });
+    connect(contentView(), &MPContentView::controlShareClick, this, [] {
+        RVStatTool::trackEvent("mp_share");
+        Router::shared().open(Destination::Share);
+    });
     connect(contentView(), &MPContentView::controlLandscapeClick, this,
             &MPPlayController::controlLandscapeClick);
     connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {

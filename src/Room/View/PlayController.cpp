@@ -107,6 +107,14 @@ void PlayController::connectPlayer() {
         RVGlobalObject::shared().playerSettings.barrageConfig = config;
         RVGlobalObject::shared().saveData();
     });
+    connect(player(), &VideoPlayer::videoPlayerShareClick, this, [] {
+        RVStatTool::trackEvent("gamelive_share");
+        Router::shared().open(Destination::Share);
+    });
+    connect(player(), &VideoPlayer::videoPlayerFullShareClick, this,
+            [] { Router::shared().open(Destination::Share); });
+    connect(player(), &VideoPlayer::videoPlayerAirplayClick, this,
+            [] { Router::shared().open(Destination::Casting); });
     connect(player(), &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
     connect(player(), &VideoPlayer::videoPlayerChatBackLiveClick, this,
             &PlayController::changeVideoOrChatMode);
