@@ -31,6 +31,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/Model/RoomFanSign.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
 #include "Room/View/Portrait/MPMoreView.h"
@@ -359,26 +360,13 @@ void MPPlayController::anchorInfoFansSign() {
         return CommonFunc::showAlert("已经签到过了");
     if (!roomInfo_)
         return;
-    LiveTool::fanSign(
-        roomInfo_->ID,
-        {
-            .owner = &roomLoad_,
-            .success = [this](const Json& reply) { fansSignDone(reply["data"]["coin"].safeString()); },
-            .error =
-                [this](const Json& reply) {
-                    // Signed in already today.
-                    if (reply["code"].safeInt() == 1)
-                        fansSigned_ = true;
-                    else
-                        CommonFunc::showAlert(reply["message"].safeString());
-                },
-        });
-}
-
-void MPPlayController::fansSignDone(const QString& coins) {
-    fansSigned_ = true;
-    // A title and its detail, each on its line.
-    Prompter::shared().showHud(QString("签到成功\n%1洛凡币已发送").arg(coins), HudType::Success);
+    RoomFanSign::sign(
+        roomInfo_->ID, &roomLoad_,
+        [this](qint64 coins) {
+            fansSigned_ = true;
+            Prompter::shared().showHud(RoomFanSign::signedInText(coins), HudType::Success);
+        },
+        [this] { fansSigned_ = true; });
 }
 
 void MPPlayController::showRankView() {
@@ -496,15 +484,7 @@ void MPPlayController::loadSignedInState() {
     UserTool::recordWatch(roomId, {});
     UserTool::getUserInfo({});
     RVUser::userRichUpdate();
-    LiveTool::loadFanSignStatus(roomId, {
-                                            .owner = &roomLoad_,
-                                            .success = [this](const Json&) { fansSigned_ = false; },
-                                            .error =
-                                                [this](const Json& reply) {
-                                                    if (reply["code"].safeInt() == 1)
-                                                        fansSigned_ = true;
-                                                },
-                                        });
+    RoomFanSign::loadStatus(roomId, &roomLoad_, [this](bool signedToday) { fansSigned_ = signedToday; });
     LiveTool::getLotteryInfo(roomId, {
                                          .owner = &roomLoad_,
                                          .success =

@@ -86,7 +86,6 @@ private:
     void updateFollowState(bool followed);
     void showAnchorInfo();
     void anchorInfoFansSign();
-    void fansSignDone(const QString& coins);
     void showRankView();
     void bottomBarMoreClick();
     /// The countdown to the next free slot-machine chance runs while the viewer watches signed in to chat.

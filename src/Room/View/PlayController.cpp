@@ -25,6 +25,7 @@
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/Model/RoomFanSign.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFansSignController.h"
@@ -329,8 +330,7 @@ void PlayController::reloadPlayItem(const RVRoomConfig& config) {
     chat_->prepare();
     barrageView()->cleanup();
     layout_->giftEffects()->cleanData();
-    isFanSign_ = false;
-    header()->setIsSigned(false);
+    setFanSigned(false);
     header()->setFollowState(RVPlayHeader::FollowState::Unknown);
     roomInfo_.reset();
     playback_->stop();
@@ -345,23 +345,14 @@ void PlayController::updateFollowState(bool followed) {
 
 void PlayController::loadFanSignStatus() {
     // Not signed yet, until the reply says otherwise; a reply after a change of room goes nowhere.
-    isFanSign_ = false;
-    header()->setIsSigned(false);
-    LiveTool::loadFanSignStatus(roomConfig_.ID, {
-                                                    .owner = &roomLoad_,
-                                                    .success =
-                                                        [this](const Json&) {
-                                                            isFanSign_ = false;
-                                                            header()->setIsSigned(false);
-                                                        },
-                                                    .error =
-                                                        [this](const Json& reply) {
-                                                            if (reply["code"].safeInt() != 1)
-                                                                return;
-                                                            isFanSign_ = true;
-                                                            header()->setIsSigned(true);
-                                                        },
-                                                });
+    setFanSigned(false);
+    RoomFanSign::loadStatus(roomConfig_.ID, &roomLoad_,
+                            [this](bool signedToday) { setFanSigned(signedToday); });
+}
+
+void PlayController::setFanSigned(bool fanSigned) {
+    isFanSign_ = fanSigned;
+    header()->setIsSigned(fanSigned);
 }
 
 void PlayController::signBtnClick() {
@@ -385,26 +376,15 @@ void PlayController::fanSignIn() {
     }
     if (isFanSign_)
         return CommonFunc::showAlert("已经签到过了");
-    LiveTool::fanSign(
-        roomConfig_.ID,
-        {
-            .owner = &roomLoad_,
-            .success =
-                [this](const Json& reply) {
-                    isFanSign_ = true;
-                    header()->setIsSigned(true);
-                    CommonFunc::showHudTips(
-                        QString("签到成功\n%1洛凡币已发送").arg(reply["data"]["coin"].safeInteger()),
-                        HudType::Success);
-                },
-            .error =
-                [this](const Json& reply) {
-                    if (reply["code"].safeInt() != 1)
-                        return CommonFunc::showAlert(reply["message"].safeString());
-                    isFanSign_ = true;
-                    header()->setIsSigned(true);
-                    CommonFunc::showAlert("您已在该房间签到过了~");
-                },
+    RoomFanSign::sign(
+        roomConfig_.ID, &roomLoad_,
+        [this](qint64 coins) {
+            setFanSigned(true);
+            CommonFunc::showHudTips(RoomFanSign::signedInText(coins), HudType::Success);
+        },
+        [this] {
+            setFanSigned(true);
+            CommonFunc::showAlert("您已在该房间签到过了~");
         });
 }
 

@@ -72,6 +72,7 @@ private:
     void updateFollowState(bool followed);
     void signInToChatAgain();
     void loadFanSignStatus();
+    void setFanSigned(bool fanSigned);
     void signBtnClick();
     void fanSignIn();
     void showLiveNotice();
