@@ -109,12 +109,34 @@ bool PortraitLayout::isPortrait() const {
 }
 
 void PortraitLayout::arrange(bool followed) {
+    // The room's views lie in the content layer's page, which is as large as the room's page.
+    for (View* layer : std::initializer_list<View*>{contentView_, giftView_, player_, fireworkContainer_,
+                                                    keywordAnimateView_, moreView_}) {
+        if (layer)
+            layer->setFrame(page_.rect());
+    }
+    placeHeader(followed);
+    const QRect chat = placeLowerHalf();
+    placeAudio(chat.top() - kGiftEffectsGap - MPGiftEffectView::rowsHeight());
+}
+
+void PortraitLayout::placeHeader(bool followed) {
+    const int width = page_.width();
+    const int headerWidth = followed ? MPAnchorHeader::kWidthWithoutFocus : MPAnchorHeader::kWidthWithFocus;
+    anchorHeader_->setFrame({kHeaderLeft, kHeaderTop, headerWidth, MPAnchorHeader::kHeight});
+    rankBtn_->setFrame(QRect({kHeaderLeft, kHeaderTop + MPAnchorHeader::kHeight + kRankGap}, kRankSize));
+    const int vistorLeft = kHeaderLeft + headerWidth + kVistorGap;
+    vistorView_->setFrame({vistorLeft, kHeaderTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
+                           width - kVistorRight - vistorLeft, MPVistorView::kHeight});
+    closeBtn_->setFrame(
+        {width - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
+    notiBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
+    giftBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
+}
+
+QRect PortraitLayout::placeLowerHalf() {
     const int width = page_.width();
     const int height = page_.height();
-    const QRect whole = page_.rect();
-    place(contentView_).fill();
-    place(giftView_).fill();
-    // The room's views lie in the content layer's page, which is as large as the room's page.
     const int shortSide = std::min(width, height);
     const int chatHeight = isPortrait() ? heightOfChatView() : kTurnedChatHeight;
     const QRect chat(kChatLeft, height - kChatBottom - chatHeight, shortSide - kChatRightGap, chatHeight);
@@ -129,22 +151,7 @@ void PortraitLayout::arrange(bool followed) {
     giftEffects_->setFrame({0, 0, width, giftRowsEnd});
     const int likeHeight = shortSide * 220 / 320;
     likeView_->setFrame({width - kLikeWidth, height - kLikeBottom - likeHeight, kLikeWidth, likeHeight});
-    const int headerWidth = followed ? MPAnchorHeader::kWidthWithoutFocus : MPAnchorHeader::kWidthWithFocus;
-    anchorHeader_->setFrame({kHeaderLeft, kHeaderTop, headerWidth, MPAnchorHeader::kHeight});
-    rankBtn_->setFrame(QRect({kHeaderLeft, kHeaderTop + MPAnchorHeader::kHeight + kRankGap}, kRankSize));
-    const int vistorLeft = kHeaderLeft + headerWidth + kVistorGap;
-    vistorView_->setFrame({vistorLeft, kHeaderTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
-                           width - kVistorRight - vistorLeft, MPVistorView::kHeight});
-    notiBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
-    giftBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
-    if (moreView_)
-        moreView_->setFrame(whole);
-    fireworkContainer_->setFrame(whole);
-    keywordAnimateView_->setFrame(whole);
-    closeBtn_->setFrame(
-        {width - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
-    player_->setFrame(whole);
-    placeAudio(chat.top() - kGiftEffectsGap - MPGiftEffectView::rowsHeight());
+    return chat;
 }
 
 void PortraitLayout::placeAudio(int giftRowsTop) {

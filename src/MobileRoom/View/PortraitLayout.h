@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <memory>
 
 namespace rovane {
@@ -62,6 +64,10 @@ public:
 
 private:
     void build();
+    void placeHeader(bool followed);
+    /// Places the chat, the flying comments, the firework tip, the gift rows and the likes; returns the
+    /// chat's frame.
+    QRect placeLowerHalf();
     /// `giftRowsTop` is where the gift rows begin when no firework tip lifts them.
     void placeAudio(int giftRowsTop);
     bool isPortrait() const;
