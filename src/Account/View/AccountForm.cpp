@@ -68,7 +68,7 @@ AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std
 }
 
 AccountFormPage::AccountFormPage(const QString& title) : RVBaseViewController(Qt::white) {
-    addBaseNavigation(title);
+    addBackTypeNavBar(title);
 }
 
 RVAccTipView* AccountFormPage::addTip(const QString& text) {
