@@ -2,7 +2,6 @@
 
 #include "Account/Model/UserTool.h"
 #include "Account/View/AccountForm.h"
-#include "App/State/RVGlobalObject.h"
 #include "Common/View/Messages.h"
 #include "Ui/Screen.h"
 
@@ -65,14 +64,8 @@ void RVVerifyCodeController::gotoLogin() {
                                    .success =
                                        [this](const Json& reply) {
                                            CommonFunc::clearAllMessages(this);
-                                           RVUser user = RVUser::fromJson(reply["data"]);
-                                           // Without a token there is no sign-in to store or announce.
-                                           if (user.token.isEmpty())
+                                           if (!UserTool::signInWithAccountReply(reply, password_))
                                                return veriedImg();
-                                           user.password = password_;
-                                           user.accessToken.clear();
-                                           user.loginType = LoginType::Account;
-                                           RVGlobalObject::shared().signIn(std::move(user));
                                            emit vericodeSuccess();
                                        },
                                    .error =
