@@ -231,6 +231,22 @@ TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     EXPECT_EQ(world.findAccount("demo")->password, "brand-new-1");
 }
 
+TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
+    world.findAccount("demo")->email.clear();
+    launch();
+    Router::shared().open(Destination::SignIn);
+    settle();
+    tap("忘记密码");
+    fill("请输入您的帐号/手机/邮箱", "demo");
+    fill("输入图片中的验证码", lastCode());
+    tap("下一步");
+    settle();
+    tap("通过邮件找回密码");
+    EXPECT_TRUE(shows("您正在为账号 demo 找回密码"));
+    tap("通过短信找回密码");
+    EXPECT_TRUE(shows("手机 ：13800000001"));
+}
+
 TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {
     device.provide<ImagePicker, ChosenPicture>();
     launch();
