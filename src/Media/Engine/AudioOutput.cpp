@@ -1,4 +1,4 @@
-#include "Media/AudioOutput.h"
+#include "Media/Engine/AudioOutput.h"
 
 #include <SDL2/SDL.h>
 
@@ -69,6 +69,12 @@ std::unique_ptr<AudioOutput> AudioOutput::open(int sampleRate, int channels, Pla
     output->capacityBytes_ = static_cast<int>(kBufferSeconds * obtained.freq) * output->bytesPerFrame();
     SDL_PauseAudioDevice(output->device_, 0);
     return output;
+}
+
+void AudioOutput::startSoundSystem() {
+    SoundSystem& system = SoundSystem::shared();
+    std::lock_guard lock(system.mutex);
+    system.start();
 }
 
 AudioOutput::~AudioOutput() {
