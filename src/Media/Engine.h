@@ -67,7 +67,8 @@ public:
     static const Functions* load();
     /// Null until the library is loaded.
     static const Functions* loaded();
-    /// Starts loading the library, and warming it up, on a thread of its own; returns at once.
+    /// Starts loading the library on a thread of its own and returns at once. It warms up on the main
+    /// thread, once loaded.
     static void preload();
 };
 

@@ -48,8 +48,11 @@ public:
         std::lock_guard lock(mutex_);
         if (!preloading_.joinable())
             preloading_ = std::thread([this, path] {
+                // The sound system starts on the main thread: SDL started on a thread that ends before
+                // the program does upsets the leak checker at the program's end.
                 if (const EngineLibrary::Functions* functions = load(path))
-                    functions->warmUp();
+                    QMetaObject::invokeMethod(QCoreApplication::instance(), functions->warmUp,
+                                              Qt::QueuedConnection);
             });
     }
 

@@ -32,6 +32,9 @@ struct SoundSystem {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             started = false;
         }
+        // SDL would otherwise take SIGINT and SIGTERM for an event queue that nobody reads, and the
+        // program would no longer end when asked to.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (!started && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             started = true;
             driver = wanted;
