@@ -45,7 +45,7 @@ public:
 
 /// The engines live in a library of their own, with the decoders and the sound output. Those bring more
 /// than a hundred shared libraries, whose loading took half of the program's start, so the library is
-/// loaded when a stream first needs it, or ahead of that on a thread of its own.
+/// loaded when a stream first needs it, or ahead of that once the program shows its first picture.
 class EngineLibrary {
 public:
     struct Functions {
@@ -56,19 +56,19 @@ public:
         int (*running)();
         /// Waits until every closed engine has ended; false when some still run after `limit`.
         bool (*waitUntilAllEnded)(std::chrono::milliseconds limit);
-        /// Readies on the caller's thread what every first stream would otherwise wait for.
+        /// Readies what every first stream would otherwise wait for.
         void (*warmUp)();
     };
 
     /// The name of the library's one exported function, which returns its `Functions`.
     static constexpr auto kEntry = "rovaneMediaEngine";
 
-    /// Loads the library unless it is loaded, waiting for a load under way. Null when it cannot be loaded.
+    /// Loads the library unless it is loaded. Null when it cannot be loaded.
     static const Functions* load();
     /// Null until the library is loaded.
     static const Functions* loaded();
-    /// Starts loading the library on a thread of its own and returns at once. It warms up on the main
-    /// thread, once loaded.
+    /// Loads the library and warms it up, ahead of the first stream. It is loaded on the main thread: a
+    /// library loaded on another thread upset the leak checker at the program's end.
     static void preload();
 };
 

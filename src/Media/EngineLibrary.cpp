@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 namespace rovane::media {
 namespace {
@@ -25,60 +24,25 @@ const EngineLibrary::Functions* open(const QString& path) {
     return entry();
 }
 
-class Loader {
-public:
-    static Loader& shared() {
-        static Loader loader;
-        return loader;
-    }
-
-    ~Loader() {
-        if (preloading_.joinable())
-            preloading_.join();
-    }
-
-    const EngineLibrary::Functions* load(const QString& path) {
-        std::call_once(once_, [&] { functions_ = open(path); });
-        return functions_;
-    }
-
-    const EngineLibrary::Functions* loaded() const { return functions_; }
-
-    void preload(const QString& path) {
-        std::lock_guard lock(mutex_);
-        if (!preloading_.joinable())
-            preloading_ = std::thread([this, path] {
-                // The sound system starts on the main thread: SDL started on a thread that ends before
-                // the program does upsets the leak checker at the program's end.
-                if (const EngineLibrary::Functions* functions = load(path))
-                    QMetaObject::invokeMethod(QCoreApplication::instance(), functions->warmUp,
-                                              Qt::QueuedConnection);
-            });
-    }
-
-private:
-    std::once_flag once_;
-    std::atomic<const EngineLibrary::Functions*> functions_ = nullptr;
-    std::mutex mutex_;
-    std::thread preloading_;
-};
-
-QString libraryPath() {
-    return QCoreApplication::applicationDirPath() + kLibraryFolder + ROVANE_MEDIA_ENGINE;
-}
+std::once_flag loading;
+std::atomic<const EngineLibrary::Functions*> functions = nullptr;
 
 }  // namespace
 
 const EngineLibrary::Functions* EngineLibrary::load() {
-    return Loader::shared().load(libraryPath());
+    std::call_once(loading, [] {
+        functions = open(QCoreApplication::applicationDirPath() + kLibraryFolder + ROVANE_MEDIA_ENGINE);
+    });
+    return functions;
 }
 
 const EngineLibrary::Functions* EngineLibrary::loaded() {
-    return Loader::shared().loaded();
+    return functions;
 }
 
 void EngineLibrary::preload() {
-    Loader::shared().preload(libraryPath());
+    if (const Functions* loaded = load())
+        loaded->warmUp();
 }
 
 }  // namespace rovane::media

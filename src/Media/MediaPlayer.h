@@ -60,7 +60,7 @@ public:
     /// The latest picture, scaled to the output size.
     QImage currentFrame() const;
 
-    /// Loads the decoders on a thread of their own, so that the first stream need not wait for them.
+    /// Loads the decoders and starts the sound system now, so that the first stream need not wait for them.
     static void preloadEngine();
     /// How many players' threads still run, closed ones among them.
     static int runningEngines();
