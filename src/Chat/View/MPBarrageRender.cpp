@@ -99,7 +99,7 @@ void MPBarrageRender::frame() {
         waiting_.pop_front();
     if (sprites_.empty() && (waiting_.empty() || speeds_.empty()))
         ticker_.stop();
-    update();
+    FrameClock::updateWithPicture(this);
 }
 
 bool MPBarrageRender::launch(const MPBarrageDescriptor& descriptor, Duration now) {
