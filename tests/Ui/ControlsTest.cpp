@@ -126,6 +126,31 @@ TEST_F(ControlsTest, OpacityScaleAndCornersApplyToChildrenToo) {
     EXPECT_NEAR(colorAt({280, 150}).red(), 191, 2);
 }
 
+TEST_F(ControlsTest, ARoundedPictureFollowsItsPictureAndItsSize) {
+    auto* view = stage->put<ImageView>({100, 100, 60, 60});
+    view->setContentMode(ContentMode::Fill);
+    view->setCornerRadius(30);
+    const auto filled = [](const QColor& color) {
+        QPixmap picture(60, 60);
+        picture.fill(color);
+        return picture;
+    };
+    view->setPixmap(filled(Qt::red));
+    settle();
+    const QColor page = colorAt({90, 90});
+    EXPECT_EQ(colorAt({130, 130}), Qt::red);
+    EXPECT_EQ(colorAt({102, 102}), page) << "a corner";
+
+    view->setPixmap(filled(Qt::blue));
+    settle();
+    EXPECT_EQ(colorAt({130, 130}), Qt::blue);
+
+    view->setFrame({100, 100, 120, 60});
+    settle();
+    EXPECT_EQ(colorAt({200, 130}), Qt::blue) << "the picture fills the wider view";
+    EXPECT_EQ(colorAt({218, 102}), page) << "a corner";
+}
+
 TEST_F(ControlsTest, AScaleRunsWithTheClockAndChainsItsWayBack) {
     auto* view = stage->put<View>({100, 100, 40, 40}, Qt::black);
     view->scaleTo(1.5, 100ms, [view] { view->scaleTo(1, 100ms); });
