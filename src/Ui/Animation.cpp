@@ -9,11 +9,6 @@ namespace {
 /// goes on with the beat.
 constexpr Duration kLongestPictureGap{66};
 
-void addOnce(std::vector<QPointer<QWidget>>& widgets, QWidget* widget) {
-    if (std::ranges::none_of(widgets, [widget](const auto& due) { return due == widget; }))
-        widgets.emplace_back(widget);
-}
-
 void updateAll(std::vector<QPointer<QWidget>>& widgets) {
     for (const QPointer<QWidget>& widget : std::exchange(widgets, {})) {
         if (widget)
@@ -30,21 +25,22 @@ bool FrameClock::isSettling() const {
 }
 
 void FrameClock::updateWithBeat(QWidget* widget) {
-    FrameClock* clock = Scope::find<FrameClock>();
-    if (!clock || !clock->timer_.isActive()) {
-        widget->update();
-        return;
-    }
-    addOnce(clock->dueForRepaint_, widget);
+    updateLater(widget, &FrameClock::dueForRepaint_);
 }
 
 void FrameClock::updateWithPicture(QWidget* widget) {
+    updateLater(widget, &FrameClock::dueWithPicture_);
+}
+
+void FrameClock::updateLater(QWidget* widget, std::vector<QPointer<QWidget>> FrameClock::*due) {
     FrameClock* clock = Scope::find<FrameClock>();
     if (!clock || !clock->timer_.isActive()) {
         widget->update();
         return;
     }
-    addOnce(clock->dueWithPicture_, widget);
+    std::vector<QPointer<QWidget>>& waiting = clock->*due;
+    if (std::ranges::none_of(waiting, [widget](const auto& each) { return each == widget; }))
+        waiting.emplace_back(widget);
 }
 
 bool FrameClock::picturesFlow(Duration now) const {

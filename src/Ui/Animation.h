@@ -34,6 +34,8 @@ private:
     void add(FrameTicker* ticker);
     void remove(FrameTicker* ticker);
     void beat();
+    /// Repaints with the beat, or at once when nothing moves.
+    static void updateLater(QWidget* widget, std::vector<QPointer<QWidget>> FrameClock::*due);
     /// Whether pictures come often enough for what moves to wait for them.
     bool picturesFlow(Duration now) const;
 
