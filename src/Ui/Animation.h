@@ -23,9 +23,9 @@ public:
     /// picture changes by itself, as a video does, is then painted together with what moves over it,
     /// once a frame, rather than once for its picture and once for the motion.
     static void updateWithBeat(QWidget* widget);
-    /// For what moves over a video: repaints `widget` with the next beat that paints a new picture of
-    /// it, so that the screen is composed once a picture rather than once a beat. While no picture
-    /// comes, with the next beat.
+    /// For what moves over a video: repaints `widget` with the next beat that paints a new picture of the
+    /// video, so that the screen is composed once a picture rather than once a beat. While no pictures
+    /// come, with the next beat.
     static void updateWithPicture(QWidget* widget);
 
 private:
