@@ -23,13 +23,18 @@ constexpr rovane::Duration kLongestDelay = 8s;
 constexpr int kMostHeld = 2;
 /// A live stream sends some forty pieces a second: this cuts it about once a minute.
 constexpr double kStreamCutChance = 1.0 / 2400;
+/// Of the chat commands, and of the frames that carry them.
+constexpr double kCommandMistypeChance = 0.05;
+constexpr double kFrameFaultChance = 0.02;
+constexpr std::array kFrameFaults{FrameFault::CutShort, FrameFault::FalseInflatedSize, FrameFault::Empty,
+                                  FrameFault::Oversized};
 constexpr rovane::Duration kShortestChatRun = 5s;
 constexpr rovane::Duration kLongestChatRun = 90s;
 constexpr int kServerError = 500;
 
 }  // namespace
 
-Chaos::Chaos(Sandbox& sandbox) : sandbox_(sandbox) {}
+Chaos::Chaos(Sandbox& sandbox) : sandbox_(sandbox), chat_(sandbox.part<ChatServer>()) {}
 
 Chaos::~Chaos() {
     stop();
@@ -42,8 +47,10 @@ void Chaos::start(quint32 seed) {
     }
     seed_ = seed;
     asked_.clear();
+    said_.clear();
     on_ = true;
     sandbox_.server.setDisturbance(this);
+    chat_.setDisturbance(this);
     scheduleChatCut();
 }
 
@@ -51,6 +58,7 @@ void Chaos::stop() {
     on_ = false;
     chatCut_.stop();
     sandbox_.server.setDisturbance(nullptr);
+    chat_.setDisturbance(nullptr);
 }
 
 std::optional<rovane::Duration> Chaos::disturb(const Request& request, Response& response) {
@@ -75,8 +83,26 @@ bool Chaos::cutsStream() {
     return std::bernoulli_distribution(kStreamCutChance)(streams_);
 }
 
-bool Chaos::chance(double probability) {
-    return std::bernoulli_distribution(probability)(replies_);
+QJsonObject Chaos::garble(const QJsonObject& command) {
+    const QString name = command["cmdid"].toString();
+    std::seed_seq seeds{seed_, static_cast<quint32>(qHash(name)), said_[name]++};
+    commands_.seed(seeds);
+    if (!chance(kCommandMistypeChance, commands_))
+        return command;
+    QJsonObject garbled = mistypeWithin(command, commands_).toObject();
+    // Kept, so that the command still reaches what handles it.
+    garbled["cmdid"] = name;
+    return garbled;
+}
+
+FrameFault Chaos::faultOfFrame() {
+    if (!chance(kFrameFaultChance, commands_))
+        return FrameFault::None;
+    return kFrameFaults[std::uniform_int_distribution<size_t>(0, kFrameFaults.size() - 1)(commands_)];
+}
+
+bool Chaos::chance(double probability, std::mt19937& random) {
+    return std::bernoulli_distribution(probability)(random);
 }
 
 void Chaos::mistype(Response& response) {
@@ -84,8 +110,8 @@ void Chaos::mistype(Response& response) {
     const QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
     if (error.error != QJsonParseError::NoError)
         return;
-    const QJsonValue changed =
-        mistypeWithin(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
+    const QJsonValue changed = mistypeWithin(
+        document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()), replies_);
     QByteArray body =
         (changed.isObject() ? QJsonDocument(changed.toObject()) : QJsonDocument(changed.toArray()))
             .toJson(QJsonDocument::Compact);
@@ -94,12 +120,12 @@ void Chaos::mistype(Response& response) {
     response.body = body;
 }
 
-QJsonValue Chaos::mistypeWithin(const QJsonValue& value) {
+QJsonValue Chaos::mistypeWithin(const QJsonValue& value, std::mt19937& random) {
     if (value.isObject()) {
         QJsonObject object;
         const QJsonObject original = value.toObject();
         for (auto member = original.begin(); member != original.end(); ++member) {
-            if (const std::optional<QJsonValue> changed = mistyped(member.value()))
+            if (const std::optional<QJsonValue> changed = mistyped(member.value(), random))
                 object.insert(member.key(), *changed);
         }
         return object;
@@ -107,7 +133,7 @@ QJsonValue Chaos::mistypeWithin(const QJsonValue& value) {
     if (value.isArray()) {
         QJsonArray array;
         for (const QJsonValue& item : value.toArray()) {
-            if (const std::optional<QJsonValue> changed = mistyped(item))
+            if (const std::optional<QJsonValue> changed = mistyped(item, random))
                 array.append(*changed);
         }
         return array;
@@ -115,14 +141,14 @@ QJsonValue Chaos::mistypeWithin(const QJsonValue& value) {
     return value;
 }
 
-std::optional<QJsonValue> Chaos::mistyped(const QJsonValue& value) {
-    if (!chance(kValueMistypeChance))
-        return mistypeWithin(value);
+std::optional<QJsonValue> Chaos::mistyped(const QJsonValue& value, std::mt19937& random) {
+    if (!chance(kValueMistypeChance, random))
+        return mistypeWithin(value, random);
     const std::array<QJsonValue, 6> others{
         QJsonValue(),     QJsonValue("0"), QJsonValue(-1),
         QJsonValue(true), QJsonObject(),   QJsonArray{QJsonValue()},
     };
-    const size_t pick = std::uniform_int_distribution<size_t>(0, others.size())(replies_);
+    const size_t pick = std::uniform_int_distribution<size_t>(0, others.size())(random);
     if (pick == others.size())
         return std::nullopt;
     return others[pick].type() == value.type() ? QJsonValue("") : others[pick];
@@ -133,7 +159,7 @@ void Chaos::scheduleChatCut() {
     const rovane::Duration run(
         std::uniform_int_distribution<qint64>(kShortestChatRun.count(), kLongestChatRun.count())(replies_));
     chatCut_.startOnce(run, [this] {
-        sandbox_.part<ChatServer>().dropClients();
+        chat_.dropClients();
         scheduleChatCut();
     });
 }

@@ -61,22 +61,31 @@ const std::vector<DemoLine>& demoLines() {
     return lines;
 }
 
-QByteArray frameOf(const QByteArray& payload, bool compressed) {
-    QByteArray body = payload;
-    quint32 inflatedSize = 0;
-    if (compressed) {
-        uLongf size = compressBound(uLong(payload.size()));
-        body.resize(qsizetype(size));
-        compress2(reinterpret_cast<Bytef*>(body.data()), &size,
-                  reinterpret_cast<const Bytef*>(payload.data()), uLong(payload.size()),
-                  Z_DEFAULT_COMPRESSION);
-        body.resize(qsizetype(size));
-        inflatedSize = quint32(payload.size());
-    }
+QByteArray deflated(const QByteArray& payload) {
+    QByteArray body;
+    uLongf size = compressBound(uLong(payload.size()));
+    body.resize(qsizetype(size));
+    compress2(reinterpret_cast<Bytef*>(body.data()), &size, reinterpret_cast<const Bytef*>(payload.data()),
+              uLong(payload.size()), Z_DEFAULT_COMPRESSION);
+    body.resize(qsizetype(size));
+    return body;
+}
+
+QByteArray frameOf(const QByteArray& payload, bool compresses, FrameFault fault = FrameFault::None) {
+    QByteArray body = compresses ? deflated(payload) : payload;
+    quint32 inflatedSize = compresses ? quint32(payload.size()) : 0;
+    if (fault == FrameFault::CutShort)
+        body.truncate(body.size() / 2);
+    else if (fault == FrameFault::FalseInflatedSize)
+        inflatedSize = quint32(payload.size() / 2 + 1);
+    else if (fault == FrameFault::Empty || fault == FrameFault::Oversized)
+        body.clear();
+    const quint32 length =
+        fault == FrameFault::Oversized ? std::numeric_limits<quint32>::max() : quint32(body.size());
     QByteArray frame(kHeaderSize, Qt::Uninitialized);
     qToLittleEndian<quint16>(kMagic, frame.data());
     qToLittleEndian<quint32>(inflatedSize, frame.data() + 2);
-    qToLittleEndian<quint32>(quint32(body.size()), frame.data() + 6);
+    qToLittleEndian<quint32>(length, frame.data() + 6);
     qToLittleEndian<quint16>(10000, frame.data() + 10);
     return frame + body;
 }
@@ -457,12 +466,16 @@ void ChatServer::send(Client& client, const QJsonObject& command) {
 }
 
 void ChatServer::flush(Client& client) {
-    const std::vector<QJsonObject> commands = std::exchange(client.outbox, {});
+    std::vector<QJsonObject> commands = std::exchange(client.outbox, {});
+    if (disturbance_)
+        std::ranges::transform(commands, commands.begin(),
+                               [this](const QJsonObject& command) { return disturbance_->garble(command); });
     const auto write = [&](const QJsonDocument& document) {
         const QByteArray payload = document.toJson(QJsonDocument::Compact);
         const bool compressed = framing == Framing::Compressed ||
                                 (framing == Framing::Automatic && payload.size() >= kCompressedFrom);
-        client.socket->write(frameOf(payload, compressed));
+        client.socket->write(
+            frameOf(payload, compressed, disturbance_ ? disturbance_->faultOfFrame() : FrameFault::None));
     };
     if (framing != Framing::Automatic || commands.size() == 1) {
         for (const QJsonObject& command : commands)

@@ -28,6 +28,29 @@ struct ChatMute {
     qint64 createTime = 0;
 };
 
+/// How a frame can come broken. The frames after it are still read from their place.
+enum class FrameFault {
+    None,
+    /// Its text ends early, so it is no JSON, or does not inflate.
+    CutShort,
+    /// It claims to inflate to a size that it does not.
+    FalseInflatedSize,
+    /// A header without a payload.
+    Empty,
+    /// A header that claims more than a client takes, without the payload.
+    Oversized,
+};
+
+/// What makes the chat server garble what it sends, as a faulty server would.
+class ChatDisturbance {
+public:
+    virtual ~ChatDisturbance() = default;
+    /// Before a command goes out: may give its values other types, or leave them out.
+    virtual QJsonObject garble(const QJsonObject& command) = 0;
+    /// For each frame, after its commands were garbled.
+    virtual FrameFault faultOfFrame() = 0;
+};
+
 /// Who sent a command that a feature of the sandbox handles.
 struct ChatSender {
     qint64 uid = 0;
@@ -72,6 +95,8 @@ public:
     std::vector<qint64> viewersOf(int roomId) const;
     /// Hangs up on every client.
     void dropClients();
+    /// None by default. Keep it alive while it is set.
+    void setDisturbance(ChatDisturbance* disturbance) { disturbance_ = disturbance; }
     /// Hangs up and stops listening, as a server that died; the rooms still name its addresses.
     void goDown();
 
@@ -115,6 +140,7 @@ private:
     bool isMuted(const Client& client) const;
 
     QHash<QString, std::function<void(const ChatSender&, const QJsonObject&)>> handlers_;
+    ChatDisturbance* disturbance_ = nullptr;
     World& world_;
     std::vector<std::unique_ptr<QTcpServer>> listeners_;
     /// Kept, so that they are still named when the listeners are closed.

@@ -12,7 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kLoopback = "127.0.0.1";
-constexpr size_t kThreads = 32;
+/// A stream keeps its thread for as long as it plays, and one whose picture is still being made waits
+/// in it: the replies need threads besides.
+constexpr size_t kThreads = 64;
 constexpr size_t kLongestLog = 2000;
 
 Fields parseFields(QString text) {
@@ -47,6 +49,27 @@ Request translate(const httplib::Request& in) {
     return request;
 }
 
+/// The connections' threads, which count the connections that they serve and those that wait for one.
+class CountingPool : public httplib::ThreadPool {
+public:
+    CountingPool(std::atomic<int>& serving, std::atomic<int>& waiting)
+        : ThreadPool(kThreads), serving_(serving), waiting_(waiting) {}
+
+    void enqueue(std::function<void()> job) override {
+        ++waiting_;
+        ThreadPool::enqueue([this, job = std::move(job)] {
+            --waiting_;
+            ++serving_;
+            job();
+            --serving_;
+        });
+    }
+
+private:
+    std::atomic<int>& serving_;
+    std::atomic<int>& waiting_;
+};
+
 void write(const Response& response, httplib::Response& out) {
     out.status = response.status;
     for (const auto& [name, value] : response.headers.asKeyValueRange())
@@ -61,7 +84,7 @@ void write(const Response& response, httplib::Response& out) {
 }  // namespace
 
 Server::Server() : http_(std::make_unique<httplib::Server>()) {
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_->new_task_queue = [this] { return new CountingPool(connectionsServed_, connectionsWaiting_); };
     // An idle connection that is kept open would hold a thread, and hold up stopping.
     http_->set_keep_alive_max_count(1);
     http_->set_keep_alive_timeout(1);

@@ -78,6 +78,9 @@ public:
     void release(const QString& part);
     void restore(const QString& part);
     int repliesHeld() const { return rovane::countOf(held_); }
+    /// Connections, streams among them, that a thread serves now, and those that wait for a free thread.
+    int connectionsServed() const { return connectionsServed_; }
+    int connectionsWaiting() const { return connectionsWaiting_; }
 
     /// The latest requests whose path contains `part`, oldest first.
     std::vector<Request> requests(const QString& part = {}) const;
@@ -113,6 +116,8 @@ private:
     std::thread listener_;
     std::atomic<bool> stopping_ = false;
     std::atomic<Disturbance*> disturbance_ = nullptr;
+    std::atomic<int> connectionsServed_ = 0;
+    std::atomic<int> connectionsWaiting_ = 0;
     int port_ = 0;
     std::vector<Route> routes_;
     std::vector<Rule> rules_;

@@ -178,7 +178,15 @@ QString StreamMaker::recording(const StreamLook& look, const QString& container)
 
 QString StreamMaker::make(const QString& name,
                           const std::function<QStringList(const QString& output)>& arguments) {
-    std::lock_guard lock(mutex_);
+    std::shared_ptr<std::mutex> making;
+    {
+        const std::lock_guard lock(mutex_);
+        std::shared_ptr<std::mutex>& kept = making_[name];
+        if (!kept)
+            kept = std::make_shared<std::mutex>();
+        making = kept;
+    }
+    const std::lock_guard lock(*making);
     const QString path = QDir(folder_).filePath(name);
     if (QFileInfo::exists(path))
         return path;

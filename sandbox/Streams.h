@@ -50,6 +50,8 @@ private:
     QString folder_;
     std::mutex mutex_;
     std::map<QString, QByteArray> bytes_;
+    /// One a stream, held while it is made, so that a stream already made is not held up by another.
+    std::map<QString, std::shared_ptr<std::mutex>> making_;
 };
 
 /// A live FLV stream from a loop: the tags of the loop, over and over, with times that keep running.

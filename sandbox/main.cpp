@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
         {"gift-rate", "Gifts a second from the demo accounts to each watched room.", "N", "0"},
         {"first-quality", "The quality that live rooms offer first, from 0 (the best) to 3.", "N", "2"},
         {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
-        {"chaos", "Delays, breaks and garbles replies and cuts streams and chat, from this seed.", "SEED"},
+        {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
+         "SEED"},
     });
     // Read before the application starts, so that a mistake is the only thing said.
     if (!parser.parse(QStringList(argv, argv + argc)))

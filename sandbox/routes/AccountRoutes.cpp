@@ -114,6 +114,18 @@ QString phoneTarget(const Request& request) {
     return (country.isEmpty() ? "86" : country) + ' ' + request.required("mobile");
 }
 
+/// A phone that no account has yet, proved by the code sent to register it; gives the password that goes
+/// with it.
+QString newPhonePassword(World& world, Codes& codes, const Request& request) {
+    if (world.findAccount(request.required("mobile")))
+        throw Refusal{"该手机号已注册"};
+    codes.check("register", phoneTarget(request), request.value("code"));
+    const QString password = request.required("password");
+    if (password.size() < 6)
+        throw Refusal{"密码长度不符合要求"};
+    return password;
+}
+
 QImage pictureOf(const QString& code) {
     QImage image(160, 80, QImage::Format_RGB32);
     image.fill(QColor(240, 244, 250));
@@ -209,23 +221,12 @@ void addRegistrationRoutes(Sandbox& sandbox, Codes& codes) {
     // A social account adds a phone and a password; the session cookie tells whose.
     server.post("auth/user.mobile_bind", [&world, &codes](const Request& request) {
         Account& account = world.user(request);
-        if (world.findAccount(request.required("mobile")))
-            throw Refusal{"该手机号已注册"};
-        codes.check("register", phoneTarget(request), request.value("code"));
-        const QString password = request.required("password");
-        if (password.size() < 6)
-            throw Refusal{"密码长度不符合要求"};
+        account.password = newPhonePassword(world, codes, request);
         account.mobile = request.value("mobile");
-        account.password = password;
         return refused("绑定成功", 0);
     });
     server.post("auth/user.mobile_register", [&world, &codes](const Request& request) {
-        if (world.findAccount(request.required("mobile")))
-            throw Refusal{"该手机号已注册"};
-        codes.check("register", phoneTarget(request), request.value("code"));
-        const QString password = request.required("password");
-        if (password.size() < 6)
-            throw Refusal{"密码长度不符合要求"};
+        const QString password = newPhonePassword(world, codes, request);
         Account& made = world.addAccount({.account = request.value("mobile"),
                                           .password = password,
                                           .nickname = request.required("nickname"),

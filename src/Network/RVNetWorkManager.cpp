@@ -39,6 +39,16 @@ std::unique_ptr<QHttpMultiPart> multipartBody(const Parameters& fields, const QS
     return body;
 }
 
+/// A reply that has met an error is already ending: aborting it as well would report a second error. One
+/// that is aborted goes at once, so that what Qt had queued for it before, such as its status and error,
+/// goes with it instead of being reported after its end.
+void abortUnlessEnding(QNetworkReply* reply) {
+    if (!reply->isRunning() || reply->error() != QNetworkReply::NoError)
+        return;
+    reply->abort();
+    delete reply;
+}
+
 }  // namespace
 
 RVNetWorkManager::RVNetWorkManager() : network_(new QNetworkAccessManager(this)), cookies_(new CookieJar) {
@@ -78,7 +88,7 @@ void RVNetWorkManager::sendRaw(const ApiRequest& request, const RawCallbacks& ca
     }
 
     QNetworkReply* reply = running_.emplace_back(start(request, url));
-    Clock::after(request.timeOut_, reply, [reply] { reply->abort(); });
+    Clock::after(request.timeOut_, reply, [reply] { abortUnlessEnding(reply); });
     connect(reply, &QNetworkReply::finished, this, [=, this] {
         std::erase(running_, reply);
         if (reply->error() != QNetworkReply::NoError)
@@ -149,8 +159,8 @@ void RVNetWorkManager::dispatch(const ApiRequest& request, const Json& reply, bo
 void RVNetWorkManager::abortWhere(const std::function<bool(const QNetworkReply*)>& matches) {
     // Aborting calls back, which may start and end other requests.
     for (QNetworkReply* reply : std::vector(running_)) {
-        if (reply->isRunning() && matches(reply))
-            reply->abort();
+        if (matches(reply))
+            abortUnlessEnding(reply);
     }
 }
 

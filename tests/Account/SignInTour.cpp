@@ -32,6 +32,19 @@ protected:
         return {};
     }
 
+    /// From the sign-in page, through the account and its picture code, to the ways of recovering it.
+    void recoverDemoPassword() {
+        launch();
+        Router::shared().open(Destination::SignIn);
+        settle();
+        tap("忘记密码");
+        fill("请输入您的帐号/手机/邮箱", "demo");
+        fill("输入图片中的验证码", lastCode());
+        capture("signin-forgot");
+        tap("下一步");
+        settle();
+    }
+
     /// Every file of the data folder, read whole.
     QByteArray dataFolderBytes() const {
         QByteArray bytes;
@@ -203,15 +216,7 @@ TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
 }
 
 TEST_F(SignInTour, APasswordIsRecoveredByMail) {
-    launch();
-    Router::shared().open(Destination::SignIn);
-    settle();
-    tap("忘记密码");
-    fill("请输入您的帐号/手机/邮箱", "demo");
-    fill("输入图片中的验证码", lastCode());
-    capture("signin-forgot");
-    tap("下一步");
-    settle();
+    recoverDemoPassword();
     capture("signin-choose");
     tap("通过邮件找回密码");
     EXPECT_TRUE(shows("邮箱 ：demo@example.com"));
@@ -229,6 +234,15 @@ TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     capture("signin-reset-done");
     EXPECT_TRUE(shows("密码设置成功，请重新登录"));
     EXPECT_EQ(world.findAccount("demo")->password, "brand-new-1");
+}
+
+TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
+    world.findAccount("demo")->email.clear();
+    recoverDemoPassword();
+    tap("通过邮件找回密码");
+    EXPECT_TRUE(shows("您正在为账号 demo 找回密码"));
+    tap("通过短信找回密码");
+    EXPECT_TRUE(shows("手机 ：13800000001"));
 }
 
 TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {

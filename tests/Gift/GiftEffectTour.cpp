@@ -64,6 +64,19 @@ protected:
     std::vector<RVGiftModel> gifts;
 };
 
+TEST_F(GiftEffectTour, ARowOnShowKeepsItsPlaceAboveTheBottomWhenTheRoomMovesThatBottom) {
+    ASSERT_TRUE(send(1, 1));
+    advance(500ms);
+    ASSERT_EQ(effects->giftEffectList().size(), 1u);
+    const MPBaseEffectView* row = effects->giftEffectList()[0];
+    const auto gapBelow = [&] { return effects->height() - row->geometry().bottom(); };
+    const int gap = gapBelow();
+    for (const int change : {-65, 65}) {
+        effects->setFrame(effects->frame().adjusted(0, 0, 0, change));
+        EXPECT_EQ(gapBelow(), gap) << change;
+    }
+}
+
 TEST_F(GiftEffectTour, ThreeEqualGiftsMakeOneRowThatCountsToThree) {
     ASSERT_GE(gifts.size(), 2u);
     EXPECT_EQ(gifts[1].name, "棒棒糖");

@@ -414,6 +414,7 @@ TEST_F(GiftPanelTour, ARenameCardRenamesAndTheRoomHearsTheNewName) {
 
 TEST_F(GiftPanelTour, ATimeLimitedHoldingShowsHowLongItLasts) {
     RVProp card{.ID = "106", .name = "经验卡", .type = qint64(PropType::ExpCard), .vipLevel = "0"};
+    card.largeImg = sandbox.world.iconUrl("📘");
     card.room.all = "1";
     card.lightProp = RVUserProp{.ID = "6",
                                 .pid = "106",
@@ -441,6 +442,7 @@ TEST_F(GiftPanelTour, ATimeLimitedHoldingShowsHowLongItLasts) {
 
 TEST_F(GiftPanelTour, TheCardGrowsWithTheValidityTheNoteAndTheStepper) {
     RVProp card{.ID = "106", .name = "经验卡", .type = qint64(PropType::ExpCard), .vipLevel = "0"};
+    card.largeImg = sandbox.world.iconUrl("📘");
     card.room.all = "1";
     const char* limited = "90000";
     for (const auto& [endTime, propType, multiUse, height] :

@@ -94,6 +94,7 @@ TEST_F(HomeTour, AChannelPagesThroughItsRooms) {
     for (int drags = 0; drags < 3; ++drags)
         drag({200, 500}, {200, 200});
     EXPECT_TRUE(server.requests("static/v2.1/live/list/20/6.json").empty());
+    EXPECT_TRUE(shows("没有更多了"));
     capture("home-all-live-end");
 }
 

@@ -5,6 +5,8 @@
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/View/FireworkExplosion.h"
+#include "Gift/View/FireworkViews.h"
+#include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
@@ -393,6 +395,14 @@ TEST_F(PortraitRoomTest, AFollowThatFailsShowsTheRealStateAgain) {
     EXPECT_FALSE(follow->isVisible());
 }
 
+TEST_F(PortraitRoomTest, SharingWaitsBehindTheTipOfWhatIsNotOpenYet) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo(); }));
+    settle();
+    tap("分享");
+    EXPECT_TRUE(shows("暂未开放"));
+}
+
 TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) {
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
     ASSERT_TRUE(joined());
@@ -405,8 +415,20 @@ TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) 
                               {"pos", 1},
                               {"bp", 3}});
     ASSERT_TRUE(waitUntil([] { return shows("追风少年"); }));
+    settle();
+    const MPFireworkTip* tip = inSight<MPFireworkTip>();
+    const MPGiftEffectView* giftRows = inSight<MPGiftEffectView>();
+    ASSERT_TRUE(tip && giftRows);
+    const auto topOf = [room](const QWidget* view) { return view->mapTo(room, QPoint()).y(); };
+    const int tipTop = topOf(tip);
+    EXPECT_LT(topOf(giftRows) + giftRows->height(), tipTop) << "the gift rows rise above the tip";
+    tap(tip);
+    settle();
+    EXPECT_EQ(tip->width(), MPFireworkTip::kFoldedWidth) << "a tapped tip folds to its seconds";
     chat.push(kPortraitRoom, {{"cmdid", "Level.FwList"}, {"data", QJsonObject{{"uid", 7001}}}});
     ASSERT_TRUE(waitUntil([room] { return room->fireworkContainer()->playing() == 1; }));
+    settle();
+    EXPECT_GT(topOf(giftRows) + giftRows->height(), tipTop) << "and come down again once it goes";
 
     swipe(200);
     EXPECT_EQ(room->fireworkContainer()->playing(), 0u) << "the next room starts without them";

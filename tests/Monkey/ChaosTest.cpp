@@ -1,4 +1,4 @@
-#include "Support/AppTest.h"
+#include "Support/ChatTest.h"
 #include "sandbox/Chaos.h"
 
 #include <QNetworkAccessManager>
@@ -8,6 +8,7 @@ namespace rovane {
 namespace {
 
 constexpr int kRequests = 200;
+constexpr int kChatLines = 400;
 constexpr Duration kLongestDelay = 8s;
 
 /// The sandbox's chaos, seen from a plain HTTP client.
@@ -67,6 +68,64 @@ TEST_F(ChaosTest, ASeedDecidesTheFateOfEachRequestAndEveryKindOfTroubleComes) {
 
     plainBody_.clear();
     EXPECT_EQ(plainBody(), plain) << "stopped, the sandbox answers plainly again";
+}
+
+/// Every command that the client read from the chat.
+class CommandRecorder : public RVBarrageDelegate {
+public:
+    void didRecivedServerData(const QJsonObject& command) override { heard.push_back(command); }
+
+    std::vector<QJsonObject> heard;
+};
+
+/// The chaos of the chat server, seen from the client of a room.
+class ChatChaosTest : public ChatTest {
+protected:
+    ChatChaosTest() {
+        launch();
+        enter(BarrageTool::shared(), &room_, roomInfo(sandbox::kGameRoom));
+    }
+
+    /// What the client made of each of many chat lines: "plain", "garbled" or "lost".
+    QStringList fatesFrom(quint32 seed) {
+        sandbox::Chaos& chaos = sandbox.part<sandbox::Chaos>();
+        chaos.start(seed);
+        QStringList fates;
+        for (int number = 0; number < kChatLines; ++number)
+            fates += deliver(number);
+        chaos.stop();
+        return fates;
+    }
+
+    /// One line, in a frame of its own.
+    QString deliver(int number) {
+        const QJsonObject command{{"cmdid", "chatmessage"},
+                                  {"content", QString::number(number)},
+                                  {"fromuid", "800001"},
+                                  {"fromname", "观众"},
+                                  {"level", 3},
+                                  {"toid", 0}};
+        room_.heard.clear();
+        chat.push(sandbox::kGameRoom, command);
+        drain();
+        return room_.heard.empty()                                ? "lost"
+               : room_.heard == std::vector<QJsonObject>{command} ? "plain"
+                                                                  : "garbled";
+    }
+
+    CommandRecorder room_;
+};
+
+TEST_F(ChatChaosTest, ASeedDecidesTheFateOfEachChatCommandAndTheStreamKeepsItsPlace) {
+    const QStringList fates = fatesFrom(7);
+    EXPECT_EQ(fatesFrom(7), fates) << "the same seed, the same fates";
+    EXPECT_NE(fatesFrom(8), fates);
+    for (const char* kind : {"garbled", "lost"})
+        EXPECT_TRUE(fates.contains(kind)) << kind;
+    EXPECT_GT(fates.count("plain"), kChatLines * 9 / 10) << "most commands come as they are";
+
+    EXPECT_EQ(deliver(kChatLines), "plain") << "stopped, the chat server sends plainly again";
+    EXPECT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
 }
 
 }  // namespace

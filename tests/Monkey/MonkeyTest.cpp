@@ -157,7 +157,8 @@ protected:
         }
         std::cout << "seed " << seed << ": " << steps << " steps clean, " << stepsWithMiniPlayer_
                   << " with the mini player, " << stepsInLandscape_ << " in landscape, " << stepsInBackground_
-                  << " in the background, at most " << mostPlayers_ << " players at once, through "
+                  << " in the background, at most " << mostPlayers_ << " players and " << mostConnections_
+                  << " connections to the sandbox at once, through "
                   << QStringList(pagesSeen_.begin(), pagesSeen_.end()).join(", ").toStdString() << '\n';
     }
 
@@ -283,6 +284,8 @@ private:
         for (const View* view : allInSight<View>())
             EXPECT_FALSE(view->isPressed()) << view->metaObject()->className() << " stayed pressed";
         mostPlayers_ = std::max(mostPlayers_, MediaPlayer::runningEngines());
+        mostConnections_ =
+            std::max(mostConnections_, server.connectionsServed() + server.connectionsWaiting());
         stepsInLandscape_ += Device::shared().orientation() == Orientation::Landscape;
         stepsInBackground_ += Device::shared().isInBackground();
         EXPECT_TRUE(screen().topPage()) << "No page is showing";
@@ -316,6 +319,7 @@ private:
     int stepsWithMiniPlayer_ = 0;
     int stepsInLandscape_ = 0;
     int mostPlayers_ = 0;
+    int mostConnections_ = 0;
     int stepsInBackground_ = 0;
 };
 

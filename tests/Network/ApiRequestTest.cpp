@@ -3,6 +3,8 @@
 #include "Network/RVNetWorkManager.h"
 #include "Support/AppTest.h"
 
+#include <QNetworkReply>
+
 namespace rovane {
 namespace {
 
@@ -204,6 +206,41 @@ TEST_F(ApiRequestTest, NoServerATimeOutOrAReplyThatIsNotJsonFails) {
     server.stop();
     send(ApiRequest::get("note"));
     EXPECT_EQ(ends.reached, QStringList(2, "failure"));
+}
+
+TEST_F(ApiRequestTest, AFailingReplyEndsOnceWhateverCutsItShort) {
+    // Qt hands over a reply's status, its error and its end one after another: a time-out or a lost
+    // network that falls between them must not make it report a second error.
+    using Moment = std::function<void(QNetworkReply*, const Action&)>;
+    const std::vector<std::pair<const char*, Moment>> moments{
+        {"status",
+         [](QNetworkReply* reply, const Action& action) {
+             QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, action);
+         }},
+        {"error",
+         [](QNetworkReply* reply, const Action& action) {
+             QObject::connect(reply, &QNetworkReply::errorOccurred, reply, action);
+         }},
+    };
+    const std::vector<std::pair<const char*, Action>> interruptions{
+        {"the time-out", [this] { clock.advance(6s); }},
+        {"the network going", [] { Device::shared().setNetwork(NetworkKind::None); }},
+    };
+    for (const auto& [moment, at] : moments) {
+        for (const auto& [interruption, interrupt] : interruptions) {
+            for (const sandbox::Response& reply :
+                 {sandbox::Response{.body = "busy", .status = 502}, sandbox::Response{.broken = true}}) {
+                server.override("note", reply);
+                ApiRequest::get("note").send(ends.callbacks());
+                for (QNetworkReply* running : RVNetWorkManager::shared().findChildren<QNetworkReply*>())
+                    at(running, interrupt);
+                drain();
+                Device::shared().setNetwork(NetworkKind::WiFi);
+                EXPECT_EQ(ends.reached, QStringList{"failure"}) << interruption << " after the " << moment;
+                ends.reached.clear();
+            }
+        }
+    }
 }
 
 TEST_F(ApiRequestTest, CancellingMatchesTheCurrentEnvironmentsBase) {

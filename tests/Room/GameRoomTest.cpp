@@ -184,6 +184,15 @@ TEST_F(GameRoomTest, TheAnchorTabShowsOnlyTheListAskedForLast) {
     EXPECT_TRUE(videos.front().title.endsWith("精彩回放 6")) << "the most played first, not the newest";
 }
 
+TEST_F(GameRoomTest, TheAnchorTabEndsItsRecordingsWithTheListFooter) {
+    PlayController* room = enter(kGameRoom);
+    tap("主播");
+    ASSERT_TRUE(waitUntil([room] { return !room->anchorView()->videos().empty(); }));
+    for (int drags = 0; drags < 12 && !shows("没有更多了"); ++drags)
+        drag({200, 600}, {200, 300});
+    EXPECT_TRUE(shows("没有更多了"));
+}
+
 TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
@@ -327,6 +336,22 @@ TEST_F(GameRoomTest, TheMorePanelOffersTheMuteListOnlyToTheRoomsManagers) {
         }
         room->closedControllerWithSuspendShow(false);
         settle();
+    }
+}
+
+TEST_F(GameRoomTest, SharingAndCastingWaitBehindTheTipOfWhatIsNotOpenYet) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap("分享");
+    EXPECT_TRUE(shows("暂未开放"));
+    tap("全屏");
+    settle();
+    for (const QString button : {"分享", "投屏"}) {
+        advance(5s);
+        EXPECT_FALSE(shows("暂未开放"));
+        tapAt(room->rect().center());
+        tap(button);
+        EXPECT_TRUE(shows("暂未开放")) << button << " on the turned screen";
     }
 }
 

@@ -174,6 +174,8 @@ TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
     ASSERT_TRUE(waitUntil([&] { return lines.size() >= 4; }));
     advance(500ms);
     EXPECT_EQ(room->chat().flying()->flyingCount(), 2U) << "a line of emoticons alone flies nothing";
+    // Half way across, where the picture shows them best.
+    advance(3s);
     capture("room-landscape");
 
     tap("高清");

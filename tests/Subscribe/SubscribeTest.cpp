@@ -242,6 +242,17 @@ TEST_F(WatchHistoryPageTest, ADeletionThatFailsIsReportedAndTheRecordsReturn) {
     EXPECT_TRUE(shows("今天"));
 }
 
+TEST_F(WatchHistoryPageTest, WithEveryRecordDeletedThereIsNothingLeftToEdit) {
+    open<WatchHistoryController>();
+    tap("编辑");
+    tap("全选");
+    tap(find("删除(5)"));
+    EXPECT_TRUE(shows("暂无数据"));
+    EXPECT_FALSE(shows("全选")) << "the editing has ended";
+    EXPECT_FALSE(find("取消"));
+    EXPECT_FALSE(find("编辑"));
+}
+
 TEST_F(WatchHistoryPageTest, RecordsWithoutAnIdLeaveThePageAndNothingIsSent) {
     server.override("record.watch_list", [this](const sandbox::Request&) {
         QJsonObject item = world.itemJson(world.room(133));

@@ -13,6 +13,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
+#include <QNetworkReply>
 #include <QTest>
 
 namespace rovane {
@@ -186,18 +187,46 @@ std::string AppTest::lastRequests() const {
     return last;
 }
 
+std::string AppTest::repliesRunning() const {
+    QList<QNetworkReply*> replies;
+    for (const QObject* client :
+         std::initializer_list<const QObject*>{Scope::find<RVNetWorkManager>(), Scope::find<ImageLoader>()}) {
+        if (client)
+            replies += client->findChildren<QNetworkReply*>();
+    }
+    std::string running;
+    for (const QNetworkReply* reply : replies) {
+        if (!reply->isRunning())
+            continue;
+        const QString target = reply->url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        const bool asked = std::ranges::any_of(
+            server.requests(), [&](const sandbox::Request& request) { return request.target == target; });
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        running += QString("\n  running %1: %2, %3, error %4")
+                       .arg(target, asked ? "an address the sandbox was asked for" : "never asked for",
+                            status.isValid() ? "status " + status.toString() : "no status")
+                       .arg(reply->error())
+                       .toStdString();
+    }
+    return running;
+}
+
 std::string AppTest::unrest() const {
     const auto* network = Scope::find<RVNetWorkManager>();
     const auto* images = Scope::find<ImageLoader>();
     const auto* background = Scope::find<Background>();
-    return QString("%1 requests and %2 pictures running, %3 replies held, background work %4, %5 players")
+    return QString(
+               "%1 requests and %2 pictures running, %3 replies held, background work %4, %5 players; "
+               "the sandbox serves %6 connections and %7 wait for it")
                .arg(network ? network->requestsRunning() : 0)
                .arg(images ? images->downloadsRunning() : 0)
                .arg(server.repliesHeld())
                .arg(background && !background->isIdle() ? "unfinished" : "done")
                .arg(MediaPlayer::runningEngines())
+               .arg(server.connectionsServed())
+               .arg(server.connectionsWaiting())
                .toStdString() +
-           lastRequests();
+           lastRequests() + repliesRunning();
 }
 
 void AppTest::settle() {

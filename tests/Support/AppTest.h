@@ -137,6 +137,9 @@ private:
     /// What keeps the network from coming to rest.
     std::string unrest() const;
     std::string lastRequests() const;
+    /// The client's requests that have not ended, and whether the sandbox was asked for their addresses, by
+    /// them or earlier.
+    std::string repliesRunning() const;
     void slide(QPoint from, QPoint to);
 
     std::unique_ptr<AppDelegate> application_;

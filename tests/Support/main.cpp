@@ -12,8 +12,8 @@ void failOnComplaint(QtMsgType type, const QMessageLogContext&, const QString& m
     if (message.contains("XDG_RUNTIME_DIR") || message.startsWith("This plugin does not support"))
         return;
     std::cerr << message.toStdString() << '\n';
-    const bool misuse =
-        message.startsWith("QPainter") || message.startsWith("QWidget") || message.startsWith("QObject");
+    const bool misuse = message.startsWith("QPainter") || message.startsWith("QWidget") ||
+                        message.startsWith("QObject") || message.startsWith("QNetworkReply");
     if (type == QtCriticalMsg || misuse)
         ADD_FAILURE() << message.toStdString();
 }

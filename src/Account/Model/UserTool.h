@@ -36,6 +36,9 @@ void loginWithAccount(const QString& account, const QString& password, const Cap
 /// A silent sign-in sends no picture captcha.
 void loginWithAccount(const QString& account, const QString& password, const QString& captchaKey,
                       const QString& captcha, bool isSilent, const Callbacks& callbacks);
+/// Stores the user of a reply to a sign-in with account and password, then announces them. False when
+/// the reply carries no token, and so is no sign-in.
+bool signInWithAccountReply(const Json& reply, const QString& password);
 void logout(const Callbacks& callbacks);
 void qqLoginWithToken(const QString& token, const QString& openId, const Callbacks& callbacks);
 void wxLoginWithToken(const QString& token, const QString& openId, const Callbacks& callbacks);

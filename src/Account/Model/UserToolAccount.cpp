@@ -1,4 +1,5 @@
 #include "Account/Model/UserTool.h"
+#include "App/State/RVGlobalObject.h"
 
 namespace rovane::UserTool {
 namespace {
@@ -34,6 +35,17 @@ void loginWithAccount(const QString& account, const QString& password, const QSt
     ApiRequest request = login(account, password);
     (isSilent ? request.silent() : request.with("captchaKey", captchaKey).with("captcha", captcha))
         .send(callbacks);
+}
+
+bool signInWithAccountReply(const Json& reply, const QString& password) {
+    RVUser user = RVUser::fromJson(reply["data"]);
+    if (user.token.isEmpty())
+        return false;
+    user.password = password;
+    user.accessToken.clear();
+    user.loginType = LoginType::Account;
+    RVGlobalObject::shared().signIn(std::move(user));
+    return true;
 }
 
 void logout(const Callbacks& callbacks) {

@@ -53,6 +53,8 @@ void alertLater(QObject* owner, const Json& reply) {
 AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std::move(code)) {
     setPicture("login_down");
     setPicturePosition(PicturePosition::Right, 2);
+    // Starts where the other fields' texts start, whatever the code's length.
+    setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAccessibleName("选择国家和地区");
     onClick([this] {
         Screen::current().endEditing();
@@ -68,7 +70,7 @@ AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std
 }
 
 AccountFormPage::AccountFormPage(const QString& title) : RVBaseViewController(Qt::white) {
-    addBaseNavigation(title);
+    addBackTypeNavBar(title);
 }
 
 RVAccTipView* AccountFormPage::addTip(const QString& text) {

@@ -42,7 +42,7 @@ private:
 }  // namespace
 
 RVAccountSafeController::RVAccountSafeController() {
-    addBaseNavigation("账号与安全");
+    addBackTypeNavBar("账号与安全");
 }
 
 void RVAccountSafeController::reloadRows() {

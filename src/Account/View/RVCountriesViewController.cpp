@@ -22,7 +22,7 @@ std::vector<Country> countriesFromJson(const QByteArray& json) {
 
 RVCountriesViewController::RVCountriesViewController(std::function<void(const Country&)> selected)
     : selected_(std::move(selected)) {
-    addBaseNavigation("选择国家和地区");
+    addBackTypeNavBar("选择国家和地区");
     QFile file(":/account/phoneCode.json");
     file.open(QIODevice::ReadOnly);
     std::vector<Setting> rows;

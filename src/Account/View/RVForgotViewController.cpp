@@ -2,6 +2,8 @@
 
 #include "Account/Model/UserTool.h"
 #include "Common/View/Messages.h"
+#include "Common/View/SettingRow.h"
+#include "Ui/Pictures.h"
 #include "Ui/Screen.h"
 
 namespace rovane {
@@ -12,15 +14,16 @@ constexpr int kPictureCodeLength = 4;
 constexpr int kCodeLength = 6;
 constexpr Duration kAlertDelay = 250ms;
 
-Button* wayRow(FormView* form, const QString& icon, const QString& title) {
-    auto* row = form->addRow<Button>(45, 0, 0, title, 14);
-    row->setPicture(icon);
-    row->setFill(Qt::white);
-    row->setFill(Colors::pressedRow, Button::Pressed);
-    row->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    row->setPadding(12);
-    row->setPicturePosition(Button::PicturePosition::Left, 12);
-    return row;
+constexpr int kWayRowHeight = 50;
+constexpr double kLackingWayOpacity = 0.4;
+
+/// A way to prove the account, in the look of the account's other menus. A way that the account lacks
+/// is shown, dimmed, and takes no tap.
+void addWayRow(FormView* form, const char* icon, const QString& title, Action open) {
+    auto* row = form->addRow<SettingRow>(kWayRowHeight, 0, 0);
+    if (!open)
+        row->setOpacity(kLackingWayOpacity);
+    row->setSetting({.title = title, .icon = Pictures::named(icon), .tapped = std::move(open)});
 }
 
 }  // namespace
@@ -79,18 +82,15 @@ RVChooseViewController::RVChooseViewController(const QString& account, QString m
     form()->setBackground(Colors::pageBackground);
     form()->addRow<Label>(100, 0, 0, QString("您正在为账号 %1 找回密码").arg(account), 16, QColor(85, 85, 85),
                           Qt::AlignCenter);
-    const auto open = [this](RVVerifyViewController::VerifyType type, const QString& target) {
+    const auto open = [this](RVVerifyViewController::VerifyType type, const QString& target) -> Action {
+        if (target.isEmpty())
+            return {};
         return [this, type, target] {
             push(std::make_unique<RVVerifyViewController>(findpwdKey_, type, target));
         };
     };
-    Button* bySms = wayRow(form(), "login_phone", "通过短信找回密码");
-    Button* byMail = wayRow(form(), "login_mail", "通过邮件找回密码");
-    bySms->onClick(open(RVVerifyViewController::Mobile, mobile_));
-    byMail->onClick(open(RVVerifyViewController::Email, email_));
-    // A way that the account lacks is shown, dimmed, and takes no tap.
-    bySms->setEnabled(!mobile_.isEmpty());
-    byMail->setEnabled(!email_.isEmpty());
+    addWayRow(form(), "login_phone", "通过短信找回密码", open(RVVerifyViewController::Mobile, mobile_));
+    addWayRow(form(), "login_mail", "通过邮件找回密码", open(RVVerifyViewController::Email, email_));
 }
 
 RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType verifyType,

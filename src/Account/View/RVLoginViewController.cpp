@@ -118,15 +118,8 @@ void RVLoginViewController::seconderyValidate(const CaptchaResult& captcha) {
                                    .owner = this,
                                    .success =
                                        [this, password](const Json& reply) {
-                                           RVUser user = RVUser::fromJson(reply["data"]);
-                                           // Without a token there is no sign-in: nothing is stored or
-                                           // announced.
-                                           if (user.token.isEmpty())
+                                           if (!UserTool::signInWithAccountReply(reply, password))
                                                return CommonFunc::clearAllMessages(this);
-                                           user.password = password;
-                                           user.loginType = LoginType::Account;
-                                           user.accessToken.clear();
-                                           RVGlobalObject::shared().signIn(std::move(user));
                                            loginFinished();
                                        },
                                    .error =

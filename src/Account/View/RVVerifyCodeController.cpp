@@ -2,7 +2,6 @@
 
 #include "Account/Model/UserTool.h"
 #include "Account/View/AccountForm.h"
-#include "App/State/RVGlobalObject.h"
 #include "Common/View/Messages.h"
 #include "Ui/Screen.h"
 
@@ -11,24 +10,28 @@ namespace {
 
 constexpr int kCodeLength = 4;
 constexpr QSize kCardSize{260, 170};
+/// As round as the alerts, which this card stands among.
+constexpr int kCardRadius = 12;
+constexpr int kFieldRadius = 5;
 
 }  // namespace
 
 RVVerifyCodeController::RVVerifyCodeController(QString account, QString password)
-    : Page(QColor(237, 241, 244)), account_(std::move(account)), password_(std::move(password)) {
+    : Page(Qt::white), account_(std::move(account)), password_(std::move(password)) {
+    title_->setBold();
     verifyCodeTF_->setMaxLength(kCodeLength);
-    verifyCodeTF_->setBackground(Qt::white);
-    verifyCodeTF_->setCornerRadius(5);
-    verifyCodeTF_->setBorder(Colors::separator);
+    verifyCodeTF_->setBackground(Colors::pageBackground);
+    verifyCodeTF_->setCornerRadius(kFieldRadius);
     verifyCodeTF_->setPadding(10);
     verifyCodeTF_->setClearable();
     verifyCodeTF_->setAccessibleName("输入验证码");
-    veryCodeBtn_->setBackground(Qt::white);
-    veryCodeBtn_->setBorder(Colors::separator, 1);
+    veryCodeBtn_->setBackground(Colors::pageBackground);
+    veryCodeBtn_->setCornerRadius(kFieldRadius);
+    veryCodeBtn_->setClipsToCorners(true);
     veryCodeBtn_->setAccessibleName("换一张");
     veryCodeBtn_->onTap([this] { veriedImg(); });
     submit_->primaryStyle();
-    submit_->setCornerRadius(5);
+    submit_->setCornerRadius(kFieldRadius);
     submit_->onClick([this] { submitClick(); });
     connect(verifyCodeTF_, &TextField::submitted, this, &RVVerifyCodeController::submitClick);
     veriedImg();
@@ -38,7 +41,7 @@ RVVerifyCodeController* RVVerifyCodeController::present(const QString& account, 
     auto page = std::make_unique<RVVerifyCodeController>(account, password);
     RVVerifyCodeController* shown = page.get();
     Popup* card = Screen::current().presentCard(std::move(page), kCardSize);
-    card->content()->setCornerRadius(4);
+    card->content()->setCornerRadius(kCardRadius);
     return shown;
 }
 
@@ -61,14 +64,8 @@ void RVVerifyCodeController::gotoLogin() {
                                    .success =
                                        [this](const Json& reply) {
                                            CommonFunc::clearAllMessages(this);
-                                           RVUser user = RVUser::fromJson(reply["data"]);
-                                           // Without a token there is no sign-in to store or announce.
-                                           if (user.token.isEmpty())
+                                           if (!UserTool::signInWithAccountReply(reply, password_))
                                                return veriedImg();
-                                           user.password = password_;
-                                           user.accessToken.clear();
-                                           user.loginType = LoginType::Account;
-                                           RVGlobalObject::shared().signIn(std::move(user));
                                            emit vericodeSuccess();
                                        },
                                    .error =
@@ -86,10 +83,10 @@ void RVVerifyCodeController::gotoLogin() {
 }
 
 void RVVerifyCodeController::layoutChildren() {
-    place(title_).fillWidth().top().height(40);
+    place(title_).fillWidth().top(6).height(40);
     place(verifyCodeTF_).left(16).below(title_).size(130, 40);
     place(veryCodeBtn_).right(16).alignTop(verifyCodeTF_).size(80, 40);
-    place(submit_).fillWidth(16).below(verifyCodeTF_, 30).height(44);
+    place(submit_).fillWidth(16).below(verifyCodeTF_, 24).height(44);
 }
 
 }  // namespace rovane

@@ -5,8 +5,6 @@
 namespace rovane {
 namespace {
 
-constexpr qint64 kManagerPermission = 10;
-
 constexpr std::array<QRgb, 7> kColourBarrage{0xFFFFFF, 0x2885F5, 0xFA8740, 0x009849,
                                              0xF15C85, 0xC212EE, 0xFC2246};
 

@@ -6,6 +6,9 @@
 
 namespace rovane {
 
+/// A viewer whose fan permission reaches this manages the room: its mutes and its notices to viewers.
+constexpr qint64 kManagerPermission = 10;
+
 /// One chat line: received from the chat server, or about to be sent.
 struct RVChatMessage {
     QString fromuid;

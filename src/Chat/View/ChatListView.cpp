@@ -1,5 +1,6 @@
 #include "Chat/View/ChatListView.h"
 
+#include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -13,7 +14,6 @@
 namespace rovane {
 namespace {
 
-constexpr qint64 kManagerPermission = 10;
 constexpr qint64 kAnchorPermission = 40;
 constexpr int kMuteToday = 1;
 constexpr int kMuteForEver = 2;

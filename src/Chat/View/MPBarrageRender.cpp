@@ -1,6 +1,7 @@
 #include "Chat/View/MPBarrageRender.h"
 
 #include "App/State/RVAPIConfig.h"
+#include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/RVMessage.h"
 #include "Common/Model/Json.h"
 #include "Platform/Random.h"
@@ -19,7 +20,6 @@ constexpr QPoint kRimOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {
 constexpr QColor kOutline{37, 36, 36};
 constexpr QColor kNameYellow{255, 222, 0};
 constexpr QColor kManagerRed{254, 67, 0};
-constexpr qint64 kManagerPermission = 10;
 
 QFont boldOf(int size) {
     return Fonts::bold(size);

@@ -1,6 +1,9 @@
 #include "Chat/View/RVBlockUserViewController.h"
 
+#include "App/State/RVGlobalObject.h"
+#include "Chat/Model/RVChatMessage.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Router.h"
 #include "Common/View/RVBaseCell.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
@@ -86,6 +89,18 @@ RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize conte
 void RVBlockUserViewController::show(const QString& roomId, QSize contentSize) {
     Popup::show(std::make_unique<RVBlockUserViewController>(roomId, contentSize),
                 {.position = PopupOptions::Position::Bottom, .size = contentSize});
+}
+
+bool RVBlockUserViewController::viewerManages() {
+    return BarrageTool::shared().identity().userFansPermission >= kManagerPermission;
+}
+
+void RVBlockUserViewController::showForViewer(const QString& roomId, QSize contentSize) {
+    if (!RVGlobalObject::shared().isLogin())
+        return Router::shared().showLoginGate("尚未登录，请先登录?");
+    if (!viewerManages())
+        return CommonFunc::showAlert("您没有权限管理禁言用户");
+    show(roomId, contentSize);
 }
 
 void RVBlockUserViewController::close() {

@@ -9,7 +9,6 @@
 namespace rovane {
 namespace {
 
-constexpr qint64 kManagerPermission = 10;
 constexpr QSize kBadgeSize{28, 14};
 
 StyledText plain(const QString& text, const QColor& color, const QFont& font) {

@@ -34,6 +34,10 @@ enum class Destination {
     GoLive,
     /// From a game room's more panel.
     PartnerGame,
+    /// A room's share sheet.
+    Share,
+    /// Casting a room's stream to a TV.
+    Casting,
 };
 
 /// Opens the pages of other features, on the stack that is showing. For a page that this version does

@@ -19,10 +19,11 @@ CodeButton::CodeButton(QString title, QString countFormat, int fontSize)
 void CodeButton::startCountdown(int seconds) {
     setEnabled(false);
     setTitle(countFormat_.arg(seconds), Disabled);
-    countdown_.start(seconds, [this](int remaining) {
+    const int held = holdsZero_ ? 1 : 0;
+    countdown_.start(seconds + held, [this, held](int remaining) {
         if (remaining == 0)
             return showReady();
-        setTitle(countFormat_.arg(remaining), Disabled);
+        setTitle(countFormat_.arg(remaining - held), Disabled);
     });
 }
 

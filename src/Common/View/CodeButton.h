@@ -14,6 +14,8 @@ public:
 
     /// Starting again restarts the one count.
     void startCountdown(int seconds = kSeconds);
+    /// The count then shows 0 for a second of its own before the button offers itself again.
+    void setHoldsZero(bool holds) { holdsZero_ = holds; }
     void stopCountdown();
     bool isCounting() const { return countdown_.isRunning(); }
 
@@ -23,6 +25,7 @@ private:
     void showReady();
 
     QString countFormat_;
+    bool holdsZero_ = false;
     Countdown countdown_;
 };
 

@@ -29,11 +29,6 @@ private:
 
 }  // namespace
 
-void RVBaseViewController::addBaseNavigation(const QString& title) {
-    addBackTypeNavBar(title);
-    titleLabel()->setTextFont(Fonts::regular(16));
-}
-
 void RVBaseViewController::showNeedLogin() {
     if (!needLoginView_)
         needLoginView_ = addContent<NeedLoginView>();

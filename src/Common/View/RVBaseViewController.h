@@ -4,13 +4,12 @@
 
 namespace rovane {
 
-/// A page with a lighter title, which can ask a guest to sign in.
+/// A page that can ask a guest to sign in.
 class RVBaseViewController : public RVBase2Controller {
 public:
     using RVBase2Controller::RVBase2Controller;
 
 protected:
-    void addBaseNavigation(const QString& title);
     /// Covers the content with an invitation to sign in.
     void showNeedLogin();
     void hideNeedLogin();

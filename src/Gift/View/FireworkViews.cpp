@@ -211,7 +211,7 @@ MPFireworkTip::MPFireworkTip() {
     onTap([this] {
         folded_ = !folded_;
         refresh();
-        setParentNeedsLayout();
+        tellPlacement();
     });
 }
 
@@ -223,6 +223,7 @@ void MPFireworkTip::addFirework(const RVFireWorkModel& firework) {
     if (!isHidden())
         return;
     setVisible(true);
+    tellPlacement();
     current_ = 1;
     currentUid_ = firework.uid;
     timer_.startRepeating(kTick, [this] { countDown(); });
@@ -257,6 +258,12 @@ void MPFireworkTip::stopTimer() {
     // Those that ran out stay known: their explosion may still come.
     timer_.stop();
     hide();
+    tellPlacement();
+}
+
+void MPFireworkTip::tellPlacement() {
+    if (placementChanged)
+        placementChanged();
 }
 
 void MPFireworkTip::countDown() {

@@ -101,9 +101,12 @@ public:
     bool isFolded() const { return folded_; }
     /// The width that the room gives it.
     int preferredWidth() const { return folded_ ? kFoldedWidth : kUnfoldedWidth; }
+    /// Told when the tip appears, folds, unfolds or goes, so that the room places it and what lies near it.
+    Action placementChanged;
 
 private:
     void stopTimer();
+    void tellPlacement();
     void countDown();
     /// After one ran out: the next to show.
     void handleTap();

@@ -251,6 +251,18 @@ void MPGiftEffectView::refreshDelay(MPBaseEffectView* row) {
     row->hideTimer.startOnce(row->displayTime, [this, row] { hideEffect(row); });
 }
 
+void MPGiftEffectView::layoutChildren() {
+    // The rows keep their distance from the bottom edge when the room gives the view another height.
+    const int rise = height() - laidOutHeight_;
+    laidOutHeight_ = height();
+    if (rise == 0)
+        return;
+    for (QObject* child : children()) {
+        if (auto* row = dynamic_cast<MPBaseEffectView*>(child))
+            row->move(row->x(), row->y() + rise);
+    }
+}
+
 void MPGiftEffectView::cleanData() {
     // The rows go with their end timers, so nothing of the last room comes back.
     for (auto* list : {&shown_, &waiting_}) {

@@ -104,6 +104,9 @@ public:
     const std::vector<MPBaseEffectView*>& giftEffectList() const { return shown_; }
     const std::vector<MPBaseEffectView*>& giftEffectWaitList() const { return waiting_; }
 
+protected:
+    void layoutChildren() override;
+
 private:
     MPGiftCell* checkDisplaying(const std::vector<MPBaseEffectView*>& rows, const QString& uid,
                                 qint64 tid) const;
@@ -114,6 +117,7 @@ private:
 
     std::vector<MPBaseEffectView*> shown_;
     std::vector<MPBaseEffectView*> waiting_;
+    int laidOutHeight_ = 0;
 };
 
 }  // namespace rovane

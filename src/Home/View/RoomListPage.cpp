@@ -29,9 +29,7 @@ RoomList::RoomList(RoomListSource source)
                                    },
                                .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
                                .changed = [this] { showRooms(); },
-                           }) {
-    collection_->setInsets(0, 0);
-}
+                           }) {}
 
 void RoomList::report(int page, bool useCache) const {
     // Only the first appearance asks with the cache; a pull asks for page 1 without it.

@@ -58,9 +58,17 @@ void MineLoginCell::layoutChildren() {
     RVBaseCell::layoutChildren();
     place(avatarButton_).size(kAvatarSize, kAvatarSize).left(13).centerY();
     place(rechargeButton_).size(66, 29).right(12).centerY();
-    const double badgeWidth = gradeButton_->isHidden() ? 0.5 : kBadgeWidth;
-    place(gradeButton_).size(badgeWidth, 14).rightOf(avatarButton_, 17).bottom(height() / 2 + 4);
-    place(nameButton_).rightOf(gradeButton_, 4).leftOf(rechargeButton_, 8).centerYOn(gradeButton_).height(22);
+    // Without a badge the name starts where the wallet below it does.
+    const bool hasBadge = !gradeButton_->isHidden();
+    place(gradeButton_)
+        .size(hasBadge ? kBadgeWidth : 0.5, 14)
+        .rightOf(avatarButton_, 17)
+        .bottom(height() / 2 + 4);
+    place(nameButton_)
+        .rightOf(gradeButton_, hasBadge ? 4 : -0.5)
+        .leftOf(rechargeButton_, 8)
+        .centerYOn(gradeButton_)
+        .height(22);
     place(goldLabel_).alignLeft(gradeButton_).below(gradeButton_, 10).height(16);
     place(coinLabel_).rightOf(goldLabel_, 12).alignTop(goldLabel_).height(16).leftOf(rechargeButton_);
 }

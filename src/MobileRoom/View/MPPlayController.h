@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MobileRoom/View/PortraitLayout.h"
 #include "Platform/Clock.h"
 #include "Platform/Owner.h"
 #include "Room/Model/RVRoomInfo.h"
@@ -7,27 +8,11 @@
 
 namespace rovane {
 
-class Button;
-class MPAnchorHeader;
-class MPBarrageRender;
 class MPAnchorInfoController;
-class MPBarrageView;
-class MPFireworkContainer;
-class MPFireworkTip;
-class MPContentView;
-class MPGiftEffectView;
-class MPGiftView;
-class MPLikeView;
-class MPMoreView;
-class MPPlayer;
-class MPVistorView;
 class PortraitChat;
 class PortraitPlayback;
 class Popup;
 class RoomGifts;
-class RVGiftBrgCtnView;
-class RVKeywordAnimView;
-class RVNotiBrgCtnerView;
 
 /// The portrait room: a full-screen page for upright broadcasts, through whose list of rooms the viewer
 /// swipes up and down. A swipe tears the room down in place and loads the neighbour into the same views,
@@ -47,22 +32,22 @@ public:
     const RVRoomConfig& roomConfig() const { return configs_[size_t(index_)]; }
     /// Null between rooms and until the room's information has come.
     const RVRoomInfo* roomInfo() const { return roomInfo_ ? &*roomInfo_ : nullptr; }
-    MPContentView* contentView() const { return contentView_; }
-    MPPlayer* player() const { return player_; }
+    MPContentView* contentView() const { return layout_->contentView(); }
+    MPPlayer* player() const { return layout_->player(); }
     PortraitPlayback& playback() { return *playback_; }
-    MPBarrageView* barrageView() const { return barrageView_; }
+    MPBarrageView* barrageView() const { return layout_->barrageView(); }
     /// The flying comments, which take the chat list's place while the screen is turned.
-    MPBarrageRender* renderer() const { return renderer_; }
-    MPGiftView* giftView() const { return giftView_; }
-    MPLikeView* likeView() const { return likeView_; }
-    MPFireworkContainer* fireworkContainer() const { return fireworkContainer_; }
-    MPAnchorHeader* anchorHeader() const { return anchorHeader_; }
-    RVNotiBrgCtnerView* noticeStrip() const { return notiBrgView_; }
-    RVGiftBrgCtnView* giftNoticeStrip() const { return giftBrgView_; }
-    RVKeywordAnimView* keywordAnimateView() const { return keywordAnimateView_; }
+    MPBarrageRender* renderer() const { return layout_->renderer(); }
+    MPGiftView* giftView() const { return layout_->giftView(); }
+    MPLikeView* likeView() const { return layout_->likeView(); }
+    MPFireworkContainer* fireworkContainer() const { return layout_->fireworkContainer(); }
+    MPAnchorHeader* anchorHeader() const { return layout_->anchorHeader(); }
+    RVNotiBrgCtnerView* noticeStrip() const { return layout_->noticeStrip(); }
+    RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
+    RVKeywordAnimView* keywordAnimateView() const { return layout_->keywordAnimateView(); }
     RoomGifts& gifts() { return *gifts_; }
     /// Null until the menu is first opened.
-    MPMoreView* moreView() const { return moreView_; }
+    MPMoreView* moreView() const { return layout_->moreView(); }
 
     /// One swipe: true to the next room, false to the previous one.
     void scrollToNext(bool next);
@@ -79,7 +64,6 @@ protected:
     void layoutChildren() override;
 
 private:
-    void buildScreen();
     void connectContent();
     void observe();
     void resetConfig();
@@ -88,7 +72,6 @@ private:
     void preloadVideoByConfig();
     void roomInfoArrived(const Json& data);
     void resetPreloadView();
-    void showControlWhenloaded(bool hide);
     void cleanData();
     void reloadPlay();
     /// Sign-in and sign-out reload the same room at once, on a new connection.
@@ -96,9 +79,6 @@ private:
     void appDidEnterBackground();
     void openVideoButtonClick();
     void controlLandscapeClick();
-    void layoutByPortrait(bool portrait);
-    bool isPortrait() const { return width() <= height(); }
-    void layoutAudio();
     void connectPanels();
     void connectFireworks();
     /// Shows the asked state at once, and the real one again when the server says no.
@@ -106,7 +86,6 @@ private:
     void updateFollowState(bool followed);
     void showAnchorInfo();
     void anchorInfoFansSign();
-    void fansSignDone(const QString& coins);
     void showRankView();
     void bottomBarMoreClick();
     /// The countdown to the next free slot-machine chance runs while the viewer watches signed in to chat.
@@ -129,30 +108,12 @@ private:
     Timer tigerTimer_;
     bool fansSigned_ = false;
     bool left_ = false;
-    MPContentView* contentView_ = nullptr;
-    MPPlayer* player_ = nullptr;
-    MPBarrageView* barrageView_ = nullptr;
-    MPBarrageRender* renderer_ = nullptr;
-    MPGiftEffectView* giftEffects_ = nullptr;
-    MPLikeView* likeView_ = nullptr;
-    MPGiftView* giftView_ = nullptr;
-    MPFireworkTip* fireworkTip_ = nullptr;
-    MPFireworkContainer* fireworkContainer_ = nullptr;
-    RVNotiBrgCtnerView* notiBrgView_ = nullptr;
-    RVGiftBrgCtnView* giftBrgView_ = nullptr;
-    RVKeywordAnimView* keywordAnimateView_ = nullptr;
+    std::unique_ptr<PortraitLayout> layout_;
     /// The anchor's card while it is shown.
     QPointer<MPAnchorInfoController> anchorInfoController_;
     /// The firework reward card while it is open; rewards that come meanwhile are not shown.
     QPointer<Popup> dlogView_;
-    Button* closeBtn_ = nullptr;
-    MPAnchorHeader* anchorHeader_ = nullptr;
-    MPVistorView* vistorView_ = nullptr;
-    Button* rankBtn_ = nullptr;
-    MPMoreView* moreView_ = nullptr;
     bool followed_ = false;
-    /// Shown in audio mode, to bring the picture back.
-    Button* openVideoButton_ = nullptr;
     std::unique_ptr<PortraitPlayback> playback_;
     std::unique_ptr<PortraitChat> chat_;
     std::unique_ptr<RoomGifts> gifts_;

@@ -16,8 +16,11 @@ namespace rovane {
 namespace {
 
 /// The controls need less than the usual 300 points below the title.
-constexpr QSize kContentSize{350, 246};
+constexpr QSize kContentSize{350, 238};
 constexpr int kTitleBar = 44;
+constexpr int kMargin = 16;
+constexpr int kControlHeight = 36;
+constexpr int kLabelWidth = 64;
 constexpr QColor kReadyBlue{65, 193, 250};
 constexpr QColor kWaitingGrey{190, 192, 196};
 constexpr QColor kSubmitBlue{54, 167, 225};
@@ -64,15 +67,17 @@ RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white
     headline_->setStyledText(headline());
     headline_->setMaxLines(2);
     phoneLabel_ = add<Label>("手机号： " + boundPhone(), 14);
-    verifyBtn_ = roundedButton(this, "获取验证码", kReadyBlue);
-    verifyBtn_->setBorderColor(QColor(220, 220, 224), Button::Normal);
+    verifyBtn_->setFill(kReadyBlue);
+    verifyBtn_->setFill(kReadyBlue.darker(112), Button::Pressed);
     verifyBtn_->setFill(kWaitingGrey, Button::Disabled);
+    verifyBtn_->setCornerRadius(5);
+    verifyBtn_->setHoldsZero(true);
     verifyBtn_->onClick([this] { verifyBtnClicked(); });
     codeLabel_ = add<Label>("验证码:", 14);
     verifyCodeTF_ = add<TextField>("六位数字", 14);
+    verifyCodeTF_->setBackground(Colors::pageBackground);
     verifyCodeTF_->setCornerRadius(5);
     verifyCodeTF_->setPadding(10);
-    verifyCodeTF_->setBorder(Colors::separator, 0.5);
     commitBtn_ = roundedButton(this, "提交", kSubmitBlue);
     commitBtn_->setTitleFont(Fonts::regular(16));
     commitBtn_->onClick([this] { commitBtnClicked(); });
@@ -90,7 +95,7 @@ void RVSafePayController::verifyBtnClicked() {
         .owner = &requests_,
         .success =
             [this](const Json&) {
-                setCountingDown(true);
+                verifyBtn_->startCountdown();
                 CommonFunc::showMessage("发送成功", this);
             },
         .error =
@@ -104,23 +109,6 @@ void RVSafePayController::verifyBtnClicked() {
                 CommonFunc::showMessage("请检查网络", this);
             },
     });
-}
-
-void RVSafePayController::setCountingDown(bool countingDown) {
-    secondsLeft_ = kResendSeconds;
-    verifyBtn_->setEnabled(!countingDown);
-    verifyBtn_->setTitle(QString("%1s重新发送").arg(secondsLeft_), Button::Disabled);
-    if (countingDown)
-        timer_.startRepeating(1s, [this] { btnTitleChanged(); });
-    else
-        timer_.stop();
-}
-
-void RVSafePayController::btnTitleChanged() {
-    if (secondsLeft_ == 0)
-        return setCountingDown(false);
-    --secondsLeft_;
-    verifyBtn_->setTitle(QString("%1s重新发送").arg(secondsLeft_), Button::Disabled);
 }
 
 void RVSafePayController::commitBtnClicked() {
@@ -144,7 +132,7 @@ void RVSafePayController::commitBtnClicked() {
 }
 
 void RVSafePayController::close() {
-    timer_.stop();
+    verifyBtn_->stopCountdown();
     if (auto* popup = nearest<Popup>(this))
         popup->dismiss();
 }
@@ -152,15 +140,15 @@ void RVSafePayController::close() {
 void RVSafePayController::layoutChildren() {
     place(title_).fillWidth(44).top(0).height(kTitleBar);
     place(close_).size(kTitleBar, kTitleBar).right(0).top(0);
-    place(icon_).size(44, 44).left(10).top(kTitleBar + 10);
-    place(headline_).rightOf(icon_, 8).right(10).top(kTitleBar + 10).height(44);
-    const int phoneRow = kTitleBar + 10 + 44 + 10;
-    place(verifyBtn_).size(100, 34).right(10).top(phoneRow + 5);
-    place(phoneLabel_).left(8).leftOf(verifyBtn_, 8).top(phoneRow).height(44);
-    const int codeRow = phoneRow + 44 + 20;
-    place(codeLabel_).size(60, 34).left(10).top(codeRow);
-    place(verifyCodeTF_).rightOf(codeLabel_, 10).width(width() * 0.4).top(codeRow).height(34);
-    place(commitBtn_).left(10).right(10).top(codeRow + 34 + 23).height(40);
+    place(icon_).size(44, 44).left(kMargin - 6).top(kTitleBar + 10);
+    place(headline_).rightOf(icon_, 8).right(kMargin).top(kTitleBar + 10).height(44);
+    const int phoneRow = kTitleBar + 10 + 44 + 16;
+    place(verifyBtn_).size(100, kControlHeight).right(kMargin).top(phoneRow);
+    place(phoneLabel_).left(kMargin).leftOf(verifyBtn_, 8).top(phoneRow).height(kControlHeight);
+    const int codeRow = phoneRow + kControlHeight + 16;
+    place(codeLabel_).size(kLabelWidth, kControlHeight).left(kMargin).top(codeRow);
+    place(verifyCodeTF_).rightOf(codeLabel_).right(kMargin).top(codeRow).height(kControlHeight);
+    place(commitBtn_).left(kMargin).right(kMargin).top(codeRow + kControlHeight + 20).height(40);
 }
 
 void RVSafePayTool::didRecivedSafeNoti(const QString& roomId, bool entrance) {

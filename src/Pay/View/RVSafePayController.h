@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Common/Model/Json.h"
-#include "Platform/Clock.h"
-#include "Ui/Button.h"
+#include "Common/View/CodeButton.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"
@@ -15,13 +14,11 @@ class Popup;
 /// phone, typed back for that room.
 class RVSafePayController : public View {
 public:
-    static constexpr int kResendSeconds = 60;
-
     explicit RVSafePayController(const QString& roomId);
 
     static Popup* present(const QString& roomId);
 
-    Button* verifyBtn() const { return verifyBtn_; }
+    CodeButton* verifyBtn() const { return verifyBtn_; }
     TextField* verifyCodeTF() const { return verifyCodeTF_; }
 
 protected:
@@ -30,23 +27,18 @@ protected:
 private:
     void verifyBtnClicked();
     void commitBtnClicked();
-    void btnTitleChanged();
-    void setCountingDown(bool countingDown);
     void close();
 
     QString roomId_;
-    int secondsLeft_ = kResendSeconds;
     Label* title_;
     Button* close_;
     ImageView* icon_ = add<ImageView>("ic_phone");
     Label* headline_;
     Label* phoneLabel_;
-    Button* verifyBtn_;
+    CodeButton* verifyBtn_ = add<CodeButton>("获取验证码", "%1s重新发送", 14);
     Label* codeLabel_;
     TextField* verifyCodeTF_;
     Button* commitBtn_;
-    /// The one count-down; a new send replaces it.
-    Timer timer_;
     Lifetime requests_;
 };
 

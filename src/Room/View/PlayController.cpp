@@ -25,6 +25,7 @@
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/Model/RoomFanSign.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFansSignController.h"
@@ -40,24 +41,10 @@
 namespace rovane {
 namespace {
 
-constexpr int kPlayerTop = Metrics::statusBarHeight;
 constexpr auto kPageName = "游戏直播间";
-/// The rows of given gifts, over the chat in portrait.
-constexpr int kGiftEffectsHeight = 250;
-constexpr int kGiftEffectsBottom = 270;
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
-
-/// The notice strip, from the top of the landscape video.
-constexpr int kNoticeTop = 40;
-constexpr int kNoticeHeight = 40;
 constexpr auto kPartnerGameId = "13";
-/// Fans who may manage the room's mute list.
-constexpr qint64 kMuteListPermission = 10;
-
-int portraitPlayerHeight(bool chatMode) {
-    return Metrics::screenShortSide * (chatMode ? 70 : 180) / 320;
-}
 
 }  // namespace
 
@@ -66,14 +53,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white), ro
     RVCdnTool::shared().setCrrentVid(config.videoId);
     setSwipeBackWidth(0);
     setStatusBarStyle(StatusBarStyle::Light);
-    std::unique_ptr<RVSuspend> carried;
-    RVSuspendWindow& mini = RVSuspendWindow::shared();
-    if (const RVSuspend* floating = mini.data(); floating && floating->roomInfo.ID == config.ID)
-        carried = mini.destroy();
-    else if (floating)
-        mini.destroyPlayerAndWindow();
-    statusBackground_ = add<View>(Qt::black);
-    makePlayer(std::move(carried));
+    makePlayer(RVSuspendWindow::shared().adoptFor(config.ID));
     addBottom();
 }
 
@@ -99,39 +79,45 @@ void PlayController::makePlayer(std::unique_ptr<RVSuspend> carried) {
     settings.barrageConfig.closed = false;
     const VideoPlayerConfig config{.barrageConfig = settings.barrageConfig,
                                    .hardDecode = settings.hardDecode};
+    std::unique_ptr<RVSuspendPlayer> carriedView;
     if (carried && carried->playerView) {
-        player_ = add<VideoPlayer>(std::move(carried->playerView), config);
+        carriedView = std::move(carried->playerView);
         roomInfo_ = carried->roomInfo;
-    } else {
-        player_ = add<VideoPlayer>(config);
     }
-    notiBrgView_ = player_->gestureView()->add<RVNotiBrgCtnerView>();
-    notiBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
-    playback_ = std::make_unique<RoomPlayback>(*player_);
+    layout_ = std::make_unique<RoomLayout>(*this, std::move(carriedView), config);
+    playback_ = std::make_unique<RoomPlayback>(*player());
     if (carried && roomInfo_)
         playback_->carryOver(carried->line, carried->quality);
     connectPlayer();
 }
 
 void PlayController::connectPlayer() {
-    connect(player_, &VideoPlayer::videoPlayerBackClick, this,
+    connect(player(), &VideoPlayer::videoPlayerBackClick, this,
             [this] { closedControllerWithSuspendShow(true); });
-    connect(player_, &VideoPlayer::videoPlayerSleepTimeOn, this, [this] {
+    connect(player(), &VideoPlayer::videoPlayerSleepTimeOn, this, [this] {
         VideoPlayerTool::toFullScreen(false);
         closedControllerWithSuspendShow(false);
     });
-    connect(player_, &VideoPlayer::videoPlayerFullClick, this, [this](bool fullScreen) {
+    connect(player(), &VideoPlayer::videoPlayerFullClick, this, [this](bool fullScreen) {
         RVStatTool::trackEvent("gamelive_fullscreen");
         if (!fullScreen || playback_->liveModel())
             return VideoPlayerTool::toFullScreen(fullScreen);
         CommonFunc::showTip("正在加载");
     });
-    connect(player_, &VideoPlayer::barrageConfigChanged, this, [](const RVBarrageConfig& config) {
+    connect(player(), &VideoPlayer::barrageConfigChanged, this, [](const RVBarrageConfig& config) {
         RVGlobalObject::shared().playerSettings.barrageConfig = config;
         RVGlobalObject::shared().saveData();
     });
-    connect(player_, &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
-    connect(player_, &VideoPlayer::videoPlayerChatBackLiveClick, this,
+    connect(player(), &VideoPlayer::videoPlayerShareClick, this, [] {
+        RVStatTool::trackEvent("gamelive_share");
+        Router::shared().open(Destination::Share);
+    });
+    connect(player(), &VideoPlayer::videoPlayerFullShareClick, this,
+            [] { Router::shared().open(Destination::Share); });
+    connect(player(), &VideoPlayer::videoPlayerAirplayClick, this,
+            [] { Router::shared().open(Destination::Casting); });
+    connect(player(), &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
+    connect(player(), &VideoPlayer::videoPlayerChatBackLiveClick, this,
             &PlayController::changeVideoOrChatMode);
     connect(playback_.get(), &RoomPlayback::signInWanted, this,
             [](const QString& reason) { Router::shared().showLoginGate(reason); });
@@ -139,68 +125,57 @@ void PlayController::connectPlayer() {
         if (readingView_)
             readingView_->dispose();
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
-        player_->liveControl()->setFullScreen(landscape);
+        layout_->turn(landscape);
         chat_->turned(landscape);
-        setNeedsLayout();
     });
 }
 
 void PlayController::addBottom() {
-    playHeader_ = add<RVPlayHeader>(QStringList{"主播", "聊天", "排行榜"});
-    scrollView_ = add<Pager>();
-    liveAnchorView_ = scrollView_->addPage<VARizoAnchorView>();
-    barrageView_ = scrollView_->addPage<RVBarrageView>();
-    liveRankView_ = scrollView_->addPage<VARizoRankView>();
-    playHeader_->tabs()->attachTo(scrollView_);
-    scrollView_->setCurrentIndex(ChatPage);
-    keyBoard_ = add<RVKeyboardView>();
-    chat_ = std::make_unique<RoomChat>(*barrageView_, *player_, *playback_);
-    keywordAnmView_ = add<RVKeywordAnimView>();
-    giftEffects_ = add<MPGiftEffectView>();
-    giftView_ = add<MPGiftView>(GiftColorOption::light(true));
-    gifts_ = std::make_unique<RoomGifts>(*giftView_);
-    giftView_->changeNameSeccessReConnect = [this](const QString&) { signInToChatAgain(); };
+    chat_ = std::make_unique<RoomChat>(*barrageView(), *player(), *playback_);
+    gifts_ = std::make_unique<RoomGifts>(*giftView());
+    giftView()->changeNameSeccessReConnect = [this](const QString&) { signInToChatAgain(); };
     connect(chat_.get(), &RoomChat::giftGiven, this, [this](const QJsonObject& command) {
-        giftEffects_->addGiftEffect(command, true);
+        layout_->giftEffects()->addGiftEffect(command, true);
         gifts_->giftEchoed(command);
     });
     connect(chat_.get(), &RoomChat::lineSaid, this, [this](bool own, const QString& content) {
-        if (isShowGift_ && !isLandscape() && scrollView_->currentIndex() == ChatPage)
-            keywordAnmView_->showAnm(own, content);
+        if (isShowGift_ && !layout_->isLandscape() &&
+            layout_->pager()->currentIndex() == RoomLayout::ChatPage)
+            keywordRain()->showAnm(own, content);
     });
-    connect(chat_.get(), &RoomChat::noticeArrived, notiBrgView_, &RVNotiBrgCtnerView::addBarrage);
+    connect(chat_.get(), &RoomChat::noticeArrived, noticeStrip(), &RVNotiBrgCtnerView::addBarrage);
     connect(chat_.get(), &RoomChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
     connect(chat_.get(), &RoomChat::spendingChecked, this,
             [this](const QJsonObject& result) { gifts_->spendingVerified(result, roomConfig_.ID); });
-    connect(keyBoard_, &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
+    connect(layout_->keyboard(), &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
         if (kind == RVKeyboardView::Kind::Gift)
             gifts_->controlGiftClick(true);
         else if (kind == RVKeyboardView::Kind::More)
             refreshMorePanel();
     });
-    connect(keyBoard_, &RVKeyboardView::otherType, this, &PlayController::moreItemChosen);
+    connect(layout_->keyboard(), &RVKeyboardView::otherType, this, &PlayController::moreItemChosen);
     connect(chat_.get(), &RoomChat::liveInfoWanted, this, &PlayController::needNaviToLiveInfo);
-    connect(player_, &VideoPlayer::videoPlayerGiftClick, this, [this] { gifts_->controlGiftClick(false); });
-    connect(player_, &VideoPlayer::videoPlayerEffectClick, this, [this](bool hidden) {
+    connect(player(), &VideoPlayer::videoPlayerGiftClick, this, [this] { gifts_->controlGiftClick(false); });
+    connect(player(), &VideoPlayer::videoPlayerEffectClick, this, [this](bool hidden) {
         RVStatTool::trackEvent("gamelive_gift_effective");
         isShowGift_ = !hidden;
-        giftEffects_->setVisible(isShowGift_);
+        layout_->giftEffects()->setVisible(isShowGift_);
     });
 
-    connect(playHeader_->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
-    connect(scrollView_, &Pager::scrolled, this, [this] { setNeedsLayout(); });
-    connect(scrollView_, &Pager::currentChanged, this, [this](int index) {
-        if (index == ChatPage && !barItemCanSelect_)
+    connect(header()->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
+    connect(layout_->pager(), &Pager::scrolled, this, [this] { setNeedsLayout(); });
+    connect(layout_->pager(), &Pager::currentChanged, this, [this](int index) {
+        if (index == RoomLayout::ChatPage && !barItemCanSelect_)
             showVideoToLiveAlert();
-        keyBoard_->tapAction();
+        layout_->keyboard()->tapAction();
         setNeedsLayout();
     });
-    connect(playHeader_, &RVPlayHeader::signBtnClick, this, &PlayController::signBtnClick);
-    connect(liveAnchorView_, &VARizoAnchorView::updateFollowState, this, &PlayController::updateFollowState);
-    connect(liveAnchorView_, &VARizoAnchorView::showLiveNotice, this, &PlayController::showLiveNotice);
-    connect(liveAnchorView_, &VARizoAnchorView::videoItemClick, this, &PlayController::videoItemClick);
+    connect(header(), &RVPlayHeader::signBtnClick, this, &PlayController::signBtnClick);
+    connect(anchorView(), &VARizoAnchorView::updateFollowState, this, &PlayController::updateFollowState);
+    connect(anchorView(), &VARizoAnchorView::showLiveNotice, this, &PlayController::showLiveNotice);
+    connect(anchorView(), &VARizoAnchorView::videoItemClick, this, &PlayController::videoItemClick);
     connect(chat_.get(), &RoomChat::followStateKnown, this, &PlayController::updateFollowState);
-    connect(keyBoard_, &RVKeyboardView::sendResource, this,
+    connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
 }
 
@@ -255,39 +230,10 @@ bool PlayController::supportsOrientation(Orientation orientation) const {
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }
 
-bool PlayController::isLandscape() const {
-    return width() > height();
-}
-
 void PlayController::layoutChildren() {
-    const bool upright = !isLandscape();
-    place(statusBackground_).fillWidth().top(0).height(kPlayerTop);
-    for (View* below : std::initializer_list<View*>{playHeader_, scrollView_, keyBoard_})
-        below->setVisible(upright);
-    place(giftView_).fill();
-    keywordAnmView_->setVisible(upright && scrollView_->currentIndex() == ChatPage);
-    place(keywordAnmView_).fill();
-    notiBrgView_->setVisible(!upright);
-    if (!upright) {
-        place(player_).fill();
-        // The overlays' view lies over the whole landscape player.
-        notiBrgView_->setGeometry(0, kNoticeTop, width(), kNoticeHeight);
-        place(giftEffects_).fillWidth().top(0).height(kGiftEffectsHeight);
-        return;
-    }
-    place(player_).fillWidth().top(kPlayerTop).height(portraitPlayerHeight(playback_->isChatMode()));
-    place(giftEffects_).fillWidth().bottom(kGiftEffectsBottom).height(kGiftEffectsHeight);
-    place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
-    place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
-    // The input bar travels with the chat page.
+    layout_->arrange(playback_->isChatMode());
     if (readingView_)
-        placeGuideReading();
-    const int chatPageLeft = qRound((static_cast<double>(ChatPage) - scrollView_->position()) * width());
-    place(keyBoard_)
-        .left(chatPageLeft)
-        .width(width())
-        .top(height() - RVKeyboardView::kBarHeight)
-        .height(RVKeyboardView::kHeight);
+        layout_->placeGuide(*readingView_);
 }
 
 void PlayController::loadRoomInfo() {
@@ -300,8 +246,8 @@ void PlayController::loadRoomInfo() {
     }
     RVUser::userRichUpdate();
     if (!playback_->liveModel()) {
-        player_->setCurrentStyle(VideoPlayer::Style::Live);
-        player_->liveControl()->setTitleString(roomConfig_.title);
+        player()->setCurrentStyle(VideoPlayer::Style::Live);
+        player()->liveControl()->setTitleString(roomConfig_.title);
     }
     gifts_->loadGifts(roomConfig_, roomLoad_);
     if (roomConfig_.preloadCdn())
@@ -333,12 +279,12 @@ void PlayController::roomInfoArrived(const Json& data) {
     RVStatTool::liveStartEvent("live_play", info.gameName,
                                {{"title", info.title}, {"anchor", info.nickname}});
     playback_->playRoom(info);
-    liveAnchorView_->setModel(info);
-    keywordAnmView_->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
+    anchorView()->setModel(info);
+    keywordRain()->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
     gifts_->setRoomInfo(info);
     chat_->join(info);
-    liveAnchorView_->loadVideoByHot(false, info.uid);
-    liveRankView_->loadFansDataWithRoomId(roomConfig_.ID, info.fansTitle);
+    anchorView()->loadVideoByHot(false, info.uid);
+    layout_->rankView()->loadFansDataWithRoomId(roomConfig_.ID, info.fansTitle);
 }
 
 void PlayController::appDidEnterBackground() {
@@ -346,9 +292,9 @@ void PlayController::appDidEnterBackground() {
     if (!play || play->chatMode)
         return;
     if (playback_->playsRecording())
-        return player_->pause();
+        return player()->pause();
     chat_->stopListening();
-    if (RVGlobalObject::shared().isAppBackPlay() && player_->isPlaying()) {
+    if (RVGlobalObject::shared().isAppBackPlay() && player()->isPlaying()) {
         if (roomInfo_)
             roomInfo_->updateAppBackgroundAudioInfo();
         return;
@@ -359,7 +305,7 @@ void PlayController::appDidEnterBackground() {
 void PlayController::watch5Finished() {
     const RVPlayLiveModel* play = playback_->liveModel();
     if (VARizoRouteTool::isTipLoginInPlayToday() || RVGlobalObject::shared().isLogin() || !play ||
-        !play->isMultiDecode() || !playback_->isLive() || !player_->isVideoLoaded())
+        !play->isMultiDecode() || !playback_->isLive() || !player()->isVideoLoaded())
         return;
     VARizoRouteTool::markTipLoginInPlay();
     if (play->selectedQuality != RVPlayLiveModel::kDefaultQuality)
@@ -382,48 +328,38 @@ void PlayController::reloadPlayItem(const RVRoomConfig& config) {
     RVCdnTool::shared().setCrrentVid(config.videoId);
     chat_->leave();
     chat_->prepare();
-    barrageView_->cleanup();
-    giftEffects_->cleanData();
-    isFanSign_ = false;
-    playHeader_->setIsSigned(false);
-    playHeader_->setFollowState(RVPlayHeader::FollowState::Unknown);
+    barrageView()->cleanup();
+    layout_->giftEffects()->cleanData();
+    setFanSigned(false);
+    header()->setFollowState(RVPlayHeader::FollowState::Unknown);
     roomInfo_.reset();
     playback_->stop();
     loadRoomInfo();
 }
 
 void PlayController::updateFollowState(bool followed) {
-    playHeader_->setFollowState(followed ? RVPlayHeader::FollowState::Followed
-                                         : RVPlayHeader::FollowState::NotFollowed);
-    liveAnchorView_->setupState(followed);
+    header()->setFollowState(followed ? RVPlayHeader::FollowState::Followed
+                                      : RVPlayHeader::FollowState::NotFollowed);
+    anchorView()->setupState(followed);
 }
 
 void PlayController::loadFanSignStatus() {
     // Not signed yet, until the reply says otherwise; a reply after a change of room goes nowhere.
-    isFanSign_ = false;
-    playHeader_->setIsSigned(false);
-    LiveTool::loadFanSignStatus(roomConfig_.ID, {
-                                                    .owner = &roomLoad_,
-                                                    .success =
-                                                        [this](const Json&) {
-                                                            isFanSign_ = false;
-                                                            playHeader_->setIsSigned(false);
-                                                        },
-                                                    .error =
-                                                        [this](const Json& reply) {
-                                                            if (reply["code"].safeInt() != 1)
-                                                                return;
-                                                            isFanSign_ = true;
-                                                            playHeader_->setIsSigned(true);
-                                                        },
-                                                });
+    setFanSigned(false);
+    RoomFanSign::loadStatus(roomConfig_.ID, &roomLoad_,
+                            [this](bool signedToday) { setFanSigned(signedToday); });
+}
+
+void PlayController::setFanSigned(bool fanSigned) {
+    isFanSign_ = fanSigned;
+    header()->setIsSigned(fanSigned);
 }
 
 void PlayController::signBtnClick() {
     if (BarrageTool::shared().identity().isFollowed)
         fanSignIn();
     else
-        liveAnchorView_->subscribeBtnClicked();
+        anchorView()->subscribeBtnClicked();
 }
 
 void PlayController::fanSignIn() {
@@ -432,34 +368,23 @@ void PlayController::fanSignIn() {
         return Router::shared().showLoginGate("你还没有登录");
     if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
         return RVFansSignController::show([this] {
-            if (isLandscape())
+            if (layout_->isLandscape())
                 return;
-            itemSelect(ChatPage);
+            itemSelect(RoomLayout::ChatPage);
             gifts_->controlGiftClick(true);
         });
     }
     if (isFanSign_)
         return CommonFunc::showAlert("已经签到过了");
-    LiveTool::fanSign(
-        roomConfig_.ID,
-        {
-            .owner = &roomLoad_,
-            .success =
-                [this](const Json& reply) {
-                    isFanSign_ = true;
-                    playHeader_->setIsSigned(true);
-                    CommonFunc::showHudTips(
-                        QString("签到成功\n%1洛凡币已发送").arg(reply["data"]["coin"].safeInteger()),
-                        HudType::Success);
-                },
-            .error =
-                [this](const Json& reply) {
-                    if (reply["code"].safeInt() != 1)
-                        return CommonFunc::showAlert(reply["message"].safeString());
-                    isFanSign_ = true;
-                    playHeader_->setIsSigned(true);
-                    CommonFunc::showAlert("您已在该房间签到过了~");
-                },
+    RoomFanSign::sign(
+        roomConfig_.ID, &roomLoad_,
+        [this](qint64 coins) {
+            setFanSigned(true);
+            CommonFunc::showHudTips(RoomFanSign::signedInText(coins), HudType::Success);
+        },
+        [this] {
+            setFanSigned(true);
+            CommonFunc::showAlert("您已在该房间签到过了~");
         });
 }
 
@@ -497,13 +422,13 @@ void PlayController::createChangeView() {
 }
 
 void PlayController::itemSelect(int index) {
-    if (index == ChatPage && !barItemCanSelect_)
+    if (index == RoomLayout::ChatPage && !barItemCanSelect_)
         return showVideoToLiveAlert();
-    if (index == AnchorPage)
+    if (index == RoomLayout::AnchorPage)
         RVStatTool::trackEvent("gamelive_anchorinfo");
-    else if (index == RankPage)
+    else if (index == RoomLayout::RankPage)
         RVStatTool::trackEvent("gamelive_rank");
-    scrollView_->setCurrentIndex(index);
+    layout_->pager()->setCurrentIndex(index);
 }
 
 void PlayController::videoItemClick(const RVVideoInfo& video) {
@@ -522,11 +447,11 @@ void PlayController::showVideoToLiveAlert() {
         barItemCanSelect_ = true;
         return;
     }
-    scrollView_->setCurrentIndex(AnchorPage);
+    layout_->pager()->setCurrentIndex(RoomLayout::AnchorPage);
     CommonFunc::showConfirm("返回观看直播？", {}, this, [this] {
         barItemCanSelect_ = true;
         playback_->backToLive();
-        scrollView_->setCurrentIndex(ChatPage);
+        layout_->pager()->setCurrentIndex(RoomLayout::ChatPage);
     });
 }
 
@@ -535,18 +460,9 @@ void PlayController::showGuideReading() {
     setNeedsLayout();
 }
 
-void PlayController::placeGuideReading() {
-    const QRect tabs = playHeader_->tabs()->geometry().translated(playHeader_->pos());
-    // The rank tab is the last of the header's tabs.
-    const double tabWidth = tabs.width() / 3.0;
-    readingView_->setRankTab(
-        QRectF(tabs.left() + int(RankPage) * tabWidth, tabs.top(), tabWidth, RVPlayHeader::kHeight - 1));
-    place(readingView_).fill();
-}
-
 void PlayController::refreshMorePanel() {
     RVStatTool::trackEvent("gamelive_keyboard_more");
-    RVMoreView* panel = keyBoard_->moreView();
+    RVMoreView* panel = layout_->keyboard()->moreView();
     const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
     if (RVGlobalObject::shared().isLogin()) {
         panel->setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
@@ -555,7 +471,7 @@ void PlayController::refreshMorePanel() {
     } else {
         panel->setTimeHideWithType(RVMoreView::SlotMachine, true);
     }
-    const bool managesMutes = BarrageTool::shared().identity().userFansPermission >= kMuteListPermission;
+    const bool managesMutes = RVBlockUserViewController::viewerManages();
     // The partner game's entry belongs to its own rooms.
     panel->setIconHidden(!playback_->liveModel() || playback_->liveModel()->gameId() != kPartnerGameId,
                          RVMoreView::PartnerGift);
@@ -590,22 +506,19 @@ void PlayController::moreItemChosen(int item) {
 void PlayController::changeVideoOrChatMode() {
     const bool chatMode = !playback_->isChatMode();
     playback_->setChatMode(chatMode);
-    keyBoard_->moreView()->setChatMode(!chatMode);
+    layout_->keyboard()->moreView()->setChatMode(!chatMode);
     layoutNow();
 }
 
 void PlayController::showBlockUserList() {
-    if (!RVGlobalObject::shared().isLogin())
-        return Router::shared().showLoginGate("尚未登录，请先登录?");
-    if (BarrageTool::shared().identity().userFansPermission < kMuteListPermission)
-        return CommonFunc::showAlert("您没有权限管理禁言用户");
-    RVBlockUserViewController::show(roomConfig_.ID, {width(), height() - player_->geometry().bottom() - 1});
+    RVBlockUserViewController::showForViewer(roomConfig_.ID,
+                                             {width(), height() - player()->geometry().bottom() - 1});
 }
 
 void PlayController::needNaviToLiveInfo() {
     const RVRoomInfo info = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
     RVPlayerInfo playerInfo;
-    if (const MediaPlayer* stream = player_->player()) {
+    if (const MediaPlayer* stream = player()->player()) {
         const MediaStatistics statistics = stream->statistics();
         playerInfo.size = stream->naturalSize();
         playerInfo.framesShown = statistics.framesShown;
@@ -632,19 +545,19 @@ void PlayController::mineSettingDidChange() {
     const RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
     const RVPlayLiveModel* play = playback_->liveModel();
     if (playback_->isLive() && play->hardDecode != settings.hardDecode) {
-        if (player_->isVideoLoaded())
+        if (player()->isVideoLoaded())
             playback_->stop();
         playback_->play();
     }
-    player_->setConfig({.barrageConfig = settings.barrageConfig, .hardDecode = settings.hardDecode});
+    player()->setConfig({.barrageConfig = settings.barrageConfig, .hardDecode = settings.hardDecode});
 }
 
 void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
     if (left_)
         return;
     destoryPlayerController();
-    const bool handsOver = suspendShow && playback_->isLive() && player_->isPlaying() &&
-                           player_->currentStyle() == VideoPlayer::Style::Live &&
+    const bool handsOver = suspendShow && playback_->isLive() && player()->isPlaying() &&
+                           player()->currentStyle() == VideoPlayer::Style::Live &&
                            !RVGlobalObject::shared().suspendClosed();
     if (handsOver) {
         const RVPlayLiveModel& play = *playback_->liveModel();
@@ -652,15 +565,15 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         data->roomInfo = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
         data->line = play.selectedRoute;
         data->quality = play.selectedQuality;
-        const QRect frame(player_->mapTo(&Screen::current(), QPoint()), player_->size());
-        data->playerView = player_->destoryBySuspend();
+        const QRect frame(player()->mapTo(&Screen::current(), QPoint()), player()->size());
+        data->playerView = player()->destoryBySuspend();
         RVSuspendWindow& mini = RVSuspendWindow::shared();
         mini.setData(std::move(data), frame);
         mini.show();
         roomInfo_.reset();
     } else {
         playback_->stop();
-        player_->destroy();
+        player()->destroy();
         Device::shared().setNowPlaying(std::nullopt);
     }
     leave();

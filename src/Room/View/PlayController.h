@@ -4,25 +4,15 @@
 #include "Room/Model/RVRoomConfig.h"
 #include "Room/View/RoomChat.h"
 #include "Room/View/RoomGifts.h"
+#include "Room/View/RoomLayout.h"
 #include "Room/View/RoomPlayback.h"
 #include "Ui/Page.h"
 
 namespace rovane {
 
-class MPGiftEffectView;
-class MPGiftView;
-class Pager;
 class GuideReadingView;
-class RVBarrageView;
 class RVChangeRoomView;
-class RVKeyboardView;
-class RVKeywordAnimView;
-class RVNotiBrgCtnerView;
-class RVPlayHeader;
 class RVSuspend;
-class VARizoAnchorView;
-class VARizoRankView;
-class VideoPlayer;
 
 /// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
 /// collaborator: the playback, the chat, the anchor tab with the follow, the mini player.
@@ -30,8 +20,6 @@ class PlayController : public Page {
     Q_OBJECT
 
 public:
-    /// The activity page comes with the room's web pages.
-    enum PageIndex { AnchorPage = 0, ChatPage = 1, RankPage = 2 };
     /// The room that the application builds at start-up, which requests nothing.
     static constexpr auto kWarmUpRoom = "-1";
 
@@ -45,15 +33,15 @@ public:
     const RVRoomConfig& roomConfig() const { return roomConfig_; }
     /// Null until the room's information has come.
     const RVRoomInfo* roomInfo() const { return roomInfo_ ? &*roomInfo_ : nullptr; }
-    VideoPlayer* player() const { return player_; }
+    VideoPlayer* player() const { return layout_->player(); }
     RoomPlayback& playback() { return *playback_; }
     RoomChat& chat() { return *chat_; }
-    MPGiftView* giftView() const { return giftView_; }
-    RVPlayHeader* header() const { return playHeader_; }
-    VARizoAnchorView* anchorView() const { return liveAnchorView_; }
-    RVBarrageView* barrageView() const { return barrageView_; }
-    RVKeywordAnimView* keywordRain() const { return keywordAnmView_; }
-    RVNotiBrgCtnerView* noticeStrip() const { return notiBrgView_; }
+    MPGiftView* giftView() const { return layout_->giftView(); }
+    RVPlayHeader* header() const { return layout_->header(); }
+    VARizoAnchorView* anchorView() const { return layout_->anchorView(); }
+    RVBarrageView* barrageView() const { return layout_->barrageView(); }
+    RVKeywordAnimView* keywordRain() const { return layout_->keywordRain(); }
+    RVNotiBrgCtnerView* noticeStrip() const { return layout_->noticeStrip(); }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -84,6 +72,7 @@ private:
     void updateFollowState(bool followed);
     void signInToChatAgain();
     void loadFanSignStatus();
+    void setFanSigned(bool fanSigned);
     void signBtnClick();
     void fanSignIn();
     void showLiveNotice();
@@ -93,7 +82,6 @@ private:
     void showVideoToLiveAlert();
     /// On the first room ever entered, the rank tab is pointed out.
     void showGuideReading();
-    void placeGuideReading();
     /// The more panel shows what this viewer may use in this room.
     void refreshMorePanel();
     void moreItemChosen(int item);
@@ -102,32 +90,17 @@ private:
     void needNaviToLiveInfo();
     void mineSettingDidChange();
     void destoryPlayerController();
-    bool isLandscape() const;
 
     RVRoomConfig roomConfig_;
     std::optional<RVRoomInfo> roomInfo_;
     /// Reset on a room change: late replies of the earlier room go nowhere.
     Lifetime roomLoad_;
     Timer watch5Timer_;
-    /// Behind the status bar, over the player.
-    View* statusBackground_ = nullptr;
-    VideoPlayer* player_ = nullptr;
+    std::unique_ptr<RoomLayout> layout_;
     std::unique_ptr<RoomPlayback> playback_;
     std::unique_ptr<RoomChat> chat_;
-    RVPlayHeader* playHeader_ = nullptr;
-    Pager* scrollView_ = nullptr;
-    VARizoAnchorView* liveAnchorView_ = nullptr;
-    VARizoRankView* liveRankView_ = nullptr;
-    RVBarrageView* barrageView_ = nullptr;
-    RVKeyboardView* keyBoard_ = nullptr;
     RVChangeRoomView* changeRoomView_ = nullptr;
     QPointer<GuideReadingView> readingView_;
-    MPGiftEffectView* giftEffects_ = nullptr;
-    /// Over the chat page in portrait.
-    RVKeywordAnimView* keywordAnmView_ = nullptr;
-    /// Over the landscape video.
-    RVNotiBrgCtnerView* notiBrgView_ = nullptr;
-    MPGiftView* giftView_ = nullptr;
     std::unique_ptr<RoomGifts> gifts_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;

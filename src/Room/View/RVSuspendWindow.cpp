@@ -232,6 +232,15 @@ void RVSuspendWindow::destroyPlayerAndWindow() {
     destroy();
 }
 
+std::unique_ptr<RVSuspend> RVSuspendWindow::adoptFor(const QString& roomId) {
+    const RVSuspend* floating = data();
+    if (floating && floating->roomInfo.ID == roomId)
+        return destroy();
+    if (floating)
+        destroyPlayerAndWindow();
+    return nullptr;
+}
+
 void RVSuspendWindow::reopen() {
     const RVSuspend* floating = data();
     const Screen& screen = Screen::current();

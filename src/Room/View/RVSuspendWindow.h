@@ -99,6 +99,8 @@ public:
     /// Gives the state to a room that adopts it, and hides.
     std::unique_ptr<RVSuspend> destroy();
     void destroyPlayerAndWindow();
+    /// For a room being entered: the floating state when it shows that room; any other room's is closed.
+    std::unique_ptr<RVSuspend> adoptFor(const QString& roomId);
     RVSupendContentView* content() const { return content_; }
 
 private:

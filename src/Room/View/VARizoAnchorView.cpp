@@ -107,7 +107,7 @@ VARizoAnchorView::VARizoAnchorView()
         loadVideoByHot(index == 1, anchorUid_);
     });
     connect(headerView_->subcribeBtn(), &Button::clicked, this, &VARizoAnchorView::subscribeBtnClicked);
-    tbv_->setInsets(kItemGap, kItemGap);
+    tbv_->setInsets(kItemGap, tbv_->trailingInset() + kItemGap);
 }
 
 void VARizoAnchorView::setModel(const RVRoomInfo& info) {

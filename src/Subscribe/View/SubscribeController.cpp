@@ -14,8 +14,10 @@ constexpr Duration kTitleBarSlide = 200ms;
 
 }  // namespace
 
+// White, as the bars are: the status bar stays white when the title bar slides away.
 SubscribeController::SubscribeController()
-    : recController_(addContent<SubscribeRecController>()),
+    : RVBase2Controller(Qt::white),
+      recController_(addContent<SubscribeRecController>()),
       scrollController_(addContent<SubscribeSetController>()) {
     titleLabel()->setText("订阅");
     navBarView()->addRightButton(Icon{"subsribeset_navright", "我的订阅"}, [this] {

@@ -231,6 +231,11 @@ void WatchHistoryController::setSections() {
         ++index;
     }
     tableView_->setSections(std::move(sections));
+    // With no record there is nothing to edit, and deleting the last one ends the editing.
+    const bool hasRecords = !data_.empty();
+    if (!hasRecords && edit_)
+        editBtnClick();
+    editBtn_->setVisible(hasRecords);
 }
 
 void WatchHistoryController::forEachRecord(const std::function<void(WatchHistory&)>& visit) {

@@ -56,7 +56,7 @@ private:
 }  // namespace
 
 UserController::UserController() {
-    addBaseNavigation("个人资料");
+    addBackTypeNavBar("个人资料");
     signOutButton_->setFill(Qt::white);
     signOutButton_->setFill(Colors::pressedRow, Button::Pressed);
     signOutButton_->onClick(

@@ -100,7 +100,8 @@ private:
     int panelOffset() const;
 
     View* maskView_ = add<View>();
-    View* blurView_ = add<View>(Colors::white(0.96));
+    /// Opaque: the chat lines behind a translucent sheet read through its entries.
+    View* blurView_ = add<View>(Qt::white);
     ListView* collection_;
     QPointer<MPMoreTigerCell> tigerCell_;
     QPointer<MPMoreTaskCell> taskCell_;

@@ -8,7 +8,7 @@ MPRankController::MPRankController(const QString& fansTitle, const QString& room
     : RVBaseViewController(Qt::white), fansTitle_(fansTitle), roomId_(roomId) {}
 
 void MPRankController::viewDidLoad() {
-    addBaseNavigation("排行榜");
+    addBackTypeNavBar("排行榜");
     rankView_ = addContent<VARizoRankView>();
     rankView_->loadFansDataWithRoomId(roomId_, fansTitle_);
 }

@@ -1,0 +1,195 @@
+#include "MobileRoom/View/PortraitLayout.h"
+
+#include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/RVKeywordAnimView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Gift/View/FireworkExplosion.h"
+#include "Gift/View/FireworkViews.h"
+#include "Gift/View/MPGiftEffectView.h"
+#include "Gift/View/MPGiftView.h"
+#include "Gift/View/MPLikeView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
+#include "MobileRoom/View/MPBottomBar.h"
+#include "MobileRoom/View/MPContentView.h"
+#include "Player/View/MPPlayer.h"
+#include "Room/View/Portrait/MPAnchorHeader.h"
+#include "Room/View/Portrait/MPMoreView.h"
+#include "Room/View/Portrait/MPReadingView.h"
+#include "Room/View/Portrait/MPVistorView.h"
+#include "Ui/Button.h"
+#include "Ui/Page.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kCloseSide = 36;
+constexpr int kHeaderTop = 26;
+constexpr int kHeaderLeft = 10;
+constexpr int kHeaderHeight = 38;
+constexpr QSize kRankSize{64, 24};
+constexpr int kRankGap = 12;
+constexpr int kVistorGap = 5;
+constexpr int kVistorRight = 36;
+constexpr int kNoticeTop = 70;
+constexpr int kNoticeHeight = 40;
+constexpr int kChatLeft = 6;
+constexpr int kChatRightGap = 66;
+constexpr int kChatBottom = 55;
+constexpr int kGiftEffectsGap = 10;
+constexpr int kLikeWidth = 80;
+constexpr int kLikeBottom = 38;
+constexpr int kFireworkTipHeight = 45;
+constexpr int kFireworkTipRight = 10;
+constexpr int kFireworkTipGap = 20;
+constexpr QSize kOpenVideoSize{90, 30};
+/// Below the middle of the audio picture.
+constexpr int kOpenVideoBelowCentre = 60;
+/// On a turned screen the chat area keeps only the height on which the gift effects hang.
+constexpr int kTurnedChatHeight = 45;
+/// The flying comments' three rows end this far above the bottom.
+constexpr int kFlyingBottom = 50;
+constexpr int kFlyingHeight = 3 * MPBarrageRender::kRowHeight;
+
+/// The part of an upright screen below a 16:9 band that starts at 0.4 of the width, above the bottom bar.
+int heightOfChatView() {
+    const int shortSide = Metrics::screenShortSide;
+    return Metrics::screenLongSide - (shortSide * 128 / 320 + shortSide * 9 / 16 + kChatBottom);
+}
+
+}  // namespace
+
+PortraitLayout::PortraitLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried) : page_(page) {
+    build();
+    player_ = contentView_->playerView()->add<MPPlayer>(std::move(carried));
+    fireworkContainer_ = contentView_->playerView()->add<MPFireworkContainer>();
+}
+
+void PortraitLayout::build() {
+    contentView_ = page_.add<MPContentView>();
+    View* gestures = contentView_->gestureView();
+    barrageView_ = contentView_->overlay()->add<MPBarrageView>();
+    barrageView_->lower();
+    renderer_ = gestures->add<MPBarrageRender>();
+    renderer_->hide();
+    giftEffects_ = gestures->add<MPGiftEffectView>();
+    likeView_ = gestures->add<MPLikeView>();
+    keywordAnimateView_ = gestures->add<RVKeywordAnimView>();
+    View* current = contentView_->currentView();
+    notiBrgView_ = current->add<RVNotiBrgCtnerView>();
+    giftBrgView_ = current->add<RVGiftBrgCtnView>();
+    anchorHeader_ = current->add<MPAnchorHeader>();
+    rankBtn_ = current->add<Button>(Icon{"ic_yulezhibojian_paihangbang_normal", "粉丝榜"});
+    rankBtn_->setPicture("ic_yulezhibojian_paihangbang_pressed", Button::Pressed);
+    vistorView_ = current->add<MPVistorView>();
+    fireworkTip_ = current->add<MPFireworkTip>();
+    fireworkTip_->placementChanged = [&page = page_] { page.setNeedsLayout(); };
+    closeBtn_ = current->add<Button>(Icon{"ic_live_close", "关闭直播间"});
+    openVideoButton_ = current->add<Button>("打开画面", 14, Qt::white);
+    openVideoButton_->setFill(Colors::accent);
+    openVideoButton_->setFill(Colors::accentPressed, Button::Pressed);
+    openVideoButton_->setCornerRadius(kOpenVideoSize.height() / 2.0);
+    openVideoButton_->hide();
+    if (MPReadingView::shouldShowReading())
+        current->add<MPReadingView>()->setFrame(QRect(QPoint(), Screen::current().size()));
+    giftView_ = page_.add<MPGiftView>(GiftColorOption::light(false));
+}
+
+MPMoreView& PortraitLayout::openMoreView() {
+    if (!moreView_) {
+        moreView_ = page_.add<MPMoreView>();
+        moreView_->setFrame(page_.rect());
+    }
+    return *moreView_;
+}
+
+bool PortraitLayout::isPortrait() const {
+    return page_.width() <= page_.height();
+}
+
+void PortraitLayout::arrange(bool followed) {
+    // The room's views lie in the content layer's page, which is as large as the room's page.
+    for (View* layer : std::initializer_list<View*>{contentView_, giftView_, player_, fireworkContainer_,
+                                                    keywordAnimateView_, moreView_}) {
+        if (layer)
+            layer->setFrame(page_.rect());
+    }
+    placeHeader(followed);
+    const QRect chat = placeLowerHalf();
+    placeAudio(chat.top() - kGiftEffectsGap - MPGiftEffectView::rowsHeight());
+}
+
+void PortraitLayout::placeHeader(bool followed) {
+    const int width = page_.width();
+    const int headerWidth = followed ? MPAnchorHeader::kWidthWithoutFocus : MPAnchorHeader::kWidthWithFocus;
+    anchorHeader_->setFrame({kHeaderLeft, kHeaderTop, headerWidth, MPAnchorHeader::kHeight});
+    rankBtn_->setFrame(QRect({kHeaderLeft, kHeaderTop + MPAnchorHeader::kHeight + kRankGap}, kRankSize));
+    const int vistorLeft = kHeaderLeft + headerWidth + kVistorGap;
+    vistorView_->setFrame({vistorLeft, kHeaderTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
+                           width - kVistorRight - vistorLeft, MPVistorView::kHeight});
+    closeBtn_->setFrame(
+        {width - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
+    notiBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
+    giftBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
+}
+
+QRect PortraitLayout::placeLowerHalf() {
+    const int width = page_.width();
+    const int height = page_.height();
+    const int shortSide = std::min(width, height);
+    const int chatHeight = isPortrait() ? heightOfChatView() : kTurnedChatHeight;
+    const QRect chat(kChatLeft, height - kChatBottom - chatHeight, shortSide - kChatRightGap, chatHeight);
+    barrageView_->setFrame(chat);
+    renderer_->setFrame({0, height - kFlyingBottom - kFlyingHeight, width, kFlyingHeight});
+    const int tipWidth = fireworkTip_->preferredWidth();
+    const QRect tip(width - kFireworkTipRight - tipWidth, chat.top() - kFireworkTipGap - kFireworkTipHeight,
+                    tipWidth, kFireworkTipHeight);
+    fireworkTip_->setFrame(tip);
+    // While a firework waits, the gift rows rise above its tip rather than run under it.
+    const int giftRowsEnd = (fireworkTip_->isHidden() ? chat.top() : tip.top()) - kGiftEffectsGap;
+    giftEffects_->setFrame({0, 0, width, giftRowsEnd});
+    const int likeHeight = shortSide * 220 / 320;
+    likeView_->setFrame({width - kLikeWidth, height - kLikeBottom - likeHeight, kLikeWidth, likeHeight});
+    return chat;
+}
+
+void PortraitLayout::placeAudio(int giftRowsTop) {
+    // Upright, the chat and the gift rows fill the lower half: the audio picture and its button keep to
+    // the space between the rank button and the gift rows, the button below the picture.
+    const bool portrait = isPortrait();
+    const QRect area = portrait
+                           ? QRect(QPoint(0, rankBtn_->frame().bottom()), QPoint(page_.width(), giftRowsTop))
+                           : page_.rect();
+    const int pictureRise = portrait ? kOpenVideoBelowCentre / 2 : 0;
+    player_->playerView()->setAudioArea(portrait ? std::optional(area.translated(0, -pictureRise))
+                                                 : std::nullopt);
+    openVideoButton_->setFrame(QRect(QPoint(), kOpenVideoSize)
+                                   .translated(area.center().x() - kOpenVideoSize.width() / 2,
+                                               area.center().y() - pictureRise + kOpenVideoBelowCentre -
+                                                   kOpenVideoSize.height() / 2));
+}
+
+void PortraitLayout::turn(bool portrait, bool loaded) {
+    giftView_->showPortrait(portrait);
+    renderer_->setVisible(!portrait);
+    if (portrait)
+        renderer_->stop();
+    else
+        renderer_->start();
+    barrageView_->setHidden(!portrait || !loaded);
+    // A rain that is falling goes out of sight on a turned screen, and none starts there.
+    keywordAnimateView_->setVisible(portrait && keywordAnimateView_->isShowing());
+    contentView_->bottomBar()->showLandscape(!portrait);
+    contentView_->updateLayout(portrait);
+    page_.setNeedsLayout();
+}
+
+void PortraitLayout::showRoomControls(bool shown) {
+    for (View* control : std::initializer_list<View*>{vistorView_, rankBtn_, anchorHeader_, likeView_})
+        control->setVisible(shown);
+    contentView_->bottomBar()->setVisible(shown);
+    barrageView_->setVisible(shown && isPortrait());
+}
+
+}  // namespace rovane

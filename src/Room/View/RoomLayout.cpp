@@ -1,0 +1,103 @@
+#include "Room/View/RoomLayout.h"
+
+#include "Chat/View/ChatListView.h"
+#include "Chat/View/RVKeyboardView.h"
+#include "Chat/View/RVKeywordAnimView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Gift/View/MPGiftEffectView.h"
+#include "Gift/View/MPGiftView.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/View/GuideReadingView.h"
+#include "Room/View/RVPlayHeader.h"
+#include "Room/View/VARizoAnchorView.h"
+#include "Room/View/VARizoRankView.h"
+#include "Ui/Page.h"
+#include "Ui/Pager.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kPlayerTop = Metrics::statusBarHeight;
+/// The rows of given gifts, over the chat in portrait.
+constexpr int kGiftEffectsHeight = 250;
+constexpr int kGiftEffectsBottom = 270;
+/// The notice strip, from the top of the landscape video.
+constexpr int kNoticeTop = 40;
+constexpr int kNoticeHeight = 40;
+
+int portraitPlayerHeight(bool chatMode) {
+    return Metrics::screenShortSide * (chatMode ? 70 : 180) / 320;
+}
+
+}  // namespace
+
+RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, const VideoPlayerConfig& config)
+    : page_(page) {
+    statusBackground_ = page_.add<View>(Qt::black);
+    player_ = carried ? page_.add<VideoPlayer>(std::move(carried), config) : page_.add<VideoPlayer>(config);
+    notiBrgView_ = player_->gestureView()->add<RVNotiBrgCtnerView>();
+    notiBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
+    playHeader_ = page_.add<RVPlayHeader>(QStringList{"主播", "聊天", "排行榜"});
+    scrollView_ = page_.add<Pager>();
+    liveAnchorView_ = scrollView_->addPage<VARizoAnchorView>();
+    barrageView_ = scrollView_->addPage<RVBarrageView>();
+    liveRankView_ = scrollView_->addPage<VARizoRankView>();
+    playHeader_->tabs()->attachTo(scrollView_);
+    scrollView_->setCurrentIndex(ChatPage);
+    keyBoard_ = page_.add<RVKeyboardView>();
+    keywordAnmView_ = page_.add<RVKeywordAnimView>();
+    giftEffects_ = page_.add<MPGiftEffectView>();
+    giftView_ = page_.add<MPGiftView>(GiftColorOption::light(true));
+}
+
+bool RoomLayout::isLandscape() const {
+    return page_.width() > page_.height();
+}
+
+void RoomLayout::turn(bool landscape) {
+    player_->liveControl()->setFullScreen(landscape);
+    page_.setNeedsLayout();
+}
+
+void RoomLayout::arrange(bool chatMode) {
+    const bool upright = !isLandscape();
+    place(statusBackground_).fillWidth().top(0).height(kPlayerTop);
+    for (View* below : std::initializer_list<View*>{playHeader_, scrollView_, keyBoard_})
+        below->setVisible(upright);
+    place(giftView_).fill();
+    keywordAnmView_->setVisible(upright && scrollView_->currentIndex() == ChatPage);
+    place(keywordAnmView_).fill();
+    notiBrgView_->setVisible(!upright);
+    if (upright)
+        return placeUpright(chatMode);
+    place(player_).fill();
+    // The overlays' view lies over the whole landscape player.
+    notiBrgView_->setGeometry(0, kNoticeTop, page_.width(), kNoticeHeight);
+    place(giftEffects_).fillWidth().top(0).height(kGiftEffectsHeight);
+}
+
+void RoomLayout::placeUpright(bool chatMode) {
+    place(player_).fillWidth().top(kPlayerTop).height(portraitPlayerHeight(chatMode));
+    place(giftEffects_).fillWidth().bottom(kGiftEffectsBottom).height(kGiftEffectsHeight);
+    place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
+    place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
+    // The input bar travels with the chat page.
+    const int width = page_.width();
+    const int chatPageLeft = qRound((static_cast<double>(ChatPage) - scrollView_->position()) * width);
+    place(keyBoard_)
+        .left(chatPageLeft)
+        .width(width)
+        .top(page_.height() - RVKeyboardView::kBarHeight)
+        .height(RVKeyboardView::kHeight);
+}
+
+void RoomLayout::placeGuide(GuideReadingView& guide) {
+    const QRect tabs = playHeader_->tabs()->geometry().translated(playHeader_->pos());
+    // The rank tab is the last of the header's tabs.
+    const double tabWidth = tabs.width() / 3.0;
+    guide.setRankTab(
+        QRectF(tabs.left() + int(RankPage) * tabWidth, tabs.top(), tabWidth, RVPlayHeader::kHeight - 1));
+    place(&guide).fill();
+}
+
+}  // namespace rovane

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+namespace rovane {
+
+class GuideReadingView;
+class MPGiftEffectView;
+class MPGiftView;
+class Page;
+class Pager;
+class RVBarrageView;
+class RVKeyboardView;
+class RVKeywordAnimView;
+class RVNotiBrgCtnerView;
+class RVPlayHeader;
+class RVSuspendPlayer;
+class VARizoAnchorView;
+class VARizoRankView;
+class VideoPlayer;
+class View;
+struct VideoPlayerConfig;
+
+/// The game room's views: it builds them over the room's page and places them. Upright, the player lies
+/// over the tab header, the anchor, chat and rank pages and the input bar that travels with the chat page;
+/// turned, the player fills the screen with the notices over it. It knows nothing of rooms or chat.
+class RoomLayout {
+public:
+    /// The pages, in the order of the header's tabs.
+    enum PageIndex { AnchorPage = 0, ChatPage = 1, RankPage = 2 };
+
+    /// `carried` is the mini player's stream when it shows the room being entered.
+    RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, const VideoPlayerConfig& config);
+
+    VideoPlayer* player() const { return player_; }
+    RVPlayHeader* header() const { return playHeader_; }
+    Pager* pager() const { return scrollView_; }
+    VARizoAnchorView* anchorView() const { return liveAnchorView_; }
+    RVBarrageView* barrageView() const { return barrageView_; }
+    VARizoRankView* rankView() const { return liveRankView_; }
+    RVKeyboardView* keyboard() const { return keyBoard_; }
+    RVKeywordAnimView* keywordRain() const { return keywordAnmView_; }
+    MPGiftEffectView* giftEffects() const { return giftEffects_; }
+    RVNotiBrgCtnerView* noticeStrip() const { return notiBrgView_; }
+    MPGiftView* giftView() const { return giftView_; }
+    bool isLandscape() const;
+
+    /// Places every view for the page's present size; in chat mode the upright player is only a strip.
+    void arrange(bool chatMode);
+    /// Points the first-entry guide at the rank tab, over the whole page.
+    void placeGuide(GuideReadingView& guide);
+    /// The player's controls take the turned screen's form.
+    void turn(bool landscape);
+
+private:
+    void placeUpright(bool chatMode);
+
+    Page& page_;
+    /// Behind the status bar, over the player.
+    View* statusBackground_ = nullptr;
+    VideoPlayer* player_ = nullptr;
+    /// Over the landscape video.
+    RVNotiBrgCtnerView* notiBrgView_ = nullptr;
+    RVPlayHeader* playHeader_ = nullptr;
+    Pager* scrollView_ = nullptr;
+    VARizoAnchorView* liveAnchorView_ = nullptr;
+    RVBarrageView* barrageView_ = nullptr;
+    VARizoRankView* liveRankView_ = nullptr;
+    RVKeyboardView* keyBoard_ = nullptr;
+    /// Over the chat page in portrait.
+    RVKeywordAnimView* keywordAnmView_ = nullptr;
+    MPGiftEffectView* giftEffects_ = nullptr;
+    MPGiftView* giftView_ = nullptr;
+};
+
+}  // namespace rovane

@@ -1,0 +1,37 @@
+#include "Support/AppTest.h"
+#include "sandbox/Streams.h"
+
+#include <QDir>
+
+#include <future>
+
+namespace rovane {
+namespace {
+
+class StreamMakerTest : public AppTest {
+protected:
+    static bool isReady(const std::future<QString>& making) {
+        return making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+};
+
+TEST_F(StreamMakerTest, AStreamThatIsMadeAlreadyIsNotHeldUpByOneBeingMade) {
+    const QTemporaryDir folder;
+    sandbox::StreamMaker maker(folder.path());
+    const sandbox::StreamLook made{.room = "已做好", .quality = "标清", .size = {160, 90}};
+    const QString madePath = maker.liveLoop(made);
+    ASSERT_FALSE(madePath.isEmpty());
+
+    std::future<QString> making = std::async(std::launch::async, [&] {
+        return maker.liveLoop({.room = "正在做", .quality = "标清", .size = {160, 90}});
+    });
+    ASSERT_TRUE(waitUntil(
+        [&] { return !QDir(folder.path()).entryList({"*.making-*"}).isEmpty() || isReady(making); }));
+    const bool stillMaking = !isReady(making);
+    EXPECT_EQ(maker.liveLoop(made), madePath);
+    EXPECT_TRUE(!stillMaking || !isReady(making)) << "the stream that was made waited for the other";
+    EXPECT_FALSE(making.get().isEmpty());
+}
+
+}  // namespace
+}  // namespace rovane
