@@ -7,7 +7,6 @@
 #include "Platform/Random.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace rovane {
 namespace {
