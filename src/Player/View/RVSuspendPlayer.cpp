@@ -7,7 +7,9 @@
 namespace rovane {
 
 RVSuspendPlayer::RVSuspendPlayer() {
-    // It paints every pixel of its own, so nothing beneath it is painted with each picture.
+    // It paints every pixel of its own, so nothing beneath it is painted with each picture. Qt then leaves
+    // out what lies beneath even when a view around it fades, scales or clips (`View::setOpacity`), and a
+    // faded player would smear: it never lies in such a view.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName("视频");
     audioView_->hide();
