@@ -97,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reader.append(stream.mid(split));
     while (const std::optional<QByteArray> text = reader.takeFrame())
         chat.parsePacket(*text);
+    // What the event loop would do next: the queued calls, and the views that were let go.
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     rooms.closePresented();
     return 0;
 }
