@@ -21,7 +21,7 @@ protected:
         launch();
         signIn();
         page = open<StagePage>();
-        page->put<View>({})->setGradient(QColor(72, 52, 96), QColor(22, 18, 34));
+        page->showDarkBackdrop(QColor(72, 52, 96), QColor(22, 18, 34));
         flying = page->put<MPBarrageRender>({0, 667 - 50 - 230 - 90, 375, 90});
         list = page->put<MPBarrageView>({10, 667 - 50 - 220, 280, 210});
         input = page->put<MPInputView>({0, 0, 375, 667});

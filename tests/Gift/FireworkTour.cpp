@@ -20,7 +20,7 @@ protected:
         launch();
         signIn();
         page = open<StagePage>();
-        page->put<View>({})->setGradient(QColor(40, 44, 60), QColor(16, 18, 28));
+        page->showDarkBackdrop(QColor(40, 44, 60), QColor(16, 18, 28));
         chatList = page->put<View>({0, 250, 375, 417}, QColor(250, 250, 252));
         fireworks = std::make_unique<RVBarrageFireworks>(chatList);
         strip = chatList->add<RVWaitFireworkView>();
@@ -141,7 +141,7 @@ protected:
     PortraitFireworkTour() {
         launch();
         page = open<StagePage>();
-        page->put<View>({})->setGradient(QColor(96, 60, 110), QColor(28, 20, 40));
+        page->showDarkBackdrop(QColor(96, 60, 110), QColor(28, 20, 40));
         container = page->put<MPFireworkContainer>({0, 0, 375, 667});
         tip = page->put<MPFireworkTip>({80, 460, 285, 45});
         enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));

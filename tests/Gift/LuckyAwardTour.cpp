@@ -38,7 +38,7 @@ protected:
     LuckyAwardTour() {
         launch();
         signIn();
-        open<StagePage>()->put<View>({})->setGradient(QColor(40, 44, 60), QColor(16, 18, 28));
+        open<StagePage>()->showDarkBackdrop(QColor(40, 44, 60), QColor(16, 18, 28));
         enter(BarrageTool::shared(), this, roomInfo(kGameRoom));
     }
 

@@ -16,7 +16,7 @@ protected:
 
     RVUseFireworkView* openSheet() {
         auto* page = open<StagePage>();
-        page->put<View>({})->setGradient(QColor(40, 44, 60), QColor(16, 18, 28));
+        page->showDarkBackdrop(QColor(40, 44, 60), QColor(16, 18, 28));
         auto* sheet = page->put<RVUseFireworkView>({});
         sheet->sendUseFirework = [this](qint64 level) { levels.push_back(level); };
         sheet->showView();

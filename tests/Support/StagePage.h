@@ -23,6 +23,12 @@ public:
         put<View>({})->setGradient(QColor(255, 170, 150), QColor(110, 70, 150));
     }
 
+    /// A dark picture behind the views, from `top` to `bottom`, and a light status bar over it.
+    void showDarkBackdrop(const QColor& top, const QColor& bottom) {
+        setStatusBarStyle(StatusBarStyle::Light);
+        put<View>({})->setGradient(top, bottom);
+    }
+
     bool supportsOrientation(Orientation) const override { return true; }
 
 protected:

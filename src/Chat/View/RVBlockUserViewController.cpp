@@ -15,7 +15,10 @@
 namespace rovane {
 namespace {
 
-constexpr int kRowHeight = 64;
+constexpr int kRowHeight = 72;
+/// The name, the detail and the quoted line, as a block in the middle of the row.
+constexpr int kTextTop = 7;
+constexpr int kLineGap = 3;
 constexpr int kHeaderHeight = 35;
 
 /// One muted viewer, with the button that lifts the mute.
@@ -43,9 +46,9 @@ protected:
     void layoutChildren() override {
         RVBaseCell::layoutChildren();
         place(unblock_).right(12).centerY().size(56, 26);
-        place(name_).left(12).top(10).leftOf(unblock_, 10).height(20);
-        place(detail_).left(12).below(name_, 2).leftOf(unblock_, 10).height(16);
-        place(line_).left(12).below(detail_, 1).leftOf(unblock_, 10).height(16);
+        place(name_).left(12).top(kTextTop).leftOf(unblock_, 10).height(20);
+        place(detail_).left(12).below(name_, kLineGap).leftOf(unblock_, 10).height(16);
+        place(line_).left(12).below(detail_, kLineGap).leftOf(unblock_, 10).height(16);
     }
 
 private:

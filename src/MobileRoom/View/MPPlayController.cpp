@@ -131,6 +131,10 @@ void MPPlayController::connectContent() {
     });
 }
 
+RVRoomInfo MPPlayController::knownRoomInfo() const {
+    return roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig());
+}
+
 bool MPPlayController::supportsOrientation(Orientation orientation) const {
     return orientation == Orientation::Portrait || player()->isLandscapeVideo() ||
            Device::shared().orientation() == Orientation::Landscape;
@@ -499,7 +503,7 @@ void MPPlayController::loadSignedInState() {
 }
 
 void MPPlayController::preloadVideoByConfig() {
-    const RVRoomInfo info = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig());
+    const RVRoomInfo info = knownRoomInfo();
     RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
     playback_->playRoom(info);
 }
@@ -535,7 +539,7 @@ void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
     if (handsOver) {
         auto data = std::make_unique<RVSuspend>();
         data->game = false;
-        data->roomInfo = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig());
+        data->roomInfo = knownRoomInfo();
         data->roomConfigs = configs_;
         data->roomIndex = index_;
         const QRect frame(player()->mapTo(&Screen::current(), QPoint()), player()->size());

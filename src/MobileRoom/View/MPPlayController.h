@@ -64,6 +64,8 @@ protected:
     void layoutChildren() override;
 
 private:
+    /// The room's information, or what its configuration tells until that has come.
+    RVRoomInfo knownRoomInfo() const;
     void connectContent();
     void observe();
     void resetConfig();

@@ -63,6 +63,9 @@ PlayController::~PlayController() {
 }
 
 void PlayController::warmUp(View& root) {
+    // A room that is open already has done the warming up, and the warm-up room would take its place.
+    if (RVGlobalObject::shared().roomConfig || RVSuspendWindow::shared().data())
+        return;
     {
         PlayController room({.ID = kWarmUpRoom});
         room.setParent(&root);
@@ -223,6 +226,10 @@ void PlayController::viewWillDisappear() {
     RVStatTool::trackPageEnd(kPageName);
 }
 
+RVRoomInfo PlayController::knownRoomInfo() const {
+    return roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
+}
+
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
     if (changeRoomView_ && changeRoomView_->isShowing())
@@ -265,7 +272,7 @@ void PlayController::loadRoomInfo() {
 }
 
 void PlayController::preloadVideoByConfig() {
-    const RVRoomInfo info = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
+    const RVRoomInfo info = knownRoomInfo();
     RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
     playback_->playRoom(info);
 }
@@ -417,7 +424,7 @@ void PlayController::createChangeView() {
         connect(changeRoomView_, &RVChangeRoomView::needLogin, this,
                 [] { Router::shared().showLoginGate("登录查看观看历史"); });
     }
-    const RVRoomInfo info = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
+    const RVRoomInfo info = knownRoomInfo();
     changeRoomView_->show(info.gameId, info.ID);
 }
 
@@ -516,7 +523,7 @@ void PlayController::showBlockUserList() {
 }
 
 void PlayController::needNaviToLiveInfo() {
-    const RVRoomInfo info = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
+    const RVRoomInfo info = knownRoomInfo();
     RVPlayerInfo playerInfo;
     if (const MediaPlayer* stream = player()->player()) {
         const MediaStatistics statistics = stream->statistics();
@@ -562,7 +569,7 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
     if (handsOver) {
         const RVPlayLiveModel& play = *playback_->liveModel();
         auto data = std::make_unique<RVSuspend>();
-        data->roomInfo = roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig_);
+        data->roomInfo = knownRoomInfo();
         data->line = play.selectedRoute;
         data->quality = play.selectedQuality;
         const QRect frame(player()->mapTo(&Screen::current(), QPoint()), player()->size());

@@ -60,6 +60,8 @@ protected:
     void layoutChildren() override;
 
 private:
+    /// The room's information, or what its configuration tells until that has come.
+    RVRoomInfo knownRoomInfo() const;
     void makePlayer(std::unique_ptr<RVSuspend> carried);
     void addBottom();
     void connectPlayer();
