@@ -1,7 +1,10 @@
 # Each layer is a library. Outside the release build they are shared and may leave no symbol undefined,
 # so a call against the direction of the dependencies fails to link.
-string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
-string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,--no-undefined")
+# Clang leaves the sanitizers' runtime to the program, so a library of a sanitized build has it undefined.
+if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND ROVANE_SANITIZERS))
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+  string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,--no-undefined")
+endif()
 
 # rovane_precompiled(<name> HEADERS <header>... LINKS <library>...)
 function(rovane_precompiled name)

@@ -1,46 +1,105 @@
-// The bytes of a chat connection: cut into frames, inflated, parsed and dispatched to a room.
+// The bytes of a chat connection: cut into frames, inflated, parsed and dispatched to the chat of a game
+// room or of a portrait room, which lists, flies and passes on what it hears as on the room's page.
 
-#include "Chat/Model/RVChatMessage.h"
+#include "Chat/View/ChatListView.h"
+#include "Common/Model/Prompter.h"
 #include "FuzzScope.h"
+#include "Gift/View/GiftPictures.h"
+#include "Gift/View/MPLikeView.h"
+#include "MobileRoom/View/PortraitChat.h"
+#include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Platform/Device.h"
+#include "Player/View/MPPlayer.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/View/Portrait/PortraitPictures.h"
+#include "Room/View/RoomChat.h"
+#include "Room/View/RoomPlayback.h"
+#include "Ui/Pictures.h"
+#include "Ui/Popup.h"
+#include "Ui/Screen.h"
+#include "User/View/LevelPictures.h"
+
+#include <QApplication>
 
 namespace rovane {
 namespace {
 
-/// A room that reads what it is told, as the room page would.
-class ListeningRoom : public RVBarrageDelegate {
+/// Tips and alerts that go nowhere: the commands that raise them are still read.
+class QuietPrompter : public Prompter {
 public:
-    void didRecivedBarrage(const QJsonObject&, const RVChatMessage& message) override {
-        heard(message.content);
+    void showTip(const QString&) override {}
+    void showAlert(const QString&, const QString&, const QStringList&, std::function<void(int)>) override {}
+    void showHud(const QString&, HudType) override {}
+    void dismissHud() override {}
+};
+
+/// The application, its services and the pictures' catalogues, made before any view.
+struct Services {
+    Services() {
+        fuzz::FuzzScope<QApplication>::shared().services().provide<Prompter, QuietPrompter>();
+        Pictures::shared().addFolder(":/pictures");
+        addLevelPictures();
+        addGiftPictures();
+        addPortraitPictures();
     }
-    void didRecivedGift(const QJsonObject&, const QString& text) override { heard(text); }
-    void didRecivedNotice(const QJsonObject&, const QString& text) override { heard(text); }
-    void didRecivedBarrageMessage(const QJsonObject&, const QString& text, int) override { heard(text); }
-    void didRecivedWelcome(const QJsonObject&, const QString& text) override { heard(text); }
+};
 
-private:
-    void heard(const QString& text) { characters_ += text.size(); }
+/// The chats of both kinds of room, with the views that they fill, on a screen for what they present.
+struct Rooms {
+    Services services;
+    QWidget window;
+    Screen screen{&window};
 
-    qsizetype characters_ = 0;
+    RVBarrageView gameList;
+    VideoPlayer gamePlayer;
+    RoomPlayback gamePlayback{gamePlayer};
+    RoomChat gameChat{gameList, gamePlayer, gamePlayback};
+
+    MPBarrageView portraitList;
+    MPLikeView likes;
+    MPPlayer portraitPlayer;
+    PortraitPlayback portraitPlayback{portraitPlayer};
+    PortraitChat portraitChat{portraitList, likes, portraitPlayback};
+
+    /// What the commands presented is closed again, so that one input leaves nothing for the next.
+    void closePresented() { qDeleteAll(screen.findChildren<Popup*>(Qt::FindDirectChildrenOnly)); }
 };
 
 }  // namespace
 }  // namespace rovane
 
+/// What the system's font library keeps for the life of the process, and the font engines that Qt still
+/// holds when the process ends: the rooms live as long as the process and keep their fonts.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libQt6Gui\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace rovane;
-    fuzz::FuzzScope::shared();
-    static ListeningRoom room;
+    static Rooms rooms;
     BarrageTool& chat = BarrageTool::shared();
-    chat.setBarrageDelegate(&room);
+    // The first byte is no part of the stream: it picks the room, whether the screen is turned (lines
+    // and notices fly over a turned game room), and where the stream is cut in two reads, as a socket
+    // may deliver it.
+    const int choice = size == 0 ? 0 : data[0];
+    const QByteArray stream =
+        size == 0 ? QByteArray() : QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    if (choice % 2 == 0)
+        rooms.gameChat.prepare();
+    else
+        rooms.portraitChat.prepare();
+    Device::shared().rotateTo(choice & 2 ? Orientation::Landscape : Orientation::Portrait);
 
     chat::FrameReader reader;
-    // The input arrives in two reads, as a socket may deliver it.
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const qsizetype split = bytes.isEmpty() ? 0 : bytes[0] % (bytes.size() + 1);
-    reader.append(bytes.left(split));
-    reader.append(bytes.mid(split));
+    const qsizetype split = (choice / 4) % (stream.size() + 1);
+    reader.append(stream.left(split));
+    reader.append(stream.mid(split));
     while (const std::optional<QByteArray> text = reader.takeFrame())
         chat.parsePacket(*text);
+    // What the event loop would do next: the queued calls, and the views that were let go.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    rooms.closePresented();
     return 0;
 }

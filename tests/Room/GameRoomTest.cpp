@@ -281,6 +281,16 @@ TEST_F(GameRoomTest, ARoomThatIsNotThereCanBeLeftAtAnyMoment) {
     EXPECT_FALSE(RVGlobalObject::shared().roomInfo) << "a late reply does not bring the room back";
 }
 
+TEST_F(GameRoomTest, TheAnchorsStatusFromTheChatBeforeTheRoomInformationChangesNothing) {
+    server.hold("static/v2.1/room/");
+    PlayController* room = enter(kGameRoom);
+    for (const LiveStatus status : {LiveStatus::Warned, LiveStatus::Away, LiveStatus::Live})
+        BarrageTool::shared().parsePacketData({{"cmdid", "live"}, {"status", int(status)}});
+    server.release("static/v2.1/room/");
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }))
+        << "the room's information decides";
+}
+
 TEST_F(GameRoomTest, AnAwayAnchorShowsWhyNothingPlays) {
     PlayController* room = enter(sandbox::kAwayRoom);
     drain();

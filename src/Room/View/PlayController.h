@@ -12,7 +12,7 @@ namespace rovane {
 
 class GuideReadingView;
 class RVChangeRoomView;
-class RVSuspend;
+struct RVSuspend;
 
 /// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
 /// collaborator: the playback, the chat, the anchor tab with the follow, the mini player.

@@ -15,7 +15,6 @@ constexpr auto kCloseTipKey = "RVSuspendCloseTipKey";
 constexpr int kButtonSide = 30;
 constexpr int kRefreshSide = 40;
 constexpr int kSpinnerSide = 60;
-constexpr double kFadedOpacity = 0.3;
 
 }  // namespace
 

@@ -68,6 +68,9 @@ void RoomPlayback::carryOver(int route, int quality) {
 }
 
 void RoomPlayback::liveStatusDidChanged(LiveStatus status) {
+    // The chat may tell of the anchor before the room's information has come: that information decides.
+    if (!liveModel_)
+        return;
     liveModel_->liveStatus = status;
     switch (status) {
     case LiveStatus::Live:

@@ -91,7 +91,7 @@ void UserController::reloadRows() {
 
 void UserController::chooseAvatar() {
     const auto pick = [this](ImagePicker::Source source) {
-        return [this, source, self = QPointer(this)] {
+        return [source, self = QPointer(this)] {
             ImagePicker::shared().pickImage(source, [self](const QImage& picture) {
                 if (self)
                     self->uploadAvatar(picture);
