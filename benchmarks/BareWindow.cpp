@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <chrono>
+#include <iomanip>
 #include <iostream>
 
 namespace {
@@ -20,7 +21,9 @@ protected:
             return;
         const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now().time_since_epoch());
-        std::cout << double(now.count()) / 1000 << " painted" << std::endl;
+        // In full: the default six digits would round the time to a tenth of a second.
+        std::cout << std::fixed << std::setprecision(3) << double(now.count()) / 1000 << " painted"
+                  << std::endl;
     }
 
 private:

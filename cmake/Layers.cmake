@@ -1,6 +1,7 @@
 # Each layer is a library. Outside the release build they are shared and may leave no symbol undefined,
 # so a call against the direction of the dependencies fails to link.
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,--no-undefined")
 
 # rovane_precompiled(<name> HEADERS <header>... LINKS <library>...)
 function(rovane_precompiled name)
@@ -20,18 +21,22 @@ set(ROVANE_WIDGET_HEADERS ${ROVANE_CORE_HEADERS} <QEasingCurve> <QPainter> <QPai
 rovane_precompiled(precompiled_core HEADERS ${ROVANE_CORE_HEADERS} LINKS Qt6::Gui)
 rovane_precompiled(precompiled_widgets HEADERS ${ROVANE_WIDGET_HEADERS} LINKS Qt6::Widgets)
 
-# rovane_library(<name> [WIDGETS] SOURCES <pattern>... [LINKS <library>...] [USES <library>...])
+# rovane_library(<name> [WIDGETS] [MODULE] SOURCES <pattern>... [LINKS <library>...] [USES <library>...])
 #
 # A pattern is a path without its ending. LINKS are passed on to the layers above; USES are not.
-# Only a WIDGETS library can include Qt Widgets.
+# Only a WIDGETS library can include Qt Widgets. A MODULE is linked by nothing: the program loads it.
 function(rovane_library name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LINKS;USES" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;MODULE" "" "SOURCES;LINKS;USES" ${ARGN})
   list(TRANSFORM ARG_SOURCES APPEND .cpp OUTPUT_VARIABLE source_patterns)
   list(TRANSFORM ARG_SOURCES APPEND .h OUTPUT_VARIABLE header_patterns)
   file(GLOB sources CONFIGURE_DEPENDS ${source_patterns} ${header_patterns})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
-  add_library(${name} ${sources})
+  if(ARG_MODULE)
+    add_library(${name} MODULE ${sources})
+  else()
+    add_library(${name} ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC Qt6::Gui ${ARG_LINKS} PRIVATE ${ARG_USES})
   if(ARG_WIDGETS)

@@ -1,14 +1,14 @@
 #include "Media/MediaPlayer.h"
 
-#include "Media/MediaEngine.h"
+#include "Media/Engine.h"
 
 #include <QUrl>
 
 namespace rovane {
 
-using media::MediaEngine;
+using media::EngineLibrary;
 
-struct MediaPlayer::EngineEvent : MediaEngine::Event {};
+struct MediaPlayer::EngineEvent : media::EngineEvent {};
 
 MediaPlayer::MediaPlayer(const QString& address, const MediaOptions& options, QObject* parent)
     : QObject(parent), address_(address), options_(options) {}
@@ -28,9 +28,16 @@ bool MediaPlayer::isAllowedAddress(const QString& address) {
 void MediaPlayer::prepareToPlay() {
     if (engine_ || ended_)
         return;
-    engine_ = MediaEngine::start(
+    const EngineLibrary::Functions* library = EngineLibrary::load();
+    if (!library) {
+        const EngineEvent failure{{.kind = media::EngineEvent::Kind::Failed, .message = "no media engine"}};
+        QMetaObject::invokeMethod(
+            this, [this, failure] { handle(failure); }, Qt::QueuedConnection);
+        return;
+    }
+    engine_ = library->start(
         address_, options_,
-        [this](MediaEngine::Event event) {
+        [this](media::EngineEvent event) {
             // Runs on the engine's threads while this player is alive; `close` makes sure of that.
             QMetaObject::invokeMethod(
                 this, [this, event = EngineEvent{std::move(event)}] { handle(event); }, Qt::QueuedConnection);
@@ -110,15 +117,21 @@ QImage MediaPlayer::currentFrame() const {
 }
 
 int MediaPlayer::runningEngines() {
-    return MediaEngine::running();
+    const EngineLibrary::Functions* library = EngineLibrary::loaded();
+    return library ? library->running() : 0;
 }
 
 bool MediaPlayer::waitUntilAllEnded(std::chrono::milliseconds limit) {
-    return MediaEngine::waitUntilAllEnded(limit);
+    const EngineLibrary::Functions* library = EngineLibrary::loaded();
+    return !library || library->waitUntilAllEnded(limit);
+}
+
+void MediaPlayer::preloadEngine() {
+    EngineLibrary::preload();
 }
 
 void MediaPlayer::handle(const EngineEvent& event) {
-    using Kind = MediaEngine::Event::Kind;
+    using Kind = media::EngineEvent::Kind;
     switch (event.kind) {
     case Kind::Prepared:
         prepared_ = true;

@@ -11,7 +11,7 @@
 namespace rovane {
 
 namespace media {
-class MediaEngine;
+class Engine;
 }
 
 /// Plays one stream: RTMP, FLV over HTTP, HLS or MP4. Reading and decoding run on threads of their own,
@@ -60,6 +60,8 @@ public:
     /// The latest picture, scaled to the output size.
     QImage currentFrame() const;
 
+    /// Loads the decoders and starts the sound system now, so that the first stream need not wait for them.
+    static void preloadEngine();
     /// How many players' threads still run, closed ones among them.
     static int runningEngines();
     static bool waitUntilAllEnded(std::chrono::milliseconds limit);
@@ -85,7 +87,7 @@ private:
 
     const QString address_;
     const MediaOptions options_;
-    std::shared_ptr<media::MediaEngine> engine_;
+    std::shared_ptr<media::Engine> engine_;
     MediaInfo info_;
     QSize naturalSize_;
     bool prepared_ = false;

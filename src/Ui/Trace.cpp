@@ -1,34 +1,14 @@
 #include "Ui/Trace.h"
 
+#include "Ui/PaintWatch.h"
+
 #include <QAbstractEventDispatcher>
-#include <QPointer>
 #include <QWidget>
 
 namespace rovane {
 namespace {
 
 constexpr std::chrono::seconds kCounterInterval{1};
-
-/// Watches one widget for its next paint, then goes.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget* widget, QString name) : QObject(widget), name_(std::move(name)) {
-        widget->installEventFilter(this);
-        widget->update();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            Trace::mark(name_);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    const QString name_;
-};
 
 }  // namespace
 
@@ -49,8 +29,10 @@ void Trace::mark(const QString& name, const QString& value) {
 }
 
 void Trace::markNextPaint(QWidget* widget, const QString& name) {
-    if (isOn())
-        new PaintWatch(widget, name);
+    if (!isOn())
+        return;
+    onNextPaint(widget, [name] { mark(name); });
+    widget->update();
 }
 
 void Trace::setCounter(const QString& name, qint64 value) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace rovane {
 namespace {
 
@@ -200,6 +202,16 @@ TEST_F(MediaPlayerTest, TheSoundDeviceHearsTheChime) {
     }
     EXPECT_GT(loudest, 5000);
     EXPECT_NEAR(crossings / 2.0 * 4, 523, 140);
+}
+
+TEST_F(MediaPlayerTest, TheProgramStillEndsWhenAskedOnceTheSoundPlays) {
+    std::unique_ptr<MediaPlayer> player = play(address("/video/100_1.mp4"));
+    ASSERT_TRUE(waitFor([&] { return player->statistics().audioFramesPlayed > 0; }));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
 }
 
 TEST_F(MediaPlayerTest, SeeksInARecordingAndFinishesAtItsEnd) {

@@ -15,12 +15,14 @@
 #include "Gift/Model/PropTool.h"
 #include "Gift/View/GiftPictures.h"
 #include "Home/Model/HomeTool.h"
+#include "Media/MediaPlayer.h"
 #include "Message/Model/RVPushManager.h"
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/Portrait/PortraitPictures.h"
+#include "Ui/PaintWatch.h"
 #include "Ui/Pictures.h"
 #include "Ui/Trace.h"
 #include "User/View/LevelPictures.h"
@@ -103,9 +105,13 @@ void AppDelegate::showFirstPage(const QUrl& link) {
         Screen::current().setRootPage(std::make_unique<GuideController>(showMainController));
     else
         showMainController();
-    PlayController::warmUp(*Screen::current().rootPage());
-    if (!link.isEmpty())
-        openLink(link);
+    // The first picture needs none of this: it comes once that is on the screen, in the same order.
+    afterNextPaint(window_.get(), [link] {
+        MediaPlayer::preloadEngine();
+        PlayController::warmUp(*Screen::current().rootPage());
+        if (!link.isEmpty())
+            openLink(link);
+    });
 }
 
 void AppDelegate::openLink(const QUrl& link) {

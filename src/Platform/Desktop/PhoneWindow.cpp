@@ -3,19 +3,22 @@
 #include "Platform/DataFolder.h"
 #include "Platform/SystemOpener.h"
 #include "Ui/Label.h"
+#include "Ui/PaintWatch.h"
 #include "Ui/Tip.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QPainter>
 
 namespace rovane {
 namespace {
 
 constexpr int kMenuBarHeight = 24;
+constexpr QColor kMenuBarColor(0x22, 0x25, 0x2b);
 constexpr auto kMenuBarStyle =
-    "QMenuBar { background: #22252b; color: #c9ccd2; font-size: 12px; }"
+    "QMenuBar { background: %1; color: #c9ccd2; font-size: 12px; }"
     "QMenuBar::item:selected { background: #3a3f48; }";
 
 void rotate() {
@@ -31,11 +34,13 @@ void toggleBackground() {
 }  // namespace
 
 PhoneWindow::PhoneWindow()
-    : menuBar_(new QMenuBar(this)),
+    : deviceMenu_(new QMenu("&Device", this)),
       screen_(new Screen(this)),
       backgroundCover_(screen_->add<Label>("", 15, Qt::white, Qt::AlignCenter)) {
-    menuBar_->setStyleSheet(kMenuBarStyle);
     buildDeviceMenu();
+    // A menu bar loads the system's image plugins and asks the session bus for a global menu: it comes
+    // after the first picture. The menu's keys work before, since the window holds its actions too.
+    afterNextPaint(this, [this] { addMenuBar(); });
 
     backgroundCover_->setBackground(QColor(20, 22, 26, 235));
     backgroundCover_->onTap(toggleBackground);
@@ -61,11 +66,24 @@ void PhoneWindow::changeEvent(QEvent* event) {
         Device::shared().setInBackground(isMinimized());
 }
 
+void PhoneWindow::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(0, 0, width(), kMenuBarHeight, kMenuBarColor);
+}
+
+void PhoneWindow::addMenuBar() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setStyleSheet(QString(kMenuBarStyle).arg(kMenuBarColor.name()));
+    menuBar_->addMenu(deviceMenu_);
+    menuBar_->setGeometry(0, 0, width(), kMenuBarHeight);
+    menuBar_->show();
+}
+
 void PhoneWindow::buildDeviceMenu() {
-    QMenu* menu = menuBar_->addMenu("&Device");
+    QMenu* menu = deviceMenu_;
     menu->addAction("Rotate", QKeySequence("Ctrl+R"), this, rotate);
     menu->addAction("Background / foreground", QKeySequence("Ctrl+B"), this, toggleBackground);
-    addNetworkMenu(menu->addMenu("Network"));
+    QMenu* network = menu->addMenu("Network");
+    addNetworkMenu(network);
     menu->addAction("Notifications…", this, [] { SystemOpener::shared().openSettings(); });
     menu->addSeparator();
     menu->addAction("Screenshot", QKeySequence("Ctrl+S"), this, &PhoneWindow::saveScreenshot);
@@ -80,6 +98,8 @@ void PhoneWindow::buildDeviceMenu() {
     });
     menu->addSeparator();
     menu->addAction("Quit", QKeySequence("Ctrl+Q"), this, &QWidget::close);
+    addActions(menu->actions());
+    addActions(network->actions());
 }
 
 void PhoneWindow::addNetworkMenu(QMenu* menu) {
@@ -124,7 +144,8 @@ void PhoneWindow::describeBackground() {
 void PhoneWindow::fitToScreen() {
     const QSize size = Screen::sizeIn(Device::shared().orientation());
     setFixedSize(size.width(), size.height() + kMenuBarHeight);
-    menuBar_->setGeometry(0, 0, size.width(), kMenuBarHeight);
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, size.width(), kMenuBarHeight);
     screen_->move(0, kMenuBarHeight);
     backgroundCover_->resize(size);
 }

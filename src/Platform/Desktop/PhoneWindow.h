@@ -23,8 +23,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void addMenuBar();
     void buildDeviceMenu();
     void addNetworkMenu(QMenu* menu);
     void saveScreenshot();
@@ -32,7 +34,8 @@ private:
     void describeBackground();
     void fitToScreen();
 
-    QMenuBar* menuBar_;
+    QMenu* deviceMenu_;
+    QMenuBar* menuBar_ = nullptr;
     Screen* screen_;
     Label* backgroundCover_;
 };

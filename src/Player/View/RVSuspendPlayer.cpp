@@ -21,7 +21,14 @@ void RVSuspendPlayer::setPlayer(std::unique_ptr<MediaPlayer> player) {
     if (!player_)
         return;
     Trace::mark("play", player_->address());
-    connect(player_.get(), &MediaPlayer::frameChanged, this, [this] { FrameClock::updateWithBeat(this); });
+    awaitsPicture_ = true;
+    connect(player_.get(), &MediaPlayer::frameChanged, this, [this] {
+        // The first picture is painted at once, the others with the frame clock's beat.
+        if (std::exchange(awaitsPicture_, false))
+            update();
+        else
+            FrameClock::updateWithBeat(this);
+    });
     connect(player_.get(), &MediaPlayer::naturalSizeChanged, this, [this] { updateOutputSize(); });
     connect(player_.get(), &MediaPlayer::prepared, this, [this] { updateOutputSize(); });
     player_->setScalingMode(scalingMode_);
@@ -98,6 +105,7 @@ void RVSuspendPlayer::tracePainted(const QImage& frame) {
     Trace::setCounter("painted", framesPainted_);
     Trace::setCounter("shown", statistics.framesShown);
     Trace::setCounter("dropped", statistics.framesDropped);
+    Trace::setCounter("catch-ups", statistics.catchUps);
 }
 
 void RVSuspendPlayer::showEvent(QShowEvent* event) {

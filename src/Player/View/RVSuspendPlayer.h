@@ -53,6 +53,7 @@ private:
     std::optional<QRect> audioArea_;
     ImageView* audioView_ = add<ImageView>("player_audio");
     View* otherContainer_ = add<View>();
+    bool awaitsPicture_ = false;
     qint64 lastPainted_ = 0;
     qint64 framesPainted_ = 0;
 };

@@ -63,6 +63,9 @@ PlayController::~PlayController() {
 }
 
 void PlayController::warmUp(View& root) {
+    // A room that is open already has done the warming up, and the warm-up room would take its place.
+    if (RVGlobalObject::shared().roomConfig || RVSuspendWindow::shared().data())
+        return;
     {
         PlayController room({.ID = kWarmUpRoom});
         room.setParent(&root);

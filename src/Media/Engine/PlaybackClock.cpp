@@ -1,4 +1,4 @@
-#include "Media/PlaybackClock.h"
+#include "Media/Engine/PlaybackClock.h"
 
 #include <algorithm>
 

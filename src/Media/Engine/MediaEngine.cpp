@@ -1,4 +1,4 @@
-#include "Media/MediaEngine.h"
+#include "Media/Engine/MediaEngine.h"
 
 #include <QUrl>
 
@@ -16,9 +16,10 @@ namespace {
 constexpr const char* kProtocols = "http,https,tcp,tls,rtmp,rtmps,crypto";
 constexpr int kProbeBytes = 256 * 1024;
 constexpr int64_t kAnalyzeMicroseconds = 700'000;
-/// FLV sets up its codecs in its first tags, and a live one sends the rest at its own pace: a longer
-/// analysis would only wait for it.
-constexpr int64_t kFlvAnalyzeMicroseconds = 100'000;
+/// FLV sets up its codecs in its first tags, so its analysis reads those and little more. A longer one
+/// decoded pictures that the decoder then decodes again, and waited for a live stream that had little
+/// ahead of its live point.
+constexpr int64_t kFlvAnalyzeMicroseconds = 1'000;
 /// Pictures later than this are dropped; further than `kJump` off the clock, the timeline has jumped.
 constexpr double kLate = 0.08;
 constexpr double kJump = 2.0;
@@ -108,8 +109,8 @@ private:
     int nextTicket_ = 0;
 };
 
-std::shared_ptr<MediaEngine> MediaEngine::start(const QString& address, const MediaOptions& options,
-                                                Sink sink, bool paused) {
+std::shared_ptr<Engine> MediaEngine::start(const QString& address, const MediaOptions& options, Sink sink,
+                                           bool paused) {
     static std::once_flag quiet;
     // Failures come back as events; the library's own log would only repeat them.
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
@@ -740,3 +741,15 @@ void MediaEngine::playAudio(AVFrame* frame) {
 }
 
 }  // namespace rovane::media
+
+extern "C" __attribute__((visibility("default"))) const rovane::media::EngineLibrary::Functions*
+rovaneMediaEngine() {
+    using rovane::media::MediaEngine;
+    static constexpr rovane::media::EngineLibrary::Functions functions{
+        .start = &MediaEngine::start,
+        .running = &MediaEngine::running,
+        .waitUntilAllEnded = &MediaEngine::waitUntilAllEnded,
+        .warmUp = &rovane::media::AudioOutput::startSoundSystem,
+    };
+    return &functions;
+}

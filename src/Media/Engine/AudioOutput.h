@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Media/PlaybackClock.h"
+#include "Media/Engine/PlaybackClock.h"
 
 #include <QByteArray>
 
@@ -30,6 +30,8 @@ public:
     /// `onStarving` runs on the device's thread when it finds nothing to play.
     static std::unique_ptr<AudioOutput> open(int sampleRate, int channels, PlaybackClock& clock,
                                              std::function<void()> onStarving);
+    /// Starts the process's sound system ahead of the first device, which then opens sooner.
+    static void startSoundSystem();
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;

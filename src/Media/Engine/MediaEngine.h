@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Media/AudioOutput.h"
-#include "Media/Libav.h"
-#include "Media/MediaTypes.h"
-#include "Media/PacketQueue.h"
-#include "Media/PlaybackClock.h"
+#include "Media/Engine.h"
+#include "Media/Engine/AudioOutput.h"
+#include "Media/Engine/Libav.h"
+#include "Media/Engine/PacketQueue.h"
+#include "Media/Engine/PlaybackClock.h"
 
 #include <QImage>
 
@@ -13,52 +13,26 @@
 
 namespace rovane::media {
 
-/// One stream's reading, decoding and timing, on threads of its own. It ends by itself once closed:
-/// nothing that the main thread does waits for the network or for a decoder.
-class MediaEngine : public std::enable_shared_from_this<MediaEngine> {
+/// Reads and decodes with FFmpeg and plays the sound through SDL.
+class MediaEngine : public Engine {
 public:
-    struct Event {
-        enum class Kind {
-            Prepared,
-            FirstFrame,
-            Stalled,
-            Playable,
-            Finished,
-            Failed,
-            Frame,
-            SizeChanged,
-            Seeked
-        };
-        Kind kind;
-        MediaInfo info;
-        QString message;
-        QSize size;
-    };
-    /// Called on the engine's threads; it must only hand the event over.
-    using Sink = std::function<void(Event)>;
+    using Event = EngineEvent;
 
-    /// Starts opening `address` at once.
-    static std::shared_ptr<MediaEngine> start(const QString& address, const MediaOptions& options, Sink sink,
-                                              bool paused);
-    ~MediaEngine();
+    static std::shared_ptr<Engine> start(const QString& address, const MediaOptions& options, Sink sink,
+                                         bool paused);
+    ~MediaEngine() override;
 
-    /// Stops everything and sends no further event. Returns at once.
-    void close();
-    void setPaused(bool paused);
-    void seek(double seconds);
-    /// The size, in pixels, that pictures are scaled to on the decoding thread; natural when empty.
-    void setOutputSize(QSize size) { outputSize_.store(size); }
-    /// Hidden video is decoded but not scaled.
-    void setVideoVisible(bool visible) { videoVisible_ = visible; }
+    void close() override;
+    void setPaused(bool paused) override;
+    void seek(double seconds) override;
+    void setOutputSize(QSize size) override { outputSize_.store(size); }
+    void setVideoVisible(bool visible) override { videoVisible_ = visible; }
 
-    QImage currentFrame() const;
-    /// In seconds from the start of the stream.
-    double position() const;
-    MediaStatistics statistics() const;
+    QImage currentFrame() const override;
+    double position() const override;
+    MediaStatistics statistics() const override;
 
-    /// How many engines still have threads running.
     static int running();
-    /// Waits until every closed engine has ended; false when some still run after `limit`.
     static bool waitUntilAllEnded(std::chrono::milliseconds limit);
 
 private:

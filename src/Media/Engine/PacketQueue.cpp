@@ -1,4 +1,4 @@
-#include "Media/PacketQueue.h"
+#include "Media/Engine/PacketQueue.h"
 
 namespace rovane::media {
 

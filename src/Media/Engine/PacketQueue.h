@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Media/Libav.h"
+#include "Media/Engine/Libav.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "Media/AudioOutput.h"
+#include "Media/Engine/AudioOutput.h"
 
 #include <SDL2/SDL.h>
 
@@ -32,6 +32,9 @@ struct SoundSystem {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             started = false;
         }
+        // SDL would otherwise take SIGINT and SIGTERM for an event queue that nobody reads, and the
+        // program would no longer end when asked to.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (!started && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             started = true;
             driver = wanted;
@@ -69,6 +72,12 @@ std::unique_ptr<AudioOutput> AudioOutput::open(int sampleRate, int channels, Pla
     output->capacityBytes_ = static_cast<int>(kBufferSeconds * obtained.freq) * output->bytesPerFrame();
     SDL_PauseAudioDevice(output->device_, 0);
     return output;
+}
+
+void AudioOutput::startSoundSystem() {
+    SoundSystem& system = SoundSystem::shared();
+    std::lock_guard lock(system.mutex);
+    system.start();
 }
 
 AudioOutput::~AudioOutput() {
