@@ -14,6 +14,12 @@ void LayerEffect::setClip(std::function<QPainterPath()> clip) {
     refresh();
 }
 
+void LayerEffect::setFadedEdge(Qt::Edge edge, int length) {
+    fadedEdge_ = edge;
+    fadeLength_ = std::max(length, 0);
+    refresh();
+}
+
 void LayerEffect::setOrigin(QPointF origin) {
     if (origin == origin_)
         return;
@@ -42,6 +48,8 @@ void LayerEffect::draw(QPainter* painter) {
         eraser.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         eraser.fillPath(corners.translated(-offset), Qt::black);
     }
+    if (fadeLength_ > 0)
+        fadeEdge(picture, offset);
 
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -66,9 +74,39 @@ void LayerEffect::repaintBehind() {
 }
 
 void LayerEffect::refresh() {
-    setEnabled(opacity_ != 1 || scale_ != 1 || rotation_ != 0 || clip_);
+    setEnabled(opacity_ != 1 || scale_ != 1 || rotation_ != 0 || clip_ || fadeLength_ > 0);
     updateBoundingRect();
     update();
+}
+
+void LayerEffect::fadeEdge(QPixmap& picture, QPoint offset) const {
+    const QRectF area = QRectF(widget_->rect()).translated(-offset);
+    QRectF band = area;
+    QLineF towardsEdge;
+    switch (fadedEdge_) {
+    case Qt::LeftEdge:
+        band.setWidth(fadeLength_);
+        towardsEdge = {band.right(), 0, band.left(), 0};
+        break;
+    case Qt::RightEdge:
+        band.setLeft(area.right() - fadeLength_);
+        towardsEdge = {band.left(), 0, band.right(), 0};
+        break;
+    case Qt::TopEdge:
+        band.setHeight(fadeLength_);
+        towardsEdge = {0, band.bottom(), 0, band.top()};
+        break;
+    case Qt::BottomEdge:
+        band.setTop(area.bottom() - fadeLength_);
+        towardsEdge = {0, band.top(), 0, band.bottom()};
+        break;
+    }
+    QLinearGradient fade(towardsEdge.p1(), towardsEdge.p2());
+    fade.setColorAt(0, Qt::black);
+    fade.setColorAt(1, Qt::transparent);
+    QPainter eraser(&picture);
+    eraser.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    eraser.fillRect(band, fade);
 }
 
 QTransform LayerEffect::transformWithin(const QRectF& area) const {

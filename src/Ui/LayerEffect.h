@@ -21,6 +21,8 @@ public:
     /// The point that scale and rotation keep in place, as a fraction of the widget's size.
     void setOrigin(QPointF origin);
     void setClip(std::function<QPainterPath()> clip);
+    /// Fades the picture out over its last `length` points towards `edge`; 0 switches the fade off.
+    void setFadedEdge(Qt::Edge edge, int length);
 
     QRectF boundingRectFor(const QRectF& source) const override;
 
@@ -32,6 +34,7 @@ private:
     void repaintBehind();
     void refresh();
     QTransform transformWithin(const QRectF& area) const;
+    void fadeEdge(QPixmap& picture, QPoint offset) const;
 
     QWidget* widget_;
     double opacity_ = 1;
@@ -39,6 +42,8 @@ private:
     double rotation_ = 0;
     QPointF origin_{0.5, 0.5};
     std::function<QPainterPath()> clip_;
+    Qt::Edge fadedEdge_ = Qt::RightEdge;
+    int fadeLength_ = 0;
 };
 
 }  // namespace rovane

@@ -84,6 +84,10 @@ void View::setClipsToCorners(bool clips) {
     layer().setClip(clips ? [this] { return outline(); } : std::function<QPainterPath()>());
 }
 
+void View::setFadedEdge(Qt::Edge edge, int length) {
+    layer().setFadedEdge(edge, length);
+}
+
 double View::opacity() const {
     return layer_ ? layer_->opacity() : 1;
 }

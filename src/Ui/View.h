@@ -64,6 +64,9 @@ public:
     void setBorder(const QColor& color, double width = 0.5);
     /// Cuts the children to the rounded corners too. This costs a buffer, so keep it out of lists.
     void setClipsToCorners(bool clips);
+    /// Lets the view and its children fade out over the last `length` points towards `edge`, where a
+    /// row that goes on is cut by its frame. This costs a buffer too.
+    void setFadedEdge(Qt::Edge edge, int length);
 
     double opacity() const;
     void setOpacity(double opacity);

@@ -132,6 +132,8 @@ TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime
         press(Qt::Key_Escape);
         settle();
         ASSERT_TRUE(RVSuspendWindow::shared().data());
+        EXPECT_EQ(RVSuspendWindow::shared().content()->loadType(), RVSupendContentView::LoadType::Playing)
+            << "a stream closed before leaves no refresh button over this one";
         tap("关闭小窗");
         EXPECT_EQ(shows("小窗播放,可在我的设置中关闭"), first);
         EXPECT_FALSE(RVSuspendWindow::shared().data());

@@ -126,6 +126,29 @@ TEST_F(ControlsTest, OpacityScaleAndCornersApplyToChildrenToo) {
     EXPECT_NEAR(colorAt({280, 150}).red(), 191, 2);
 }
 
+TEST_F(ControlsTest, AFadedEdgeRunsOutToWhatLiesBehind) {
+    struct Case {
+        Qt::Edge edge;
+        QPoint solid, half, edgeMost;
+    };
+    for (const Case& fade : {
+             Case{Qt::RightEdge, {110, 150}, {190, 150}, {199, 150}},
+             Case{Qt::LeftEdge, {190, 150}, {110, 150}, {100, 150}},
+             Case{Qt::BottomEdge, {150, 110}, {150, 190}, {150, 199}},
+         }) {
+        auto* outer = stage->put<View>({100, 100, 100, 100});
+        outer->add<View>(Qt::black)->setFrame({0, 0, 100, 100});
+        outer->setFadedEdge(fade.edge, 20);
+        EXPECT_EQ(colorAt(fade.solid), Qt::black) << fade.edge;
+        EXPECT_NEAR(colorAt(fade.half).red(), 127, 16) << fade.edge;
+        EXPECT_GE(colorAt(fade.edgeMost).red(), 240) << fade.edge;
+
+        outer->setFadedEdge(fade.edge, 0);
+        EXPECT_EQ(colorAt(fade.edgeMost), Qt::black) << "no fade: " << fade.edge;
+        outer->dispose();
+    }
+}
+
 TEST_F(ControlsTest, ARoundedPictureFollowsItsPictureAndItsSize) {
     auto* view = stage->put<ImageView>({100, 100, 60, 60});
     view->setContentMode(ContentMode::Fill);

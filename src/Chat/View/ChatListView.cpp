@@ -8,7 +8,6 @@
 #include "Ui/Gestures.h"
 #include "Ui/ListView.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 
 namespace rovane {
@@ -228,14 +227,9 @@ void ChatListView::offerActionsOnSender(const RVMessage& line) {
 
 RVBarrageView::RVBarrageView() : ChatListView(gameRoomLook()) {}
 
-MPBarrageView::MPBarrageView() : ChatListView(overVideoLook()), fade_(new QGraphicsOpacityEffect(list())) {
-    list()->setGraphicsEffect(fade_);
+MPBarrageView::MPBarrageView() : ChatListView(overVideoLook()) {
     connect(list(), &ScrollView::scrolled, this, [this] { refreshFade(); });
     refreshFade();
-}
-
-bool MPBarrageView::isTopFaded() const {
-    return fade_->isEnabled();
 }
 
 void MPBarrageView::layoutChildren() {
@@ -245,15 +239,8 @@ void MPBarrageView::layoutChildren() {
 
 void MPBarrageView::refreshFade() {
     // The bottom edge never fades: the newest line is always read whole.
-    const bool topShown = list()->offset() > list()->minOffset();
-    fade_->setEnabled(topShown);
-    if (!topShown)
-        return;
-    QLinearGradient mask(0, 0, 0, list()->height());
-    mask.setColorAt(0, Qt::transparent);
-    mask.setColorAt(kGradientLengthFactor, Qt::white);
-    mask.setColorAt(1, Qt::white);
-    fade_->setOpacityMask(mask);
+    topFaded_ = list()->offset() > list()->minOffset();
+    list()->setFadedEdge(Qt::TopEdge, topFaded_ ? qRound(list()->height() * kGradientLengthFactor) : 0);
 }
 
 }  // namespace rovane

@@ -12,8 +12,6 @@ class ListView;
 
 }  // namespace rovane
 
-class QGraphicsOpacityEffect;
-
 namespace rovane {
 
 /// Where a list puts a line's bubble and text, and how tall the row is, for a text of size (w, h).
@@ -89,7 +87,7 @@ public:
 
     MPBarrageView();
     /// Whether lines fade out at the top edge: only once some are scrolled away above it.
-    bool isTopFaded() const;
+    bool isTopFaded() const { return topFaded_; }
 
 protected:
     void layoutChildren() override;
@@ -97,7 +95,7 @@ protected:
 private:
     void refreshFade();
 
-    QGraphicsOpacityEffect* fade_;
+    bool topFaded_ = false;
 };
 
 }  // namespace rovane

@@ -99,6 +99,8 @@ void RVSupendContentView::watchPlayer() {
     MediaPlayer* player = data_->playerView->player();
     if (!player)
         return setLoadType(LoadType::Stopped);
+    // The window outlives its streams: a closed one must not leave its refresh button over the next.
+    setLoadType(player->isPlaying() ? LoadType::Playing : LoadType::Stopped);
     connect(
         player, &MediaPlayer::loadStateChanged, watching_.context(), [this](MediaPlayer::LoadState state) {
             if (state.testFlag(MediaPlayer::PlaythroughOK))

@@ -10,6 +10,8 @@ namespace {
 constexpr int kAvatarSide = 32;
 constexpr int kAvatarSpacing = 10;
 constexpr QSize kBadgeSize{21, 14};
+/// The row runs on under the close button, so its right end fades rather than being cut.
+constexpr int kEndFade = 28;
 
 /// One viewer: the avatar, and the guard badge on its lower right.
 class MPVistorCell : public View {
@@ -45,6 +47,7 @@ private:
 
 MPVistorView::MPVistorView() : colletionView_(add<ListView>(Qt::Horizontal)) {
     colletionView_->setAccessibleName("观众");
+    setFadedEdge(Qt::RightEdge, kEndFade);
 }
 
 void MPVistorView::addVistorList(const std::vector<MPVistorModel>& batch) {
