@@ -21,7 +21,13 @@ QDateTime Clock::now() {
 }
 
 double Clock::secondsSinceEpoch() {
-    return toSeconds(Duration(now().toMSecsSinceEpoch()));
+    // Not through `now`: the local time that it works out costs a look-up of the time zone, at every
+    // chat line.
+    const Clock& clock = shared();
+    const qint64 milliseconds = clock.standingStart_
+                                    ? clock.standingStart_->toMSecsSinceEpoch() + clock.advanced_.count()
+                                    : QDateTime::currentMSecsSinceEpoch();
+    return toSeconds(Duration(milliseconds));
 }
 
 Duration Clock::uptime() {

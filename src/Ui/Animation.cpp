@@ -3,6 +3,20 @@
 #include "Ui/Trace.h"
 
 namespace rovane {
+namespace {
+
+/// Motion that waits for pictures coming further apart than this would look jerky: below 15 a second it
+/// goes on with the beat.
+constexpr Duration kLongestPictureGap{66};
+
+void updateAll(std::vector<QPointer<QWidget>>& widgets) {
+    for (const QPointer<QWidget>& widget : std::exchange(widgets, {})) {
+        if (widget)
+            widget->update();
+    }
+}
+
+}  // namespace
 
 bool FrameClock::isSettling() const {
     return std::ranges::any_of(tickers_, [](const FrameTicker* ticker) {
@@ -11,13 +25,26 @@ bool FrameClock::isSettling() const {
 }
 
 void FrameClock::updateWithBeat(QWidget* widget) {
+    updateLater(widget, &FrameClock::dueForRepaint_);
+}
+
+void FrameClock::updateWithPicture(QWidget* widget) {
+    updateLater(widget, &FrameClock::dueWithPicture_);
+}
+
+void FrameClock::updateLater(QWidget* widget, std::vector<QPointer<QWidget>> FrameClock::*due) {
     FrameClock* clock = Scope::find<FrameClock>();
     if (!clock || !clock->timer_.isActive()) {
         widget->update();
         return;
     }
-    if (std::ranges::none_of(clock->dueForRepaint_, [widget](const auto& due) { return due == widget; }))
-        clock->dueForRepaint_.emplace_back(widget);
+    std::vector<QPointer<QWidget>>& waiting = clock->*due;
+    if (std::ranges::none_of(waiting, [widget](const auto& each) { return each == widget; }))
+        waiting.emplace_back(widget);
+}
+
+bool FrameClock::picturesFlow(Duration now) const {
+    return lastPictureAt_ && now - *lastPictureAt_ < kLongestPictureGap;
 }
 
 void FrameClock::add(FrameTicker* ticker) {
@@ -42,10 +69,13 @@ void FrameClock::beat() {
             callIfSet(ticker->frame_, now - ticker->startedAt_);
     }
     std::erase(tickers_, nullptr);
-    for (const QPointer<QWidget>& widget : std::exchange(dueForRepaint_, {})) {
-        if (widget)
-            widget->update();
-    }
+    const bool picture = !dueForRepaint_.empty();
+    if (picture)
+        lastPictureAt_ = now;
+    updateAll(dueForRepaint_);
+    // The last beat leaves nothing waiting.
+    if (picture || !picturesFlow(now) || tickers_.empty())
+        updateAll(dueWithPicture_);
     if (tickers_.empty()) {
         timer_.stop();
         lastBeatSettled_ = false;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace rovane {
 
 class FrameTicker;
@@ -21,6 +23,10 @@ public:
     /// picture changes by itself, as a video does, is then painted together with what moves over it,
     /// once a frame, rather than once for its picture and once for the motion.
     static void updateWithBeat(QWidget* widget);
+    /// For what moves over a video: repaints `widget` with the next beat that paints a new picture of the
+    /// video, so that the screen is composed once a picture rather than once a beat. While no pictures
+    /// come, with the next beat.
+    static void updateWithPicture(QWidget* widget);
 
 private:
     friend class FrameTicker;
@@ -28,9 +34,15 @@ private:
     void add(FrameTicker* ticker);
     void remove(FrameTicker* ticker);
     void beat();
+    /// Repaints with the beat, or at once when nothing moves.
+    static void updateLater(QWidget* widget, std::vector<QPointer<QWidget>> FrameClock::*due);
+    /// Whether pictures come often enough for what moves to wait for them.
+    bool picturesFlow(Duration now) const;
 
     std::vector<FrameTicker*> tickers_;
     std::vector<QPointer<QWidget>> dueForRepaint_;
+    std::vector<QPointer<QWidget>> dueWithPicture_;
+    std::optional<Duration> lastPictureAt_;
     Timer timer_;
     bool lastBeatSettled_ = false;
 };

@@ -76,9 +76,10 @@ void Button::paint(QPainter& painter) {
     painter.setFont(font_);
     painter.setPen(current(&Look::titleColor));
     // The font's ideographs sit a little below the middle of its line.
-    painter.drawText(QRectF(titleBox).translated(0, -font_.pixelSize() * 0.04),
-                     Qt::AlignCenter | Qt::TextDontClip,
-                     QFontMetricsF(font_).elidedText(title(), Qt::ElideRight, titleBox.width() + 1));
+    const bool fits = titleWidth() <= titleBox.width() + 1;
+    painter.drawText(
+        QRectF(titleBox).translated(0, -font_.pixelSize() * 0.04), Qt::AlignCenter | Qt::TextDontClip,
+        fits ? title() : QFontMetricsF(font_).elidedText(title(), Qt::ElideRight, titleBox.width() + 1));
 }
 
 QColor Button::currentBackground() const {
@@ -105,8 +106,15 @@ QSize Button::shownPictureSize() const {
 QSize Button::titleSize() const {
     if (title().isEmpty())
         return {0, 0};
-    return {qCeil(QFontMetricsF(font_).horizontalAdvance(title())),
-            qCeil(font_.pixelSize() * kTitleHeightPerPoint)};
+    return {qCeil(titleWidth()), qCeil(font_.pixelSize() * kTitleHeightPerPoint)};
+}
+
+double Button::titleWidth() const {
+    // Measured once for each title: a button over a video is painted again with each of its pictures.
+    const QString shown = title();
+    if (shown != measured_.title || font_ != measured_.font)
+        measured_ = {shown, font_, QFontMetricsF(font_).horizontalAdvance(shown)};
+    return measured_.width;
 }
 
 QSize Button::contentSize() const {

@@ -87,6 +87,7 @@ private:
     void contentChanged(const QString& oldTitle);
     QSize shownPictureSize() const;
     QSize titleSize() const;
+    double titleWidth() const;
     QSize contentSize() const;
     double contentOpacity() const;
 
@@ -98,6 +99,13 @@ private:
     Qt::Alignment alignment_ = Qt::AlignCenter;
     QSize padding_{0, 0};
     bool selected_ = false;
+    struct Measured {
+        QString title;
+        QFont font;
+        double width = 0;
+    };
+    /// The last title measured.
+    mutable Measured measured_;
 };
 
 }  // namespace rovane

@@ -67,6 +67,24 @@ void ImageView::drawContent(QPainter& painter, const QPixmap& content) const {
         painter.drawPixmap(target, content, content.rect());
         return;
     }
+    painter.drawPixmap(QPoint(), rounded(content, target));
+}
+
+bool ImageView::Rounded::isOf(const Rounded& other) const {
+    return content == other.content && target == other.target && size == other.size &&
+           radius == other.radius && ratio == other.ratio;
+}
+
+QPixmap ImageView::rounded(const QPixmap& content, const QRectF& target) const {
+    // Cut once for each picture and size: views over a video are painted again with each of its pictures.
+    Rounded wanted{content.cacheKey(), target, size(), cornerRadius(), devicePixelRatioF()};
+    if (wanted.isOf(rounded_))
+        return rounded_.picture;
+    wanted.picture = QPixmap(size() * wanted.ratio);
+    wanted.picture.setDevicePixelRatio(wanted.ratio);
+    wanted.picture.fill(Qt::transparent);
+    QPainter painter(&wanted.picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     // A clip path would leave jagged corners; a brush is smoothed like any fill.
     QPixmap texture = content;
     texture.setDevicePixelRatio(1);
@@ -75,6 +93,9 @@ void ImageView::drawContent(QPainter& painter, const QPixmap& content) const {
                            .translate(target.x(), target.y())
                            .scale(target.width() / content.width(), target.height() / content.height()));
     painter.fillPath(outline(), brush);
+    painter.end();
+    rounded_ = std::move(wanted);
+    return rounded_.picture;
 }
 
 SpriteView::Frames SpriteView::framesOfSheet(const QPixmap& sheet, int columns, int rows) {

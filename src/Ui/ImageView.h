@@ -34,10 +34,24 @@ protected:
     void drawContent(QPainter& painter, const QPixmap& content) const;
 
 private:
+    /// The content cut to the corners, as large as the view.
+    struct Rounded {
+        qint64 content = 0;
+        QRectF target;
+        QSize size;
+        double radius = 0;
+        double ratio = 0;
+        QPixmap picture;
+        bool isOf(const Rounded& other) const;
+    };
+
+    QPixmap rounded(const QPixmap& content, const QRectF& target) const;
+
     QString picture_;
     QPixmap pixmap_;
     ContentMode mode_;
     QColor tint_;
+    mutable Rounded rounded_;
 };
 
 /// Plays a row of frames, while it is on the screen.

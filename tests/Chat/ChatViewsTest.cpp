@@ -97,6 +97,27 @@ TEST_F(ChatViewsTest, AnItemCrossesInTheWidthOverTheRowSpeedAndTheNextFollowsIts
     EXPECT_FALSE(layer->isMoving()) << "the frame clock stops when nothing moves";
 }
 
+TEST_F(ChatViewsTest, AFlyingLineIsItsTextInItsColourInsideADarkRim) {
+    MPBarrageRender* layer = flyingLayer({375, 30});
+    layer->addDescriptor({.textColor = QColor(255, 222, 0), .attributedText = {{.text = "国王回来了"}}});
+    advance(2s);
+    QImage picture(layer->size(), QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    layer->render(&picture);
+    int text = 0;
+    int rim = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor color = picture.pixelColor(x, y);
+            text += color.red() > 200 && color.green() > 180 && color.blue() < 80;
+            rim += color.red() < 60 && color.green() < 60 && color.blue() < 60;
+        }
+    }
+    EXPECT_GT(text, 50);
+    EXPECT_GT(rim, text / 4) << "the rim goes round the strokes";
+    EXPECT_LT(rim, 4 * text) << "and is thin";
+}
+
 TEST_F(ChatViewsTest, StartForgetsWhatFliesAndTheQueueKeepsTheNewest) {
     MPBarrageRender* layer = flyingLayer({375, 90});
     for (int index = 0; index < 5; ++index)

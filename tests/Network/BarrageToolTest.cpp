@@ -136,6 +136,26 @@ TEST_F(BarrageToolTest, SignsInWithTheDigestOfTheIdentityFromTheApi) {
     EXPECT_TRUE(room.heard.contains("signed in"));
 }
 
+TEST_F(BarrageToolTest, TheIdentityForARoomThatHasGoneTellsOnlyTheClient) {
+    const RVRoomInfo info = roomInfo(kGameRoom);
+    server.hold("public/room.viewer");
+    QStringList told;
+    {
+        QObject gone;
+        client.loadChatRoomInfo(info.uid, &gone, [&](bool) { told += "gone"; });
+        ASSERT_TRUE(waitUntil([this] { return server.repliesHeld() == 1; }));
+    }
+    server.release("public/room.viewer");
+    drain();
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_NE(client.identity().userSid, "") << "the client keeps the identity all the same";
+
+    QObject staying;
+    client.loadChatRoomInfo(info.uid, &staying, [&](bool loaded) { told += loaded ? "loaded" : "failed"; });
+    drain();
+    EXPECT_EQ(told, QStringList{"loaded"});
+}
+
 TEST_F(BarrageToolTest, AWrongDigestIsRefusedAndTriedAgainOnTheNextServer) {
     enter();
     ASSERT_EQ(client.connectState(), BarrageState::SignedIn);

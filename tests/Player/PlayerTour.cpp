@@ -5,6 +5,7 @@
 #include "Player/Model/RVPlayLiveModel.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/MPPlayer.h"
+#include "Player/View/RVSuspendPlayer.h"
 #include "Player/View/VideoPlayer.h"
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
@@ -89,6 +90,30 @@ TEST_F(PlayerTour, ALiveRoomPlaysAndSwitchesItsQuality) {
     EXPECT_FALSE(player->liveControl()->areControlsShown());
     tap(player);
     EXPECT_TRUE(player->liveControl()->areControlsShown());
+}
+
+TEST_F(PlayerTour, ThePlayerPaintsItsWholePlaceItselfBlackAroundThePicture) {
+    // Taller than the stream, so that the picture leaves a band above and below it.
+    auto* view = stage->put<RVSuspendPlayer>({0, 100, Metrics::screenShortSide, 400});
+    // Nothing beneath it is painted: what it leaves out shows as the red it is drawn over.
+    const auto painted = [view] {
+        QImage picture(view->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::red);
+        view->render(&picture);
+        return picture;
+    };
+    const QPoint middle = view->rect().center();
+    const QPoint bands[] = {{20, 20}, {20, view->height() - 20}};
+    EXPECT_EQ(painted().pixelColor(middle), Qt::black) << "before the first picture";
+
+    view->setPlayer(std::make_unique<MediaPlayer>(liveModelOf(sandbox::kGameRoom).getPlayUrl()));
+    view->player()->prepareToPlay();
+    ASSERT_TRUE(playsFor(view->player(), 10));
+    const QImage playing = painted();
+    for (const QPoint band : bands)
+        EXPECT_EQ(playing.pixelColor(band), Qt::black);
+    EXPECT_NE(playing.pixelColor(middle), Qt::black) << "the picture";
+    EXPECT_NE(playing.pixelColor(middle), Qt::red);
 }
 
 TEST_F(PlayerTour, FullScreenTurnsTheScreenAndTheLockKeepsTheControlsAway) {

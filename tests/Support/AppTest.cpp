@@ -294,6 +294,11 @@ void AppTest::capture(const QString& name) {
     }
 }
 
+QColor AppTest::colorAt(QPoint point) {
+    const QImage picture = screen().grab().toImage();
+    return picture.pixelColor(point * picture.devicePixelRatio());
+}
+
 QPoint AppTest::centerOf(const QWidget* widget) {
     return rectInSight(widget).center();
 }

@@ -42,6 +42,8 @@ protected:
     }
 
     static Screen& screen() { return Screen::current(); }
+    /// The colour that the screen shows at a point, in points.
+    static QColor colorAt(QPoint point);
 
     // Time
 

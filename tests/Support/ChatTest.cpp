@@ -27,7 +27,7 @@ void ChatTest::enter(BarrageTool& client, RVBarrageDelegate* receiver, const RVR
     client.reset();
     client.setBarrageDelegate(receiver);
     client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, {});
+    client.loadChatRoomInfo(info.uid, {}, {});
     settle();
 }
 

@@ -29,11 +29,6 @@ protected:
         }
     };
 
-    QColor colorAt(QPoint point) {
-        const QImage picture = screen().grab().toImage();
-        return picture.pixelColor(point * picture.devicePixelRatio());
-    }
-
     StagePage* stage = nullptr;
 };
 
@@ -131,6 +126,31 @@ TEST_F(ControlsTest, OpacityScaleAndCornersApplyToChildrenToo) {
     EXPECT_NEAR(colorAt({280, 150}).red(), 191, 2);
 }
 
+TEST_F(ControlsTest, ARoundedPictureFollowsItsPictureAndItsSize) {
+    auto* view = stage->put<ImageView>({100, 100, 60, 60});
+    view->setContentMode(ContentMode::Fill);
+    view->setCornerRadius(30);
+    const auto filled = [](const QColor& color) {
+        QPixmap picture(60, 60);
+        picture.fill(color);
+        return picture;
+    };
+    view->setPixmap(filled(Qt::red));
+    settle();
+    const QColor page = colorAt({90, 90});
+    EXPECT_EQ(colorAt({130, 130}), Qt::red);
+    EXPECT_EQ(colorAt({102, 102}), page) << "a corner";
+
+    view->setPixmap(filled(Qt::blue));
+    settle();
+    EXPECT_EQ(colorAt({130, 130}), Qt::blue);
+
+    view->setFrame({100, 100, 120, 60});
+    settle();
+    EXPECT_EQ(colorAt({200, 130}), Qt::blue) << "the picture fills the wider view";
+    EXPECT_EQ(colorAt({218, 102}), page) << "a corner";
+}
+
 TEST_F(ControlsTest, AScaleRunsWithTheClockAndChainsItsWayBack) {
     auto* view = stage->put<View>({100, 100, 40, 40}, Qt::black);
     view->scaleTo(1.5, 100ms, [view] { view->scaleTo(1, 100ms); });
@@ -174,6 +194,45 @@ TEST_F(ControlsTest, AViewThatChangesByItselfIsPaintedWithTheNextBeatWhileSometh
     FrameClock::updateWithBeat(video);
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 2) << "nothing moves: at once";
+}
+
+TEST_F(ControlsTest, WhatMovesOverAVideoIsPaintedWithItsPicturesWhileTheyCome) {
+    auto* video = stage->put<View>({0, 100, 300, 170}, Qt::black);
+    // Beside the video rather than over it, so that it is painted only when it asks to be.
+    auto* lines = stage->put<View>({0, 300, 300, 170});
+    advance(1s);
+    PaintCounter videoPaints;
+    PaintCounter linePaints;
+    video->installEventFilter(&videoPaints);
+    lines->installEventFilter(&linePaints);
+    auto ticker = std::make_unique<FrameTicker>();
+    ticker->start([](Duration) {});
+
+    // A picture every other beat, as a video of 30 pictures a second brings.
+    for (int beat = 0; beat < 10; ++beat) {
+        if (beat % 2 == 0)
+            FrameClock::updateWithBeat(video);
+        FrameClock::updateWithPicture(lines);
+        advance(FrameClock::kFrame);
+    }
+    EXPECT_EQ(videoPaints.paints, 5);
+    EXPECT_EQ(linePaints.paints, 5) << "with each picture, not with each beat";
+
+    advance(100ms);
+    EXPECT_EQ(linePaints.paints, 6) << "the last request waited for a picture that did not come";
+    FrameClock::updateWithPicture(lines);
+    advance(FrameClock::kFrame);
+    EXPECT_EQ(linePaints.paints, 7) << "pictures stopped: with the beat";
+
+    FrameClock::updateWithBeat(video);
+    advance(FrameClock::kFrame);
+    FrameClock::updateWithPicture(lines);
+    ticker.reset();
+    advance(FrameClock::kFrame);
+    EXPECT_EQ(linePaints.paints, 8) << "pictures come, but the last beat leaves nothing waiting";
+    FrameClock::updateWithPicture(lines);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(linePaints.paints, 9) << "nothing moves: at once";
 }
 
 TEST_F(ControlsTest, EveryPictureOfTheCatalogueDrawsSomething) {

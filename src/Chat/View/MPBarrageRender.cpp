@@ -7,7 +7,6 @@
 #include "Platform/Random.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace rovane {
 namespace {
@@ -16,7 +15,7 @@ constexpr int kSlowest = 50;
 constexpr int kFastest = 79;
 constexpr double kFreeRowMargin = 10;
 constexpr double kLabelInset = 5;
-constexpr double kOutlineWidth = 1.5;
+constexpr QPoint kRimOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 constexpr QColor kOutline{37, 36, 36};
 constexpr QColor kNameYellow{255, 222, 0};
 constexpr QColor kManagerRed{254, 67, 0};
@@ -25,25 +24,44 @@ QFont boldOf(int size) {
     return Fonts::bold(size);
 }
 
-/// Text drawn twice: a dark outline first, then the fill, so that it reads over any picture.
-void drawOutlined(QPainter& painter, const StyledText& runs, const QFont& font, const QColor& color,
+/// Text with a dark rim, so that it reads over any picture. The rim is the text's own shape laid around it a
+/// point each way: a few copies of a small picture, where stroking the outlines of the glyphs cost more than
+/// everything else a flying line does.
+void drawOutlined(QPixmap& picture, const StyledText& runs, const QFont& font, const QColor& color,
                   double baseline) {
-    double x = kLabelInset;
+    QImage text(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    text.setDevicePixelRatio(picture.devicePixelRatio());
+    text.fill(Qt::transparent);
     const QFontMetricsF metrics(font);
-    for (const TextRun& run : runs) {
-        if (!run.image.isNull()) {
-            const double side = metrics.height();
-            painter.drawPixmap(QRectF(x, baseline - metrics.ascent(), side, side), run.image,
-                               run.image.rect());
-            x += side;
-            continue;
+    std::vector<std::pair<QRectF, QPixmap>> images;
+    {
+        QPainter painter(&text);
+        painter.setFont(font);
+        painter.setPen(color);
+        double x = kLabelInset;
+        for (const TextRun& run : runs) {
+            if (!run.image.isNull()) {
+                const double side = metrics.height();
+                images.emplace_back(QRectF(x, baseline - metrics.ascent(), side, side), run.image);
+                x += side;
+                continue;
+            }
+            painter.drawText(QPointF(x, baseline), run.text);
+            x += metrics.horizontalAdvance(run.text);
         }
-        QPainterPath path;
-        path.addText(x, baseline, font, run.text);
-        painter.strokePath(path, QPen(kOutline, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(path, color);
-        x += metrics.horizontalAdvance(run.text);
     }
+    QImage rim = text;
+    {
+        QPainter painter(&rim);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRect(QPoint(), rim.size()), kOutline);
+    }
+    QPainter painter(&picture);
+    for (const QPoint offset : kRimOffsets)
+        painter.drawImage(offset, rim);
+    painter.drawImage(QPoint(), text);
+    for (const auto& [box, image] : images)
+        painter.drawPixmap(box, image, image.rect());
 }
 
 double outlinedWidth(const StyledText& runs, const QFont& font) {
@@ -52,6 +70,15 @@ double outlinedWidth(const StyledText& runs, const QFont& font) {
     for (const TextRun& run : runs)
         width += run.image.isNull() ? metrics.horizontalAdvance(run.text) : metrics.height();
     return width;
+}
+
+/// A transparent picture of a row, as wide as the text with room either side.
+QPixmap blankRow(double textWidth, double ratio) {
+    QPixmap picture(QSize(int(std::ceil((textWidth + 2 * kLabelInset) * ratio)),
+                          int(MPBarrageRender::kRowHeight * ratio)));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    return picture;
 }
 
 }  // namespace
@@ -99,7 +126,7 @@ void MPBarrageRender::frame() {
         waiting_.pop_front();
     if (sprites_.empty() && (waiting_.empty() || speeds_.empty()))
         ticker_.stop();
-    update();
+    FrameClock::updateWithPicture(this);
 }
 
 bool MPBarrageRender::launch(const MPBarrageDescriptor& descriptor, Duration now) {
@@ -145,31 +172,27 @@ void MPBarrageRender::paint(QPainter& painter) {
 }
 
 QPixmap MPBarrageRender::pictureOf(const MPBarrageDescriptor& descriptor) const {
-    if (descriptor.attributedText.empty())
+    const StyledText& runs = descriptor.attributedText;
+    if (runs.empty())
         return {};
-    const double ratio = devicePixelRatioF();
-    const bool outlined = descriptor.contentType == MPBarrageDescriptor::Content::OutlinedText;
     const QFont font = Fonts::regular(int(descriptor.fontSize));
-    const TextLayout layout(descriptor.attributedText, {.font = font, .color = descriptor.textColor});
-    const double textWidth =
-        outlined ? outlinedWidth(descriptor.attributedText, font) : layout.size().width();
-    QPixmap picture(QSize(int(std::ceil((textWidth + 2 * kLabelInset) * ratio)), int(kRowHeight * ratio)));
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    if (descriptor.contentType == MPBarrageDescriptor::Content::OutlinedText) {
+        QPixmap picture = blankRow(outlinedWidth(runs, font), devicePixelRatioF());
+        const QFontMetricsF metrics(font);
+        drawOutlined(picture, runs, font, descriptor.textColor,
+                     (kRowHeight - metrics.height()) / 2 + metrics.ascent());
+        return picture;
+    }
+    const TextLayout layout(runs, {.font = font, .color = descriptor.textColor});
+    QPixmap picture = blankRow(layout.size().width(), devicePixelRatioF());
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (outlined) {
-        const QFontMetricsF metrics(font);
-        drawOutlined(painter, descriptor.attributedText, font, descriptor.textColor,
-                     (kRowHeight - metrics.height()) / 2 + metrics.ascent());
-    } else {
-        const QPointF origin(kLabelInset, (kRowHeight - layout.size().height()) / 2);
-        painter.setOpacity(0.8);
-        const TextLayout shadow(descriptor.attributedText, {.font = font, .color = Qt::black});
-        shadow.draw(painter, origin + QPointF(0, 1));
-        painter.setOpacity(1);
-        layout.draw(painter, origin);
-    }
+    const QPointF origin(kLabelInset, (kRowHeight - layout.size().height()) / 2);
+    painter.setOpacity(0.8);
+    const TextLayout shadow(runs, {.font = font, .color = Qt::black});
+    shadow.draw(painter, origin + QPointF(0, 1));
+    painter.setOpacity(1);
+    layout.draw(painter, origin);
     return picture;
 }
 

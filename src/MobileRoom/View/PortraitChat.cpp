@@ -54,7 +54,7 @@ void PortraitChat::join(const RVRoomInfo& info, const QString& fromRoomId) {
     client.setBarrageDelegate(this);
     const bool open = client.connectState() != BarrageState::Closed;
     client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, [this](bool) {
+    client.loadChatRoomInfo(info.uid, this, [this](bool) {
         const ChatIdentity& identity = BarrageTool::shared().identity();
         emit followStateKnown(identity.isFollowed);
         RVCdnTool::shared().setCrrentGid(identity.userGid);

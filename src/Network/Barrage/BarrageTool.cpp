@@ -175,12 +175,18 @@ void BarrageTool::loadBarrageServerInfo(const RVRoomInfo& info) {
         barrageDelegate_->didFinshloadInfo(info);
 }
 
-void BarrageTool::loadChatRoomInfo(const QString& anchorUid, std::function<void(bool loaded)> callback) {
+void BarrageTool::loadChatRoomInfo(const QString& anchorUid, Owner owner,
+                                   std::function<void(bool loaded)> loaded) {
     identity_.anchorUid = anchorUid;
     const auto load = isTryLive_ ? LiveTool::loadTryLiveChatMsg : LiveTool::loadChatMsgWithAnchorId;
+    // The identity is the client's, and comes whoever asked; only the telling goes with the asker.
+    const auto callback = [owner = std::move(owner), loaded = std::move(loaded)](bool done) {
+        if (owner.isAlive())
+            callIfSet(loaded, done);
+    };
     const auto failed = [callback] {
         log("the chat identity did not come");
-        callIfSet(callback, false);
+        callback(false);
     };
     load(anchorUid, {
                         .owner = &chatLogin_,
@@ -195,7 +201,7 @@ void BarrageTool::loadChatRoomInfo(const QString& anchorUid, std::function<void(
                                 identity_.userRoomData = data["roomdata"].isNull()
                                                              ? std::nullopt
                                                              : std::optional(data["roomdata"].value());
-                                callIfSet(callback, true);
+                                callback(true);
                                 if (state_ == BarrageState::Closed)
                                     connectIMServer();
                             },

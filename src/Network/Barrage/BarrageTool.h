@@ -47,8 +47,9 @@ public:
 
     /// Takes the room's chat servers, in a random order.
     void loadBarrageServerInfo(const RVRoomInfo& info);
-    /// Asks the API for the viewer's chat identity, then connects if closed.
-    void loadChatRoomInfo(const QString& anchorUid, std::function<void(bool loaded)> callback);
+    /// Asks the API for the viewer's chat identity, then connects if closed. `loaded` is not called once
+    /// its owner is gone.
+    void loadChatRoomInfo(const QString& anchorUid, Owner owner, std::function<void(bool loaded)> loaded);
     void connectIMServer();
     void closeSocket();
 

@@ -6,7 +6,11 @@
 
 namespace rovane {
 
-RVSuspendPlayer::RVSuspendPlayer() : View(Qt::black) {
+RVSuspendPlayer::RVSuspendPlayer() {
+    // It paints every pixel of its own, so nothing beneath it is painted with each picture. Qt then leaves
+    // out what lies beneath even when a view around it fades, scales or clips (`View::setOpacity`), and a
+    // faded player would smear: it never lies in such a view.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName("视频");
     audioView_->hide();
     otherContainer_->setTouchPolicy(TouchPolicy::ChildrenOnly);
@@ -83,13 +87,15 @@ void RVSuspendPlayer::layoutChildren() {
 }
 
 void RVSuspendPlayer::paint(QPainter& painter) {
-    if (!player_ || audioMode_)
-        return;
-    const QImage frame = player_->currentFrame();
+    const QImage frame = player_ && !audioMode_ ? player_->currentFrame() : QImage();
+    const QRect picture = frame.isNull() ? QRect() : player_->videoRect(rect());
+    // Black only around the picture, which is written over whatever lay there.
+    for (const QRect& around : QRegion(rect()).subtracted(picture))
+        painter.fillRect(around, Qt::black);
     if (frame.isNull())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(player_->videoRect(rect()), frame);
+    painter.drawImage(picture, frame);
     if (Trace::isOn())
         tracePainted(frame);
 }

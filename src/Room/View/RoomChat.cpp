@@ -68,7 +68,7 @@ void RoomChat::join(const RVRoomInfo& info) {
     BarrageTool& client = BarrageTool::shared();
     client.setBarrageDelegate(this);
     client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, [this](bool) {
+    client.loadChatRoomInfo(info.uid, this, [this](bool) {
         emit followStateKnown(BarrageTool::shared().identity().isFollowed);
         RVCdnTool::shared().setCrrentGid(BarrageTool::shared().identity().userGid);
     });
