@@ -15,7 +15,9 @@
 #include "Support/ChatTest.h"
 #include "Ui/TextField.h"
 #include "sandbox/LagSink.h"
+#include "sandbox/routes/Routes.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace rovane {
@@ -60,6 +62,25 @@ protected:
 
     sandbox::LagSink& lagSink = sandbox.part<sandbox::LagSink>();
 };
+
+TEST_F(GameRoomTour, TheListsLineGoesOnOnlyWhenTheRoomsInformationNamesTheSameStream) {
+    launch();
+    // The list's line asks for no quality of its own, so it opens the default one, "高清".
+    for (const auto& [firstQuality, goesOn] : {std::pair{2, true}, std::pair{0, false}}) {
+        sandbox::setFirstQuality(sandbox, firstQuality);
+        server.hold("static/v2.1/room/");
+        PlayController* room = enterFromHome();
+        ASSERT_TRUE(room);
+        const QPointer<MediaPlayer> listLine = room->player()->player();
+        ASSERT_TRUE(listLine);
+        server.release("static/v2.1/room/");
+        ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+        EXPECT_EQ(listLine && room->player()->player() == listLine, goesOn) << firstQuality;
+        EXPECT_TRUE(playsFor(room->player(), 5)) << firstQuality;
+        room->closedControllerWithSuspendShow(false);
+        settle();
+    }
+}
 
 TEST_F(GameRoomTour, ATileOpensARoomThatPlaysFromItsPreloadLineAndJoinsTheChat) {
     launch();

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netdb.h>
 
 #include <cmath>
@@ -75,8 +76,10 @@ public:
         std::lock_guard lock(mutex_);
         joinEnded();
         const int ticket = nextTicket_++;
-        running_.emplace(ticket, std::thread([this, ticket, work = std::move(work)] {
+        running_.emplace(ticket, std::thread([this, ticket, work = std::move(work)]() mutable {
                              work();
+                             work = nullptr;  // the engine, unless its player still holds it
+                             giveBackFreedMemory();
                              std::lock_guard lock(mutex_);
                              ended_.push_back(std::move(running_.extract(ticket).mapped()));
                              changed_.notify_all();
@@ -96,6 +99,15 @@ public:
     }
 
 private:
+    /// A player frees megabytes of pictures and packets at its end, and the C library keeps freed memory
+    /// in its heaps for the next allocation: after a few rooms the process held 10 to 25 MB more than it
+    /// used, by chance of where each heap's free blocks lay.
+    static void giveBackFreedMemory() {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+
     void joinEnded() {
         for (std::thread& thread : ended_)
             thread.join();

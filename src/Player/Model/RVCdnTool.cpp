@@ -84,6 +84,15 @@ QString RVCdnTool::playAddress(const RVCdnsConfig& config, const QString& cdn, i
     return signedAddress(url.toString(), key, static_cast<qint64>(Clock::secondsSinceEpoch()));
 }
 
+QString RVCdnTool::unsignedAddress(const QString& address) {
+    QUrl url(address);
+    QUrlQuery query(url);
+    query.removeAllQueryItems("t");
+    query.removeAllQueryItems("sign");
+    url.setQuery(query);
+    return url.toString();
+}
+
 QString RVCdnTool::signedAddress(const QString& address, const QString& key, qint64 time) {
     QUrl url(address);
     QUrlQuery query(url);

@@ -46,6 +46,8 @@ public:
     QString playAddress(const RVCdnsConfig& config, const QString& cdn, int quality) const;
     /// `t` and `sign` for a stream address: MD5 of the key, the address's path and `t`.
     static QString signedAddress(const QString& address, const QString& key, qint64 time);
+    /// The stream that a signed address names, the same whenever it was signed.
+    static QString unsignedAddress(const QString& address);
 
 private:
     QString currentVid_;

@@ -247,6 +247,17 @@ void PlayController::loadRoomInfo() {
     if (roomConfig_.ID.isEmpty())
         return failedToEnter();
     const QString roomId = roomConfig_.ID;
+    // First of the room's requests: the picture of the room's own stream waits for this reply.
+    LiveTool::loadRoomInfoWithRoomId(
+        roomId, {
+                    .owner = &roomLoad_,
+                    .success = [this](const Json& reply) { roomInfoArrived(reply["data"]); },
+                    .error =
+                        [this](const Json&) {
+                            RVStatTool::trackEvent("load_roominfo_error", "请求直播间数据失败",
+                                                   {{"title", roomConfig_.title}});
+                        },
+                });
     if (RVGlobalObject::shared().isLogin()) {
         UserTool::recordWatch(roomId, {});
         loadFanSignStatus();
@@ -259,16 +270,6 @@ void PlayController::loadRoomInfo() {
     gifts_->loadGifts(roomConfig_, roomLoad_);
     if (roomConfig_.preloadCdn())
         preloadVideoByConfig();
-    LiveTool::loadRoomInfoWithRoomId(
-        roomId, {
-                    .owner = &roomLoad_,
-                    .success = [this](const Json& reply) { roomInfoArrived(reply["data"]); },
-                    .error =
-                        [this](const Json&) {
-                            RVStatTool::trackEvent("load_roominfo_error", "请求直播间数据失败",
-                                                   {{"title", roomConfig_.title}});
-                        },
-                });
 }
 
 void PlayController::preloadVideoByConfig() {

@@ -9,6 +9,8 @@
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
 
+#include <QScopedValueRollback>
+
 namespace rovane {
 
 RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
@@ -48,6 +50,7 @@ void RoomPlayback::playRoom(const RVRoomInfo& info) {
     if (liveModel_->chatMode)
         return;
     liveModel_->liveOrVideo = true;
+    const QScopedValueRollback keepsLoadingStream(keepsSameStream_, true);
     liveStatusDidChanged(info.status);
 }
 
@@ -95,6 +98,8 @@ void RoomPlayback::play() {
             player_.setCurrentStyle(VideoPlayer::Style::Live);
         showSelection();
         if (keepsCarriedStream_ && player_.isPlaying())
+            return;
+        if (keepsSameStream_ && isOnStream(liveModel_->getPlayUrl()))
             return;
         return setPlayerContentString(liveModel_->getPlayUrl());
     }
@@ -152,6 +157,17 @@ void RoomPlayback::backToLive() {
     stop();
     liveModel_->liveOrVideo = true;
     play();
+}
+
+bool RoomPlayback::isOnStream(const QString& address) const {
+    const MediaPlayer* player = player_.player();
+    if (!player_.isVideoLoaded() || !player || address.isEmpty())
+        return false;
+    const MediaPlayer::PlaybackState state = player->playbackState();
+    if (state == MediaPlayer::PlaybackState::Interrupted ||
+        (player->isPrepared() && state == MediaPlayer::PlaybackState::Stopped))
+        return false;
+    return RVCdnTool::unsignedAddress(player->address()) == RVCdnTool::unsignedAddress(address);
 }
 
 void RoomPlayback::setPlayerContentString(const QString& address) {

@@ -61,6 +61,8 @@ signals:
 
 private:
     void setPlayerContentString(const QString& address);
+    /// The player is opening or playing this stream, whatever its signature, and has not failed.
+    bool isOnStream(const QString& address) const;
     void showSelection();
     void onLoadType(int type);
     void onLiveFailed();
@@ -73,6 +75,8 @@ private:
     int carriedRoute_ = -1;
     int carriedQuality_ = -1;
     bool keepsCarriedStream_ = false;
+    /// While the room's information comes: the stream that the list's line opened may be the room's own.
+    bool keepsSameStream_ = false;
     /// The viewer said yes to mobile data for this room.
     bool acceptsMobileData_ = false;
 };
