@@ -118,7 +118,8 @@ TEST_F(PortraitRoomTest, SwipingFasterThanTheRepliesEndsInTheLastRoomOnTheSameCo
     EXPECT_EQ(chat.connections.size(), connections) << "the connection moved with the viewer";
     EXPECT_EQ(chat.clientsIn(kPortraitRoom), 0);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    EXPECT_EQ(MediaPlayer::runningEngines(), 1);
+    EXPECT_TRUE(waitUntil([] { return MediaPlayer::runningEngines() == 1; }))
+        << "a player of a room swiped past plays on";
     EXPECT_TRUE(room->player()->player()->address().contains(QString::number(kPortraitRoom + 3)));
 }
 
