@@ -1,14 +1,14 @@
 #include "Media/Engine/MediaEngine.h"
 
+#include "Media/Engine/EngineThreads.h"
+
 #include <QUrl>
 
 #include <arpa/inet.h>
-#include <malloc.h>
 #include <netdb.h>
 
 #include <cmath>
 #include <cstring>
-#include <map>
 
 namespace rovane::media {
 namespace {
@@ -59,75 +59,13 @@ AVPixelFormat chooseFormat(AVCodecContext* codec, const AVPixelFormat* offered) 
 
 }  // namespace
 
-// Every engine's reading thread, so that one that has ended can be joined and none outlives the program.
-class MediaEngine::Registry {
-public:
-    static Registry& shared() {
-        static Registry registry;
-        return registry;
-    }
-    ~Registry() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return running_.empty(); });
-        joinEnded();
-    }
-
-    void launch(std::function<void()> work) {
-        std::lock_guard lock(mutex_);
-        joinEnded();
-        const int ticket = nextTicket_++;
-        running_.emplace(ticket, std::thread([this, ticket, work = std::move(work)]() mutable {
-                             work();
-                             work = nullptr;  // the engine, unless its player still holds it
-                             giveBackFreedMemory();
-                             std::lock_guard lock(mutex_);
-                             ended_.push_back(std::move(running_.extract(ticket).mapped()));
-                             changed_.notify_all();
-                         }));
-    }
-
-    int running() const {
-        std::lock_guard lock(mutex_);
-        return static_cast<int>(running_.size());
-    }
-
-    bool waitUntilAllEnded(std::chrono::milliseconds limit) {
-        std::unique_lock lock(mutex_);
-        const bool done = changed_.wait_for(lock, limit, [&] { return running_.empty(); });
-        joinEnded();
-        return done;
-    }
-
-private:
-    /// A player frees megabytes of pictures and packets at its end, and the C library keeps freed memory
-    /// in its heaps for the next allocation: after a few rooms the process held 10 to 25 MB more than it
-    /// used, by chance of where each heap's free blocks lay.
-    static void giveBackFreedMemory() {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-    }
-
-    void joinEnded() {
-        for (std::thread& thread : ended_)
-            thread.join();
-        ended_.clear();
-    }
-
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::map<int, std::thread> running_;
-    std::vector<std::thread> ended_;
-    int nextTicket_ = 0;
-};
-
 std::shared_ptr<Engine> MediaEngine::start(const QString& address, const MediaOptions& options, Sink sink,
                                            bool paused) {
     static std::once_flag quiet;
     // Failures come back as events; the library's own log would only repeat them.
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
     std::shared_ptr<MediaEngine> engine(new MediaEngine(address, options, std::move(sink), paused));
-    Registry::shared().launch([engine] { engine->run(); });
+    EngineThreads::shared().launch([engine] { engine->run(); });
     return engine;
 }
 
@@ -137,11 +75,11 @@ MediaEngine::MediaEngine(const QString& address, const MediaOptions& options, Si
 MediaEngine::~MediaEngine() = default;
 
 int MediaEngine::running() {
-    return Registry::shared().running();
+    return EngineThreads::shared().running();
 }
 
 bool MediaEngine::waitUntilAllEnded(std::chrono::milliseconds limit) {
-    return Registry::shared().waitUntilAllEnded(limit);
+    return EngineThreads::shared().waitUntilAllEnded(limit);
 }
 
 void MediaEngine::close() {

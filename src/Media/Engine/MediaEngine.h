@@ -41,8 +41,6 @@ private:
         CodecContext codec;
         AVRational timeBase{};
     };
-    class Registry;
-
     MediaEngine(const QString& address, const MediaOptions& options, Sink sink, bool paused);
 
     void run();
