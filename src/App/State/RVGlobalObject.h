@@ -7,7 +7,7 @@
 
 namespace rovane {
 
-/// The application-wide state: who is signed in, which room is open, and the settings.
+/// The application-wide state: who is signed in, and the settings. The room that is open is `CurrentRoom`.
 class RVGlobalObject : public QObject, public Service<RVGlobalObject> {
 public:
     /// Loads the settings and the stored user.
@@ -16,9 +16,6 @@ public:
     /// After a sign-out it is empty but for the last account and password.
     RVUser user;
     RVPlayerSettings playerSettings;
-    /// The room that is being entered or watched.
-    std::optional<RVRoomConfig> roomConfig;
-    std::shared_ptr<RVRoomInfo> roomInfo;
     /// Whether requests for codes and password sign-ins go through the captcha.
     bool isCaptchaVerify = true;
     /// Whether this is the first start of this version.

@@ -1,5 +1,6 @@
 #include "Room/View/RoomChat.h"
 
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/ChatListView.h"
@@ -10,7 +11,6 @@
 #include "Gift/Model/RVFireTool.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
-#include "Player/Model/RVCdnTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
@@ -54,24 +54,7 @@ void RoomChat::turned(bool landscape) {
 }
 
 RoomChat::~RoomChat() {
-    leave();
-}
-
-void RoomChat::prepare() {
-    BarrageTool& client = BarrageTool::shared();
-    client.reset();
-    client.setBarrageDelegate(this);
-    RVGlobalObject::shared().user.colorBrgInfo.crrMsgAddCnt = 0;
-}
-
-void RoomChat::join(const RVRoomInfo& info) {
-    BarrageTool& client = BarrageTool::shared();
-    client.setBarrageDelegate(this);
-    client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, this, [this](bool) {
-        emit followStateKnown(BarrageTool::shared().identity().isFollowed);
-        RVCdnTool::shared().setCrrentGid(BarrageTool::shared().identity().userGid);
-    });
+    stopListening();
 }
 
 void RoomChat::stopListening() {
@@ -81,16 +64,6 @@ void RoomChat::stopListening() {
 
 void RoomChat::listen() {
     BarrageTool::shared().setBarrageDelegate(this);
-}
-
-void RoomChat::leave() {
-    BarrageTool& client = BarrageTool::shared();
-    if (client.barrageDelegate() != this)
-        return;
-    client.closeSocket();
-    client.reset();
-    client.setBarrageDelegate(nullptr);
-    RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
 }
 
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
@@ -173,7 +146,7 @@ void RoomChat::didRecivedFirework(const QJsonObject& command) {
 }
 
 void RoomChat::didRecieveSafePayMsg(const QJsonObject&) {
-    if (const std::optional<RVRoomConfig>& room = RVGlobalObject::shared().roomConfig)
+    if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
         RVSafePayController::present(room->ID);
     emit spendingHeldBack();
 }

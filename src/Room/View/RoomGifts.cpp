@@ -1,5 +1,6 @@
 #include "Room/View/RoomGifts.h"
 
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
@@ -17,9 +18,9 @@ RoomGifts::RoomGifts(MPGiftView& panel, Room room) : panel_(panel), room_(room) 
     panel_.goRecharge = [this] { goRecharge(); };
 }
 
-void RoomGifts::loadGifts(const RVRoomConfig& room, Lifetime& owner) {
+void RoomGifts::loadGifts(const RVRoomConfig& room, Owner owner) {
     LiveTool::loadLiveGift(room.ID, {
-                                        .owner = &owner,
+                                        .owner = owner,
                                         .success =
                                             [this, gender = room.gender](const Json& reply) {
                                                 giftList_ = listOf<RVGiftModel>(reply["data"]);
@@ -55,7 +56,7 @@ void RoomGifts::sendGiftIndex(int index, int count) {
     RVGlobalObject& global = RVGlobalObject::shared();
     if (chat.connectState() != BarrageState::SignedIn)
         return CommonFunc::showTip("尚未连接聊天服");
-    if (global.roomInfo && global.roomInfo->uid == global.user.uid)
+    if (const RVRoomInfo* room = CurrentRoom::shared().info(); room && room->uid == global.user.uid)
         return CommonFunc::showTip("不能给自己的直播间送礼");
     if (index < 0 || index >= countOf(giftList_))
         return;
