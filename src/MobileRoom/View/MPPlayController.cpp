@@ -1,12 +1,10 @@
 #include "MobileRoom/View/MPPlayController.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
-#include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Chat/View/VideoInputView.h"
@@ -26,15 +24,14 @@
 #include "MobileRoom/View/MPBottomBar.h"
 #include "MobileRoom/View/MPContentView.h"
 #include "MobileRoom/View/PortraitChat.h"
+#include "MobileRoom/View/PortraitMoreMenu.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
-#include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomFanSign.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
-#include "Room/View/Portrait/MPMoreView.h"
 #include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPVistorView.h"
 #include "Room/View/RVSuspendWindow.h"
@@ -47,14 +44,6 @@ namespace rovane {
 namespace {
 
 constexpr auto kPageName = "美拍直播间";
-/// The mute list opens this far from the top.
-constexpr int kBlockListTop = 260;
-
-bool chatSignedIn() {
-    return RVGlobalObject::shared().isLogin() &&
-           BarrageTool::shared().connectState() == BarrageState::SignedIn;
-}
-
 }  // namespace
 
 MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
@@ -72,6 +61,7 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     session_ = std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
                                              RoomSession::Rules{.keepsChatOpen = true});
     chat_ = std::make_unique<PortraitChat>(*barrageView(), *likeView(), *playback_, *session_);
+    moreMenu_ = std::make_unique<PortraitMoreMenu>(*layout_, *playback_, *session_);
     session_->listenWith(*chat_);
     connectSession();
     connectContent();
@@ -84,7 +74,8 @@ void MPPlayController::connectSession() {
     connect(session_.get(), &RoomSession::infoArrived, this, &MPPlayController::roomInfoArrived);
     connect(session_.get(), &RoomSession::infoFailed, this,
             [this] { player()->showMessage("加载失败\n请检查网络状态"); });
-    connect(session_.get(), &RoomSession::leaveWanted, this, [this] { closedControllerWithSuspendShow(false); });
+    connect(session_.get(), &RoomSession::leaveWanted, this,
+            [this] { closedControllerWithSuspendShow(false); });
     connect(session_.get(), &RoomSession::followStateKnown, this, &MPPlayController::updateFollowState);
 }
 
@@ -99,7 +90,7 @@ void MPPlayController::connectContent() {
     });
     connect(layout_->closeButton(), &Button::clicked, this,
             [this] { closedControllerWithSuspendShow(true); });
-    connect(contentView(), &MPContentView::bottomBarMoreClick, this, &MPPlayController::bottomBarMoreClick);
+    connect(contentView(), &MPContentView::bottomBarMoreClick, moreMenu_.get(), &PortraitMoreMenu::open);
     connectPanels();
     connectFireworks();
     connect(chat_.get(), &PortraitChat::giftGiven, this, [this](const QJsonObject& command) {
@@ -113,11 +104,6 @@ void MPPlayController::connectContent() {
         if (event != MPPlayer::Prepared)
             return;
         layout_->openVideoButton()->setVisible(player()->playerView()->isAudioMode());
-        // With background play the lock screen tells what plays from the start, not only once in the
-        // background.
-        const RVRoomInfo* room = CurrentRoom::shared().info();
-        if (RVGlobalObject::shared().isAppBackPlay() && room)
-            room->updateAppBackgroundAudioInfo();
     });
     connect(player(), &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView()->bottomBar()->updatePortraitVideo(!landscape); });
@@ -159,10 +145,6 @@ void MPPlayController::observe() {
     connect(&notifications, &Notifications::userSignIn, this, &MPPlayController::reloadForNewViewer);
     connect(&notifications, &Notifications::userSignOut, this, &MPPlayController::reloadForNewViewer);
     Device& device = Device::shared();
-    connect(&device, &Device::networkChanged, this, [this](NetworkKind network) {
-        if (network == NetworkKind::Mobile)
-            playback_->mobileNetworkCame();
-    });
     connect(&device, &Device::enteredBackground, this, &MPPlayController::appDidEnterBackground);
     connect(&device, &Device::enteredForeground, this, [this] {
         chat_->listen();
@@ -229,7 +211,7 @@ void MPPlayController::reloadForNewViewer() {
 
 void MPPlayController::cleanData() {
     delayedLoad_.stop();
-    tigerTimer_.stop();
+    moreMenu_->stopCountdown();
     layout_->showRoomControls(false);
     playback_->clear();
     barrageView()->cleanup();
@@ -261,7 +243,7 @@ void MPPlayController::connectPanels() {
     });
     connect(layout_->rankButton(), &Button::clicked, this, &MPPlayController::showRankView);
     connect(chat_.get(), &PortraitChat::vistorCame, layout_->vistorView(), &MPVistorView::didRecivedVistor);
-    connect(chat_.get(), &PortraitChat::chatSignedIn, this, &MPPlayController::startTigerTimer);
+    connect(chat_.get(), &PortraitChat::chatSignedIn, moreMenu_.get(), &PortraitMoreMenu::startCountdown);
 }
 
 void MPPlayController::connectFireworks() {
@@ -309,19 +291,19 @@ void MPPlayController::followClick(bool follow) {
     const auto restore = [this] { updateFollowState(BarrageTool::shared().identity().isFollowed); };
     const auto request = follow ? UserTool::followUser : UserTool::unfollowUser;
     request(roomInfo()->uid, {
-                                .owner = session_->load(),
-                                .success =
-                                    [this, follow](const Json&) {
-                                        BarrageTool::shared().setIsFollowed(follow);
-                                        updateFollowState(follow);
-                                    },
-                                .error =
-                                    [restore](const Json& reply) {
-                                        CommonFunc::showAlert(reply["message"].safeString());
-                                        restore();
-                                    },
-                                .failure = restore,
-                            });
+                                 .owner = session_->load(),
+                                 .success =
+                                     [this, follow](const Json&) {
+                                         BarrageTool::shared().setIsFollowed(follow);
+                                         updateFollowState(follow);
+                                     },
+                                 .error =
+                                     [restore](const Json& reply) {
+                                         CommonFunc::showAlert(reply["message"].safeString());
+                                         restore();
+                                     },
+                                 .failure = restore,
+                             });
 }
 
 void MPPlayController::showAnchorInfo() {
@@ -350,7 +332,9 @@ void MPPlayController::showAnchorInfo() {
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
     connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, [this] {
         session_->signAsFan(
-            [](qint64 coins) { Prompter::shared().showHud(RoomFanSign::signedInText(coins), HudType::Success); },
+            [](qint64 coins) {
+                Prompter::shared().showHud(RoomFanSign::signedInText(coins), HudType::Success);
+            },
             {});
     });
 }
@@ -362,78 +346,6 @@ void MPPlayController::showRankView() {
     push(std::make_unique<MPRankController>(roomInfo()->fansTitle, roomInfo()->ID));
 }
 
-void MPPlayController::bottomBarMoreClick() {
-    if (!moreView())
-        connect(&layout_->openMoreView(), &MPMoreView::clickMPMoreType, this,
-                &MPPlayController::clickMPMoreType);
-    MPMoreView* menu = moreView();
-    menu->updateAudioMode(player()->playerView()->isAudioMode());
-    menu->showBlockIcon(RVBlockUserViewController::viewerManages());
-    menu->raise();
-    menu->show(true, true);
-    // The entries exist once the opened menu is laid out.
-    menu->layoutNow();
-    if (chatSignedIn())
-        showTigerState();
-}
-
-void MPPlayController::startTigerTimer() {
-    if (!RVGlobalObject::shared().isLogin())
-        return;
-    const int left = RVGlobalObject::shared().user.lotteryInfo.lefttime;
-    if (left > 0 && moreView())
-        moreView()->updateTigerTime(left);
-    if (chatSignedIn() && left > 0 && !tigerTimer_.isActive())
-        tigerTimer_.startRepeating(1s, [this] { tigerUpdate(); });
-}
-
-void MPPlayController::tigerUpdate() {
-    // Time away from the chat does not count.
-    if (!chatSignedIn())
-        return;
-    if (!RVGlobalObject::shared().user.lotteryInfo.countDown())
-        tigerTimer_.stop();
-    if (moreView())
-        showTigerState();
-}
-
-void MPPlayController::showTigerState() {
-    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
-    moreView()->updateTigerChance(lottery.chance);
-    moreView()->updateTigerTime(lottery.lefttime);
-}
-
-void MPPlayController::clickMPMoreType(int entry) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    switch (entry) {
-    case MPMoreCell::Mode:
-        // Over mobile data the picture waits for the viewer's answer, with the menu still open.
-        if (!playback_->switchAudioMode())
-            return;
-        break;
-    case MPMoreCell::Block:
-        showBlockUserList();
-        break;
-    case MPMoreCell::Tiger:
-        if (global.isLogin())
-            Router::shared().open(Destination::SlotMachine);
-        else
-            Router::shared().showLoginGate("你还没有登录");
-        break;
-    case MPMoreCell::Task:
-        if (global.isLogin())
-            Router::shared().open(Destination::TaskCentre);
-        else
-            Router::shared().showLoginGate("请先登录");
-        break;
-    }
-    moreView()->show(false, true);
-}
-
-void MPPlayController::showBlockUserList() {
-    RVBlockUserViewController::showForViewer(roomConfig().ID, {width(), height() - kBlockListTop});
-}
-
 void MPPlayController::loadRoomInfo() {
     delayedLoad_.stop();
     const RVRoomConfig& room = roomConfig();
@@ -441,28 +353,15 @@ void MPPlayController::loadRoomInfo() {
     if (room.ID.isEmpty())
         return;
     contentView()->bottomBar()->updatePortraitVideo(room.verscr);
-    if (RVGlobalObject::shared().isLogin())
-        loadSignedInState();
+    if (RVGlobalObject::shared().isLogin()) {
+        UserTool::getUserInfo({});
+        moreMenu_->loadLottery();
+    }
     gifts_->loadGifts(room, session_->load());
     if (room.preloadCdn()) {
         session_->preloadInfo();
         playback_->playRoom(session_->knownInfo());
     }
-}
-
-void MPPlayController::loadSignedInState() {
-    UserTool::getUserInfo({});
-    LiveTool::getLotteryInfo(roomConfig().ID, {
-                                                  .owner = session_->load(),
-                                                  .success =
-                                                      [this](const Json& reply) {
-                                                          if (!reply["data"].isObject())
-                                                              return;
-                                                          RVGlobalObject::shared().user.lotteryInfo =
-                                                              RVLotteryInfo::fromJson(reply["data"]);
-                                                          startTigerTimer();
-                                                      },
-                                              });
 }
 
 void MPPlayController::roomInfoArrived(const Json& data) {
@@ -476,11 +375,8 @@ void MPPlayController::roomInfoArrived(const Json& data) {
 
 void MPPlayController::appDidEnterBackground() {
     chat_->stopListening();
-    if (RVGlobalObject::shared().isAppBackPlay() && player()->isPlaying()) {
-        if (roomInfo())
-            roomInfo()->updateAppBackgroundAudioInfo();
+    if (session_->playsInBackground())
         return;
-    }
     cleanData();
     // Nothing that was asked for comes while away: the room loads anew on the way back.
     session_->enter(roomConfig());

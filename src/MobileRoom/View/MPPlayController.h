@@ -10,6 +10,7 @@ namespace rovane {
 
 class MPAnchorInfoController;
 class PortraitChat;
+class PortraitMoreMenu;
 class PortraitPlayback;
 class Popup;
 class RoomGifts;
@@ -71,7 +72,6 @@ private:
     /// The room at `index_` becomes the session's; `carried` is what came with the mini player's stream.
     void enterRoom(std::optional<RVRoomInfo> carried = {});
     void loadRoomInfo();
-    void loadSignedInState();
     void roomInfoArrived(const Json& data);
     void resetPreloadView();
     void cleanData();
@@ -88,20 +88,12 @@ private:
     void updateFollowState(bool followed);
     void showAnchorInfo();
     void showRankView();
-    void bottomBarMoreClick();
-    /// The countdown to the next free slot-machine chance runs while the viewer watches signed in to chat.
-    void startTigerTimer();
-    void tigerUpdate();
-    void showTigerState();
-    void clickMPMoreType(int entry);
-    void showBlockUserList();
     int previousIndex() const;
     int nextIndex() const;
 
     const std::vector<RVRoomConfig> configs_;
     int index_;
     Timer delayedLoad_;
-    Timer tigerTimer_;
     std::unique_ptr<PortraitLayout> layout_;
     /// The anchor's card while it is shown.
     QPointer<MPAnchorInfoController> anchorInfoController_;
@@ -111,6 +103,7 @@ private:
     std::unique_ptr<PortraitPlayback> playback_;
     std::unique_ptr<RoomSession> session_;
     std::unique_ptr<PortraitChat> chat_;
+    std::unique_ptr<PortraitMoreMenu> moreMenu_;
     std::unique_ptr<RoomGifts> gifts_;
 };
 

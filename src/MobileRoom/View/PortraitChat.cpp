@@ -11,8 +11,8 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
-#include "Room/Model/RoomSession.h"
 #include "Room/Model/RoomChatRules.h"
+#include "Room/Model/RoomSession.h"
 
 namespace rovane {
 namespace {

@@ -20,7 +20,8 @@ class PortraitChat : public QObject, public RVBarrageDelegate {
 
 public:
     /// The greeting of each room that the session enters is shown once more, on the next sign-in.
-    PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback, const RoomSession& session);
+    PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback,
+                 const RoomSession& session);
     ~PortraitChat() override;
 
     /// While the app is in the background the room hears nothing of its chat.

@@ -173,11 +173,18 @@ void RoomSession::leaveChat() {
     RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
 }
 
+bool RoomSession::playsInBackground() const {
+    if (!RVGlobalObject::shared().isAppBackPlay() || !player_.isPlaying())
+        return false;
+    if (info_)
+        info_->updateAppBackgroundAudioInfo();
+    return true;
+}
+
 void RoomSession::leave(std::optional<RoomHandOver> toMiniPlayer) {
     if (left_)
         return;
-    const bool handsOver =
-        toMiniPlayer && player_.isPlaying() && !RVGlobalObject::shared().suspendClosed();
+    const bool handsOver = toMiniPlayer && player_.isPlaying() && !RVGlobalObject::shared().suspendClosed();
     if (handsOver) {
         toMiniPlayer->roomInfo = knownInfo();
         miniPlayer_.takeOver(player_, std::move(*toMiniPlayer));

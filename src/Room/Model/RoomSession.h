@@ -63,6 +63,10 @@ public:
     /// Only a fan of the anchor can have signed in as one.
     void forgetFanSign();
 
+    /// Whether the stream goes on while the app is in the background, as the viewer may choose; the lock
+    /// screen then tells what plays.
+    bool playsInBackground() const;
+
     /// Leaves the room. With `toMiniPlayer`, a stream that plays goes on in the mini player, unless the
     /// viewer switched that off; otherwise the stream ends.
     void leave(std::optional<RoomHandOver> toMiniPlayer);

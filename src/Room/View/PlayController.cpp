@@ -6,13 +6,11 @@
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
-#include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
-#include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
@@ -26,9 +24,9 @@
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFansSignController.h"
-#include "Room/View/RVFollowPop.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
+#include "Room/View/RoomMoreMenu.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
 #include "Ui/Pager.h"
@@ -39,7 +37,6 @@ namespace {
 constexpr auto kPageName = "游戏直播间";
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
-constexpr auto kPartnerGameId = "13";
 
 }  // namespace
 
@@ -124,6 +121,9 @@ void PlayController::addBottom() {
     chat_ = std::make_unique<RoomChat>(*barrageView(), *player(), *playback_);
     session_->listenWith(*chat_);
     gifts_ = std::make_unique<RoomGifts>(*giftView());
+    moreMenu_ = std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *playback_,
+                                               *gifts_, *session_);
+    connect(moreMenu_.get(), &RoomMoreMenu::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
     giftView()->changeNameSeccessReConnect = [this](const QString&) { session_->rejoinChat(); };
     connect(chat_.get(), &RoomChat::giftGiven, this, [this](const QJsonObject& command) {
         layout_->giftEffects()->addGiftEffect(command, true);
@@ -142,9 +142,9 @@ void PlayController::addBottom() {
         if (kind == RVKeyboardView::Kind::Gift)
             gifts_->controlGiftClick(true);
         else if (kind == RVKeyboardView::Kind::More)
-            refreshMorePanel();
+            moreMenu_->refresh();
     });
-    connect(layout_->keyboard(), &RVKeyboardView::otherType, this, &PlayController::moreItemChosen);
+    connect(layout_->keyboard(), &RVKeyboardView::otherType, moreMenu_.get(), &RoomMoreMenu::chosen);
     connect(chat_.get(), &RoomChat::liveInfoWanted, this,
             [this] { playback_->showLiveInfo(session_->knownInfo()); });
     connect(player(), &VideoPlayer::videoPlayerGiftClick, this, [this] { gifts_->controlGiftClick(false); });
@@ -164,7 +164,6 @@ void PlayController::addBottom() {
     });
     connect(header(), &RVPlayHeader::signBtnClick, this, &PlayController::signBtnClick);
     connect(anchorView(), &VARizoAnchorView::updateFollowState, this, &PlayController::updateFollowState);
-    connect(anchorView(), &VARizoAnchorView::showLiveNotice, this, &PlayController::showLiveNotice);
     connect(anchorView(), &VARizoAnchorView::videoItemClick, this, &PlayController::videoItemClick);
     connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
@@ -184,8 +183,8 @@ void PlayController::viewDidLoad() {
         watch5Timer_.stop();
         reloadPlayItem(session_->config());
     });
-    connect(&notifications, &Notifications::userSignOut, this, [this] { reloadPlayItem(session_->config()); });
-    connect(&notifications, &Notifications::settingDidChange, playback_.get(), &RoomPlayback::settingsChanged);
+    connect(&notifications, &Notifications::userSignOut, this,
+            [this] { reloadPlayItem(session_->config()); });
     connect(&notifications, &Notifications::needLogin, this,
             [] { Router::shared().showLoginGate("您还未登录"); });
     connect(&notifications, &Notifications::needBind, this, [this] {
@@ -193,10 +192,6 @@ void PlayController::viewDidLoad() {
                                 [] { Router::shared().open(Destination::BindPhone); });
     });
     Device& device = Device::shared();
-    connect(&device, &Device::networkChanged, this, [this](NetworkKind network) {
-        if (network == NetworkKind::Mobile)
-            playback_->mobileNetworkCame();
-    });
     connect(&device, &Device::enteredBackground, this, &PlayController::appDidEnterBackground);
     connect(&device, &Device::enteredForeground, this, [this] {
         chat_->listen();
@@ -228,9 +223,11 @@ void PlayController::layoutChildren() {
 void PlayController::connectSession() {
     connect(session_.get(), &RoomSession::infoArrived, this, &PlayController::roomInfoArrived);
     connect(session_.get(), &RoomSession::infoFailed, this, [this] {
-        RVStatTool::trackEvent("load_roominfo_error", "请求直播间数据失败", {{"title", session_->config().title}});
+        RVStatTool::trackEvent("load_roominfo_error", "请求直播间数据失败",
+                               {{"title", session_->config().title}});
     });
-    connect(session_.get(), &RoomSession::leaveWanted, this, [this] { closedControllerWithSuspendShow(false); });
+    connect(session_.get(), &RoomSession::leaveWanted, this,
+            [this] { closedControllerWithSuspendShow(false); });
     connect(session_.get(), &RoomSession::followStateKnown, this, &PlayController::updateFollowState);
     connect(session_.get(), &RoomSession::fanSignedChanged, this,
             [this](bool signedToday) { header()->setIsSigned(signedToday); });
@@ -253,7 +250,8 @@ void PlayController::loadRoomInfo() {
 
 void PlayController::roomInfoArrived(const Json& data) {
     const RVRoomInfo& info = *session_->info();
-    RVStatTool::liveStartEvent("live_play", info.gameName, {{"title", info.title}, {"anchor", info.nickname}});
+    RVStatTool::liveStartEvent("live_play", info.gameName,
+                               {{"title", info.title}, {"anchor", info.nickname}});
     playback_->playRoom(info);
     anchorView()->setModel(info);
     keywordRain()->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
@@ -269,12 +267,8 @@ void PlayController::appDidEnterBackground() {
     if (playback_->playsRecording())
         return player()->pause();
     chat_->stopListening();
-    if (RVGlobalObject::shared().isAppBackPlay() && player()->isPlaying()) {
-        if (const RVRoomInfo* info = session_->info())
-            info->updateAppBackgroundAudioInfo();
-        return;
-    }
-    playback_->stop();
+    if (!session_->playsInBackground())
+        playback_->stop();
 }
 
 void PlayController::reloadPlayItem(const RVRoomConfig& config) {
@@ -314,26 +308,6 @@ void PlayController::fanSignIn() {
     session_->signAsFan(
         [](qint64 coins) { CommonFunc::showHudTips(RoomFanSign::signedInText(coins), HudType::Success); },
         [] { CommonFunc::showAlert("您已在该房间签到过了~"); });
-}
-
-void PlayController::showLiveNotice() {
-    RVFollowPop::show([this](bool reminded) {
-        if (!reminded)
-            return;
-        // The card goes at once; what the viewer is told waits for the platform's answer.
-        UserTool::bbNotifySwitchWithRoomid(
-            BarrageTool::shared().identity().userRoomId, true,
-            {
-                .owner = session_->load(),
-                .success =
-                    [](const Json&) {
-                        if (!DeviceTool::isAllowedNotification())
-                            return DeviceTool::showSettingNotificationAlert();
-                        CommonFunc::showHudTips("主播开播时将会给您发送通知", HudType::Success);
-                    },
-                .error = [](const Json& reply) { CommonFunc::showAlert(reply["message"].safeString()); },
-            });
-    });
 }
 
 void PlayController::createChangeView() {
@@ -388,59 +362,11 @@ void PlayController::showGuideReading() {
     setNeedsLayout();
 }
 
-void PlayController::refreshMorePanel() {
-    RVStatTool::trackEvent("gamelive_keyboard_more");
-    RVMoreView* panel = layout_->keyboard()->moreView();
-    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
-    if (RVGlobalObject::shared().isLogin()) {
-        panel->setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
-        panel->setTimeHideWithType(RVMoreView::SlotMachine, lottery.lefttime < 1);
-        panel->setTimeRemainWithType(RVMoreView::SlotMachine, lottery.lefttime);
-    } else {
-        panel->setTimeHideWithType(RVMoreView::SlotMachine, true);
-    }
-    const bool managesMutes = RVBlockUserViewController::viewerManages();
-    // The partner game's entry belongs to its own rooms.
-    panel->setIconHidden(!playback_->liveModel() || playback_->liveModel()->gameId() != kPartnerGameId,
-                         RVMoreView::PartnerGift);
-    panel->setIconHidden(!managesMutes, RVMoreView::MuteList);
-}
-
-void PlayController::moreItemChosen(int item) {
-    switch (item) {
-    case RVMoreView::SlotMachine:
-        RVStatTool::trackEvent("gamelive_keyboard_tiger");
-        return Router::shared().open(Destination::SlotMachine);
-    case RVMoreView::TaskCentre:
-        if (!RVGlobalObject::shared().isLogin())
-            return Router::shared().showLoginGate("你还未登陆");
-        return Router::shared().open(Destination::TaskCentre);
-    case RVMoreView::ChatMode:
-        RVStatTool::trackEvent("live_chat_mode");
-        return changeVideoOrChatMode();
-    case RVMoreView::Settings:
-        return Router::shared().open(Destination::Settings);
-    case RVMoreView::Recharge:
-        RVStatTool::trackEvent("gamelive_recharge");
-        return gifts_->goRecharge();
-    case RVMoreView::MuteList:
-        return showBlockUserList();
-    default:
-        // The partner game's entries come with that game.
-        return Router::shared().open(Destination::PartnerGame);
-    }
-}
-
 void PlayController::changeVideoOrChatMode() {
     const bool chatMode = !playback_->isChatMode();
     playback_->setChatMode(chatMode);
     layout_->keyboard()->moreView()->setChatMode(!chatMode);
     layoutNow();
-}
-
-void PlayController::showBlockUserList() {
-    RVBlockUserViewController::showForViewer(session_->config().ID,
-                                             {width(), height() - player()->geometry().bottom() - 1});
 }
 
 void PlayController::closedControllerWithSuspendShow(bool suspendShow) {

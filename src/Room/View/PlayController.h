@@ -12,6 +12,7 @@ namespace rovane {
 
 class GuideReadingView;
 class RVChangeRoomView;
+class RoomMoreMenu;
 struct RVSuspend;
 
 /// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
@@ -71,18 +72,13 @@ private:
     void updateFollowState(bool followed);
     void signBtnClick();
     void fanSignIn();
-    void showLiveNotice();
     void createChangeView();
     void itemSelect(int index);
     void videoItemClick(const RVVideoInfo& video);
     void showVideoToLiveAlert();
     /// On the first room ever entered, the rank tab is pointed out.
     void showGuideReading();
-    /// The more panel shows what this viewer may use in this room.
-    void refreshMorePanel();
-    void moreItemChosen(int item);
     void changeVideoOrChatMode();
-    void showBlockUserList();
 
     Timer watch5Timer_;
     std::unique_ptr<RoomLayout> layout_;
@@ -93,6 +89,7 @@ private:
     RVChangeRoomView* changeRoomView_ = nullptr;
     QPointer<GuideReadingView> readingView_;
     std::unique_ptr<RoomGifts> gifts_;
+    std::unique_ptr<RoomMoreMenu> moreMenu_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;
     bool barItemCanSelect_ = true;

@@ -2,6 +2,7 @@
 
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/Formats.h"
+#include "Common/Model/Notifications.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Player/Model/RVCdnTool.h"
@@ -36,6 +37,11 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
         RVGlobalObject::shared().playerSettings.hardDecode = hardDecode;
         play();
     });
+    connect(&Device::shared(), &Device::networkChanged, this, [this](NetworkKind network) {
+        if (network == NetworkKind::Mobile)
+            mobileNetworkCame();
+    });
+    connect(&Notifications::shared(), &Notifications::settingDidChange, this, &RoomPlayback::settingsChanged);
 }
 
 void RoomPlayback::playRoom(const RVRoomInfo& info) {
