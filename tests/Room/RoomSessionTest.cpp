@@ -39,10 +39,14 @@ protected:
     RoomSessionTest() {
         launch();
         session.listenWith(listener);
-        connect(&session, &RoomSession::infoArrived, &session,
-                [this] { arrived.append(session.info()->ID); });
+        QObject::connect(&session, &RoomSession::infoArrived, &session,
+                         [this] { arrived.append(session.info()->ID); });
     }
-    ~RoomSessionTest() override { quit(); }
+    ~RoomSessionTest() override {
+        // The session leaves while the application it reports to is still there.
+        session.leave(std::nullopt);
+        quit();
+    }
 
     static bool joined() {
         return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
@@ -95,7 +99,7 @@ TEST_F(RoomSessionTest, LeavingClearsTheCurrentRoomClosesTheChatAndHandsOverOnly
         room.loadInfo();
         ASSERT_TRUE(joined()) << leaving.name;
         int changes = 0;
-        connect(&CurrentRoom::shared(), &CurrentRoom::changed, &room, [&changes] { ++changes; });
+        QObject::connect(&CurrentRoom::shared(), &CurrentRoom::changed, &room, [&changes] { ++changes; });
         RVGlobalObject::shared().setSuspendClosed(leaving.switchedOff);
         roomPlayer.playing = leaving.playing;
 
@@ -116,10 +120,10 @@ TEST_F(RoomSessionTest, LeavingClearsTheCurrentRoomClosesTheChatAndHandsOverOnly
 
 TEST_F(RoomSessionTest, ARoomWithoutANumberAsksToBeLeftOnceTheViewerIsTold) {
     int leaveWanted = 0;
-    connect(&session, &RoomSession::leaveWanted, &session, [&leaveWanted] { ++leaveWanted; });
+    QObject::connect(&session, &RoomSession::leaveWanted, &session, [&leaveWanted] { ++leaveWanted; });
     session.enter({});
     session.loadInfo();
-    drain();
+    settle();
     EXPECT_FALSE(session.info());
     EXPECT_EQ(leaveWanted, 0);
     tap("确定");
