@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "Account/View/RVCaptchaVerify.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
@@ -20,8 +21,8 @@ constexpr int kShortestPhone = 4;
 constexpr int kShortestPassword = 6;
 constexpr Duration kCloseDelay = 1s;
 
-RVUser& user() {
-    return RVGlobalObject::shared().user;
+const RVUser& user() {
+    return RVSession::shared().user();
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
             UserTool::commitVerifyInfoWith(user().bindMobile, countryCode(), verifyCodeTF_->text(),
                                            request([this](const Json&) {
                                                showMessage("验证成功");
-                                               user().istrust = true;
+                                               RVSession::shared().updateUser([](RVUser& user) { user.istrust = true; });
                                                Clock::after(kCloseDelay, this, [this] { goBack(); });
                                            }));
         },
@@ -163,7 +164,7 @@ void RVThreeBindingController::sendCode() {
     if (phoneNumTF_->text().size() < kShortestPhone)
         return CommonFunc::showTip("请填写正确的手机号", this);
     verityBtn_->setEnabled(false);
-    if (!RVGlobalObject::shared().isCaptchaVerify)
+    if (!RVGlobalObject::shared().isCaptchaVerify())
         return sendCode(std::nullopt);
     // A captcha that is closed or cannot load sent no code, so the button is offered again.
     const auto giveBack = [this] { verityBtn_->setEnabled(true); };
@@ -209,9 +210,8 @@ void RVThreeBindingController::regist() {
     const QString mobile = phoneNumTF_->text();
     UserTool::addThreePartLoginAccount(countryCode(), mobile, codeTF_->text(), vertCodeTF_->text(),
                                        request([this, mobile](const Json&) {
-                                           RVGlobalObject& global = RVGlobalObject::shared();
-                                           global.user.bindMobile = mobile;
-                                           global.saveData();
+                                           RVSession::shared().updateUser(
+                                               [&mobile](RVUser& user) { user.bindMobile = mobile; });
                                            goBack();
                                        }));
 }

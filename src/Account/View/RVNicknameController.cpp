@@ -1,7 +1,7 @@
 #include "Account/View/RVNicknameController.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Ui/PageStack.h"
 
 namespace rovane {
@@ -28,9 +28,7 @@ void NicknameForm::save() {
         return showMessage("请输入昵称");
     showBusy("正在保存...");
     UserTool::userEdit({{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
-                           RVGlobalObject& global = RVGlobalObject::shared();
-                           global.user.nickname = nickname;
-                           global.saveData();
+                           RVSession::shared().updateUser([&nickname](RVUser& user) { user.nickname = nickname; });
                            showMessage("修改成功");
                            Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
                        }));
@@ -40,7 +38,7 @@ RVNicknameController::RVNicknameController() : NicknameForm("设置昵称", {}) 
 
 void RVNicknameController::setIconUrl(const QString& address) {
     avatar_->show();
-    avatar_->downloadImage(address.isEmpty() ? RVGlobalObject::shared().user.avatar : address,
+    avatar_->downloadImage(address.isEmpty() ? RVSession::shared().user().avatar : address,
                            "default_avatar");
     form()->setNeedsLayout();
 }
@@ -60,7 +58,7 @@ void RVNicknameController::nicknameSaved(const QString&) {
 }
 
 RVUserNickNameController::RVUserNickNameController()
-    : NicknameForm("修改昵称", RVGlobalObject::shared().user.nickname) {}
+    : NicknameForm("修改昵称", RVSession::shared().user().nickname) {}
 
 void RVUserNickNameController::nicknameSaved(const QString& nickname) {
     callIfSet(changeNameSuccess, nickname);

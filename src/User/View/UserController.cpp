@@ -5,6 +5,7 @@
 #include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVNicknameController.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
 #include "Common/View/SettingRow.h"
 #include "Platform/ImagePicker.h"
@@ -20,8 +21,8 @@ constexpr int kLargestUpload = 720;
 constexpr int kJpegQuality = 80;
 enum Gender { Unknown = 0, Female = 1, Male = 2 };
 
-RVUser& user() {
-    return RVGlobalObject::shared().user;
+const RVUser& user() {
+    return RVSession::shared().user();
 }
 
 QString genderText(int gender) {
@@ -118,9 +119,8 @@ void UserController::uploadAvatar(const QImage& picture) {
             .owner = this,
             .success =
                 [this](const Json& reply) {
-                    RVGlobalObject& global = RVGlobalObject::shared();
-                    global.user.avatar = reply["data"]["avatarUrl"].safeString();
-                    global.saveData();
+                    RVSession::shared().updateUser(
+                        [&reply](RVUser& user) { user.avatar = reply["data"]["avatarUrl"].safeString(); });
                     CommonFunc::showMessage("头像已更新", this);
                     reloadRows();
                 },
@@ -138,9 +138,8 @@ void UserController::chooseGender() {
                                    .owner = this,
                                    .success =
                                        [this, gender](const Json&) {
-                                           RVGlobalObject& global = RVGlobalObject::shared();
-                                           global.user.gender = gender;
-                                           global.saveData();
+                                           RVSession::shared().updateUser(
+                                               [gender](RVUser& user) { user.gender = gender; });
                                            reloadRows();
                                        },
                                    .error =
@@ -164,7 +163,7 @@ void UserController::openAccountPage() {
 void UserController::signOut() {
     UserTool::logout({.owner = &RVGlobalObject::shared()});
     OtherLoginTool::logout();
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     leave();
 }
 
