@@ -469,8 +469,7 @@ TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCosts
     settle();
     ASSERT_TRUE(inSight<RVSafePayController>());
     EXPECT_EQ(viewer.gold, gold);
-    EXPECT_EQ(RVSession::shared().user().rich.gold.count, gold)
-        << "the balance lowered at sending is back";
+    EXPECT_EQ(RVSession::shared().user().rich.gold.count, gold) << "the balance lowered at sending is back";
 
     viewer.spendingVerified = true;
     const QJsonObject passed{{"cmdid", "notebcheck"},

@@ -203,8 +203,9 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
         UserTool::bindEmailWithEmail(email, code,
                                      request(
                                          [this, email](const Json&) {
-                                             RVSession::shared().updateUser(
-                                                 [&email](RVUser& user) { user.bindEmail = maskedAddress(email); });
+                                             RVSession::shared().updateUser([&email](RVUser& user) {
+                                                 user.bindEmail = maskedAddress(email);
+                                             });
                                              showHud("绑定成功");
                                              Clock::after(kNextStepDelay, this, [this] {
                                                  PageStack* pages = stack();

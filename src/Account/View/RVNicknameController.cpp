@@ -27,19 +27,19 @@ void NicknameForm::save() {
     if (nickname.trimmed().isEmpty())
         return showMessage("请输入昵称");
     showBusy("正在保存...");
-    UserTool::userEdit({{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
-                           RVSession::shared().updateUser([&nickname](RVUser& user) { user.nickname = nickname; });
-                           showMessage("修改成功");
-                           Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
-                       }));
+    UserTool::userEdit(
+        {{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
+            RVSession::shared().updateUser([&nickname](RVUser& user) { user.nickname = nickname; });
+            showMessage("修改成功");
+            Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
+        }));
 }
 
 RVNicknameController::RVNicknameController() : NicknameForm("设置昵称", {}) {}
 
 void RVNicknameController::setIconUrl(const QString& address) {
     avatar_->show();
-    avatar_->downloadImage(address.isEmpty() ? RVSession::shared().user().avatar : address,
-                           "default_avatar");
+    avatar_->downloadImage(address.isEmpty() ? RVSession::shared().user().avatar : address, "default_avatar");
     form()->setNeedsLayout();
 }
 

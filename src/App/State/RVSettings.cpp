@@ -44,9 +44,9 @@ void RVSettings::setBarrageConfig(const RVBarrageConfig& config) {
 void RVSettings::saveLocalConfig() const {
     RVDBManager& store = RVDBManager::shared();
     store.putDict(playerSettings_.toJson(), kPlayerSettings, Table::User);
-    store.putDict(QJsonObject{{"warnNoWifi", playerSettings_.warnNoWifi},
-                              {"hardDecode", playerSettings_.hardDecode}},
-                  kOtherConfig, Table::User);
+    store.putDict(
+        QJsonObject{{"warnNoWifi", playerSettings_.warnNoWifi}, {"hardDecode", playerSettings_.hardDecode}},
+        kOtherConfig, Table::User);
 }
 
 bool RVSettings::suspendClosed() const {
@@ -97,8 +97,6 @@ std::optional<qint64> RVSettings::storedNumber(const QString& id) const {
 }
 
 void RVSettings::storeNumber(const QString& id, qint64 value) {
-    if (storedNumber(id) == value)
-        return;
     RVDBManager::shared().putNumber(value, id, Table::Device);
     emit deviceSettingChanged(id);
 }

@@ -12,7 +12,7 @@ namespace rovane {
 /// A switch or a number of this device's settings, stored under its id. The feature that uses one
 /// declares it, with the value it has until it is first changed.
 template <class T>
-    requires std::is_integral_v<T> || std::is_enum_v<T>
+requires std::is_integral_v<T> || std::is_enum_v<T>
 struct DeviceSetting {
     const char* id;
     T firstValue;
@@ -37,8 +37,9 @@ public:
     }
     /// Stores the value and signals `deviceSettingChanged`, unless the setting has it already.
     template <class T>
-    void setValue(const DeviceSetting<T>& setting, T value) {
-        storeNumber(setting.id, static_cast<qint64>(value));
+    void setValue(const DeviceSetting<T>& setting, T newValue) {
+        if (value(setting) != newValue)
+            storeNumber(setting.id, static_cast<qint64>(newValue));
     }
 
     /// Whether the mini player is switched off.

@@ -84,9 +84,8 @@ RVSettingBarrageVC::RVSettingBarrageVC()
     slider_->setValue(config().alpha);
     slider_->setTrackColor(Colors::pageBackground);
     slider_->setThumbPicture("ic_toumingdu");
-    connect(switch_, &Switch::toggled, this, [](bool on) {
-        changeConfig([on](RVBarrageConfig& changed) { changed.closed = !on; });
-    });
+    connect(switch_, &Switch::toggled, this,
+            [](bool on) { changeConfig([on](RVBarrageConfig& changed) { changed.closed = !on; }); });
     connect(slider_, &Slider::moved, this, [this](double value) {
         percentage_->setText(percentOf(value));
         QColor faded = Colors::accent;
@@ -99,11 +98,12 @@ RVSettingBarrageVC::RVSettingBarrageVC()
     });
     connect(sizeBar_, &RVCustomTabBar::selectItemWithIndex, this, [this](int index) {
         preview_->setTextFont(Fonts::regular(kPreviewSizes[index]));
-        changeConfig([index](RVBarrageConfig& changed) { changed.sizeType = RVBarrageConfig::Size(2 - index); });
+        changeConfig(
+            [index](RVBarrageConfig& changed) { changed.sizeType = RVBarrageConfig::Size(2 - index); });
     });
-    connect(positionBar_, &RVCustomTabBar::selectItemWithIndex, this,
-            [](int index) {
-        changeConfig([index](RVBarrageConfig& changed) { changed.posType = RVBarrageConfig::Position(index); });
+    connect(positionBar_, &RVCustomTabBar::selectItemWithIndex, this, [](int index) {
+        changeConfig(
+            [index](RVBarrageConfig& changed) { changed.posType = RVBarrageConfig::Position(index); });
     });
 }
 

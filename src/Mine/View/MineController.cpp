@@ -201,7 +201,7 @@ void MineController::setSections() {
             .selected =
                 [](int) {
                     Router::shared().open(RVSession::shared().isLogin() ? Destination::Profile
-                                                                             : Destination::SignIn);
+                                                                        : Destination::SignIn);
                 },
         },
         {
@@ -219,7 +219,7 @@ void MineController::setSections() {
                 [](int) {
                     RVStatTool::trackEvent("mine_startlive");
                     Router::shared().open(RVSession::shared().isLogin() ? Destination::GoLive
-                                                                             : Destination::SignIn);
+                                                                        : Destination::SignIn);
                 },
         },
         {
@@ -232,13 +232,13 @@ void MineController::setSections() {
             .cellsAt =
                 [this, rows](int row) {
                     if (row == 2) {
-                        return cellsOf<MineWatchHistoryCell>([this, rows](MineWatchHistoryCell& cell,
-                                                                          int at) {
-                            cell.setRow(rows[at]);
-                            cell.setData(RVSession::shared().isLogin() ? tableModel_.watchHistoryList
-                                                                            : std::vector<WatchHistory>{});
-                            cell.roomTapped = openRoom;
-                        });
+                        return cellsOf<MineWatchHistoryCell>(
+                            [this, rows](MineWatchHistoryCell& cell, int at) {
+                                cell.setRow(rows[at]);
+                                cell.setData(RVSession::shared().isLogin() ? tableModel_.watchHistoryList
+                                                                           : std::vector<WatchHistory>{});
+                                cell.roomTapped = openRoom;
+                            });
                     }
                     return cellsOf<MineCell>([rows](MineCell& cell, int at) {
                         cell.setRow(rows[at]);

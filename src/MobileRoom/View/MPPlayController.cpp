@@ -54,8 +54,7 @@ constexpr auto kPageName = "美拍直播间";
 constexpr int kBlockListTop = 260;
 
 bool chatSignedIn() {
-    return RVSession::shared().isLogin() &&
-           BarrageTool::shared().connectState() == BarrageState::SignedIn;
+    return RVSession::shared().isLogin() && BarrageTool::shared().connectState() == BarrageState::SignedIn;
 }
 
 }  // namespace
@@ -500,7 +499,8 @@ void MPPlayController::loadSignedInState() {
                                                  if (!reply["data"].isObject())
                                                      return;
                                                  RVSession::shared().updateUser([&reply](RVUser& user) {
-                                                     user.lotteryInfo = RVLotteryInfo::fromJson(reply["data"]);
+                                                     user.lotteryInfo =
+                                                         RVLotteryInfo::fromJson(reply["data"]);
                                                  });
                                                  startTigerTimer();
                                              },

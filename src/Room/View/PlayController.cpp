@@ -84,7 +84,8 @@ void PlayController::makePlayer(std::unique_ptr<RVSuspend> carried) {
     RVBarrageConfig opened = settings.playerSettings().barrageConfig;
     opened.closed = false;
     settings.setBarrageConfig(opened);
-    const VideoPlayerConfig config{.barrageConfig = opened, .hardDecode = settings.playerSettings().hardDecode};
+    const VideoPlayerConfig config{.barrageConfig = opened,
+                                   .hardDecode = settings.playerSettings().hardDecode};
     std::unique_ptr<RVSuspendPlayer> carriedView;
     if (carried && carried->playerView) {
         carriedView = std::move(carried->playerView);
@@ -110,9 +111,8 @@ void PlayController::connectPlayer() {
             return VideoPlayerTool::toFullScreen(fullScreen);
         CommonFunc::showTip("正在加载");
     });
-    connect(player(), &VideoPlayer::barrageConfigChanged, this, [](const RVBarrageConfig& config) {
-        RVSettings::shared().setBarrageConfig(config);
-    });
+    connect(player(), &VideoPlayer::barrageConfigChanged, this,
+            [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
     connect(player(), &VideoPlayer::videoPlayerShareClick, this, [] {
         RVStatTool::trackEvent("gamelive_share");
         Router::shared().open(Destination::Share);

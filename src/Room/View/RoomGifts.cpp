@@ -133,8 +133,9 @@ void RoomGifts::fireIndex(int index) {
 }
 
 void RoomGifts::lower(CoinType type, qint64 amount) {
-    RVSession::shared().updateUser(
-        [type, amount](RVUser& user) { (type == CoinType::Gold ? user.rich.gold : user.rich.coin).count -= amount; });
+    RVSession::shared().updateUser([type, amount](RVUser& user) {
+        (type == CoinType::Gold ? user.rich.gold : user.rich.coin).count -= amount;
+    });
     panel_.updateRich();
 }
 

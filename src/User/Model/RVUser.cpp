@@ -147,11 +147,11 @@ void RVUser::userRichUpdate(const Callbacks& callbacks) {
     RVSession& session = RVSession::shared();
     if (!session.isLogin())
         return;
-    UserTool::getUserRich(
-        callbacks.precededBy(&session, [&session, token = session.user().token](const Json& reply) {
-            if (session.user().token == token)
-                session.updateUser([&reply](RVUser& user) { user.rich = RVUserRich::fromJson(reply["data"]); });
-        }));
+    UserTool::getUserRich(callbacks.precededBy(&session, [&session,
+                                                          token = session.user().token](const Json& reply) {
+        if (session.user().token == token)
+            session.updateUser([&reply](RVUser& user) { user.rich = RVUserRich::fromJson(reply["data"]); });
+    }));
 }
 
 }  // namespace rovane

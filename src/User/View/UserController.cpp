@@ -133,21 +133,21 @@ void UserController::uploadAvatar(const QImage& picture) {
 void UserController::chooseGender() {
     const auto choose = [this](Gender gender) {
         return [this, gender] {
-            UserTool::userEdit({{"gender", static_cast<int>(gender)}},
-                               {
-                                   .owner = this,
-                                   .success =
-                                       [this, gender](const Json&) {
-                                           RVSession::shared().updateUser(
-                                               [gender](RVUser& user) { user.gender = gender; });
-                                           reloadRows();
-                                       },
-                                   .error =
-                                       [this](const Json& reply) {
-                                           CommonFunc::showMessage(reply["message"].safeString(), this);
-                                       },
-                                   .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
-                               });
+            UserTool::userEdit(
+                {{"gender", static_cast<int>(gender)}},
+                {
+                    .owner = this,
+                    .success =
+                        [this, gender](const Json&) {
+                            RVSession::shared().updateUser([gender](RVUser& user) { user.gender = gender; });
+                            reloadRows();
+                        },
+                    .error =
+                        [this](const Json& reply) {
+                            CommonFunc::showMessage(reply["message"].safeString(), this);
+                        },
+                    .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
+                });
         };
     };
     ActionSheet::show("性别", {{"男", choose(Male)}, {"女", choose(Female)}});
