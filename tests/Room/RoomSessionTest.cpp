@@ -1,5 +1,5 @@
 #include "App/State/CurrentRoom.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "Player/Model/RoomPlayer.h"
 #include "Player/View/RVSuspendPlayer.h"
 #include "Room/Model/RoomSession.h"
@@ -100,7 +100,7 @@ TEST_F(RoomSessionTest, LeavingClearsTheCurrentRoomClosesTheChatAndHandsOverOnly
         ASSERT_TRUE(joined()) << leaving.name;
         int changes = 0;
         QObject::connect(&CurrentRoom::shared(), &CurrentRoom::changed, &room, [&changes] { ++changes; });
-        RVGlobalObject::shared().setSuspendClosed(leaving.switchedOff);
+        RVSettings::shared().setSuspendClosed(leaving.switchedOff);
         roomPlayer.playing = leaving.playing;
 
         room.leave(leaving.toMiniPlayer ? std::optional(RoomHandOver{.line = 2}) : std::nullopt);

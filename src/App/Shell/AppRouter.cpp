@@ -7,6 +7,7 @@
 #include "App/Shell/MainController.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/View/RVSettingBarrageVC.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
@@ -47,11 +48,11 @@ void AppRouter::open(Destination destination) {
     case Destination::SignIn:
         return top->present(std::make_unique<RVLoginViewController>());
     case Destination::Profile:
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return top->present(std::make_unique<RVLoginViewController>());
         return top->push(std::make_unique<UserController>());
     case Destination::BindPhone:
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return top->present(std::make_unique<RVLoginViewController>());
         return top->present(bindingPageForUser());
     case Destination::Rankings:

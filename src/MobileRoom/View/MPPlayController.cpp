@@ -1,7 +1,7 @@
 #include "MobileRoom/View/MPPlayController.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -237,7 +237,7 @@ void MPPlayController::connectPanels() {
     connect(anchorHeader(), &MPAnchorHeader::anchorHeaderAvatarClick, this,
             &MPPlayController::showAnchorInfo);
     connect(anchorHeader(), &MPAnchorHeader::anchorHeaderFocusClick, this, [this](bool follow) {
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return Router::shared().showLoginGate("还未登录");
         followClick(follow);
     });
@@ -317,7 +317,7 @@ void MPPlayController::showAnchorInfo() {
     anchorInfoController_ = card;
     connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
             [this, card = QPointer(card)](bool follow) {
-                if (!RVGlobalObject::shared().isLogin()) {
+                if (!RVSession::shared().isLogin()) {
                     if (card)
                         card->backgroundTap();
                     return Router::shared().showLoginGate("还未登录");
@@ -353,7 +353,7 @@ void MPPlayController::loadRoomInfo() {
     if (room.ID.isEmpty())
         return;
     contentView()->bottomBar()->updatePortraitVideo(room.verscr);
-    if (RVGlobalObject::shared().isLogin()) {
+    if (RVSession::shared().isLogin()) {
         UserTool::getUserInfo({});
         moreMenu_->loadLottery();
     }

@@ -1,6 +1,6 @@
 #include "MobileRoom/View/PortraitMoreMenu.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Common/Model/Router.h"
 #include "MobileRoom/View/PortraitLayout.h"
@@ -19,8 +19,7 @@ namespace {
 constexpr int kBlockListTop = 260;
 
 bool chatSignedIn() {
-    return RVGlobalObject::shared().isLogin() &&
-           BarrageTool::shared().connectState() == BarrageState::SignedIn;
+    return RVSession::shared().isLogin() && BarrageTool::shared().connectState() == BarrageState::SignedIn;
 }
 
 }  // namespace
@@ -48,23 +47,25 @@ void PortraitMoreMenu::open() {
 }
 
 void PortraitMoreMenu::loadLottery() {
-    LiveTool::getLotteryInfo(session_.config().ID, {
-                                                       .owner = session_.load(),
-                                                       .success =
-                                                           [this](const Json& reply) {
-                                                               if (!reply["data"].isObject())
-                                                                   return;
-                                                               RVGlobalObject::shared().user.lotteryInfo =
-                                                                   RVLotteryInfo::fromJson(reply["data"]);
-                                                               startCountdown();
-                                                           },
-                                                   });
+    LiveTool::getLotteryInfo(session_.config().ID,
+                             {
+                                 .owner = session_.load(),
+                                 .success =
+                                     [this](const Json& reply) {
+                                         if (!reply["data"].isObject())
+                                             return;
+                                         RVSession::shared().updateUser([&reply](RVUser& user) {
+                                             user.lotteryInfo = RVLotteryInfo::fromJson(reply["data"]);
+                                         });
+                                         startCountdown();
+                                     },
+                             });
 }
 
 void PortraitMoreMenu::startCountdown() {
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return;
-    const int left = RVGlobalObject::shared().user.lotteryInfo.lefttime;
+    const int left = RVSession::shared().user().lotteryInfo.lefttime;
     if (left > 0 && menu())
         menu()->updateTigerTime(left);
     if (chatSignedIn() && left > 0 && !countdown_.isActive())
@@ -75,20 +76,22 @@ void PortraitMoreMenu::tick() {
     // Time away from the chat does not count.
     if (!chatSignedIn())
         return;
-    if (!RVGlobalObject::shared().user.lotteryInfo.countDown())
+    bool earnsMore = true;
+    RVSession::shared().updateUser([&earnsMore](RVUser& user) { earnsMore = user.lotteryInfo.countDown(); });
+    if (!earnsMore)
         countdown_.stop();
     if (menu())
         showLottery();
 }
 
 void PortraitMoreMenu::showLottery() {
-    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
+    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
     menu()->updateTigerChance(lottery.chance);
     menu()->updateTigerTime(lottery.lefttime);
 }
 
 void PortraitMoreMenu::chosen(int entry) {
-    const bool signedIn = RVGlobalObject::shared().isLogin();
+    const bool signedIn = RVSession::shared().isLogin();
     switch (entry) {
     case MPMoreCell::Mode:
         // Over mobile data the picture waits for the viewer's answer, with the menu still open.

@@ -1,11 +1,12 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 
 #include "App/State/CurrentRoom.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
 
@@ -73,7 +74,7 @@ QString PortraitPlayback::playUrl() const {
 
 bool PortraitPlayback::mobileDataUnagreed() const {
     return Device::shared().network() == NetworkKind::Mobile &&
-           RVGlobalObject::shared().playerSettings.warnNoWifi && !hide4gTip_;
+           RVSettings::shared().playerSettings().warnNoWifi && !hide4gTip_;
 }
 
 bool PortraitPlayback::asksBeforeMobileData() const {
@@ -129,7 +130,7 @@ void PortraitPlayback::playerEvent(int event) {
         // With background play the lock screen tells what plays from the start, not only once in the
         // background.
         if (const RVRoomInfo* room = CurrentRoom::shared().info();
-            room && RVGlobalObject::shared().isAppBackPlay())
+            room && RVSettings::shared().isAppBackPlay())
             room->updateAppBackgroundAudioInfo();
         return RVStatTool::trackPrepareDuration();
     case MPPlayer::FirstFrame:

@@ -2,12 +2,14 @@
 
 #include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Prompter.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Network/LAG/LagReportTool.h"
+#include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RoomPlayer.h"
 #include "Room/Model/LiveTool.h"
@@ -65,7 +67,7 @@ void RoomSession::loadInfo(const QString& chatMovesFrom) {
                                                      .error = [this](const Json&) { emit infoFailed(); },
                                                      .failure = [this] { emit infoFailed(); },
                                                  });
-    if (RVGlobalObject::shared().isLogin())
+    if (RVSession::shared().isLogin())
         loadSignedInState();
 }
 
@@ -120,7 +122,7 @@ void RoomSession::resetChat() {
     BarrageTool& client = BarrageTool::shared();
     client.reset();
     client.setBarrageDelegate(chat_);
-    RVGlobalObject::shared().user.colorBrgInfo.crrMsgAddCnt = 0;
+    RVSession::shared().updateUser([](RVUser& user) { user.colorBrgInfo.crrMsgAddCnt = 0; });
     emit chatReset();
 }
 
@@ -170,11 +172,11 @@ void RoomSession::leaveChat() {
     client.closeSocket();
     client.reset();
     client.setBarrageDelegate(nullptr);
-    RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
+    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
 bool RoomSession::playsInBackground() const {
-    if (!RVGlobalObject::shared().isAppBackPlay() || !player_.isPlaying())
+    if (!RVSettings::shared().isAppBackPlay() || !player_.isPlaying())
         return false;
     if (info_)
         info_->updateAppBackgroundAudioInfo();
@@ -184,7 +186,7 @@ bool RoomSession::playsInBackground() const {
 void RoomSession::leave(std::optional<RoomHandOver> toMiniPlayer) {
     if (left_)
         return;
-    const bool handsOver = toMiniPlayer && player_.isPlaying() && !RVGlobalObject::shared().suspendClosed();
+    const bool handsOver = toMiniPlayer && player_.isPlaying() && !RVSettings::shared().suspendClosed();
     if (handsOver) {
         toMiniPlayer->roomInfo = knownInfo();
         miniPlayer_.takeOver(player_, std::move(*toMiniPlayer));

@@ -2,7 +2,8 @@
 
 #include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -64,10 +65,12 @@ void PlayController::warmUp(View& root) {
 
 void PlayController::makePlayer(RVSuspend* carried) {
     // Every room starts with the flying lines on, and the setting follows.
-    RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
-    settings.barrageConfig.closed = false;
-    const VideoPlayerConfig config{.barrageConfig = settings.barrageConfig,
-                                   .hardDecode = settings.hardDecode};
+    RVSettings& settings = RVSettings::shared();
+    RVBarrageConfig opened = settings.playerSettings().barrageConfig;
+    opened.closed = false;
+    settings.setBarrageConfig(opened);
+    const VideoPlayerConfig config{.barrageConfig = opened,
+                                   .hardDecode = settings.playerSettings().hardDecode};
     layout_ = std::make_unique<RoomLayout>(*this, carried ? std::move(carried->playerView) : nullptr, config);
     playback_ = std::make_unique<RoomPlayback>(*player());
     if (carried)
@@ -91,10 +94,8 @@ void PlayController::connectPlayer() {
             return VideoPlayerTool::toFullScreen(fullScreen);
         CommonFunc::showTip("正在加载");
     });
-    connect(player(), &VideoPlayer::barrageConfigChanged, this, [](const RVBarrageConfig& config) {
-        RVGlobalObject::shared().playerSettings.barrageConfig = config;
-        RVGlobalObject::shared().saveData();
-    });
+    connect(player(), &VideoPlayer::barrageConfigChanged, this,
+            [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
     connect(player(), &VideoPlayer::videoPlayerShareClick, this, [] {
         RVStatTool::trackEvent("gamelive_share");
         Router::shared().open(Destination::Share);
@@ -295,7 +296,7 @@ void PlayController::signBtnClick() {
 
 void PlayController::fanSignIn() {
     RVStatTool::trackEvent("gamelive_signature");
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return Router::shared().showLoginGate("你还没有登录");
     if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
         return RVFansSignController::show([this] {

@@ -1,6 +1,6 @@
 #include "Room/View/RoomMoreMenu.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVMoreView.h"
 #include "Common/Model/RVStatTool.h"
@@ -23,8 +23,8 @@ RoomMoreMenu::RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, const R
 
 void RoomMoreMenu::refresh() {
     RVStatTool::trackEvent("gamelive_keyboard_more");
-    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
-    if (RVGlobalObject::shared().isLogin()) {
+    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    if (RVSession::shared().isLogin()) {
         panel_.setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
         panel_.setTimeHideWithType(RVMoreView::SlotMachine, lottery.lefttime < 1);
         panel_.setTimeRemainWithType(RVMoreView::SlotMachine, lottery.lefttime);
@@ -44,7 +44,7 @@ void RoomMoreMenu::chosen(int item) {
         RVStatTool::trackEvent("gamelive_keyboard_tiger");
         return Router::shared().open(Destination::SlotMachine);
     case RVMoreView::TaskCentre:
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return Router::shared().showLoginGate("你还未登陆");
         return Router::shared().open(Destination::TaskCentre);
     case RVMoreView::ChatMode:

@@ -1,6 +1,8 @@
 #include "Room/View/RoomPlayback.h"
 
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -25,8 +27,7 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
         play();
     });
     connect(&player, &VideoPlayer::videoPlayerMobileIgnoreClick, this, [this] {
-        RVGlobalObject::shared().playerSettings.warnNoWifi = false;
-        RVGlobalObject::shared().saveData();
+        RVSettings::shared().setWarnNoWifi(false);
         selectNormalQuality();
     });
     connect(&player, &VideoPlayer::videoPlayerHardOpenClick, this, [this](bool hardDecode) {
@@ -34,7 +35,7 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
             return;
         liveModel_->chatMode = false;
         liveModel_->liveOrVideo = true;
-        RVGlobalObject::shared().playerSettings.hardDecode = hardDecode;
+        RVSettings::shared().setHardDecode(hardDecode);
         play();
     });
     connect(&Device::shared(), &Device::networkChanged, this, [this](NetworkKind network) {
@@ -99,7 +100,7 @@ void RoomPlayback::play() {
     if (!liveModel_ || liveModel_->chatMode)
         return;
     if (liveModel_->liveOrVideo) {
-        liveModel_->hardDecode = RVGlobalObject::shared().playerSettings.hardDecode;
+        liveModel_->hardDecode = RVSettings::shared().playerSettings().hardDecode;
         player_.setCurrentUseSoftDecode(!liveModel_->hardDecode);
         player_.liveControl()->setTitleString(liveModel_->title());
         if (player_.currentStyle() != VideoPlayer::Style::Live)
@@ -184,7 +185,7 @@ void RoomPlayback::setPlayerContentString(const QString& address) {
     if (network == NetworkKind::None)
         return player_.showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
     if (network == NetworkKind::Mobile && !acceptsMobileData_ &&
-        RVGlobalObject::shared().playerSettings.warnNoWifi)
+        RVSettings::shared().playerSettings().warnNoWifi)
         return player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
     player_.setContentString(address);
 }
@@ -247,7 +248,7 @@ void RoomPlayback::onLiveFailed() {
 void RoomPlayback::onLineChosen(int route, int quality) {
     if (!liveModel_)
         return;
-    if (!RVGlobalObject::shared().isLogin() && quality < liveModel_->selectedQuality) {
+    if (!RVSession::shared().isLogin() && quality < liveModel_->selectedQuality) {
         player_.lineView()->show(false, true);
         emit signInWanted("还未登录！登录后享受更高清画质哦~");
         return;
@@ -263,7 +264,7 @@ void RoomPlayback::onLineChosen(int route, int quality) {
 }
 
 void RoomPlayback::mobileNetworkCame() {
-    if (acceptsMobileData_ || !RVGlobalObject::shared().playerSettings.warnNoWifi || !liveModel_ ||
+    if (acceptsMobileData_ || !RVSettings::shared().playerSettings().warnNoWifi || !liveModel_ ||
         liveModel_->chatMode)
         return;
     stop();
@@ -287,7 +288,7 @@ void RoomPlayback::switchTo(int quality) {
     liveModel_->liveOrVideo = true;
     liveModel_->retryCount = 0;
     keepsCarriedStream_ = false;
-    RVGlobalObject::shared().playerSettings.hardDecode = false;
+    RVSettings::shared().setHardDecode(false);
     const QString cdn = liveModel_->cdn();
     const int cdnIndex = RVCdnTool::cdnIndexWithCdn(cdn);
     BarrageTool::shared().sendCdnCommand(cdnIndex, quality, iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
@@ -295,7 +296,7 @@ void RoomPlayback::switchTo(int quality) {
 }
 
 void RoomPlayback::remindGuest() {
-    if (VARizoRouteTool::isTipLoginInPlayToday() || RVGlobalObject::shared().isLogin() || !liveModel_ ||
+    if (VARizoRouteTool::isTipLoginInPlayToday() || RVSession::shared().isLogin() || !liveModel_ ||
         !liveModel_->isMultiDecode() || !isLive() || !player_.isVideoLoaded())
         return;
     VARizoRouteTool::markTipLoginInPlay();
@@ -305,7 +306,7 @@ void RoomPlayback::remindGuest() {
 }
 
 void RoomPlayback::settingsChanged() {
-    const RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
+    const RVPlayerSettings& settings = RVSettings::shared().playerSettings();
     if (isLive() && liveModel_->hardDecode != settings.hardDecode) {
         if (player_.isVideoLoaded())
             stop();
