@@ -91,7 +91,12 @@ void PortraitMoreMenu::showLottery() {
 }
 
 void PortraitMoreMenu::chosen(int entry) {
-    const bool signedIn = RVSession::shared().isLogin();
+    const auto openSignedIn = [](Destination page, const QString& reason) {
+        if (RVSession::shared().isLogin())
+            Router::shared().open(page);
+        else
+            Router::shared().showLoginGate(reason);
+    };
     switch (entry) {
     case MPMoreCell::Mode:
         // Over mobile data the picture waits for the viewer's answer, with the menu still open.
@@ -105,16 +110,10 @@ void PortraitMoreMenu::chosen(int entry) {
         break;
     }
     case MPMoreCell::Tiger:
-        if (signedIn)
-            Router::shared().open(Destination::SlotMachine);
-        else
-            Router::shared().showLoginGate("你还没有登录");
+        openSignedIn(Destination::SlotMachine, "你还没有登录");
         break;
     case MPMoreCell::Task:
-        if (signedIn)
-            Router::shared().open(Destination::TaskCentre);
-        else
-            Router::shared().showLoginGate("请先登录");
+        openSignedIn(Destination::TaskCentre, "请先登录");
         break;
     }
     menu()->show(false, true);
