@@ -1,6 +1,7 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Room/Model/LiveTool.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Support/AppTest.h"
 #include "sandbox/DemoData.h"
 

@@ -51,8 +51,8 @@ TEST(IncludeCyclesTest, SeparateCyclesAreNamedApartAndATreeHasNone) {
     writeTree(root, {
                         {"App/State/Global.h", {"User/Model/User.h"}},
                         {"User/Model/User.h", {"App/State/Global.h"}},
-                        {"Chat/Model/Line.h", {"Common/Model/Json.h"}},
-                        {"Common/Model/Json.h", {"Chat/Model/Line.h"}},
+                        {"Chat/Model/Line.h", {"Records/Json.h"}},
+                        {"Records/Json.h", {"Chat/Model/Line.h"}},
                         {"Home/Model/Tab.h", {"User/Model/User.h", "Chat/Model/Line.h"}},
                     });
     EXPECT_EQ(IncludeGraph::read(QDir(root.path()), inCore).cycles().size(), 2);

@@ -87,6 +87,16 @@ void getUserRich(const Callbacks& callbacks) {
     ApiRequest::get("user/rich.get").withSid().send(callbacks);
 }
 
+void userRichUpdate(const Callbacks& callbacks) {
+    RVGlobalObject& global = RVGlobalObject::shared();
+    if (!global.isLogin())
+        return;
+    getUserRich(callbacks.precededBy(&global, [&global, token = global.user.token](const Json& reply) {
+        if (global.user.token == token)
+            global.user.rich = RVUserRich::fromJson(reply["data"]);
+    }));
+}
+
 void userEdit(const Parameters& fields, const Callbacks& callbacks) {
     ApiRequest::post("user/user.edit").withSidInPath().with(fields).send(callbacks);
 }

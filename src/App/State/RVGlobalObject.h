@@ -2,8 +2,8 @@
 
 #include "App/State/RVPlayerSettings.h"
 #include "Platform/Device.h"
-#include "Room/Model/RVRoomInfo.h"
-#include "User/Model/RVUser.h"
+#include "Records/RVRoomInfo.h"
+#include "Records/RVUser.h"
 
 namespace rovane {
 

@@ -487,7 +487,7 @@ void MPPlayController::loadSignedInState() {
     const QString roomId = roomConfig().ID;
     UserTool::recordWatch(roomId, {});
     UserTool::getUserInfo({});
-    RVUser::userRichUpdate();
+    UserTool::userRichUpdate();
     RoomFanSign::loadStatus(roomId, &roomLoad_, [this](bool signedToday) { fansSigned_ = signedToday; });
     LiveTool::getLotteryInfo(roomId, {
                                          .owner = &roomLoad_,

@@ -3,7 +3,7 @@
 #include "MobileRoom/View/PortraitLayout.h"
 #include "Platform/Clock.h"
 #include "Platform/Owner.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 #include "Ui/Page.h"
 
 namespace rovane {

@@ -17,6 +17,7 @@
 #include "Common/Model/Router.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
+#include "Message/Model/RVPushManager.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Player/Model/RVCdnTool.h"
@@ -262,7 +263,7 @@ void PlayController::loadRoomInfo() {
         UserTool::recordWatch(roomId, {});
         loadFanSignStatus();
     }
-    RVUser::userRichUpdate();
+    UserTool::userRichUpdate();
     if (!playback_->liveModel()) {
         player()->setCurrentStyle(VideoPlayer::Style::Live);
         player()->liveControl()->setTitleString(roomConfig_.title);
@@ -401,7 +402,7 @@ void PlayController::showLiveNotice() {
         if (!reminded)
             return;
         // The card goes at once; what the viewer is told waits for the platform's answer.
-        UserTool::bbNotifySwitchWithRoomid(
+        RVPushManager::bbNotifySwitchWithRoomid(
             BarrageTool::shared().identity().userRoomId, true,
             {
                 .owner = &roomLoad_,

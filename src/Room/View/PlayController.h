@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Clock.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 #include "Room/View/RoomChat.h"
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomLayout.h"

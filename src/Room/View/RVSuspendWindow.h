@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Player/View/RVSuspendPlayer.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 #include "Ui/Animation.h"
 
 namespace rovane {

@@ -1,5 +1,6 @@
 #include "Room/View/RoomGifts.h"
 
+#include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
@@ -85,7 +86,7 @@ bool RoomGifts::send(const KeptGift& kept) {
 }
 
 void RoomGifts::giftHeldBack() {
-    RVUser::userRichUpdate();
+    UserTool::userRichUpdate();
 }
 
 void RoomGifts::giftEchoed(const QJsonObject& command) {

@@ -31,3 +31,11 @@ void showUserBlockRoomAlert() {
 }
 
 }  // namespace rovane::BlackRoomTool
+
+namespace rovane {
+
+bool isHiddenFromLists(const QString& roomId) {
+    return !RVGlobalObject::shared().isReviewed() && BlackRoomTool::hasRoomID(roomId);
+}
+
+}  // namespace rovane

@@ -1,7 +1,4 @@
-#include "User/Model/RVUser.h"
-
-#include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "Records/RVUser.h"
 
 namespace rovane {
 namespace {
@@ -141,17 +138,6 @@ QJsonObject RVUser::toJson() const {
 void RVUser::setApplyStauts(int applyStatus) {
     applyStauts = applyStatus;
     applyLevel = applyStatus == 1 || applyStatus == 3 ? 2 : 1;
-}
-
-void RVUser::userRichUpdate(const Callbacks& callbacks) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    if (!global.isLogin())
-        return;
-    UserTool::getUserRich(
-        callbacks.precededBy(&global, [&global, token = global.user.token](const Json& reply) {
-            if (global.user.token == token)
-                global.user.rich = RVUserRich::fromJson(reply["data"]);
-        }));
 }
 
 }  // namespace rovane
