@@ -14,6 +14,18 @@ bool inCore(const QString& folder) {
     return core.match(folder).hasMatch();
 }
 
+/// Includes that still close a cycle, each until the change that removes it: the chat connection reads the
+/// records of gifts and rooms, the state clears the account's records and the cookies on a change of user,
+/// and the room-entry rule reads a setting. None may be added; each goes once its include does.
+const std::vector<IncludeGraph::Include> kAwaited{
+    {"Network/Barrage/BarrageTool.cpp", "Gift/Model/RVFireTool.h"},
+    {"Network/Barrage/BarrageTool.cpp", "Gift/Model/RVGiftModel.h"},
+    {"Network/Barrage/BarrageTool.cpp", "Room/Model/LiveTool.h"},
+    {"App/State/RVGlobalObject.cpp", "Account/Model/UserTool.h"},
+    {"App/State/RVGlobalObject.cpp", "Network/RVNetWorkManager.h"},
+    {"Common/Model/Router.cpp", "App/State/RVGlobalObject.h"},
+};
+
 /// Writes each file with the headers it includes.
 void writeTree(const QTemporaryDir& root, const std::map<QString, QStringList>& files) {
     for (const auto& [path, headers] : files) {
@@ -67,9 +79,34 @@ TEST(IncludeCyclesTest, SeparateCyclesAreNamedApartAndATreeHasNone) {
     EXPECT_TRUE(IncludeGraph::read(QDir(tree.path()), inCore).cycles().isEmpty());
 }
 
+TEST(IncludeCyclesTest, ACycleGoesOnlyWithEveryIncludeThatMakesOneOfItsEdges) {
+    const QTemporaryDir root;
+    writeTree(root, {
+                        {"Room/Model/Room.h", {}},
+                        {"Network/Chat.h", {"Room/Model/Room.h"}},
+                        {"Network/Chat.cpp", {"Network/Chat.h", "Room/Model/Room.h"}},
+                        {"Room/Model/Room.cpp", {"Network/Chat.h"}},
+                    });
+    const IncludeGraph graph = IncludeGraph::read(QDir(root.path()), inCore);
+    const IncludeGraph::Include header{"Network/Chat.h", "Room/Model/Room.h"};
+    const IncludeGraph::Include source{"Network/Chat.cpp", "Room/Model/Room.h"};
+    EXPECT_TRUE(graph.contains(header));
+    EXPECT_FALSE(graph.contains({"Network/Chat.cpp", "Network/Chat.h"}));
+    EXPECT_EQ(graph.without({header}).cycles().size(), 1);
+    EXPECT_TRUE(graph.without({header, source}).cycles().isEmpty());
+    EXPECT_FALSE(graph.without({header}).contains(header));
+}
+
 TEST(IncludeCyclesTest, TheCoreHasNoIncludeCycleBetweenFolders) {
-    const QStringList cycles = IncludeGraph::read(QDir(ROVANE_SOURCE_DIR), inCore).cycles();
+    const IncludeGraph core = IncludeGraph::read(QDir(ROVANE_SOURCE_DIR), inCore);
+    for (const IncludeGraph::Include& include : kAwaited)
+        EXPECT_TRUE(core.contains(include))
+            << "no longer there, so no longer awaited: " << include.file.toStdString() << " includes "
+            << include.header.toStdString();
+    const QStringList cycles = core.without(kAwaited).cycles();
     EXPECT_TRUE(cycles.isEmpty()) << cycles.join("\n\n").toStdString();
+    for (const QString& awaited : core.cycles())
+        qInfo().noquote() << "Awaited:" << awaited;
 }
 
 }  // namespace

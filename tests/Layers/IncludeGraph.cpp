@@ -45,7 +45,7 @@ IncludeGraph IncludeGraph::read(const QDir& root, const std::function<bool(const
         for (const QString& header : includesOf(root.filePath(file))) {
             const QString to = folderOf(header);
             if (to != from && kept(to))
-                graph.edges_[from].try_emplace(to, Reason{file, header});
+                graph.edges_[from][to].push_back({file, header});
         }
     }
     return graph;
@@ -56,6 +56,26 @@ QStringList IncludeGraph::cycles() const {
     for (const QStringList& group : stronglyConnected())
         found << describe(group);
     return found;
+}
+
+bool IncludeGraph::contains(const Include& include) const {
+    const auto out = edges_.find(folderOf(include.file));
+    if (out == edges_.end())
+        return false;
+    const auto edge = out->second.find(folderOf(include.header));
+    return edge != out->second.end() && std::ranges::find(edge->second, include) != edge->second.end();
+}
+
+IncludeGraph IncludeGraph::without(const std::vector<Include>& includes) const {
+    IncludeGraph graph = *this;
+    for (auto& [from, out] : graph.edges_) {
+        for (auto& [to, made] : out)
+            std::erase_if(made, [&](const Include& include) {
+                return std::ranges::find(includes, include) != includes.end();
+            });
+        std::erase_if(out, [](const auto& edge) { return edge.second.empty(); });
+    }
+    return graph;
 }
 
 /// Tarjan's algorithm, with its recursion: a source tree's folders are few.
@@ -74,7 +94,7 @@ std::vector<QStringList> IncludeGraph::stronglyConnected() const {
         ++next;
         stack << folder;
         if (const auto out = edges_.find(folder); out != edges_.end()) {
-            for (const auto& [to, reason] : out->second) {
+            for (const auto& [to, includes] : out->second) {
                 if (!marks.contains(to)) {
                     visit(to);
                     marks[folder].lowest = std::min(marks[folder].lowest, marks[to].lowest);
@@ -112,7 +132,7 @@ QStringList IncludeGraph::shortestRoundTrip(const QStringList& group) const {
     while (!queue.empty()) {
         const QString folder = queue.front();
         queue.pop_front();
-        for (const auto& [to, reason] : edges_.at(folder)) {
+        for (const auto& [to, includes] : edges_.at(folder)) {
             if (!group.contains(to) || cameFrom.contains(to))
                 continue;
             cameFrom[to] = folder;
@@ -132,9 +152,10 @@ QStringList IncludeGraph::shortestRoundTrip(const QStringList& group) const {
 QString IncludeGraph::describe(const QStringList& group) const {
     QStringList lines{shortestRoundTrip(group).join(" -> ")};
     for (const QString& from : group)
-        for (const auto& [to, reason] : edges_.at(from))
+        for (const auto& [to, includes] : edges_.at(from))
             if (group.contains(to))
-                lines << QString("  %1 -> %2: %3 includes %4").arg(from, to, reason.file, reason.header);
+                lines << QString("  %1 -> %2: %3 includes %4")
+                             .arg(from, to, includes.front().file, includes.front().header);
     return lines.join('\n');
 }
 

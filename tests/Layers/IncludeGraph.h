@@ -15,10 +15,12 @@ namespace rovane {
 /// root ("Room/Model/LiveTool.h").
 class IncludeGraph {
 public:
-    /// Why a folder depends on another: the first of its files that includes one of the other's headers.
-    struct Reason {
+    /// A file's include of a header, both by their paths from the root.
+    struct Include {
         QString file;
         QString header;
+
+        bool operator==(const Include&) const = default;
     };
 
     /// Reads every source below `root` whose folder `kept` accepts, and keeps only the includes of
@@ -29,12 +31,17 @@ public:
     /// ("A -> B -> A") followed by every include between the group's folders, sorted.
     QStringList cycles() const;
 
+    bool contains(const Include& include) const;
+    /// The graph as it would be if those files did not include those headers.
+    IncludeGraph without(const std::vector<Include>& includes) const;
+
 private:
     std::vector<QStringList> stronglyConnected() const;
     QStringList shortestRoundTrip(const QStringList& group) const;
     QString describe(const QStringList& group) const;
 
-    std::map<QString, std::map<QString, Reason>> edges_;
+    /// For each folder, the folders whose headers it includes, with the includes that make each edge.
+    std::map<QString, std::map<QString, std::vector<Include>>> edges_;
 };
 
 }  // namespace rovane
