@@ -1,5 +1,6 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Records/RVUser.h"
 #include "Support/AppTest.h"
 #include "User/Model/RVUserLevelTool.h"
@@ -153,7 +154,7 @@ TEST_F(WealthTest, TheWealthIsFetchedOnlyForAUser) {
         {.owner = &RVGlobalObject::shared(), .success = [&](const Json&) { called = true; }});
     drain();
     EXPECT_TRUE(called);
-    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, 12);
+    EXPECT_EQ(RVSession::shared().user().rich.gold.count, 12);
 }
 
 TEST_F(WealthTest, AChatAvatarIsFoundByTheDigestOfItsUser) {
