@@ -1,13 +1,13 @@
 #include "Room/View/RoomChat.h"
 
 #include "App/State/RVGlobalObject.h"
-#include "Chat/Model/RVChatMessage.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
-#include "Gift/Model/RVFireTool.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Player/Model/RVCdnTool.h"
@@ -26,7 +26,9 @@ constexpr Duration kLiveInfoDelay = 1s;
 }  // namespace
 
 RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback)
-    : list_(list), player_(player), playback_(playback) {
+    : RoomChatReceiver(list, RoomChatRules::UnboundPhone::OfferBinding),
+      player_(player),
+      playback_(playback) {
     player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
                                                      RVGlobalObject::shared().playerSettings.barrageConfig);
     player.videoPlayerUserLogined = [] { return RVGlobalObject::shared().isLogin(); };
@@ -60,13 +62,13 @@ RoomChat::~RoomChat() {
 void RoomChat::prepare() {
     BarrageTool& client = BarrageTool::shared();
     client.reset();
-    client.setBarrageDelegate(this);
+    listen();
     RVGlobalObject::shared().user.colorBrgInfo.crrMsgAddCnt = 0;
 }
 
 void RoomChat::join(const RVRoomInfo& info) {
     BarrageTool& client = BarrageTool::shared();
-    client.setBarrageDelegate(this);
+    listen();
     client.loadBarrageServerInfo(info);
     client.loadChatRoomInfo(info.uid, this, [this](bool) {
         emit followStateKnown(BarrageTool::shared().identity().isFollowed);
@@ -74,27 +76,18 @@ void RoomChat::join(const RVRoomInfo& info) {
     });
 }
 
-void RoomChat::stopListening() {
-    if (BarrageTool::shared().barrageDelegate() == this)
-        BarrageTool::shared().setBarrageDelegate(nullptr);
-}
-
-void RoomChat::listen() {
-    BarrageTool::shared().setBarrageDelegate(this);
-}
-
 void RoomChat::leave() {
     BarrageTool& client = BarrageTool::shared();
-    if (client.barrageDelegate() != this)
+    if (!isListening())
         return;
     client.closeSocket();
     client.reset();
-    client.setBarrageDelegate(nullptr);
+    stopListening();
     RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
 }
 
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
-    if (!RoomChatRules::maySendLine(*this))
+    if (!RoomChatRules::maySendLine(*this, unboundPhone()))
         return;
     BarrageTool& client = BarrageTool::shared();
     if (text == kLiveInfoCode)
@@ -103,27 +96,39 @@ void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
     RVChatMessage line;
     line.text = text;
     line.setMsgc(colourIndex);
-    client.sendMsgCommand(line);
+    ChatLines::send(client, line);
 }
 
-void RoomChat::didRecivedCntChange(qint64 viewers) {
-    player_.liveControl()->setUsersNum(viewers);
+void RoomChat::subscribe(QObject* listening) {
+    BarrageTool& chat = BarrageTool::shared();
+    connect(&chat, &BarrageTool::didRecivedCntChange, listening,
+            [this](qint64 viewers) { player_.liveControl()->setUsersNum(viewers); });
+    connect(&chat, &BarrageTool::didLoginBarrageServer, listening,
+            [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
+    GiftCommands::on(chat, listening, [this](const QJsonObject& command) {
+        chatList().addMessage(command, ChatLineKind::Gift);
+        emit giftGiven(command);
+    });
+    ChatLines::on(chat, listening, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
+    RoomChatRules::onNotice(chat, listening, [this](const RVNotiModel& notice) {
+        if (showsOverLandscapeLive())
+            emit noticeArrived(notice);
+    });
+    chat.on("blockusernotify", listening, [this](const QJsonObject& command) {
+        chatList().addMessage(command, ChatLineKind::BlockNotice);
+    });
+    chat.on("live", listening, [this](const QJsonObject& command) {
+        playback_.liveStatusDidChanged(static_cast<LiveStatus>(Json(command)["status"].safeInt()));
+    });
+    chat.on("checkipsafe", listening, [this](const QJsonObject&) { didRecieveSafePayMsg(); });
 }
 
 void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
     playback_.reportOpenRoom();
-    list_.addMessage(answer, ChatLineKind::SignIn);
-    RVUser& user = RVGlobalObject::shared().user;
-    if (RVGlobalObject::shared().isLogin())
-        RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
+    chatList().addMessage(answer, ChatLineKind::SignIn);
 }
 
-void RoomChat::didRecivedGift(const QJsonObject& command, const QString&) {
-    list_.addMessage(command, ChatLineKind::Gift);
-    emit giftGiven(command);
-}
-
-void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
+void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
     RVGlobalObject& global = RVGlobalObject::shared();
     const bool own = global.isLogin() && line.fromuid == global.user.uid;
     if (own && line.nbro == 0) {
@@ -132,20 +137,9 @@ void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage
         global.user.colorBrgInfo.checkMsgCnt();
     }
     emit lineSaid(own, line.dict["content"].toString());
-    list_.addMessage(command, ChatLineKind::Chat);
+    chatList().addMessage(line.dict, ChatLineKind::Chat);
     fly(line);
     Trace::setCounter("chat-lines", ++linesHeard_);
-}
-
-void RoomChat::didRecivedBarrageMessage(const QJsonObject& command, const QString&, int kind) {
-    constexpr int kOtherRoomsFirework = 1;
-    constexpr int kSystemMessage = 2;
-    if (!showsOverLandscapeLive())
-        return;
-    if (kind == kSystemMessage)
-        emit noticeArrived({.content = Json(command)["content"].safeString()});
-    else if (kind == kOtherRoomsFirework)
-        emit noticeArrived(RVFireTool::fireworkNotice(Json(command)));
 }
 
 bool RoomChat::showsOverLandscapeLive() const {
@@ -153,38 +147,10 @@ bool RoomChat::showsOverLandscapeLive() const {
            player_.currentStyle() == VideoPlayer::Style::Live;
 }
 
-void RoomChat::didRecivedWelcome(const QJsonObject& command, const QString&) {
-    list_.addMessage(command, ChatLineKind::Welcome);
-}
-
-void RoomChat::didRecivedBlockUserNotify(const QJsonObject& command) {
-    list_.addMessage(command, ChatLineKind::BlockNotice);
-}
-
-void RoomChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command) {
-    playback_.liveStatusDidChanged(static_cast<LiveStatus>(Json(command)["status"].safeInt()));
-}
-
-void RoomChat::didRecivedFirework(const QJsonObject& command) {
-    const Json answer(command);
-    // The balance was lowered when the firework went out; the server's says what it cost, or that it did not.
-    if (answer["cmdid"].safeString() == "usefire")
-        RoomChatRules::fireworkAnswered(answer);
-}
-
-void RoomChat::didRecieveSafePayMsg(const QJsonObject&) {
+void RoomChat::didRecieveSafePayMsg() {
     if (const std::optional<RVRoomConfig>& room = RVGlobalObject::shared().roomConfig)
         RVSafePayController::present(room->ID);
     emit spendingHeldBack();
-}
-
-void RoomChat::didRecivedGoldUpCheck(const QJsonObject& command) {
-    RVSafePayTool::didRecivedGoldUpCheck(Json(command), true);
-    emit spendingHeldBack();
-}
-
-void RoomChat::didRecivedUpSMSResult(const QJsonObject& command) {
-    emit spendingChecked(command);
 }
 
 void RoomChat::fly(const RVChatMessage& line) {
