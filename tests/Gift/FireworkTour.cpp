@@ -13,6 +13,18 @@ using sandbox::kPortraitRoom;
 
 constexpr qint64 kDemoGold = 200'000;
 
+/// The commands of the fireworks of the room that the chat is in, as a room hears them. A firework lit in
+/// another room is only a notice.
+void onFireworks(QObject& owner, const std::function<void(const QJsonObject&)>& handler) {
+    BarrageTool& chat = BarrageTool::shared();
+    for (const char* cmdid : {"firebro", "Level.FwList", "Level.FwGet", "usefire"}) {
+        chat.on(cmdid, &owner, [&chat, handler](const QJsonObject& command) {
+            if (command["cmdid"] != "firebro" || RoomChatRules::isThisRoomsFirework(chat, command))
+                handler(command);
+        });
+    }
+}
+
 /// The fireworks of a game room, as the room will wire them: the strip over its chat list, the clock, the
 /// explosions and the rewards, fed by the room's chat connection.
 class GameFireworkTour : public ChatTest {
@@ -27,14 +39,7 @@ protected:
         strip = chatList->add<RVWaitFireworkView>();
         strip->setFrame({0, 0, 375, 50});
         fireworks->setWaitFireworkView(strip);
-        for (const char* cmdid : {"firebro", "Level.FwList", "Level.FwGet", "usefire"}) {
-            BarrageTool::shared().on(cmdid, &listener, [this](const QJsonObject& command) {
-                // The room hears a firework lit in another room only as a notice.
-                if (command["cmdid"] != "firebro" ||
-                    RoomChatRules::isThisRoomsFirework(BarrageTool::shared(), command))
-                    didRecivedFirework(command);
-            });
-        }
+        onFireworks(listener, [this](const QJsonObject& command) { didRecivedFirework(command); });
         enter(BarrageTool::shared(), roomInfo(kGameRoom));
     }
 
@@ -153,14 +158,7 @@ protected:
         page->showDarkBackdrop(QColor(96, 60, 110), QColor(28, 20, 40));
         container = page->put<MPFireworkContainer>({0, 0, 375, 667});
         tip = page->put<MPFireworkTip>({80, 460, 285, 45});
-        for (const char* cmdid : {"firebro", "Level.FwList", "Level.FwGet", "usefire"}) {
-            BarrageTool::shared().on(cmdid, &listener, [this](const QJsonObject& command) {
-                // The room hears a firework lit in another room only as a notice.
-                if (command["cmdid"] != "firebro" ||
-                    RoomChatRules::isThisRoomsFirework(BarrageTool::shared(), command))
-                    didRecivedFirework(command);
-            });
-        }
+        onFireworks(listener, [this](const QJsonObject& command) { didRecivedFirework(command); });
         enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
     }
 
