@@ -6,6 +6,7 @@
 #include "Account/View/RVNicknameController.h"
 #include "App/Shell/MainController.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/View/RVSettingBarrageVC.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
@@ -46,11 +47,11 @@ void AppRouter::open(Destination destination) {
     case Destination::SignIn:
         return top->present(std::make_unique<RVLoginViewController>());
     case Destination::Profile:
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return top->present(std::make_unique<RVLoginViewController>());
         return top->push(std::make_unique<UserController>());
     case Destination::BindPhone:
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return top->present(std::make_unique<RVLoginViewController>());
         return top->present(bindingPageForUser());
     case Destination::Rankings:

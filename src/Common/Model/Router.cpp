@@ -1,6 +1,6 @@
 #include "Common/Model/Router.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 
 namespace rovane {
 
@@ -8,7 +8,7 @@ void Router::enterRoom(const std::vector<RVRoomItem>& rooms, int index) {
     if (index < 0 || index >= countOf(rooms))
         return;
     const RVRoomItem room = rooms[index];
-    if (room.verscr || RVGlobalObject::shared().isDrmpByGameID(room.gameId))
+    if (room.verscr || RVSettings::shared().isDrmpByGameID(room.gameId))
         openPortraitRoom({rooms.begin(), rooms.end()}, index);
     else
         openGameRoom(room);

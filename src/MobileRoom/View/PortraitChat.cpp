@@ -1,6 +1,6 @@
 #include "MobileRoom/View/PortraitChat.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
 #include "Common/Model/CommonFunc.h"
@@ -26,8 +26,8 @@ const QString kSignedInElsewhere = "59";
 constexpr qint64 kSuperGift = 6;
 
 bool isViewer(const Json& uid) {
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    return global.isLogin() && !uid.safeString().isEmpty() && uid.safeString() == global.user.uid;
+    const RVSession& session = RVSession::shared();
+    return session.isLogin() && !uid.safeString().isEmpty() && uid.safeString() == session.user().uid;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void PortraitChat::leave() {
     client.closeSocket();
     client.reset();
     stopListening();
-    RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
+    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
 void PortraitChat::sendBarrageMessage(const QString& text) {

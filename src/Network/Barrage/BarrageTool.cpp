@@ -1,7 +1,7 @@
 #include "Network/Barrage/BarrageTool.h"
 
 #include "App/State/RVAPIConfig.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Network/Barrage/ChatViewerApi.h"
@@ -318,8 +318,8 @@ bool BarrageTool::sendJson(const QJsonObject& command, MessageType type) {
 }
 
 bool BarrageTool::sendLoginCommand() {
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    identity_.userNickName = global.isLogin() ? global.user.nickname : QString();
+    const RVSession& session = RVSession::shared();
+    identity_.userNickName = session.isLogin() ? session.user().nickname : QString();
     const QString digest = signInDigest(identity_);
     QJsonObject command{
         {"cmdid", "loginreq"},

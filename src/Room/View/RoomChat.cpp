@@ -1,6 +1,8 @@
 #include "Room/View/RoomChat.h"
 
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -30,8 +32,8 @@ RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playb
       player_(player),
       playback_(playback) {
     player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
-                                                     RVGlobalObject::shared().playerSettings.barrageConfig);
-    player.videoPlayerUserLogined = [] { return RVGlobalObject::shared().isLogin(); };
+                                                     RVSettings::shared().playerSettings().barrageConfig);
+    player.videoPlayerUserLogined = [] { return RVSession::shared().isLogin(); };
     connect(&player, &VideoPlayer::videoPlayerHotText, this, [this](const QString& phrase) {
         RVStatTool::trackEvent("gamelive_hotword");
         sendBarrageMessage(phrase);
@@ -47,7 +49,7 @@ MPBarrageRender* RoomChat::flying() const {
 void RoomChat::turned(bool landscape) {
     MPBarrageRender* renderer = flying();
     const bool flies =
-        landscape && playback_.isLive() && !RVGlobalObject::shared().playerSettings.barrageConfig.closed;
+        landscape && playback_.isLive() && !RVSettings::shared().playerSettings().barrageConfig.closed;
     renderer->setVisible(flies);
     if (flies)
         renderer->start();
@@ -63,7 +65,7 @@ void RoomChat::prepare() {
     BarrageTool& client = BarrageTool::shared();
     client.reset();
     listen();
-    RVGlobalObject::shared().user.colorBrgInfo.crrMsgAddCnt = 0;
+    RVSession::shared().updateUser([](RVUser& user) { user.colorBrgInfo.crrMsgAddCnt = 0; });
 }
 
 void RoomChat::join(const RVRoomInfo& info) {
@@ -83,7 +85,7 @@ void RoomChat::leave() {
     client.closeSocket();
     client.reset();
     stopListening();
-    RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
+    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
@@ -129,12 +131,14 @@ void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
 }
 
 void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    const bool own = global.isLogin() && line.fromuid == global.user.uid;
+    RVSession& session = RVSession::shared();
+    const bool own = session.isLogin() && line.fromuid == session.user().uid;
     if (own && line.nbro == 0) {
-        ++global.user.colorBrgInfo.totalCnt;
-        ++global.user.colorBrgInfo.crrMsgAddCnt;
-        global.user.colorBrgInfo.checkMsgCnt();
+        session.updateUser([](RVUser& user) {
+            ++user.colorBrgInfo.totalCnt;
+            ++user.colorBrgInfo.crrMsgAddCnt;
+            user.colorBrgInfo.checkMsgCnt();
+        });
     }
     emit lineSaid(own, line.dict["content"].toString());
     chatList().addMessage(line.dict, ChatLineKind::Chat);
@@ -154,7 +158,7 @@ void RoomChat::didRecieveSafePayMsg() {
 }
 
 void RoomChat::fly(const RVChatMessage& line) {
-    const RVBarrageConfig& look = RVGlobalObject::shared().playerSettings.barrageConfig;
+    const RVBarrageConfig& look = RVSettings::shared().playerSettings().barrageConfig;
     if (!showsOverLandscapeLive())
         return;
     const QString text = RoomChatRules::flyingText(line);

@@ -1,6 +1,6 @@
 #include "Room/View/RoomChatReceiver.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/View/ChatListView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
@@ -38,9 +38,11 @@ void RoomChatReceiver::subscribeShared(QObject* listening) {
             [this](const QJsonObject& command) { didRecivedGoldUpCheck(command); });
     chat.on("notebcheck", listening, [this](const QJsonObject& result) { emit spendingChecked(result); });
     connect(&chat, &BarrageTool::didLoginBarrageServer, listening, [](const QJsonObject& answer) {
-        RVUser& user = RVGlobalObject::shared().user;
-        if (RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
+            return;
+        RVSession::shared().updateUser([&answer](RVUser& user) {
             RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
+        });
     });
 }
 
