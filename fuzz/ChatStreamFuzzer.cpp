@@ -12,6 +12,7 @@
 #include "Platform/Device.h"
 #include "Player/View/MPPlayer.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomSession.h"
 #include "Room/View/Portrait/PortraitPictures.h"
 #include "Room/View/RoomChat.h"
 #include "Room/View/RoomPlayback.h"
@@ -32,6 +33,13 @@ public:
     void showAlert(const QString&, const QString&, const QStringList&, std::function<void(int)>) override {}
     void showHud(const QString&, HudType) override {}
     void dismissHud() override {}
+};
+
+/// A mini player that no stream reaches: the rooms are never left.
+class NoMiniPlayer : public MiniPlayer {
+public:
+    void takeOver(RoomPlayer&, RoomHandOver) override {}
+    void closeUnless(const QString&) override {}
 };
 
 /// The application, its services and the pictures' catalogues, made before any view.
@@ -55,12 +63,20 @@ struct Rooms {
     VideoPlayer gamePlayer;
     RoomPlayback gamePlayback{gamePlayer};
     RoomChat gameChat{gameList, gamePlayer, gamePlayback};
+    NoMiniPlayer miniPlayer;
+    RoomSession gameSession{gamePlayer, miniPlayer, {}};
 
     MPBarrageView portraitList;
     MPLikeView likes;
     MPPlayer portraitPlayer;
     PortraitPlayback portraitPlayback{portraitPlayer};
-    PortraitChat portraitChat{portraitList, likes, portraitPlayback};
+    RoomSession portraitSession{portraitPlayer, miniPlayer, {.keepsChatOpen = true}};
+    PortraitChat portraitChat{portraitList, likes, portraitPlayback, portraitSession};
+
+    Rooms() {
+        gameSession.listenWith(gameChat);
+        portraitSession.listenWith(portraitChat);
+    }
 
     /// What the commands presented is closed again, so that one input leaves nothing for the next.
     void closePresented() { qDeleteAll(screen.findChildren<Popup*>(Qt::FindDirectChildrenOnly)); }
@@ -85,10 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int choice = size == 0 ? 0 : data[0];
     const QByteArray stream =
         size == 0 ? QByteArray() : QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    if (choice % 2 == 0)
-        rooms.gameChat.prepare();
-    else
-        rooms.portraitChat.prepare();
+    // The room is entered as its page enters it, which resets the chat and makes the room's chat listen.
+    (choice % 2 == 0 ? rooms.gameSession : rooms.portraitSession).enter({.ID = "100"});
     Device::shared().rotateTo(choice & 2 ? Orientation::Landscape : Orientation::Portrait);
 
     chat::FrameReader reader;

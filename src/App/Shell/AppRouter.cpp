@@ -5,6 +5,7 @@
 #include "Account/View/RVLoginViewController.h"
 #include "Account/View/RVNicknameController.h"
 #include "App/Shell/MainController.h"
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/RVSettingBarrageVC.h"
@@ -137,7 +138,7 @@ bool AppRouter::jumpToURL(const QString& text, const QString& title) {
 void AppRouter::enterRoomFromOutside(const QString& roomId, bool verscr) {
     const Screen& screen = Screen::current();
     const bool tabsShowing = qobject_cast<MainController*>(screen.rootPage()) && !screen.isPresenting();
-    if (CommonFunc::isEmptyString(roomId) || RVGlobalObject::shared().roomConfig || !tabsShowing)
+    if (CommonFunc::isEmptyString(roomId) || CurrentRoom::shared().config() || !tabsShowing)
         return;
     if (verscr)
         openPortraitRoom({{.ID = roomId}}, 0);

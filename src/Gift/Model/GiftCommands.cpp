@@ -1,6 +1,6 @@
 #include "Gift/Model/GiftCommands.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/CurrentRoom.h"
 #include "Gift/Model/RVGiftModel.h"
 #include "Network/Barrage/BarrageTool.h"
 
@@ -45,7 +45,7 @@ void on(BarrageTool& chat, Owner owner, std::function<void(const QJsonObject& co
     chat.on("Gift.Use", std::move(owner), [handler = std::move(handler)](const QJsonObject& command) {
         if (!command.contains("data"))
             return;
-        const std::optional<RVRoomConfig>& room = RVGlobalObject::shared().roomConfig;
+        const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config();
         handler(dressedForAnchor(command, room && room->gender == kMaleAnchor));
     });
 }

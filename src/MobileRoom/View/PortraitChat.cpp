@@ -11,10 +11,9 @@
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
-#include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Pay/View/RVSafePayController.h"
-#include "Player/Model/RVCdnTool.h"
 #include "Room/Model/RoomChatRules.h"
+#include "Room/Model/RoomSession.h"
 
 namespace rovane {
 namespace {
@@ -32,58 +31,19 @@ bool isViewer(const Json& uid) {
 
 }  // namespace
 
-PortraitChat::PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback)
-    : RoomChatReceiver(list, RoomChatRules::UnboundPhone::Tell), likes_(likes), playback_(playback) {
+PortraitChat::PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback,
+                           const RoomSession& session)
+    : RoomChatReceiver(list, RoomChatRules::UnboundPhone::Tell),
+      likes_(likes),
+      playback_(playback),
+      session_(session) {
     connect(&playback, &PortraitPlayback::anchorBrieflyAway, this,
             [this] { chatList().addMessageTip("系统消息:主播暂时离开，请耐心等待", kSystemTipColour); });
+    connect(&session, &RoomSession::chatReset, this, [this] { saveUserInfo_.reset(); });
 }
 
 PortraitChat::~PortraitChat() {
-    leave();
-}
-
-void PortraitChat::prepare() {
-    BarrageTool& client = BarrageTool::shared();
-    client.reset();
-    listen();
-    saveUserInfo_.reset();
-}
-
-void PortraitChat::join(const RVRoomInfo& info, const QString& fromRoomId) {
-    roomId_ = info.ID;
-    BarrageTool& client = BarrageTool::shared();
-    listen();
-    const bool open = client.connectState() != BarrageState::Closed;
-    client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, this, [this](bool) {
-        const ChatIdentity& identity = BarrageTool::shared().identity();
-        emit followStateKnown(identity.isFollowed);
-        RVCdnTool::shared().setCrrentGid(identity.userGid);
-    });
-    if (!open)
-        return;
-    RVSwitchRoomTool::switchRoomToolSwitchRoomFrom(fromRoomId, info.ID, [this](bool) {
-        if (BarrageTool::shared().connectState() == BarrageState::Closed)
-            moveRefused();
-    });
-}
-
-void PortraitChat::moveRefused() {
-    // A socket that the server would not move can send nothing more: a new one joins the room.
-    BarrageTool& client = BarrageTool::shared();
-    client.closeSocket();
-    client.connectIMServer();
-}
-
-void PortraitChat::leave() {
-    BarrageTool& client = BarrageTool::shared();
-    if (!isListening())
-        return;
-    RVSwitchRoomTool::switchRoomToolLeaveRoom();
-    client.closeSocket();
-    client.reset();
     stopListening();
-    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
 void PortraitChat::sendBarrageMessage(const QString& text) {
@@ -97,7 +57,7 @@ void PortraitChat::sendBarrageMessage(const QString& text) {
     ChatLines::send(client, line);
 }
 
-void PortraitChat::subscribe(QObject* listening) {
+void PortraitChat::subscribeRoom(QObject* listening) {
     BarrageTool& chat = BarrageTool::shared();
     connect(&chat, &BarrageTool::didLoginBarrageServer, listening,
             [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
@@ -121,7 +81,7 @@ void PortraitChat::subscribe(QObject* listening) {
     chat.on("notetips", listening,
             [](const QJsonObject& command) { CommonFunc::showTip(Json(command)["tips"].safeString()); });
     chat.on("checkipsafe", listening, [this](const QJsonObject&) {
-        RVSafePayController::present(roomId_);
+        RVSafePayController::present(session_.config().ID);
         emit spendingHeldBack();
     });
     chat.on("like", listening, [this](const QJsonObject& command) { likes_.recvData(Json(command)); });
@@ -186,7 +146,7 @@ void PortraitChat::didRecivedGift(const QJsonObject& command) {
         if (!data.safeDict().isEmpty())
             emit giftNoticeCame(RVGiftBrgCtnView::noticeOfGift(data));
         // Another room's super gift is only told of.
-        if (data["roomid"].safeString() != roomId_)
+        if (data["roomid"].safeString() != session_.config().ID)
             return;
     }
     chatList().addMessage(command, ChatLineKind::Gift);

@@ -11,25 +11,20 @@ namespace rovane {
 class MPBarrageView;
 class MPLikeView;
 class PortraitPlayback;
+class RoomSession;
 struct RVChatMessage;
-struct RVRoomInfo;
 
-/// The chat of a portrait room. One connection serves every room of the list: the first room opens it,
-/// and each room swiped to moves it there.
+/// The chat of a portrait room, which the room session joins and leaves. One connection serves every room
+/// of the list: the first room opens it, and each room swiped to moves it there.
 class PortraitChat : public RoomChatReceiver {
     Q_OBJECT
 
 public:
-    PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback);
+    /// The greeting of each room that the session enters is shown once more, on the next sign-in.
+    PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback,
+                 const RoomSession& session);
     ~PortraitChat() override;
 
-    /// Resets the chat client for the next room and listens to it; the connection stays open.
-    /// The greeting of the room is shown once more, on the next sign-in.
-    void prepare();
-    /// Joins the room whose information came: a new connection, or the open one moved from `fromRoomId`.
-    void join(const RVRoomInfo& info, const QString& fromRoomId);
-    /// The room closes: so does the connection.
-    void leave();
     /// A line of the viewer's; guests and viewers without a bound phone are asked to change that first.
     void sendBarrageMessage(const QString& text);
 
@@ -52,9 +47,8 @@ signals:
     void fireworkRewarded(const rovane::RVFireWorkResult& reward);
 
 private:
-    void subscribe(QObject* listening) override;
+    void subscribeRoom(QObject* listening) override;
     void subscribeFireworks(QObject* listening);
-    void moveRefused();
     void didLoginBarrageServer(const QJsonObject& answer);
     void didFinshloadInfo();
     void didRecivedErrorCode(const QString& code);
@@ -64,7 +58,7 @@ private:
 
     MPLikeView& likes_;
     PortraitPlayback& playback_;
-    QString roomId_;
+    const RoomSession& session_;
     /// The chat's sign-in of this room, which greets the viewer once a visit.
     std::optional<QJsonObject> saveUserInfo_;
     /// Set by each sign-in, and used up by the next greeting that the room's server list brings.

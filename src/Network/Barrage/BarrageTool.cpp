@@ -107,7 +107,11 @@ void BarrageTool::stopListening(const QObject* room) {
 }
 
 bool BarrageTool::isListening(const QObject* room) const {
-    return room && listener_ == room && listening_ && listening_->context();
+    return room && listener() == room;
+}
+
+const QObject* BarrageTool::listener() const {
+    return listening_ && listening_->context() ? listener_.data() : nullptr;
 }
 
 void BarrageTool::loadBarrageServerInfo(const RVRoomInfo& info) {

@@ -56,6 +56,8 @@ public:
     QObject* listen(QObject* room);
     void stopListening(const QObject* room);
     bool isListening(const QObject* room) const;
+    /// The room that listens, if any.
+    const QObject* listener() const;
 
     /// Takes the room's chat servers, in a random order.
     void loadBarrageServerInfo(const RVRoomInfo& info);

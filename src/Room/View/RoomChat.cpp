@@ -1,6 +1,6 @@
 #include "Room/View/RoomChat.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Chat/Model/ChatLines.h"
@@ -12,7 +12,7 @@
 #include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
-#include "Player/Model/RVCdnTool.h"
+#include "Platform/Device.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
@@ -58,34 +58,7 @@ void RoomChat::turned(bool landscape) {
 }
 
 RoomChat::~RoomChat() {
-    leave();
-}
-
-void RoomChat::prepare() {
-    BarrageTool& client = BarrageTool::shared();
-    client.reset();
-    listen();
-    RVSession::shared().updateUser([](RVUser& user) { user.colorBrgInfo.crrMsgAddCnt = 0; });
-}
-
-void RoomChat::join(const RVRoomInfo& info) {
-    BarrageTool& client = BarrageTool::shared();
-    listen();
-    client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, this, [this](bool) {
-        emit followStateKnown(BarrageTool::shared().identity().isFollowed);
-        RVCdnTool::shared().setCrrentGid(BarrageTool::shared().identity().userGid);
-    });
-}
-
-void RoomChat::leave() {
-    BarrageTool& client = BarrageTool::shared();
-    if (!isListening())
-        return;
-    client.closeSocket();
-    client.reset();
     stopListening();
-    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
@@ -101,7 +74,7 @@ void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
     ChatLines::send(client, line);
 }
 
-void RoomChat::subscribe(QObject* listening) {
+void RoomChat::subscribeRoom(QObject* listening) {
     BarrageTool& chat = BarrageTool::shared();
     connect(&chat, &BarrageTool::didRecivedCntChange, listening,
             [this](qint64 viewers) { player_.liveControl()->setUsersNum(viewers); });
@@ -152,7 +125,7 @@ bool RoomChat::showsOverLandscapeLive() const {
 }
 
 void RoomChat::didRecieveSafePayMsg() {
-    if (const std::optional<RVRoomConfig>& room = RVGlobalObject::shared().roomConfig)
+    if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
         RVSafePayController::present(room->ID);
     emit spendingHeldBack();
 }

@@ -10,10 +10,9 @@ class RVBarrageView;
 class RoomPlayback;
 class VideoPlayer;
 struct RVChatMessage;
-struct RVRoomInfo;
 
-/// The chat of a game room: it joins the room's chat when the room information is known, lists what
-/// is said, flies it over the video in landscape, and passes on what concerns the play and the follow.
+/// The chat of a game room, which the room session joins and leaves: it lists what is said, flies it over
+/// the video in landscape, and passes on what concerns the play and the gifts.
 class RoomChat : public RoomChatReceiver {
     Q_OBJECT
 
@@ -21,12 +20,6 @@ public:
     RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback);
     ~RoomChat() override;
 
-    /// Resets the chat client and listens to it, for a room that is being entered.
-    void prepare();
-    /// Connects to the room's chat servers.
-    void join(const RVRoomInfo& info);
-    /// Closes the connection and stops listening, when the room is left or changed.
-    void leave();
     /// A line of the viewer's, in a colour of the colour barrage; guests and viewers without a bound
     /// phone are asked to change that first.
     void sendBarrageMessage(const QString& text, int colourIndex = 0);
@@ -42,7 +35,7 @@ signals:
     void liveInfoWanted();
 
 private:
-    void subscribe(QObject* listening) override;
+    void subscribeRoom(QObject* listening) override;
     void didLoginBarrageServer(const QJsonObject& answer);
     void didRecivedBarrage(const RVChatMessage& line);
     void didRecieveSafePayMsg();

@@ -10,18 +10,9 @@ namespace rovane {
 RoomChatReceiver::RoomChatReceiver(ChatListView& list, RoomChatRules::UnboundPhone unbound)
     : list_(list), unbound_(unbound) {}
 
-void RoomChatReceiver::listen() {
-    QObject* listening = BarrageTool::shared().listen(this);
-    subscribe(listening);
+void RoomChatReceiver::subscribe(QObject* listening) {
+    subscribeRoom(listening);
     subscribeShared(listening);
-}
-
-void RoomChatReceiver::stopListening() {
-    BarrageTool::shared().stopListening(this);
-}
-
-bool RoomChatReceiver::isListening() const {
-    return BarrageTool::shared().isListening(this);
 }
 
 void RoomChatReceiver::subscribeShared(QObject* listening) {
