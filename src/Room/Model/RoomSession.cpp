@@ -177,7 +177,8 @@ void RoomSession::leaveChat() {
         return;
     client.closeSocket();
     client.reset();
-    chat_->stopListening();
+    // The page's chat may be gone already, when the page goes: it is only compared, never called.
+    client.stopListening(chat_);
     RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
