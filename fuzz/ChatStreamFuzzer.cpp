@@ -35,7 +35,7 @@ public:
     void dismissHud() override {}
 };
 
-/// A mini player that no stream reaches: the rooms are never left.
+/// A mini player that no stream reaches: the portrait room's session never leaves.
 class NoMiniPlayer : public MiniPlayer {
 public:
     void takeOver(RoomPlayer&, RoomHandOver) override {}
@@ -63,20 +63,14 @@ struct Rooms {
     VideoPlayer gamePlayer;
     RoomPlayback gamePlayback{gamePlayer};
     RoomChat gameChat{gameList, gamePlayer, gamePlayback};
-    NoMiniPlayer miniPlayer;
-    RoomSession gameSession{gamePlayer, miniPlayer, {}};
 
     MPBarrageView portraitList;
     MPLikeView likes;
     MPPlayer portraitPlayer;
     PortraitPlayback portraitPlayback{portraitPlayer};
+    NoMiniPlayer miniPlayer;
     RoomSession portraitSession{portraitPlayer, miniPlayer, {.keepsChatOpen = true}};
     PortraitChat portraitChat{portraitList, likes, portraitPlayback, portraitSession};
-
-    Rooms() {
-        gameSession.listenWith(gameChat);
-        portraitSession.listenWith(portraitChat);
-    }
 
     /// What the commands presented is closed again, so that one input leaves nothing for the next.
     void closePresented() { qDeleteAll(screen.findChildren<Popup*>(Qt::FindDirectChildrenOnly)); }
@@ -101,8 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int choice = size == 0 ? 0 : data[0];
     const QByteArray stream =
         size == 0 ? QByteArray() : QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    // The room is entered as its page enters it, which resets the chat and makes the room's chat listen.
-    (choice % 2 == 0 ? rooms.gameSession : rooms.portraitSession).enter({.ID = "100"});
+    // As a room session enters a room: the chat is reset, and the room's chat listens.
+    chat.reset();
+    if (choice % 2 == 0)
+        rooms.gameChat.listen();
+    else
+        rooms.portraitChat.listen();
     Device::shared().rotateTo(choice & 2 ? Orientation::Landscape : Orientation::Portrait);
 
     chat::FrameReader reader;
