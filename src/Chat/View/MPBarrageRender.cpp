@@ -3,8 +3,8 @@
 #include "App/State/RVAPIConfig.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/RVMessage.h"
-#include "Common/Model/Json.h"
 #include "Platform/Random.h"
+#include "Records/Json.h"
 
 #include <QPainter>
 

@@ -2,9 +2,9 @@
 
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
-#include "Common/Model/Json.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Records/Json.h"
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Common/Model/Json.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Platform/Clock.h"
+#include "Records/Json.h"
 #include "Ui/Label.h"
 
 namespace rovane {

@@ -6,6 +6,7 @@
 #include "Home/View/HomeRoomGameView.h"
 #include "Home/View/RoomListPage.h"
 #include "Platform/Random.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 #include "Ui/Trace.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/View/WebImageView.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 

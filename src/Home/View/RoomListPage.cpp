@@ -4,6 +4,7 @@
 #include "Common/Model/Router.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 
 namespace rovane {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Chat/Model/RVNotiModel.h"
-#include "Common/Model/Json.h"
 #include "Platform/Owner.h"
+#include "Records/Json.h"
 
 class QObject;
 

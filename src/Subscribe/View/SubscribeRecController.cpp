@@ -7,6 +7,7 @@
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Activity/Model/RVUserGuardModel.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
