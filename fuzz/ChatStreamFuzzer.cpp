@@ -12,6 +12,7 @@
 #include "Platform/Device.h"
 #include "Player/View/MPPlayer.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomSession.h"
 #include "Room/View/Portrait/PortraitPictures.h"
 #include "Room/View/RoomChat.h"
 #include "Room/View/RoomPlayback.h"
@@ -32,6 +33,13 @@ public:
     void showAlert(const QString&, const QString&, const QStringList&, std::function<void(int)>) override {}
     void showHud(const QString&, HudType) override {}
     void dismissHud() override {}
+};
+
+/// A mini player that no stream reaches: the portrait room's session never leaves.
+class NoMiniPlayer : public MiniPlayer {
+public:
+    void takeOver(RoomPlayer&, RoomHandOver) override {}
+    void closeUnless(const QString&) override {}
 };
 
 /// The application, its services and the pictures' catalogues, made before any view.
@@ -60,7 +68,9 @@ struct Rooms {
     MPLikeView likes;
     MPPlayer portraitPlayer;
     PortraitPlayback portraitPlayback{portraitPlayer};
-    PortraitChat portraitChat{portraitList, likes, portraitPlayback};
+    NoMiniPlayer miniPlayer;
+    RoomSession portraitSession{portraitPlayer, miniPlayer, {.keepsChatOpen = true}};
+    PortraitChat portraitChat{portraitList, likes, portraitPlayback, portraitSession};
 
     /// What the commands presented is closed again, so that one input leaves nothing for the next.
     void closePresented() { qDeleteAll(screen.findChildren<Popup*>(Qt::FindDirectChildrenOnly)); }
@@ -85,10 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int choice = size == 0 ? 0 : data[0];
     const QByteArray stream =
         size == 0 ? QByteArray() : QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    // As a room session enters a room: the chat is reset, and the room's chat listens.
+    chat.reset();
     if (choice % 2 == 0)
-        rooms.gameChat.prepare();
+        rooms.gameChat.listen();
     else
-        rooms.portraitChat.prepare();
+        rooms.portraitChat.listen();
     Device::shared().rotateTo(choice & 2 ? Orientation::Landscape : Orientation::Portrait);
 
     chat::FrameReader reader;

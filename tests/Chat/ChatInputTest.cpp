@@ -28,7 +28,7 @@ protected:
     void join(const QString& account) {
         BarrageTool::shared().closeSocket();
         signIn(account);
-        enter(BarrageTool::shared(), nullptr, roomInfo(kGameRoom));
+        enter(BarrageTool::shared(), roomInfo(kGameRoom));
         ASSERT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
     }
 

@@ -1,4 +1,4 @@
-#include "Chat/Model/RVChatMessage.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVBlockUserViewController.h"
@@ -17,7 +17,7 @@ using sandbox::kGameRoom;
 
 /// What a room does with its chat, until the rooms are built: the video area with the flying lines, the chat
 /// list and the input.
-class ChatStage : public RVBarrageDelegate {
+class ChatStage : public QObject {
 public:
     static constexpr int kStatusBar = 20;
     static constexpr int kVideoHeight = 211;
@@ -32,9 +32,14 @@ public:
         QObject::connect(keyboard, &RVKeyboardView::sendResource, keyboard, [](const QString& text) {
             RVChatMessage message;
             message.text = text;
-            BarrageTool::shared().sendMsgCommand(message);
+            ChatLines::send(BarrageTool::shared(), message);
         });
         layOut(page.size());
+        BarrageTool& chat = BarrageTool::shared();
+        connect(&chat, &BarrageTool::didLoginBarrageServer, this, [this] { didLoginBarrageServer(); });
+        ChatLines::on(chat, this, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
+        chat.on("blockusernotify", this,
+                [this](const QJsonObject& command) { list->addMessage(command, ChatLineKind::BlockNotice); });
     }
 
     void layOut(QSize size) {
@@ -47,12 +52,12 @@ public:
         flying->start();
     }
 
-    void didLoginBarrageServer(const QJsonObject&) override {
+    void didLoginBarrageServer() {
         list->addMessage({}, ChatLineKind::SignIn);
         keyboard->emojiView()->setFnUnlockCode(BarrageTool::shared().identity().girlEmoPermission);
     }
-    void didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) override {
-        list->addMessage(command, ChatLineKind::Chat);
+    void didRecivedBarrage(const RVChatMessage& line) {
+        list->addMessage(line.dict, ChatLineKind::Chat);
         rain->showAnm(line.fromuid == BarrageTool::shared().identity().userUid,
                       line.dict["content"].toString());
         // As the game room's landscape player flies a line: in the line's own colour.
@@ -64,10 +69,6 @@ public:
                                .attributedText = withEmoticons(line.dict["content"].toString(), colour,
                                                                Fonts::regular(18), 22)});
     }
-    void didRecivedBlockUserNotify(const QJsonObject& command) override {
-        list->addMessage(command, ChatLineKind::BlockNotice);
-    }
-
     View* video;
     MPBarrageRender* flying;
     RVBarrageView* list;
@@ -88,17 +89,17 @@ protected:
         Json data;
         room = roomInfo(kGameRoom, &data);
         stage->rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
-        enter(BarrageTool::shared(), stage.get(), room);
+        enter(BarrageTool::shared(), room);
     }
 
     /// Another viewer in the same room, with an account of its own.
     void say(const QString& account, const QString& text, int colour = 0) {
         signIn(account);
-        enter(other, nullptr, room);
+        enter(other, room);
         RVChatMessage message;
         message.text = text;
         message.setMsgc(colour);
-        other.sendMsgCommand(message);
+        ChatLines::send(other, message);
         settle();
         signIn(stageAccount);
     }

@@ -1,4 +1,4 @@
-#include "Chat/Model/RVChatMessage.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVMessage.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
@@ -17,7 +17,7 @@ using sandbox::kGameRoom;
 
 /// The landscape player's chat, as the game room will hold it: the flying lines, the notice strip, the canned
 /// phrases and the colour input, over the video.
-class LandscapeChatTour : public ChatTest, public RVBarrageDelegate {
+class LandscapeChatTour : public ChatTest {
 protected:
     LandscapeChatTour() {
         launch();
@@ -35,7 +35,7 @@ protected:
         QObject::connect(phrases, &VideoHotwrodView::hotwordClick, phrases, [](const QString& phrase) {
             RVChatMessage message;
             message.text = phrase;
-            BarrageTool::shared().sendMsgCommand(message);
+            ChatLines::send(BarrageTool::shared(), message);
         });
         QObject::connect(input, &VideoInputView::videoInputClickSend, input, [this] {
             RVChatMessage message;
@@ -44,12 +44,14 @@ protected:
             input->textField()->endEditing();
             input->hide();
             input->textField()->setText({});
-            BarrageTool::shared().sendMsgCommand(message);
+            ChatLines::send(BarrageTool::shared(), message);
         });
-        enter(BarrageTool::shared(), this, roomInfo(kGameRoom));
+        ChatLines::on(BarrageTool::shared(), &listener,
+                      [this](const RVChatMessage& line) { didRecivedBarrage(line); });
+        enter(BarrageTool::shared(), roomInfo(kGameRoom));
     }
 
-    void didRecivedBarrage(const QJsonObject&, const RVChatMessage& line) override {
+    void didRecivedBarrage(const RVChatMessage& line) {
         const QColor colour = line.msgc > 0 ? line.fullColor : QColor(Qt::white);
         sent.push_back(line);
         flying->addDescriptor({.fontSize = 18,

@@ -1,7 +1,8 @@
-#include "Chat/Model/RVChatMessage.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/VideoInputView.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Support/ChatTest.h"
 #include "Support/StagePage.h"
@@ -15,7 +16,7 @@ using sandbox::kPortraitRoom;
 
 /// The chat of a portrait room, as that room will hold it: the lines over the video, three rows of flying
 /// lines and gifts above them, and the input bar.
-class PortraitChatTour : public ChatTest, public RVBarrageDelegate {
+class PortraitChatTour : public ChatTest {
 protected:
     PortraitChatTour() {
         launch();
@@ -30,18 +31,22 @@ protected:
             RVChatMessage message;
             message.text = input->textField()->text();
             input->textField()->setText({});
-            BarrageTool::shared().sendMsgCommand(message);
+            ChatLines::send(BarrageTool::shared(), message);
         });
-        enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+        BarrageTool& client = BarrageTool::shared();
+        QObject::connect(&client, &BarrageTool::didLoginBarrageServer, &listener,
+                         [this] { list->addMessage({}, ChatLineKind::SignIn); });
+        ChatLines::on(client, &listener, [this](const RVChatMessage& line) { didRecivedBarrage(line.dict); });
+        GiftCommands::on(client, &listener, [this](const QJsonObject& command) { didRecivedGift(command); });
+        enter(client, roomInfo(kPortraitRoom));
     }
 
-    void didLoginBarrageServer(const QJsonObject&) override { list->addMessage({}, ChatLineKind::SignIn); }
-    void didRecivedBarrage(const QJsonObject& command, const RVChatMessage&) override {
+    void didRecivedBarrage(const QJsonObject& command) {
         list->addMessage(command, ChatLineKind::Chat);
         flying->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
                                .attributedText = MPBarrageRender::getAttributedWithDict(command)});
     }
-    void didRecivedGift(const QJsonObject& command, const QString&) override {
+    void didRecivedGift(const QJsonObject& command) {
         list->addMessage(command, ChatLineKind::Gift);
         flying->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
                                .attributedText = MPBarrageRender::getAttributedWithDict(command)});

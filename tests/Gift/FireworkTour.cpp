@@ -1,5 +1,6 @@
 #include "Gift/View/RVBarrageFireworks.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Room/Model/RoomChatRules.h"
 #include "Support/ChatTest.h"
 #include "Support/StagePage.h"
 #include "sandbox/DemoData.h"
@@ -12,9 +13,21 @@ using sandbox::kPortraitRoom;
 
 constexpr qint64 kDemoGold = 200'000;
 
+/// The commands of the fireworks of the room that the chat is in, as a room hears them. A firework lit in
+/// another room is only a notice.
+void onFireworks(QObject& owner, const std::function<void(const QJsonObject&)>& handler) {
+    BarrageTool& chat = BarrageTool::shared();
+    for (const char* cmdid : {"firebro", "Level.FwList", "Level.FwGet", "usefire"}) {
+        chat.on(cmdid, &owner, [&chat, handler](const QJsonObject& command) {
+            if (command["cmdid"] != "firebro" || RoomChatRules::isThisRoomsFirework(chat, command))
+                handler(command);
+        });
+    }
+}
+
 /// The fireworks of a game room, as the room will wire them: the strip over its chat list, the clock, the
 /// explosions and the rewards, fed by the room's chat connection.
-class GameFireworkTour : public ChatTest, public RVBarrageDelegate {
+class GameFireworkTour : public ChatTest {
 protected:
     GameFireworkTour() {
         launch();
@@ -26,10 +39,11 @@ protected:
         strip = chatList->add<RVWaitFireworkView>();
         strip->setFrame({0, 0, 375, 50});
         fireworks->setWaitFireworkView(strip);
-        enter(BarrageTool::shared(), this, roomInfo(kGameRoom));
+        onFireworks(listener, [this](const QJsonObject& command) { didRecivedFirework(command); });
+        enter(BarrageTool::shared(), roomInfo(kGameRoom));
     }
 
-    void didRecivedFirework(const QJsonObject& command) override {
+    void didRecivedFirework(const QJsonObject& command) {
         const QString cmdid = command["cmdid"].toString();
         if (cmdid == "firebro")
             fireworks->addFireworks(command);
@@ -136,7 +150,7 @@ TEST_F(GameFireworkTour, TwoFireworksRollAndOneThatRanOutIsStillFound) {
 }
 
 /// The portrait room's tip and its layer of explosions, which may overlap.
-class PortraitFireworkTour : public ChatTest, public RVBarrageDelegate {
+class PortraitFireworkTour : public ChatTest {
 protected:
     PortraitFireworkTour() {
         launch();
@@ -144,10 +158,11 @@ protected:
         page->showDarkBackdrop(QColor(96, 60, 110), QColor(28, 20, 40));
         container = page->put<MPFireworkContainer>({0, 0, 375, 667});
         tip = page->put<MPFireworkTip>({80, 460, 285, 45});
-        enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+        onFireworks(listener, [this](const QJsonObject& command) { didRecivedFirework(command); });
+        enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
     }
 
-    void didRecivedFirework(const QJsonObject& command) override {
+    void didRecivedFirework(const QJsonObject& command) {
         const Json json(command);
         if (json["cmdid"].safeString() == "firebro")
             return tip->addFirework(RVFireWorkModel::fromJson(json));

@@ -1,3 +1,4 @@
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/Model/RVGiftModel.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
@@ -16,7 +17,7 @@ constexpr qint64 kDemoGold = 200'000;
 
 /// The gift rows of a portrait room, as the room will wire them: its gift list priced in the index, its sent
 /// gifts going over the chat and every gift of the room coming back as a row.
-class GiftEffectTour : public ChatTest, public RVBarrageDelegate {
+class GiftEffectTour : public ChatTest {
 protected:
     GiftEffectTour() {
         launch();
@@ -31,10 +32,12 @@ protected:
                                     gifts = listOf<RVGiftModel>(reply["data"]);
                                     RVGiftHelper::shared().refreshGiftArr(gifts);
                                 }});
-        enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+        GiftCommands::on(BarrageTool::shared(), &listener,
+                         [this](const QJsonObject& command) { didRecivedGift(command); });
+        enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
     }
 
-    void didRecivedGift(const QJsonObject& command, const QString&) override {
+    void didRecivedGift(const QJsonObject& command) {
         const Json data = Json(command)["data"];
         if (data["pid"].safeString() == "6")
             notices->addBarrage(RVGiftBrgCtnView::noticeOfGift(data));

@@ -17,7 +17,7 @@ constexpr qint64 kDemoGold = 200'000;
 
 /// The gift panel of a portrait room, with the room's side as the rooms will build it: the gift list from
 /// the room's gift file, a sent gift over the chat, and its cost taken from the balance.
-class GiftPanelTour : public ChatTest, public RVBarrageDelegate {
+class GiftPanelTour : public ChatTest {
 protected:
     GiftPanelTour() {
         launch();
@@ -30,7 +30,7 @@ protected:
                                {.owner = &load, .success = [this](const Json& reply) {
                                     gifts = listOf<RVGiftModel>(reply["data"]);
                                 }});
-        enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+        enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
         panel->setDatas(gifts);
         panel->setFireworks(RVUseFireworkModel::onSale());
         panel->setRoomInfo(roomInfo(kPortraitRoom));

@@ -11,7 +11,7 @@ using sandbox::kPortraitRoom;
 
 /// A portrait room's likes, as the room will wire them: a tap on the page likes, and the room's like
 /// commands raise the hearts of the others.
-class LikeTour : public ChatTest, public RVBarrageDelegate {
+class LikeTour : public ChatTest {
 protected:
     LikeTour() {
         launch();
@@ -20,11 +20,11 @@ protected:
         page->put<View>({})->setGradient(QColor(255, 150, 160), QColor(120, 60, 140));
         likes = page->put<MPLikeView>({375 - 80, 667 - 38 - 256, 80, 256});
         page->onTap([this] { likes->showTheLove(); });
-        enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+        BarrageTool::shared().on("like", &listener,
+                                 [this](const QJsonObject& command) { likes->recvData(command); });
+        enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
         likes->startTimer();
     }
-
-    void didRecivedLike(const QJsonObject& command) override { likes->recvData(command); }
 
     std::vector<QJsonObject> sentLikes() const {
         std::vector<QJsonObject> found;
@@ -102,7 +102,7 @@ TEST_F(LikeTour, LikesOfOneRoomAreNotSentToTheNext) {
     chat.push(0, {{"cmdid", "like"}, {"total", 9}, {"tm", 0}, {"hit", QJsonArray{50}}});
     likes->cleanData();
     EXPECT_EQ(likes->hit(), 0);
-    enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+    enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
     advance(3s);
     EXPECT_TRUE(sentLikes().empty());
     EXPECT_EQ(likes->heartsInFlight(), 0u);

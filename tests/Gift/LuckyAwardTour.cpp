@@ -33,18 +33,17 @@ TEST(LuckyAwardTest, ThreeKindsOfWinAtMostThenTheTotal) {
 }
 
 /// The game room's lucky gifts: some of them pay back fifty times their price.
-class LuckyAwardTour : public ChatTest, public RVBarrageDelegate {
+class LuckyAwardTour : public ChatTest {
 protected:
     LuckyAwardTour() {
         launch();
         signIn();
         open<StagePage>()->showDarkBackdrop(QColor(40, 44, 60), QColor(16, 18, 28));
-        enter(BarrageTool::shared(), this, roomInfo(kGameRoom));
-    }
-
-    void didRecivedGiftAprilAwardNotify(const QJsonObject& command) override {
-        ++awards;
-        RVAwardPopView::show(command);
+        BarrageTool::shared().on("Gift.AprilAwardNotify", &listener, [this](const QJsonObject& command) {
+            ++awards;
+            RVAwardPopView::show(command);
+        });
+        enter(BarrageTool::shared(), roomInfo(kGameRoom));
     }
 
     int awards = 0;

@@ -14,13 +14,10 @@ bool inCore(const QString& folder) {
     return core.match(folder).hasMatch();
 }
 
-/// Includes that still close a cycle, each until the change that removes it: the chat connection reads the
-/// records of gifts and rooms, the session clears the account's records and the cookies on a change of
-/// user, and the room-entry rule reads a setting. None may be added; each goes once its include does.
+/// Includes that still close a cycle, each until the change that removes it: the session clears the
+/// account's records and the cookies on a change of user, and the room-entry rule reads a setting. None may
+/// be added; each goes once its include does.
 const std::vector<IncludeGraph::Include> kAwaited{
-    {"Network/Barrage/BarrageTool.cpp", "Gift/Model/RVFireTool.h"},
-    {"Network/Barrage/BarrageTool.cpp", "Gift/Model/RVGiftModel.h"},
-    {"Network/Barrage/BarrageTool.cpp", "Room/Model/LiveTool.h"},
     {"App/State/RVSession.cpp", "Account/Model/UserTool.h"},
     {"App/State/RVSession.cpp", "Network/RVNetWorkManager.h"},
     {"Common/Model/Router.cpp", "App/State/RVSettings.h"},

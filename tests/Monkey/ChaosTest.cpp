@@ -71,9 +71,11 @@ TEST_F(ChaosTest, ASeedDecidesTheFateOfEachRequestAndEveryKindOfTroubleComes) {
 }
 
 /// Every command that the client read from the chat.
-class CommandRecorder : public RVBarrageDelegate {
+class CommandRecorder : public QObject {
 public:
-    void didRecivedServerData(const QJsonObject& command) override { heard.push_back(command); }
+    explicit CommandRecorder(BarrageTool& chat) {
+        chat.onEvery(this, [this](const QJsonObject& command) { heard.push_back(command); });
+    }
 
     std::vector<QJsonObject> heard;
 };
@@ -83,7 +85,7 @@ class ChatChaosTest : public ChatTest {
 protected:
     ChatChaosTest() {
         launch();
-        enter(BarrageTool::shared(), &room_, roomInfo(sandbox::kGameRoom));
+        enter(BarrageTool::shared(), roomInfo(sandbox::kGameRoom));
     }
 
     /// What the client made of each of many chat lines: "plain", "garbled" or "lost".
@@ -113,7 +115,7 @@ protected:
                                                                   : "garbled";
     }
 
-    CommandRecorder room_;
+    CommandRecorder room_{BarrageTool::shared()};
 };
 
 TEST_F(ChatChaosTest, ASeedDecidesTheFateOfEachChatCommandAndTheStreamKeepsItsPlace) {

@@ -2,6 +2,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Network/ChatRecorder.h"
+#include "Platform/Owner.h"
 #include "Support/ChatTest.h"
 
 #include <QCryptographicHash>
@@ -87,7 +88,8 @@ protected:
     ChatRecorder room;
 
     void enter(BarrageTool& tool, ChatRecorder& receiver, const RVRoomInfo& info) {
-        ChatTest::enter(tool, &receiver, info);
+        receiver.listen(tool);
+        ChatTest::enter(tool, info);
     }
 
     void enter(int roomId = kGameRoom) { enter(client, room, roomInfo(roomId)); }
@@ -184,7 +186,7 @@ TEST_F(BarrageToolTest, TwoViewersChatWithEmoticonsAndMarkupShownAsTyped) {
     RVChatMessage message;
     message.text = "<b>好</b> & 'x' [微笑][小凡开心][小凡送花]";
     message.setMsgc(2);
-    ASSERT_TRUE(client.sendMsgCommand(message));
+    ASSERT_TRUE(ChatLines::send(client, message));
     settle();
 
     const QJsonObject sent = chat.received.back();
@@ -201,7 +203,7 @@ TEST_F(BarrageToolTest, TwoViewersChatWithEmoticonsAndMarkupShownAsTyped) {
     }
     EXPECT_EQ(room.lines.back().textColor, QColor(0x3959E3)) << "one's own line";
     EXPECT_EQ(otherRoom.lines.back().textColor, Qt::white);
-    EXPECT_FALSE(client.sendMsgCommand(RVChatMessage{}));
+    EXPECT_FALSE(ChatLines::send(client, RVChatMessage{}));
 }
 
 TEST_F(BarrageToolTest, AManagerMutesAViewerAndLiftsTheMute) {
@@ -226,9 +228,9 @@ TEST_F(BarrageToolTest, AManagerMutesAViewerAndLiftsTheMute) {
     EXPECT_TRUE(room.commands.contains("blockusernotify"));
     RVChatMessage message;
     message.text = "还能说话吗";
-    client.sendMsgCommand(message);
+    ChatLines::send(client, message);
     settle();
-    EXPECT_TRUE(room.heard.contains("message 2 你已被禁言，暂时不能发言"));
+    EXPECT_TRUE(room.heard.contains("message 你已被禁言，暂时不能发言"));
     EXPECT_TRUE(managerRoom.lines.empty());
 
     manager.sendJson({{"cmdid", "blockuser"},
@@ -239,7 +241,7 @@ TEST_F(BarrageToolTest, AManagerMutesAViewerAndLiftsTheMute) {
                       {"name", "追风少年"},
                       {"msg", "刷屏"}});
     settle();
-    client.sendMsgCommand(message);
+    ChatLines::send(client, message);
     settle();
     ASSERT_FALSE(managerRoom.lines.empty());
     EXPECT_EQ(managerRoom.lines.back().dict["content"], "还能说话吗");
@@ -442,7 +444,7 @@ TEST_F(BarrageToolTest, ARoomMayLeaveTheSwitchFromItsAnswer) {
     EXPECT_EQ(heard, QStringList{"portrait room moved"});
 }
 
-TEST_F(BarrageToolTest, CommandsReachTheirCallbacks) {
+TEST_F(BarrageToolTest, CommandsReachTheirSubscribers) {
     struct Case {
         QJsonObject command;
         QStringList heard;
@@ -459,20 +461,19 @@ TEST_F(BarrageToolTest, CommandsReachTheirCallbacks) {
          {"gift 甲通过聊天送3个花"}},
         {{{"cmdid", "Gift.Use"}, {"data", QJsonObject{{"nickname", "乙"}, {"count", 1}, {"name", "花"}}}},
          {"gift 乙送给主播1花"}},
-        {{{"cmdid", "firebro"}, {"roomid", 100}}, {"firework firebro"}},
+        // A firework of this room is not told of as another room's.
+        {{{"cmdid", "firebro"}, {"roomid", 100}}, {}},
         {{{"cmdid", "wwfirebro"}, {"roomid", 101}, {"name", "丙"}, {"ownername", "丁"}, {"bp", 3}},
-         {"message 1 丙在丁的直播间点燃了黄金烟花"}},
-        {{{"cmdid", "notevlevel"}, {"data", QJsonObject{{"vname", "戊"}}}}, {"welcome 欢迎戊进入直播间"}},
+         {"message 丙在丁的直播间燃放了黄金烟花"}},
         {{{"cmdid", "sysmsg"}, {"content", ""}}, {}},
         {{{"cmdid", "JS_open"}}, {"activity JS_open"}},
         {{{"cmdid", "timegift_9"}}, {"activity timegift_9"}},
-        {{{"cmdid", "active_come_santa"}, {"source", "bonus"}}, {"bonus"}},
-        {{{"cmdid", "active_come_santa"}, {"source", "other"}}, {}},
-        {{{"cmdid", "sgsonlinetm"}}, {}},
+        {{{"cmdid", "sgsonlinetm"}}, {"partner game state"}},
+        {{{"cmdid", "Level.Fans"}, {"level", 4}}, {}},
     };
     client.reset();
     client.loadBarrageServerInfo(roomInfo(kGameRoom));
-    client.setBarrageDelegate(&room);
+    room.listen(client);
     for (const Case& each : cases) {
         room.heard.clear();
         room.commands.clear();
@@ -480,41 +481,70 @@ TEST_F(BarrageToolTest, CommandsReachTheirCallbacks) {
         EXPECT_EQ(room.heard, each.heard) << each.command["cmdid"].toString().toStdString();
         EXPECT_EQ(room.commands, QStringList{each.command["cmdid"].toString()});
     }
+    EXPECT_EQ(client.identity().userFansLevel, "4");
 
+    // A man in the room gets the counterpart of this one gift.
     client.parsePacketData({{"cmdid", "Gift.Use"}, {"data", QJsonObject{{"tid", 5}, {"name", "女朋友"}}}});
     EXPECT_EQ(room.gift["data"].toObject()["name"], "男盆友");
-    EXPECT_EQ(room.heard.back(), "gift 送给主播0女朋友");
-
-    client.setSgsBarrageDelegate(&room);
-    room.heard.clear();
-    client.parsePacketData({{"cmdid", "sgsonlinetm"}});
-    EXPECT_EQ(room.heard, QStringList{"partner game state"});
+    EXPECT_EQ(room.heard.back(), "gift 送给主播0男盆友");
 }
 
-TEST_F(BarrageToolTest, ChatLinesTakeTheColourOfTheirSender) {
-    struct Case {
-        QJsonObject line;
-        QColor colour;
+TEST_F(BarrageToolTest, AHandlerHearsWhileItsOwnerLivesAndInTheOrderItSubscribed) {
+    QStringList heard;
+    auto owner = std::make_unique<QObject>();
+    Lifetime visit;
+    client.on("like", owner.get(), [&heard](const QJsonObject&) { heard += "first"; });
+    client.on("like", &visit, [&heard, &owner](const QJsonObject&) {
+        heard += "second";
+        owner.reset();
+    });
+    client.on("like", {}, [&heard](const QJsonObject&) { heard += "nobody's"; });
+    client.parsePacketData({{"cmdid", "like"}});
+    EXPECT_EQ(heard, (QStringList{"first", "second"}));
+
+    visit.reset();
+    client.on("like", &visit, [&heard, &visit, this](const QJsonObject&) {
+        heard += "third";
+        client.on("like", &visit, [&heard](const QJsonObject&) { heard += "added meanwhile"; });
+    });
+    heard.clear();
+    client.parsePacketData({{"cmdid", "like"}});
+    client.parsePacketData({{"cmdid", "like"}});
+    EXPECT_EQ(heard, (QStringList{"third", "third", "added meanwhile"}));
+}
+
+TEST_F(BarrageToolTest, OneRoomListensAtATimeAndNoLongerOnceItStops) {
+    QObject game;
+    QObject portrait;
+    QStringList heard;
+    const auto listen = [this, &heard](QObject& room, const QString& name) {
+        QObject* listening = client.listen(&room);
+        client.on("like", listening, [&heard, name](const QJsonObject&) { heard += name; });
+        QObject::connect(&client, &BarrageTool::didRecivedCntChange, listening,
+                         [&heard, name] { heard += name + " count"; });
     };
-    client.reset();
-    client.setBarrageDelegate(&room);
-    const std::vector<Case> cases{
-        {{{"permission", 40}, {"inweeklist", 1}}, QColor(0xFE4300)},
-        {{{"intotallist", 1}}, QColor(0x0DA2F5)},
-        {{{"usexuanzi", 1}}, QColor(0x11BD3A)},
-        {{}, Qt::white},
-        {{{"dp", 30}, {"permission", 40}}, QColor()},
-    };
-    for (const Case& each : cases) {
-        QJsonObject command = each.line;
-        command["cmdid"] = "chatmessage";
-        command["content"] = "一";
-        client.parsePacketData(command);
-        EXPECT_EQ(room.lines.back().textColor, each.colour)
-            << QJsonDocument(each.line).toJson().toStdString();
+    listen(game, "game");
+    EXPECT_TRUE(client.isListening(&game));
+    listen(portrait, "portrait");
+    EXPECT_FALSE(client.isListening(&game));
+    client.parsePacketData({{"cmdid", "like"}});
+    client.parsePacketData({{"cmdid", "getuc"}, {"count", 3}});
+    EXPECT_EQ(heard, (QStringList{"portrait", "portrait count"}));
+
+    client.stopListening(&game);
+    EXPECT_TRUE(client.isListening(&portrait)) << "only the room that listens can stop";
+    client.stopListening(&portrait);
+    heard.clear();
+    client.parsePacketData({{"cmdid", "like"}});
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_FALSE(client.isListening(&portrait));
+
+    {
+        QObject closing;
+        listen(closing, "closing");
     }
-    client.parsePacketData({{"cmdid", "chatmessage"}, {"content", ""}, {"permission", 40}});
-    EXPECT_FALSE(room.lines.back().textColor.isValid());
+    client.parsePacketData({{"cmdid", "like"}});
+    EXPECT_TRUE(heard.isEmpty()) << "a room that has gone hears nothing";
 }
 
 TEST_F(BarrageToolTest, SendingNeedsAConnectionAndKeepsItsRules) {

@@ -1,57 +1,65 @@
 #pragma once
 
-#include "Chat/Model/RVChatMessage.h"
-#include "Network/Barrage/RVBarrageDelegate.h"
-#include "Records/RVRoomInfo.h"
+#include "Chat/Model/ChatLines.h"
+#include "Gift/Model/GiftCommands.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Room/Model/RoomChatRules.h"
 
 #include <QStringList>
 
 namespace rovane {
 
 /// A room that writes down what the chat tells it, one short line a call.
-class ChatRecorder : public RVBarrageDelegate, public RVSgsBarrageDelegate {
+class ChatRecorder : public QObject {
 public:
+    /// Listens to the chat in the place of a room, from now on.
+    void listen(BarrageTool& chat) {
+        QObject* listening = chat.listen(this);
+        subscribe(chat, listening);
+    }
+
     QStringList heard;
     std::vector<RVChatMessage> lines;
     std::vector<BarrageState> states;
     std::function<void(const RVChatMessage&)> onLine;
-
-    void didRecivedServerData(const QJsonObject& command) override {
-        commands += command["cmdid"].toString();
-    }
-    void didRecivedCntChange(qint64 count) override { heard += QString("viewers %1").arg(count); }
-    void didLoginBarrageServer(const QJsonObject&) override { heard += "signed in"; }
-    void didRecivedGift(const QJsonObject& command, const QString& text) override {
-        heard += "gift " + text;
-        gift = command;
-    }
-    void didRecivedBarrage(const QJsonObject&, const RVChatMessage& message) override {
-        lines.push_back(message);
-        heard += "line " + message.dict["content"].toString();
-        if (onLine)
-            onLine(message);
-    }
-    void didRecivedNotice(const QJsonObject&, const QString& text) override { heard += "notice " + text; }
-    void didRecivedBarrageMessage(const QJsonObject&, const QString& text, int kind) override {
-        heard += QString("message %1 %2").arg(kind).arg(text);
-    }
-    void didRecivedWelcome(const QJsonObject&, const QString& text) override { heard += "welcome " + text; }
-    void didRecivedFirework(const QJsonObject& command) override {
-        heard += "firework " + command["cmdid"].toString();
-    }
-    void didBarrageStatusChanged(BarrageState state) override { states.push_back(state); }
-    void didRecivedErrorCode(const QString& code) override { heard += "error " + code; }
-    void didRecivedActivity(const QJsonObject& command) override {
-        heard += "activity " + command["cmdid"].toString();
-    }
-    void didFinshloadInfo(const RVRoomInfo& info) override { heard += "room " + info.ID; }
-    void didRecivedGoldEggSc(const QJsonObject&) override { heard += "gold egg"; }
-    void didRecivedBonus(const QJsonObject&) override { heard += "bonus"; }
-    void didRecievedSanguoshaGiftState(const QJsonObject&) override { heard += "partner game state"; }
-
     /// Every command's name, in order.
     QStringList commands;
     QJsonObject gift;
+
+private:
+    void subscribe(BarrageTool& chat, QObject* listening) {
+        chat.onEvery(listening,
+                     [this](const QJsonObject& command) { commands += command["cmdid"].toString(); });
+        connect(&chat, &BarrageTool::didRecivedCntChange, listening,
+                [this](qint64 count) { heard += QString("viewers %1").arg(count); });
+        connect(&chat, &BarrageTool::didLoginBarrageServer, listening, [this] { heard += "signed in"; });
+        connect(&chat, &BarrageTool::didBarrageStatusChanged, listening,
+                [this](BarrageState state) { states.push_back(state); });
+        connect(&chat, &BarrageTool::didRecivedErrorCode, listening,
+                [this](const QString& code) { heard += "error " + code; });
+        connect(&chat, &BarrageTool::didFinshloadInfo, listening,
+                [this](const RVRoomInfo& info) { heard += "room " + info.ID; });
+        GiftCommands::on(chat, listening, [this](const QJsonObject& command) {
+            heard += "gift " + GiftCommands::giftText(Json(command)["data"]);
+            gift = command;
+        });
+        ChatLines::on(chat, listening, [this](const RVChatMessage& line) {
+            if (line.isNotice())
+                heard += "notice " + line.dict["content"].toString();
+            lines.push_back(line);
+            heard += "line " + line.dict["content"].toString();
+            if (onLine)
+                onLine(line);
+        });
+        RoomChatRules::onNotice(chat, listening, [this](const RVNotiModel& notice) {
+            heard += "message " + notice.content + notice.from + notice.action + notice.target + notice.desc;
+        });
+        for (const QString family : {"JS_", "timegift"})
+            chat.onFamily(family, listening, [this](const QJsonObject& command) {
+                heard += "activity " + command["cmdid"].toString();
+            });
+        chat.on("sgsonlinetm", listening, [this](const QJsonObject&) { heard += "partner game state"; });
+    }
 };
 
 }  // namespace rovane

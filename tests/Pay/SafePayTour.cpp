@@ -18,21 +18,20 @@ constexpr int kGirlfriend = 5;
 
 /// A room's side of the safety checks, as the rooms will wire them: the chat's demand opens the SMS check,
 /// and a consumption code goes to the clipboard.
-class SafePayTour : public ChatTest, public RVBarrageDelegate {
+class SafePayTour : public ChatTest {
 protected:
     SafePayTour() {
         sandbox.announce = [this](const QString& line) { announced = line.trimmed(); };
         launch();
         signIn();
         open<StagePage>()->put<View>({})->setGradient(QColor(40, 44, 60), QColor(16, 18, 28));
-        enter(BarrageTool::shared(), this, roomInfo(kGameRoom));
-    }
-
-    void didRecieveSafePayMsg(const QJsonObject&) override {
-        RVSafePayTool::didRecivedSafeNoti(QString::number(kGameRoom), true);
-    }
-    void didRecivedGoldUpCheck(const QJsonObject& command) override {
-        RVSafePayTool::didRecivedGoldUpCheck(command, true);
+        BarrageTool& client = BarrageTool::shared();
+        client.on("checkipsafe", &listener, [](const QJsonObject&) {
+            RVSafePayTool::didRecivedSafeNoti(QString::number(kGameRoom), true);
+        });
+        client.on("Gold.UpCheck", &listener,
+                  [](const QJsonObject& command) { RVSafePayTool::didRecivedGoldUpCheck(command, true); });
+        enter(client, roomInfo(kGameRoom));
     }
 
     void sendGift(int id, int count) {

@@ -223,14 +223,14 @@ TEST_F(GameRoomTest, MobileDataAsksFirstAndTheBackgroundStopsTheRoomUntilItComes
     device.setInBackground(true);
     drain();
     EXPECT_TRUE(room->player()->isPlaying()) << "the sound goes on in the background";
-    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), nullptr);
+    EXPECT_FALSE(BarrageTool::shared().isListening(&room->chat()));
     device.setInBackground(false);
     RVSettings::shared().setAppBackPlay(false);
     device.setInBackground(true);
     drain();
     EXPECT_FALSE(room->player()->isPlaying());
     device.setInBackground(false);
-    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), &room->chat());
+    EXPECT_TRUE(BarrageTool::shared().isListening(&room->chat()));
     EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 }
 
@@ -514,7 +514,7 @@ TEST_F(GameRoomTest, OnlyTheFirstRoomEverEnteredPointsOutTheRankTab) {
     PlayController* warmUp = open<PlayController>(RVRoomConfig{.ID = PlayController::kWarmUpRoom});
     EXPECT_FALSE(inSight<GuideReadingView>());
     EXPECT_TRUE(defaults.value(GuideReadingView::kEnterTimesKey).toString().isEmpty());
-    EXPECT_EQ(BarrageTool::shared().barrageDelegate(), &warmUp->chat());
+    EXPECT_TRUE(BarrageTool::shared().isListening(&warmUp->chat()));
     EXPECT_TRUE(server.requests("static/v2.1/room/").empty()) << "the warm-up room asks for nothing";
     warmUp->closedControllerWithSuspendShow(false);
     settle();

@@ -11,7 +11,7 @@ namespace {
 using sandbox::kPortraitRoom;
 
 /// The anchor card over the screen, as the portrait room opens it, with what it tells the room.
-class MPAnchorInfoTest : public ChatTest, public RVBarrageDelegate {
+class MPAnchorInfoTest : public ChatTest {
 protected:
     MPAnchorInfoTest() { launch(); }
 
@@ -116,7 +116,7 @@ TEST_F(MPAnchorInfoTest, SigningInAsksAGuestToSignInShowsANewcomerTheRulesAndLet
     settle();
 
     signIn();
-    enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+    enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
     told.clear();
     openCard();
     tap("签到");

@@ -47,7 +47,7 @@ TEST(MPVistorListTest, PastAHundredViewersOnlyTheFiftyOfTheLowestGuardsStay) {
 }
 
 /// The header and the strip on a stage, fed as the portrait room feeds them.
-class PortraitHeaderTest : public ChatTest, public RVBarrageDelegate {
+class PortraitHeaderTest : public ChatTest {
 protected:
     PortraitHeaderTest() {
         launch();
@@ -56,9 +56,12 @@ protected:
         header =
             page->put<MPAnchorHeader>({10, 26, MPAnchorHeader::kWidthWithFocus, MPAnchorHeader::kHeight});
         vistors = page->put<MPVistorView>({160, 27, 375 - 170, MPVistorView::kHeight});
+        for (const char* cmdid : {"newava", "noteava"})
+            BarrageTool::shared().on(cmdid, &listener,
+                                     [this](const QJsonObject& command) { didRecivedVistor(command); });
     }
 
-    void didRecivedVistor(const QJsonObject& command) override { vistors->didRecivedVistor(command); }
+    void didRecivedVistor(const QJsonObject& command) { vistors->didRecivedVistor(command); }
 
     StagePage* page = nullptr;
     MPAnchorHeader* header = nullptr;
@@ -98,7 +101,7 @@ TEST_F(PortraitHeaderTest, TheHeaderShowsTheRoomAndAsksOnlyToFollow) {
 
 TEST_F(PortraitHeaderTest, TheStripShowsTheRoomsViewersFromTheChatTheHighestGuardsFirst) {
     signIn();
-    enter(BarrageTool::shared(), this, roomInfo(kPortraitRoom));
+    enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
     ASSERT_TRUE(waitUntil([&] { return !vistors->vistorList().vistors().empty(); }));
     settle();
     const MPVistorList& list = vistors->vistorList();

@@ -15,7 +15,7 @@ namespace {
 using sandbox::kPortraitRoom;
 
 /// The panels of the portrait room, each on a stage that looks like a room's picture.
-class PortraitPanelsTour : public ChatTest, public RVBarrageDelegate {
+class PortraitPanelsTour : public ChatTest {
 protected:
     PortraitPanelsTour() {
         launch();
@@ -23,9 +23,12 @@ protected:
         page = open<StagePage>();
         page->showRoomBackdrop();
         info = roomInfo(kPortraitRoom);
+        for (const char* cmdid : {"newava", "noteava"})
+            BarrageTool::shared().on(cmdid, &listener,
+                                     [this](const QJsonObject& command) { didRecivedVistor(command); });
     }
 
-    void didRecivedVistor(const QJsonObject& command) override {
+    void didRecivedVistor(const QJsonObject& command) {
         if (vistors)
             vistors->didRecivedVistor(command);
     }
@@ -40,13 +43,13 @@ TEST_F(PortraitPanelsTour, TheHeaderAndTheVisitorsAtTheTopOfTheRoom) {
         page->put<MPAnchorHeader>({10, 26, MPAnchorHeader::kWidthWithFocus, MPAnchorHeader::kHeight});
     vistors = page->put<MPVistorView>({160, 27, 375 - 160, MPVistorView::kHeight});
     header->setData(info);
-    enter(BarrageTool::shared(), this, info);
+    enter(BarrageTool::shared(), info);
     ASSERT_TRUE(waitUntil([&] { return !vistors->vistorList().vistors().empty(); }));
     capture("portrait-header");
 }
 
 TEST_F(PortraitPanelsTour, TheAnchorCardAndTheRulesOfTheFansSignIn) {
-    enter(BarrageTool::shared(), this, info);
+    enter(BarrageTool::shared(), info);
     MPAnchorInfoController::show(false, false, info);
     settle();
     ASSERT_TRUE(shows("到期"));

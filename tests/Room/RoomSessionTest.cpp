@@ -2,6 +2,7 @@
 #include "App/State/RVSettings.h"
 #include "Player/Model/RoomPlayer.h"
 #include "Player/View/RVSuspendPlayer.h"
+#include "Room/Model/RoomChatListener.h"
 #include "Room/Model/RoomSession.h"
 #include "Support/ChatTest.h"
 
@@ -31,7 +32,10 @@ struct StandInMiniPlayer : MiniPlayer {
     std::optional<RoomHandOver> taken;
 };
 
-struct Listener : RVBarrageDelegate {};
+/// A room's chat that handles nothing.
+struct Listener : RoomChatListener {
+    void subscribe(QObject*) override {}
+};
 
 /// One session against the sandbox, with the page's player and the mini player standing in.
 class RoomSessionTest : public ChatTest {
@@ -108,7 +112,7 @@ TEST_F(RoomSessionTest, LeavingClearsTheCurrentRoomClosesTheChatAndHandsOverOnly
         EXPECT_FALSE(CurrentRoom::shared().info()) << leaving.name;
         EXPECT_EQ(changes, 1) << leaving.name;
         EXPECT_EQ(BarrageTool::shared().connectState(), BarrageState::Closed) << leaving.name;
-        EXPECT_FALSE(BarrageTool::shared().barrageDelegate()) << leaving.name;
+        EXPECT_FALSE(BarrageTool::shared().listener()) << leaving.name;
         EXPECT_EQ(mini.taken.has_value(), leaving.handsOver) << leaving.name;
         EXPECT_EQ(roomPlayer.shutDowns, leaving.handsOver ? 0 : 1) << leaving.name;
         if (mini.taken) {

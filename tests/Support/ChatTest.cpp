@@ -23,9 +23,8 @@ RVRoomInfo ChatTest::roomInfo(int roomId, Json* data) {
     return info;
 }
 
-void ChatTest::enter(BarrageTool& client, RVBarrageDelegate* receiver, const RVRoomInfo& info) {
+void ChatTest::enter(BarrageTool& client, const RVRoomInfo& info) {
     client.reset();
-    client.setBarrageDelegate(receiver);
     client.loadBarrageServerInfo(info);
     client.loadChatRoomInfo(info.uid, {}, {});
     settle();

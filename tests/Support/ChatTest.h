@@ -14,11 +14,13 @@ protected:
     /// The information of a room, as its page loads it, and the reply's data.
     RVRoomInfo roomInfo(int roomId, Json* data = nullptr);
     /// Joins the room's chat as a room page does when it opens.
-    void enter(BarrageTool& client, RVBarrageDelegate* receiver, const RVRoomInfo& info);
+    void enter(BarrageTool& client, const RVRoomInfo& info);
     /// Whether the chat server comes to see a sign-in under that nickname.
     bool signsInAs(const QString& nickname);
 
     sandbox::ChatServer& chat = sandbox.part<sandbox::ChatServer>();
+    /// The owner of what a test subscribes to the chat in the place of a room.
+    QObject listener;
 };
 
 }  // namespace rovane

@@ -40,6 +40,9 @@ struct RVChatMessage {
     /// Reads a received command; what it lacks keeps its default.
     static RVChatMessage fromJson(const Json& json);
 
+    /// A private notice to one viewer, rather than a line to the room.
+    bool isNotice() const { return integerValue(toid) > 0; }
+
     void setTime(const QString& milliseconds);
     void setMsgc(qint64 index);
 

@@ -2,6 +2,7 @@
 
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Records/Json.h"
 #include "User/Model/RVUserLevelTool.h"
@@ -49,8 +50,8 @@ StyledText chatLine(const Json& command, const ChatLineStyle& style, const QFont
 StyledText giftLine(const Json& command, const ChatLineStyle& style, const QFont& font) {
     const Json data = command["data"];
     StyledText runs = plain(data["nickname"].safeString(), style.nameColor, font);
-    append(runs, plain(BarrageTool::giftText(data).mid(data["nickname"].safeString().size()), style.giftColor,
-                       font));
+    append(runs, plain(GiftCommands::giftText(data).mid(data["nickname"].safeString().size()),
+                       style.giftColor, font));
     return runs;
 }
 

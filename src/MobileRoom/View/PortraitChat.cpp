@@ -1,11 +1,12 @@
 #include "MobileRoom/View/PortraitChat.h"
 
 #include "App/State/RVSession.h"
-#include "Chat/Model/RVChatMessage.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/View/MPLikeView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/View/PortraitPlayback.h"
@@ -32,9 +33,12 @@ bool isViewer(const Json& uid) {
 
 PortraitChat::PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback,
                            const RoomSession& session)
-    : list_(list), likes_(likes), playback_(playback), session_(session) {
+    : RoomChatReceiver(list, RoomChatRules::UnboundPhone::Tell),
+      likes_(likes),
+      playback_(playback),
+      session_(session) {
     connect(&playback, &PortraitPlayback::anchorBrieflyAway, this,
-            [this] { list_.addMessageTip("系统消息:主播暂时离开，请耐心等待", kSystemTipColour); });
+            [this] { chatList().addMessageTip("系统消息:主播暂时离开，请耐心等待", kSystemTipColour); });
     connect(&session, &RoomSession::chatReset, this, [this] { saveUserInfo_.reset(); });
 }
 
@@ -42,24 +46,66 @@ PortraitChat::~PortraitChat() {
     stopListening();
 }
 
-void PortraitChat::stopListening() {
-    if (BarrageTool::shared().barrageDelegate() == this)
-        BarrageTool::shared().setBarrageDelegate(nullptr);
-}
-
-void PortraitChat::listen() {
-    BarrageTool::shared().setBarrageDelegate(this);
-}
-
 void PortraitChat::sendBarrageMessage(const QString& text) {
-    if (!RoomChatRules::maySendLine(*this, RoomChatRules::UnboundPhone::Tell))
+    if (!RoomChatRules::maySendLine(*this, unboundPhone()))
         return;
     BarrageTool& client = BarrageTool::shared();
     if (text.trimmed().isEmpty())
         return;
     RVChatMessage line;
     line.text = text;
-    client.sendMsgCommand(line);
+    ChatLines::send(client, line);
+}
+
+void PortraitChat::subscribeRoom(QObject* listening) {
+    BarrageTool& chat = BarrageTool::shared();
+    connect(&chat, &BarrageTool::didLoginBarrageServer, listening,
+            [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
+    connect(&chat, &BarrageTool::didFinshloadInfo, listening, [this] { didFinshloadInfo(); });
+    connect(&chat, &BarrageTool::didRecivedErrorCode, listening,
+            [this](const QString& code) { didRecivedErrorCode(code); });
+    connect(&chat, &BarrageTool::didRecivedCntChange, listening,
+            [this](qint64 viewers) { emit viewersCounted(viewers); });
+    connect(&chat, &BarrageTool::didBarrageStatusChanged, listening, [this](BarrageState state) {
+        if (state == BarrageState::SignedIn)
+            emit chatSignedIn();
+    });
+    GiftCommands::on(chat, listening, [this](const QJsonObject& command) { didRecivedGift(command); });
+    ChatLines::on(chat, listening, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
+    RoomChatRules::onNotice(chat, listening, [this](const RVNotiModel& notice) { emit noticeCame(notice); });
+    chat.on("blockusernotify", listening,
+            [this](const QJsonObject& command) { didRecivedBlockUserNotify(command); });
+    chat.on("live", listening, [this](const QJsonObject& command) {
+        playback_.liveStatusDidChanged(Json(command)["status"].safeInt());
+    });
+    chat.on("notetips", listening,
+            [](const QJsonObject& command) { CommonFunc::showTip(Json(command)["tips"].safeString()); });
+    chat.on("checkipsafe", listening, [this](const QJsonObject&) {
+        RVSafePayController::present(session_.config().ID);
+        emit spendingHeldBack();
+    });
+    chat.on("like", listening, [this](const QJsonObject& command) { likes_.recvData(Json(command)); });
+    for (const char* cmdid : {"newava", "noteava"})
+        chat.on(cmdid, listening, [this](const QJsonObject& command) { emit vistorCame(command); });
+    subscribeFireworks(listening);
+}
+
+void PortraitChat::subscribeFireworks(QObject* listening) {
+    BarrageTool& chat = BarrageTool::shared();
+    chat.on("firebro", listening, [this, &chat](const QJsonObject& command) {
+        if (!RoomChatRules::isThisRoomsFirework(chat, command))
+            return;
+        emit fireworkLit(command);
+        emit noticeCame(RVFireTool::fireworkNotice(Json(command)));
+    });
+    chat.on("Level.FwList", listening, [this](const QJsonObject& command) {
+        emit fireworkExploded(QString::number(Json(command)["data"]["uid"].safeInteger()));
+    });
+    chat.on("Level.FwGet", listening, [this](const QJsonObject& command) {
+        const RVFireWorkResult reward = RVFireWorkResult::fromJson(Json(command)["data"]);
+        if (!reward.user.isEmpty() && reward.amount() != 0)
+            emit fireworkRewarded(reward);
+    });
 }
 
 void PortraitChat::didLoginBarrageServer(const QJsonObject& answer) {
@@ -67,23 +113,18 @@ void PortraitChat::didLoginBarrageServer(const QJsonObject& answer) {
     playback_.reportLine();
     if (!saveUserInfo_) {
         saveUserInfo_ = answer;
-        list_.addMessage(answer, ChatLineKind::SignIn);
-    }
-    if (RVSession::shared().isLogin()) {
-        RVSession::shared().updateUser([&answer](RVUser& user) {
-            RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
-        });
+        chatList().addMessage(answer, ChatLineKind::SignIn);
     }
 }
 
-void PortraitChat::didFinshloadInfo(const RVRoomInfo&) {
+void PortraitChat::didFinshloadInfo() {
     // After the chat client has finished taking the room's servers.
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (!saveUserInfo_ || !chatSeversConnect_)
                 return;
-            list_.addMessage(*saveUserInfo_, ChatLineKind::SignIn);
+            chatList().addMessage(*saveUserInfo_, ChatLineKind::SignIn);
             chatSeversConnect_ = false;
         },
         Qt::QueuedConnection);
@@ -94,48 +135,12 @@ void PortraitChat::didRecivedErrorCode(const QString& code) {
         return;
     // Chat ends for this visit; the next room, sign-in or return to the app connects again.
     BarrageTool& client = BarrageTool::shared();
-    client.setBarrageDelegate(nullptr);
+    stopListening();
     client.closeSocket();
     client.reset();
 }
 
-void PortraitChat::didRecivedNotice(const QJsonObject&, const QString& text) {
-    Prompter::shared().showAlert("管理员发来通知", text, {"确定"}, {});
-}
-
-void PortraitChat::didRecivedBarrageMessage(const QJsonObject& command, const QString&, int kind) {
-    if (kind == 2)
-        emit noticeCame(
-            {.notiType = RVNotiModel::Kind::Content, .content = Json(command)["content"].safeString()});
-    else if (kind == 1)
-        fireworkFullTips(command);
-}
-
-void PortraitChat::fireworkFullTips(const QJsonObject& command) {
-    emit noticeCame(RVFireTool::fireworkNotice(Json(command)));
-}
-
-void PortraitChat::didRecivedTips(const QJsonObject& command) {
-    const Json tips(command);
-    if (tips["cmdid"].safeString() == "notetips")
-        CommonFunc::showTip(tips["tips"].safeString());
-}
-
-void PortraitChat::didRecieveSafePayMsg(const QJsonObject&) {
-    RVSafePayController::present(session_.config().ID);
-    emit spendingHeldBack();
-}
-
-void PortraitChat::didRecivedGoldUpCheck(const QJsonObject& command) {
-    RVSafePayTool::didRecivedGoldUpCheck(Json(command), false);
-    emit spendingHeldBack();
-}
-
-void PortraitChat::didRecivedUpSMSResult(const QJsonObject& command) {
-    emit spendingChecked(command);
-}
-
-void PortraitChat::didRecivedGift(const QJsonObject& command, const QString&) {
+void PortraitChat::didRecivedGift(const QJsonObject& command) {
     const Json data = Json(command)["data"];
     if (data["pid"].safeInteger() == kSuperGift) {
         if (!data.safeDict().isEmpty())
@@ -144,64 +149,25 @@ void PortraitChat::didRecivedGift(const QJsonObject& command, const QString&) {
         if (data["roomid"].safeString() != session_.config().ID)
             return;
     }
-    list_.addMessage(command, ChatLineKind::Gift);
+    chatList().addMessage(command, ChatLineKind::Gift);
     emit giftGiven(command);
     emit commentCame(command);
 }
 
-void PortraitChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
-    emit lineSaid(isViewer(Json(line.fromuid)), line.dict["content"].toString());
-    list_.addMessage(command, ChatLineKind::Chat);
-    emit commentCame(command);
-}
-
-void PortraitChat::didRecivedWelcome(const QJsonObject& command, const QString&) {
-    list_.addMessage(command, ChatLineKind::Welcome);
+void PortraitChat::didRecivedBarrage(const RVChatMessage& line) {
+    const QString content = line.dict["content"].toString();
+    if (line.isNotice())
+        Prompter::shared().showAlert("管理员发来通知", content, {"确定"}, {});
+    emit lineSaid(isViewer(Json(line.fromuid)), content);
+    chatList().addMessage(line.dict, ChatLineKind::Chat);
+    emit commentCame(line.dict);
 }
 
 void PortraitChat::didRecivedBlockUserNotify(const QJsonObject& command) {
     // The muted viewer is not told so in the list.
     if (isViewer(Json(command)["blockuid"]))
         return;
-    list_.addMessage(command, ChatLineKind::BlockNotice);
-}
-
-void PortraitChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command) {
-    playback_.liveStatusDidChanged(Json(command)["status"].safeInt());
-}
-
-void PortraitChat::didRecivedFirework(const QJsonObject& command) {
-    const Json answer(command);
-    const QString cmdid = answer["cmdid"].safeString();
-    if (cmdid == "usefire") {
-        RoomChatRules::fireworkAnswered(answer);
-    } else if (cmdid == "firebro") {
-        emit fireworkLit(command);
-        fireworkFullTips(command);
-    } else if (cmdid == "Level.FwList") {
-        emit fireworkExploded(QString::number(answer["data"]["uid"].safeInteger()));
-    } else if (cmdid == "Level.FwGet") {
-        const RVFireWorkResult reward = RVFireWorkResult::fromJson(answer["data"]);
-        if (!reward.user.isEmpty() && reward.amount() != 0)
-            emit fireworkRewarded(reward);
-    }
-}
-
-void PortraitChat::didRecivedLike(const QJsonObject& command) {
-    likes_.recvData(Json(command));
-}
-
-void PortraitChat::didRecivedVistor(const QJsonObject& command) {
-    emit vistorCame(command);
-}
-
-void PortraitChat::didRecivedCntChange(qint64 viewers) {
-    emit viewersCounted(viewers);
-}
-
-void PortraitChat::didBarrageStatusChanged(BarrageState state) {
-    if (state == BarrageState::SignedIn)
-        emit chatSignedIn();
+    chatList().addMessage(command, ChatLineKind::BlockNotice);
 }
 
 }  // namespace rovane

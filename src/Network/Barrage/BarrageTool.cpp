@@ -1,19 +1,13 @@
 #include "Network/Barrage/BarrageTool.h"
 
-#include "App/State/CurrentRoom.h"
 #include "App/State/RVAPIConfig.h"
-#include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
-#include "Chat/Model/RVChatMessage.h"
-#include "Chat/Model/RVEmojiFile.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
-#include "Gift/Model/RVFireTool.h"
-#include "Gift/Model/RVGiftModel.h"
+#include "Network/Barrage/ChatViewerApi.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Platform/ProblemReportKit.h"
 #include "Platform/Random.h"
-#include "Room/Model/LiveTool.h"
 
 #include <QJsonDocument>
 #include <QTcpSocket>
@@ -33,8 +27,6 @@ constexpr int kNicknameRefused = 62;
 constexpr int kNicknameRefusedToo = 63;
 constexpr qint64 kAllMascotsPermission = 40;
 constexpr qint64 kAllMascots = 0x7fff;
-constexpr qint64 kChatGift = 2;
-constexpr qint64 kHighestPlainDisplay = 29;
 
 constexpr int kProtocolVersion = 12;
 constexpr int kTryLiveSignIn = 2;
@@ -45,53 +37,6 @@ const std::vector<std::pair<QString, QString>>& entities() {
     static const std::vector<std::pair<QString, QString>> table{
         {"&", "&amp;"}, {"\"", "&quot;"}, {"'", "&apos;"}, {"<", "&lt;"}, {">", "&gt;"}};
     return table;
-}
-
-using Forward = void (RVBarrageDelegate::*)(const QJsonObject&);
-
-/// Commands that go to the room as they are.
-const QHash<QString, Forward>& forwardedCommands() {
-    static const QHash<QString, Forward> table{
-        {"live", &RVBarrageDelegate::didRecivedLiveStatusChangedNotify},
-        {"usefire", &RVBarrageDelegate::didRecivedFirework},
-        {"Level.FwGet", &RVBarrageDelegate::didRecivedFirework},
-        {"Level.FwList", &RVBarrageDelegate::didRecivedFirework},
-        {"blockusernotify", &RVBarrageDelegate::didRecivedBlockUserNotify},
-        {"notetips", &RVBarrageDelegate::didRecivedTips},
-        {"warningroom", &RVBarrageDelegate::didRecivedWarningRoom},
-        {"checkipsafe", &RVBarrageDelegate::didRecieveSafePayMsg},
-        {"notepopup", &RVBarrageDelegate::didRecieveNotePopup},
-        {"flashquery", &RVBarrageDelegate::didRecivedFlashquery},
-        {"Gift.AprilAwardNotify", &RVBarrageDelegate::didRecivedGiftAprilAwardNotify},
-        {"like", &RVBarrageDelegate::didRecivedLike},
-        {"newava", &RVBarrageDelegate::didRecivedVistor},
-        {"noteava", &RVBarrageDelegate::didRecivedVistor},
-        {"Gold.UpCheck", &RVBarrageDelegate::didRecivedGoldUpCheck},
-        {"notebcheck", &RVBarrageDelegate::didRecivedUpSMSResult},
-        {"startad", &RVBarrageDelegate::didRecivedStartAD},
-        {"signmsg", &RVBarrageDelegate::didRecivedSignMsg},
-        {"Guess.List", &RVBarrageDelegate::didReciveGuessList},
-        {"Guess.Modify", &RVBarrageDelegate::didRecivGuessModify},
-        {"Guess.End", &RVBarrageDelegate::didReciveGuessEnd},
-        {"Guess.Stop", &RVBarrageDelegate::didReciveGuessStop},
-        {"Guess.Notify", &RVBarrageDelegate::didReciveGuessNotify},
-    };
-    return table;
-}
-
-using SgsForward = void (RVSgsBarrageDelegate::*)(const QJsonObject&);
-
-const QHash<QString, SgsForward>& partnerGameCommands() {
-    static const QHash<QString, SgsForward> table{
-        {"sgsonlinetm", &RVSgsBarrageDelegate::didRecievedSanguoshaGiftState},
-        {"sgsontime", &RVSgsBarrageDelegate::didRecievedSanguoshaGiftInfo},
-        {"sgsget", &RVSgsBarrageDelegate::didRecievedSgsGetPresentResult},
-    };
-    return table;
-}
-
-bool isActivity(const QString& cmdid) {
-    return cmdid.startsWith("timegift") || cmdid.startsWith("JS_");
 }
 
 void log(const QString& text) {
@@ -108,16 +53,6 @@ QString signInDigest(const ChatIdentity& identity) {
 
 }  // namespace
 
-RVBarrageDelegate::~RVBarrageDelegate() {
-    if (client_ && client_->barrageDelegate() == this)
-        client_->setBarrageDelegate(nullptr);
-}
-
-RVSgsBarrageDelegate::~RVSgsBarrageDelegate() {
-    if (client_)
-        client_->setSgsBarrageDelegate(nullptr);
-}
-
 /// One socket, and the bytes it has delivered that make no whole frame yet.
 struct BarrageTool::Link {
     /// Belongs to the client, so that one still closing goes with it.
@@ -127,11 +62,11 @@ struct BarrageTool::Link {
     bool ended = false;
 };
 
-BarrageTool::BarrageTool() = default;
+BarrageTool::BarrageTool() {
+    subscribeConnectionCommands();
+}
 
 BarrageTool::~BarrageTool() {
-    setBarrageDelegate(nullptr);
-    setSgsBarrageDelegate(nullptr);
     dropLink();
 }
 
@@ -148,18 +83,35 @@ void BarrageTool::reset() {
     chatLogin_.reset();
 }
 
-void BarrageTool::setBarrageDelegate(RVBarrageDelegate* receiver) {
-    barrageDelegate_ = receiver;
-    if (receiver)
-        receiver->client_ = this;
+void BarrageTool::on(const QString& cmdid, Owner owner, ChatCommands::Handler handler) {
+    commands_.on(cmdid, std::move(owner), std::move(handler));
 }
 
-void BarrageTool::setSgsBarrageDelegate(RVSgsBarrageDelegate* receiver) {
-    if (sgsBarrageDelegate_ && sgsBarrageDelegate_ != receiver)
-        sgsBarrageDelegate_->client_ = nullptr;
-    sgsBarrageDelegate_ = receiver;
-    if (receiver)
-        receiver->client_ = this;
+void BarrageTool::onFamily(const QString& prefix, Owner owner, ChatCommands::Handler handler) {
+    commands_.onFamily(prefix, std::move(owner), std::move(handler));
+}
+
+void BarrageTool::onEvery(Owner owner, ChatCommands::Handler handler) {
+    commands_.onEvery(std::move(owner), std::move(handler));
+}
+
+QObject* BarrageTool::listen(QObject* room) {
+    listening_ = std::make_unique<Lifetime>(room);
+    listener_ = room;
+    return listening_->context();
+}
+
+void BarrageTool::stopListening(const QObject* room) {
+    if (isListening(room))
+        listening_.reset();
+}
+
+bool BarrageTool::isListening(const QObject* room) const {
+    return room && listener() == room;
+}
+
+const QObject* BarrageTool::listener() const {
+    return listening_ && listening_->context() ? listener_.data() : nullptr;
 }
 
 void BarrageTool::loadBarrageServerInfo(const RVRoomInfo& info) {
@@ -173,14 +125,13 @@ void BarrageTool::loadBarrageServerInfo(const RVRoomInfo& info) {
         log("the room has no chat server");
     else
         socketConnectNum_ = 0;
-    if (barrageDelegate_)
-        barrageDelegate_->didFinshloadInfo(info);
+    emit didFinshloadInfo(info);
 }
 
 void BarrageTool::loadChatRoomInfo(const QString& anchorUid, Owner owner,
                                    std::function<void(bool loaded)> loaded) {
     identity_.anchorUid = anchorUid;
-    const auto load = isTryLive_ ? LiveTool::loadTryLiveChatMsg : LiveTool::loadChatMsgWithAnchorId;
+    const auto load = isTryLive_ ? ChatViewerApi::loadTryLiveChatMsg : ChatViewerApi::loadChatMsgWithAnchorId;
     // The identity is the client's, and comes whoever asked; only the telling goes with the asker.
     const auto callback = [owner = std::move(owner), loaded = std::move(loaded)](bool done) {
         if (owner.isAlive())
@@ -338,8 +289,7 @@ void BarrageTool::closeSocket() {
 
 void BarrageTool::setState(BarrageState state) {
     state_ = state;
-    if (barrageDelegate_)
-        barrageDelegate_->didBarrageStatusChanged(state);
+    emit didBarrageStatusChanged(state);
 }
 
 void BarrageTool::showFailure() {
@@ -397,25 +347,6 @@ bool BarrageTool::sendLoginCommand() {
     if (identity_.userRoomData)
         command["roomdata"] = *identity_.userRoomData;
     return sendJson(command);
-}
-
-bool BarrageTool::sendMsgCommand(const RVChatMessage& message) {
-    if (message.text.isEmpty())
-        return false;
-    const qint64 code = RVEmojiFile::shared().getEmojisCodeByText(message.text) & identity_.girlEmoPermission;
-    return sendJson({
-        {"cmdid", "chatmessage"},
-        {"toid", 0},
-        {"style", QJsonArray{QJsonObject{{"color", "black"}}}},
-        {"extra", "Iphone"},
-        {"content", htmlEntiyEncode(message.text)},
-        {"useemot", code > 0 ? QString("1#%1;").arg(code) : QString()},
-        {"userxuanzi", 1},
-        {"dlt", 15},
-        {"msgs", message.fullSize},
-        {"msgc", message.msgc},
-        {"msgm", message.fullMode},
-    });
 }
 
 bool BarrageTool::sendNoticeCommand(const QString& text, const QString& toId) {
@@ -512,51 +443,21 @@ void BarrageTool::parsePacketDataArray(const QJsonArray& commands) {
 }
 
 void BarrageTool::parsePacketData(const QJsonObject& command) {
-    const Json json(command);
-    const QString cmdid = json["cmdid"].safeString();
-    if (barrageDelegate_)
-        barrageDelegate_->didRecivedServerData(command);
     lastRecMsgTime_ = Clock::secondsSinceEpoch();
+    commands_.dispatch(Json(command)["cmdid"].safeString(), command);
+}
 
-    if (const auto forward = forwardedCommands().find(cmdid); forward != forwardedCommands().end()) {
-        if (barrageDelegate_)
-            (barrageDelegate_->*forward.value())(command);
-    } else if (const auto game = partnerGameCommands().find(cmdid); game != partnerGameCommands().end()) {
-        if (sgsBarrageDelegate_)
-            (sgsBarrageDelegate_->*game.value())(command);
-    } else if (isActivity(cmdid)) {
-        if (barrageDelegate_)
-            barrageDelegate_->didRecivedActivity(command);
-    } else if (cmdid == "error") {
-        handleError(command);
-    } else if (cmdid == "loginresp") {
-        handleLoginResponse(command);
-    } else if (cmdid == "getuc") {
-        if (barrageDelegate_)
-            barrageDelegate_->didRecivedCntChange(json["count"].safeInteger());
-    } else if (cmdid == "chatmessage" || cmdid == "thirdchatmsg") {
-        handleChatLine(command);
-    } else if (cmdid == "Gift.Use") {
-        handleGift(command);
-    } else if (cmdid == "Level.Fans") {
-        if (!json["level"].isNull())
-            identity_.userFansLevel = json["level"].safeString();
-    } else if (cmdid == "notefanslevel" || cmdid == "notevlevel") {
-        const char* name = cmdid == "notefanslevel" ? "fansname" : "vname";
-        if (command.contains("data") && barrageDelegate_)
-            barrageDelegate_->didRecivedWelcome(
-                command, QString("欢迎%1进入直播间").arg(json["data"][name].safeString()));
-    } else if (cmdid == "firebro" || cmdid == "wwfirebro") {
-        handleFireworkBroadcast(command);
-    } else if (cmdid == "sysmsg") {
-        const QString content = json["content"].safeString();
-        if (!content.isEmpty() && barrageDelegate_)
-            barrageDelegate_->didRecivedBarrageMessage(command, content, 2);
-    } else if (cmdid == "moveroomresp") {
-        handleMoveRoom(command);
-    } else if (cmdid == "active_come_santa") {
-        handleSantaVisit(command);
-    }
+void BarrageTool::subscribeConnectionCommands() {
+    on("loginresp", this, [this](const QJsonObject& reply) { handleLoginResponse(reply); });
+    on("error", this, [this](const QJsonObject& command) { handleError(command); });
+    on("moveroomresp", this, [this](const QJsonObject& command) { handleMoveRoom(command); });
+    on("getuc", this, [this](const QJsonObject& command) {
+        emit didRecivedCntChange(Json(command)["count"].safeInteger());
+    });
+    on("Level.Fans", this, [this](const QJsonObject& command) {
+        if (const Json level = Json(command)["level"]; !level.isNull())
+            identity_.userFansLevel = level.safeString();
+    });
 }
 
 void BarrageTool::handleLoginResponse(const QJsonObject& reply) {
@@ -576,8 +477,7 @@ void BarrageTool::handleLoginResponse(const QJsonObject& reply) {
     if (identity_.userFansPermission == kAllMascotsPermission)
         identity_.girlEmoPermission = kAllMascots;
     setState(BarrageState::SignedIn);
-    if (barrageDelegate_)
-        barrageDelegate_->didLoginBarrageServer(reply);
+    emit didLoginBarrageServer(reply);
 }
 
 void BarrageTool::handleError(const QJsonObject& command) {
@@ -588,86 +488,7 @@ void BarrageTool::handleError(const QJsonObject& command) {
         log(QString("the nickname was refused (%1)").arg(code));
     else
         loginChatServFailed(QString("the chat server reported error %1").arg(code));
-    if (barrageDelegate_)
-        barrageDelegate_->didRecivedErrorCode(QString::number(code));
-}
-
-void BarrageTool::handleChatLine(const QJsonObject& command) {
-    const QString decoded = htmlEntiyDecode(Json(command)["content"].safeString());
-    QJsonObject copy = command;
-    copy["content"] = decoded;
-    RVChatMessage message = RVChatMessage::fromJson(command);
-    const Json line(copy);
-    if (integerValue(message.toid) > 0) {
-        if (barrageDelegate_)
-            barrageDelegate_->didRecivedNotice(copy, decoded);
-    } else if (!decoded.isEmpty() &&
-               (line["dp"].isNull() || line["dp"].safeInteger() <= kHighestPlainDisplay)) {
-        const qint64 sender = line["fromuid"].safeInteger();
-        message.getBrgColor(sender > 0 && sender == integerValue(identity_.userUid));
-    }
-    message.dict = copy;
-    if (barrageDelegate_)
-        barrageDelegate_->didRecivedBarrage(copy, message);
-}
-
-void BarrageTool::handleGift(const QJsonObject& command) {
-    const Json data = Json(command)["data"];
-    if (!command.contains("data"))
-        return;
-    const QString text = giftText(data);
-    if (!barrageDelegate_)
-        return;
-    QJsonObject dressed = data.safeDict();
-    const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config();
-    const bool anchorIsMan = room && room->gender == 1;
-    // A man in the room gets the counterpart of this one gift.
-    if (data["tid"].safeInteger() == 5 && data["name"].safeString() == "女朋友" && anchorIsMan) {
-        const QString picture = RVGiftModel::maleGiftPicture();
-        dressed["name"] = "男盆友";
-        dressed["desc"] = "让我的臂膀变成你的城墙!";
-        dressed["mobileimg"] = picture;
-        dressed["icon"] = picture;
-        dressed["image"] = picture;
-    }
-    QJsonObject copy = command;
-    copy["data"] = dressed;
-    barrageDelegate_->didRecivedGift(copy, text);
-}
-
-QString BarrageTool::giftText(const Json& data) {
-    const bool throughChat = !data["type"].isNull() && data["type"].safeInteger() == kChatGift;
-    QString classifier = data["classifier"].safeString();
-    if (throughChat && classifier.isEmpty())
-        classifier = "个";
-    return QString(throughChat ? "%1通过聊天送%2%3%4" : "%1送给主播%2%3%4")
-        .arg(data["nickname"].safeString())
-        .arg(data["count"].safeInteger())
-        .arg(classifier, data["name"].safeString());
-}
-
-void BarrageTool::handleFireworkBroadcast(const QJsonObject& command) {
-    const Json json(command);
-    if (!json["roomid"].isNull() && json["roomid"].safeInteger() == integerValue(identity_.userRoomId)) {
-        if (barrageDelegate_)
-            barrageDelegate_->didRecivedFirework(command);
-        return;
-    }
-    const QString text = QString("%1在%2的直播间点燃了%3")
-                             .arg(json["name"].safeString(), json["ownername"].safeString(),
-                                  RVFireTool::getFireworkName(json["bp"].safeInteger()));
-    if (barrageDelegate_)
-        barrageDelegate_->didRecivedBarrageMessage(command, text, 1);
-}
-
-void BarrageTool::handleSantaVisit(const QJsonObject& command) {
-    const QString source = Json(command)["source"].safeString();
-    if (!barrageDelegate_)
-        return;
-    if (source == "sword")
-        barrageDelegate_->didRecivedGoldEggSc(command);
-    else if (source == "bonus")
-        barrageDelegate_->didRecivedBonus(command);
+    emit didRecivedErrorCode(QString::number(code));
 }
 
 void BarrageTool::handleMoveRoom(const QJsonObject& command) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Network/Barrage/ChatCommands.h"
 #include "Network/Barrage/ChatFrame.h"
-#include "Network/Barrage/RVBarrageDelegate.h"
 #include "Platform/Clock.h"
 #include "Records/RVRoomInfo.h"
 
@@ -9,7 +9,8 @@ class QTcpSocket;
 
 namespace rovane {
 
-struct RVChatMessage;
+/// How far the chat connection has come.
+enum class BarrageState { Closed = 0, Connecting = 1, Connected = 2, SignedIn = 3 };
 
 /// Who the viewer is in the room's chat, and the room it is in.
 struct ChatIdentity {
@@ -32,18 +33,31 @@ struct ChatIdentity {
     QString userFansLevel;
 };
 
-/// The one connection to a room's chat server. The room on screen resets it, becomes its receiver, hands
-/// it the room, and closes it when it leaves.
+/// The one connection to a room's chat server. The room on screen resets it, listens to it, hands it the
+/// room, and closes it when it leaves. It keeps the connection and the viewer's identity in the chat; what
+/// a command means is for the features that subscribe to it.
 class BarrageTool : public QObject, public Service<BarrageTool> {
+    Q_OBJECT
+
 public:
     BarrageTool();
     ~BarrageTool() override;
 
     /// Prepares for a room. The socket, and the bytes it has delivered, stay.
     void reset();
-    void setBarrageDelegate(RVBarrageDelegate* receiver);
-    void setSgsBarrageDelegate(RVSgsBarrageDelegate* receiver);
-    RVBarrageDelegate* barrageDelegate() const { return barrageDelegate_; }
+
+    /// Subscriptions to the received commands, as `ChatCommands` keeps them.
+    void on(const QString& cmdid, Owner owner, ChatCommands::Handler handler);
+    void onFamily(const QString& prefix, Owner owner, ChatCommands::Handler handler);
+    void onEvery(Owner owner, ChatCommands::Handler handler);
+
+    /// The room on screen hears the chat, in place of any other. What it subscribes, or connects, in the
+    /// name of the context returned ends when another room listens, when it stops, or when it goes.
+    QObject* listen(QObject* room);
+    void stopListening(const QObject* room);
+    bool isListening(const QObject* room) const;
+    /// The room that listens, if any.
+    const QObject* listener() const;
 
     /// Takes the room's chat servers, in a random order.
     void loadBarrageServerInfo(const RVRoomInfo& info);
@@ -67,8 +81,6 @@ public:
     bool sendActGuessJson(const QJsonObject& command);
     bool sendJson(const QJsonObject& command, chat::MessageType type);
     bool sendLoginCommand();
-    /// A line whose text is empty is not sent.
-    bool sendMsgCommand(const RVChatMessage& message);
     bool sendNoticeCommand(const QString& text, const QString& toId);
     /// The gift's "id" and "count", both above 0.
     bool sendGiftCommand(const QJsonObject& gift);
@@ -79,15 +91,24 @@ public:
     bool sendSwitchRoomCommand(const QString& roomId);
     void sendHeartBeat();
 
+    /// The entity forms in which chat text travels.
     static QString htmlEntiyEncode(const QString& text);
-    /// The line that tells of a gift, from the "data" of its command.
-    static QString giftText(const Json& data);
     static QString htmlEntiyDecode(const QString& text);
 
     /// The commands of one frame's text, in order; false when the text holds none.
     bool parsePacket(const QByteArray& text);
     void parsePacketData(const QJsonObject& command);
     void parsePacketDataArray(const QJsonArray& commands);
+
+signals:
+    void didBarrageStatusChanged(rovane::BarrageState state);
+    /// The server took the sign-in; its answer.
+    void didLoginBarrageServer(const QJsonObject& answer);
+    /// The code of an error that the server reported.
+    void didRecivedErrorCode(const QString& code);
+    void didRecivedCntChange(qint64 viewers);
+    /// The room's chat servers were taken.
+    void didFinshloadInfo(const rovane::RVRoomInfo& info);
 
 private:
     struct Link;
@@ -103,12 +124,9 @@ private:
     void showFailure();
     bool isConnected() const;
 
+    void subscribeConnectionCommands();
     void handleLoginResponse(const QJsonObject& reply);
     void handleError(const QJsonObject& command);
-    void handleChatLine(const QJsonObject& command);
-    void handleGift(const QJsonObject& command);
-    void handleFireworkBroadcast(const QJsonObject& command);
-    void handleSantaVisit(const QJsonObject& command);
     void handleMoveRoom(const QJsonObject& command);
 
     BarrageState state_ = BarrageState::Closed;
@@ -126,8 +144,10 @@ private:
     ChatIdentity identity_;
     bool isTryLive_ = false;
     Lifetime chatLogin_;
-    RVBarrageDelegate* barrageDelegate_ = nullptr;
-    RVSgsBarrageDelegate* sgsBarrageDelegate_ = nullptr;
+    ChatCommands commands_;
+    QPointer<const QObject> listener_;
+    /// Ends the listener's subscriptions; a child of the listener, so that it also ends with it.
+    std::unique_ptr<Lifetime> listening_;
 };
 
 }  // namespace rovane

@@ -47,14 +47,6 @@ void fanSign(const QString& roomId, const Callbacks& callbacks) {
     roomRequest("actives/signin/fans.sign", roomId).send(callbacks);
 }
 
-void loadChatMsgWithAnchorId(const QString& anchorUid, const Callbacks& callbacks) {
-    ApiRequest::post("public/room.viewer").with("uid", anchorUid).withSidOrEmpty().send(callbacks);
-}
-
-void loadTryLiveChatMsg(const QString& anchorUid, const Callbacks& callbacks) {
-    ApiRequest::post("public/room.trylive_viewer").with("uid", anchorUid).withSidOrEmpty().send(callbacks);
-}
-
 void loadBlockUsers(const QString& roomId, int pageSize, int page, const Callbacks& callbacks) {
     ApiRequest::get("user/block.list/{}/{}-{}.json", {roomId, pageSize, page}).send(callbacks);
 }

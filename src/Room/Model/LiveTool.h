@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network/Barrage/ChatViewerApi.h"
 #include "Network/CaptchaResult.h"
 
 namespace rovane {
@@ -18,8 +19,9 @@ void fanSign(const QString& roomId, const Callbacks& callbacks);
 
 // The chat
 
-void loadChatMsgWithAnchorId(const QString& anchorUid, const Callbacks& callbacks);
-void loadTryLiveChatMsg(const QString& anchorUid, const Callbacks& callbacks);
+// The chat connection asks for the viewer's identity itself, below every feature.
+using ChatViewerApi::loadChatMsgWithAnchorId;
+using ChatViewerApi::loadTryLiveChatMsg;
 void loadBlockUsers(const QString& roomId, int pageSize, int page, const Callbacks& callbacks);
 
 // Guards, the slot machine and quizzes

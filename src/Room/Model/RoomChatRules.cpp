@@ -7,6 +7,7 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
+#include "Gift/Model/RVFireTool.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Records/RVColorBrgInfo.h"
 
@@ -65,6 +66,26 @@ void RoomChatRules::fireworkAnswered(const Json& answer) {
     RVSession& session = RVSession::shared();
     if (session.isLogin())
         session.updateUser([](RVUser& user) { user.slevel.opp = 2; });
+}
+
+bool RoomChatRules::isThisRoomsFirework(const BarrageTool& chat, const Json& broadcast) {
+    return !broadcast["roomid"].isNull() &&
+           broadcast["roomid"].safeInteger() == integerValue(chat.identity().userRoomId);
+}
+
+void RoomChatRules::onNotice(BarrageTool& chat, Owner owner,
+                             std::function<void(const RVNotiModel&)> handler) {
+    const auto told = std::make_shared<std::function<void(const RVNotiModel&)>>(std::move(handler));
+    chat.on("sysmsg", owner, [told](const QJsonObject& command) {
+        if (const QString content = Json(command)["content"].safeString(); !content.isEmpty())
+            (*told)({.notiType = RVNotiModel::Kind::Content, .content = content});
+    });
+    for (const char* cmdid : {"firebro", "wwfirebro"}) {
+        chat.on(cmdid, owner, [&chat, told](const QJsonObject& command) {
+            if (!isThisRoomsFirework(chat, command))
+                (*told)(RVFireTool::fireworkNotice(command));
+        });
+    }
 }
 
 }  // namespace rovane

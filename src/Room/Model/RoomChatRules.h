@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Chat/Model/RVNotiModel.h"
+#include "Platform/Owner.h"
 #include "Records/Json.h"
 
 class QObject;
 
 namespace rovane {
 
+class BarrageTool;
 struct RVChatMessage;
 struct RVColorBrgInfo;
 
@@ -33,6 +36,13 @@ bool maySendLine(QObject& asker, UnboundPhone unbound = UnboundPhone::OfferBindi
 /// The server's answer to the viewer's firework: the wealth is fetched again whether it went up or not,
 /// and a refusal is told.
 void fireworkAnswered(const Json& answer);
+
+/// Whether a firework's broadcast ("firebro" or "wwfirebro") is of the room that the chat is in.
+bool isThisRoomsFirework(const BarrageTool& chat, const Json& broadcast);
+
+/// The notices for the strip over the video, in the name of `owner`: the chat's system messages that say
+/// something, and the fireworks lit in other rooms.
+void onNotice(BarrageTool& chat, Owner owner, std::function<void(const RVNotiModel& notice)> handler);
 
 }  // namespace RoomChatRules
 }  // namespace rovane

@@ -13,6 +13,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RoomPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/Model/RoomChatListener.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomFanSign.h"
 
@@ -121,14 +122,14 @@ void RoomSession::forgetFanSign() {
 void RoomSession::resetChat() {
     BarrageTool& client = BarrageTool::shared();
     client.reset();
-    client.setBarrageDelegate(chat_);
+    listen();
     RVSession::shared().updateUser([](RVUser& user) { user.colorBrgInfo.crrMsgAddCnt = 0; });
     emit chatReset();
 }
 
 void RoomSession::joinChat(const QString& movesFrom) {
     BarrageTool& client = BarrageTool::shared();
-    client.setBarrageDelegate(chat_);
+    listen();
     const bool open = client.connectState() != BarrageState::Closed;
     client.loadBarrageServerInfo(*info_);
     client.loadChatRoomInfo(info_->uid, &load_, [this](bool) {
@@ -142,6 +143,11 @@ void RoomSession::joinChat(const QString& movesFrom) {
         if (BarrageTool::shared().connectState() == BarrageState::Closed)
             moveRefused();
     });
+}
+
+void RoomSession::listen() {
+    if (chat_)
+        chat_->listen();
 }
 
 void RoomSession::moveRefused() {
@@ -166,12 +172,13 @@ void RoomSession::closeChatConnection() {
 void RoomSession::leaveChat() {
     BarrageTool& client = BarrageTool::shared();
     // A room opened over this one has the chat now; one in the background listens to nobody.
-    const RVBarrageDelegate* listener = client.barrageDelegate();
+    const QObject* listener = client.listener();
     if (!chat_ || (listener && listener != chat_))
         return;
     client.closeSocket();
     client.reset();
-    client.setBarrageDelegate(nullptr);
+    // The page's chat may be gone already, when the page goes: it is only compared, never called.
+    client.stopListening(chat_);
     RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 

@@ -8,7 +8,7 @@
 
 namespace rovane {
 
-class RVBarrageDelegate;
+class RoomChatListener;
 
 /// The life of the room on a room page, from entering it to leaving it: which room it is and what is known
 /// of it, the replies asked for it, the viewer's place in its chat, the fan's daily sign-in, the lag
@@ -32,7 +32,7 @@ public:
     ~RoomSession() override;
 
     /// The chat's receiver while the room is open.
-    void listenWith(RVBarrageDelegate& chat) { chat_ = &chat; }
+    void listenWith(RoomChatListener& chat) { chat_ = &chat; }
 
     const RVRoomConfig& config() const { return config_; }
     /// Null until the room's information has come, or came with the stream from the mini player.
@@ -95,6 +95,8 @@ private:
     void setFanSigned(bool signedToday);
     void resetChat();
     void joinChat(const QString& movesFrom);
+    /// The page's chat hears the chat connection.
+    void listen();
     void moveRefused();
     void leaveChat();
     /// Ends what the room holds: its replies, its chat, the lag reporter and the current room.
@@ -103,7 +105,7 @@ private:
     RoomPlayer& player_;
     MiniPlayer& miniPlayer_;
     const Rules rules_;
-    RVBarrageDelegate* chat_ = nullptr;
+    RoomChatListener* chat_ = nullptr;
     RVRoomConfig config_;
     std::optional<RVRoomInfo> info_;
     /// Reset with every room: late replies of the earlier room go nowhere.

@@ -244,7 +244,7 @@ std::unique_ptr<RVSuspend> RVSuspendWindow::adoptFor(const QString& roomId) {
 }
 
 void RVSuspendWindow::takeOver(RoomPlayer& player, RoomHandOver handOver) {
-    auto data = std::make_unique<RVSuspend>(std::move(handOver));
+    auto data = std::make_unique<RVSuspend>(RVSuspend{std::move(handOver)});
     const QRect frame = player.screenFrame();
     data->playerView = player.handOverStream();
     setData(std::move(data), frame);

@@ -3,13 +3,13 @@
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
-#include "Chat/Model/RVChatMessage.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
-#include "Gift/Model/RVFireTool.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/Device.h"
@@ -28,7 +28,9 @@ constexpr Duration kLiveInfoDelay = 1s;
 }  // namespace
 
 RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback)
-    : list_(list), player_(player), playback_(playback) {
+    : RoomChatReceiver(list, RoomChatRules::UnboundPhone::OfferBinding),
+      player_(player),
+      playback_(playback) {
     player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
                                                      RVSettings::shared().playerSettings().barrageConfig);
     player.videoPlayerUserLogined = [] { return RVSession::shared().isLogin(); };
@@ -59,17 +61,8 @@ RoomChat::~RoomChat() {
     stopListening();
 }
 
-void RoomChat::stopListening() {
-    if (BarrageTool::shared().barrageDelegate() == this)
-        BarrageTool::shared().setBarrageDelegate(nullptr);
-}
-
-void RoomChat::listen() {
-    BarrageTool::shared().setBarrageDelegate(this);
-}
-
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
-    if (!RoomChatRules::maySendLine(*this))
+    if (!RoomChatRules::maySendLine(*this, unboundPhone()))
         return;
     BarrageTool& client = BarrageTool::shared();
     if (text == kLiveInfoCode)
@@ -78,29 +71,39 @@ void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
     RVChatMessage line;
     line.text = text;
     line.setMsgc(colourIndex);
-    client.sendMsgCommand(line);
+    ChatLines::send(client, line);
 }
 
-void RoomChat::didRecivedCntChange(qint64 viewers) {
-    player_.liveControl()->setUsersNum(viewers);
+void RoomChat::subscribeRoom(QObject* listening) {
+    BarrageTool& chat = BarrageTool::shared();
+    connect(&chat, &BarrageTool::didRecivedCntChange, listening,
+            [this](qint64 viewers) { player_.liveControl()->setUsersNum(viewers); });
+    connect(&chat, &BarrageTool::didLoginBarrageServer, listening,
+            [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
+    GiftCommands::on(chat, listening, [this](const QJsonObject& command) {
+        chatList().addMessage(command, ChatLineKind::Gift);
+        emit giftGiven(command);
+    });
+    ChatLines::on(chat, listening, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
+    RoomChatRules::onNotice(chat, listening, [this](const RVNotiModel& notice) {
+        if (showsOverLandscapeLive())
+            emit noticeArrived(notice);
+    });
+    chat.on("blockusernotify", listening, [this](const QJsonObject& command) {
+        chatList().addMessage(command, ChatLineKind::BlockNotice);
+    });
+    chat.on("live", listening, [this](const QJsonObject& command) {
+        playback_.liveStatusDidChanged(static_cast<LiveStatus>(Json(command)["status"].safeInt()));
+    });
+    chat.on("checkipsafe", listening, [this](const QJsonObject&) { didRecieveSafePayMsg(); });
 }
 
 void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
     playback_.reportOpenRoom();
-    list_.addMessage(answer, ChatLineKind::SignIn);
-    if (RVSession::shared().isLogin()) {
-        RVSession::shared().updateUser([&answer](RVUser& user) {
-            RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
-        });
-    }
+    chatList().addMessage(answer, ChatLineKind::SignIn);
 }
 
-void RoomChat::didRecivedGift(const QJsonObject& command, const QString&) {
-    list_.addMessage(command, ChatLineKind::Gift);
-    emit giftGiven(command);
-}
-
-void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
+void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
     RVSession& session = RVSession::shared();
     const bool own = session.isLogin() && line.fromuid == session.user().uid;
     if (own && line.nbro == 0) {
@@ -111,20 +114,9 @@ void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage
         });
     }
     emit lineSaid(own, line.dict["content"].toString());
-    list_.addMessage(command, ChatLineKind::Chat);
+    chatList().addMessage(line.dict, ChatLineKind::Chat);
     fly(line);
     Trace::setCounter("chat-lines", ++linesHeard_);
-}
-
-void RoomChat::didRecivedBarrageMessage(const QJsonObject& command, const QString&, int kind) {
-    constexpr int kOtherRoomsFirework = 1;
-    constexpr int kSystemMessage = 2;
-    if (!showsOverLandscapeLive())
-        return;
-    if (kind == kSystemMessage)
-        emit noticeArrived({.content = Json(command)["content"].safeString()});
-    else if (kind == kOtherRoomsFirework)
-        emit noticeArrived(RVFireTool::fireworkNotice(Json(command)));
 }
 
 bool RoomChat::showsOverLandscapeLive() const {
@@ -132,38 +124,10 @@ bool RoomChat::showsOverLandscapeLive() const {
            player_.currentStyle() == VideoPlayer::Style::Live;
 }
 
-void RoomChat::didRecivedWelcome(const QJsonObject& command, const QString&) {
-    list_.addMessage(command, ChatLineKind::Welcome);
-}
-
-void RoomChat::didRecivedBlockUserNotify(const QJsonObject& command) {
-    list_.addMessage(command, ChatLineKind::BlockNotice);
-}
-
-void RoomChat::didRecivedLiveStatusChangedNotify(const QJsonObject& command) {
-    playback_.liveStatusDidChanged(static_cast<LiveStatus>(Json(command)["status"].safeInt()));
-}
-
-void RoomChat::didRecivedFirework(const QJsonObject& command) {
-    const Json answer(command);
-    // The balance was lowered when the firework went out; the server's says what it cost, or that it did not.
-    if (answer["cmdid"].safeString() == "usefire")
-        RoomChatRules::fireworkAnswered(answer);
-}
-
-void RoomChat::didRecieveSafePayMsg(const QJsonObject&) {
+void RoomChat::didRecieveSafePayMsg() {
     if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
         RVSafePayController::present(room->ID);
     emit spendingHeldBack();
-}
-
-void RoomChat::didRecivedGoldUpCheck(const QJsonObject& command) {
-    RVSafePayTool::didRecivedGoldUpCheck(Json(command), true);
-    emit spendingHeldBack();
-}
-
-void RoomChat::didRecivedUpSMSResult(const QJsonObject& command) {
-    emit spendingChecked(command);
 }
 
 void RoomChat::fly(const RVChatMessage& line) {

@@ -1,0 +1,56 @@
+#include "Chat/Model/ChatLines.h"
+
+#include "Chat/Model/RVEmojiFile.h"
+#include "Network/Barrage/BarrageTool.h"
+
+namespace rovane::ChatLines {
+namespace {
+
+/// Lines shown above this are dressed by the server, and keep no colour of the sender's.
+constexpr qint64 kHighestPlainDisplay = 29;
+
+}  // namespace
+
+RVChatMessage received(const QJsonObject& command, const QString& viewerUid) {
+    QJsonObject decoded = command;
+    decoded["content"] = BarrageTool::htmlEntiyDecode(Json(command)["content"].safeString());
+    RVChatMessage line = RVChatMessage::fromJson(command);
+    const Json json(decoded);
+    const bool plain = json["dp"].isNull() || json["dp"].safeInteger() <= kHighestPlainDisplay;
+    if (!line.isNotice() && plain && !json["content"].safeString().isEmpty()) {
+        const qint64 sender = json["fromuid"].safeInteger();
+        line.getBrgColor(sender > 0 && sender == integerValue(viewerUid));
+    }
+    line.dict = decoded;
+    return line;
+}
+
+void on(BarrageTool& chat, Owner owner, std::function<void(const RVChatMessage& line)> handler) {
+    const auto decoded = [&chat, handler = std::move(handler)](const QJsonObject& command) {
+        handler(received(command, chat.identity().userUid));
+    };
+    chat.on("chatmessage", owner, decoded);
+    chat.on("thirdchatmsg", std::move(owner), decoded);
+}
+
+bool send(BarrageTool& chat, const RVChatMessage& line) {
+    if (line.text.isEmpty())
+        return false;
+    const qint64 code =
+        RVEmojiFile::shared().getEmojisCodeByText(line.text) & chat.identity().girlEmoPermission;
+    return chat.sendJson({
+        {"cmdid", "chatmessage"},
+        {"toid", 0},
+        {"style", QJsonArray{QJsonObject{{"color", "black"}}}},
+        {"extra", "Iphone"},
+        {"content", BarrageTool::htmlEntiyEncode(line.text)},
+        {"useemot", code > 0 ? QString("1#%1;").arg(code) : QString()},
+        {"userxuanzi", 1},
+        {"dlt", 15},
+        {"msgs", line.fullSize},
+        {"msgc", line.msgc},
+        {"msgm", line.fullMode},
+    });
+}
+
+}  // namespace rovane::ChatLines
