@@ -1,5 +1,6 @@
 #include "Gift/View/RVPropDetailView.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/DeviceTool.h"
@@ -300,8 +301,8 @@ void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, co
 /// The nickname page renames; the card only leads there, in portrait.
 void rename(const QPointer<MPGiftView>& giftView, const PropUse::Used& done) {
     const auto open = [done] {
-        Router::shared().openNicknamePage(
-            [done](const QString& nickname) { done(PropType::RenameCard, nickname); });
+        Router::shared().open(pages::nickname,
+                              [done](const QString& nickname) { done(PropType::RenameCard, nickname); });
     };
     if (DeviceTool::isPortrait() || !giftView)
         return open();

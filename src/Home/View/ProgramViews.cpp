@@ -4,6 +4,7 @@
 #include "Common/View/Messages.h"
 #include "Home/Model/HomeTool.h"
 #include "Platform/Clock.h"
+#include "Room/Model/RoomRoutes.h"
 
 namespace rovane {
 namespace {
@@ -73,7 +74,7 @@ void ProgramActions::run(const RVReverseProgramModel& program, bool reserving) {
 }
 
 void ProgramActions::enter(const RVReverseProgramModel& program) {
-    Router::shared().openGameRoom({.ID = program.roomId, .title = program.title});
+    Router::shared().open(pages::gameRoom, {.ID = program.roomId, .title = program.title});
 }
 
 QString ProgramActions::shownCount(const RVReverseProgramModel& program) const {

@@ -1,6 +1,8 @@
 #include "MobileRoom/View/MPPlayController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Activity/Model/ActivityRoutes.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
@@ -32,6 +34,7 @@
 #include "Player/View/MPPlayer.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomFanSign.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
 #include "Room/View/Portrait/MPMoreView.h"
@@ -118,7 +121,7 @@ void MPPlayController::connectContent() {
             [this](bool landscape) { contentView()->bottomBar()->updatePortraitVideo(!landscape); });
     connect(contentView(), &MPContentView::controlShareClick, this, [] {
         RVStatTool::trackEvent("mp_share");
-        Router::shared().open(Destination::Share);
+        Router::shared().open(pages::share);
     });
     connect(contentView(), &MPContentView::controlLandscapeClick, this,
             &MPPlayController::controlLandscapeClick);
@@ -263,7 +266,7 @@ void MPPlayController::connectPanels() {
             &MPPlayController::showAnchorInfo);
     connect(anchorHeader(), &MPAnchorHeader::anchorHeaderFocusClick, this, [this](bool follow) {
         if (!RVGlobalObject::shared().isLogin())
-            return Router::shared().showLoginGate("还未登录");
+            return Router::shared().open(pages::loginGate, "还未登录");
         followClick(follow);
     });
     connect(layout_->rankButton(), &Button::clicked, this, &MPPlayController::showRankView);
@@ -346,14 +349,14 @@ void MPPlayController::showAnchorInfo() {
                 if (!RVGlobalObject::shared().isLogin()) {
                     if (card)
                         card->backgroundTap();
-                    return Router::shared().showLoginGate("还未登录");
+                    return Router::shared().open(pages::loginGate, "还未登录");
                 }
                 followClick(follow);
             });
     connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this, [card = QPointer(card)] {
         if (card)
             card->backgroundTap();
-        Router::shared().showLoginGate("还未登录");
+        Router::shared().open(pages::loginGate, "还未登录");
     });
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
     connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, &MPPlayController::anchorInfoFansSign);
@@ -434,15 +437,15 @@ void MPPlayController::clickMPMoreType(int entry) {
         break;
     case MPMoreCell::Tiger:
         if (global.isLogin())
-            Router::shared().open(Destination::SlotMachine);
+            Router::shared().open(pages::slotMachine);
         else
-            Router::shared().showLoginGate("你还没有登录");
+            Router::shared().open(pages::loginGate, "你还没有登录");
         break;
     case MPMoreCell::Task:
         if (global.isLogin())
-            Router::shared().open(Destination::TaskCentre);
+            Router::shared().open(pages::taskCentre);
         else
-            Router::shared().showLoginGate("请先登录");
+            Router::shared().open(pages::loginGate, "请先登录");
         break;
     }
     moreView()->show(false, true);

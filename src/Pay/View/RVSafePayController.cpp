@@ -1,5 +1,6 @@
 #include "Pay/View/RVSafePayController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/DeviceTool.h"
@@ -178,7 +179,7 @@ void RVSafePayTool::showUnBindAlert(const QString& message, bool entrance) {
                                                  DeviceTool::toFullScreen(false);
                                                  Clock::after(
                                                      kTurnBeforeBinding, QCoreApplication::instance(),
-                                                     [] { Router::shared().open(Destination::BindPhone); });
+                                                     [] { Router::shared().open(pages::bindPhone); });
                                              }}});
 }
 

@@ -1,5 +1,6 @@
 #include "Room/Model/RoomChatRules.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
@@ -39,7 +40,7 @@ void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
 bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
     RVGlobalObject& global = RVGlobalObject::shared();
     if (!global.isLogin()) {
-        Router::shared().showLoginGate("登录以后可以发送弹幕消息");
+        Router::shared().open(pages::loginGate, "登录以后可以发送弹幕消息");
         return false;
     }
     if (!global.user.isBindMobile()) {
@@ -47,7 +48,7 @@ bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
         if (unbound == UnboundPhone::Tell)
             Prompter::shared().showAlert({}, why, {"确定"}, {});
         else
-            CommonFunc::showConfirm({}, why, &asker, [] { Router::shared().open(Destination::BindPhone); });
+            CommonFunc::showConfirm({}, why, &asker, [] { Router::shared().open(pages::bindPhone); });
         return false;
     }
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn) {

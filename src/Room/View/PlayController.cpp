@@ -1,6 +1,8 @@
 #include "Room/View/PlayController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Activity/Model/ActivityRoutes.h"
 #include "App/State/RVGlobalObject.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -17,8 +19,11 @@
 #include "Common/Model/Router.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
+#include "Mine/Model/MineRoutes.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
+#include "Partner/Model/PartnerRoutes.h"
+#include "Player/Model/PlayerRoutes.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayInfoCenter.h"
 #include "Player/Model/VARizoRouteTool.h"
@@ -26,6 +31,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomFanSign.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFansSignController.h"
@@ -113,17 +119,17 @@ void PlayController::connectPlayer() {
     });
     connect(player(), &VideoPlayer::videoPlayerShareClick, this, [] {
         RVStatTool::trackEvent("gamelive_share");
-        Router::shared().open(Destination::Share);
+        Router::shared().open(pages::share);
     });
     connect(player(), &VideoPlayer::videoPlayerFullShareClick, this,
-            [] { Router::shared().open(Destination::Share); });
+            [] { Router::shared().open(pages::share); });
     connect(player(), &VideoPlayer::videoPlayerAirplayClick, this,
-            [] { Router::shared().open(Destination::Casting); });
+            [] { Router::shared().open(pages::casting); });
     connect(player(), &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
     connect(player(), &VideoPlayer::videoPlayerChatBackLiveClick, this,
             &PlayController::changeVideoOrChatMode);
     connect(playback_.get(), &RoomPlayback::signInWanted, this,
-            [](const QString& reason) { Router::shared().showLoginGate(reason); });
+            [](const QString& reason) { Router::shared().open(pages::loginGate, reason); });
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
         if (readingView_)
             readingView_->dispose();
@@ -201,10 +207,10 @@ void PlayController::viewDidLoad() {
     connect(&notifications, &Notifications::userSignOut, this, [this] { reloadPlayItem(roomConfig_); });
     connect(&notifications, &Notifications::settingDidChange, this, &PlayController::mineSettingDidChange);
     connect(&notifications, &Notifications::needLogin, this,
-            [] { Router::shared().showLoginGate("您还未登录"); });
+            [] { Router::shared().open(pages::loginGate, "您还未登录"); });
     connect(&notifications, &Notifications::needBind, this, [this] {
         CommonFunc::showConfirm({}, "绑定手机聊得更畅快", this,
-                                [] { Router::shared().open(Destination::BindPhone); });
+                                [] { Router::shared().open(pages::bindPhone); });
     });
     Device& device = Device::shared();
     connect(&device, &Device::networkChanged, this, [this](NetworkKind network) {
@@ -318,7 +324,7 @@ void PlayController::watch5Finished() {
     VARizoRouteTool::markTipLoginInPlay();
     if (play->selectedQuality != RVPlayLiveModel::kDefaultQuality)
         playback_->selectNormalQuality();
-    Router::shared().showLoginGate("已切换为【标清】画质\n登录可享受高清画质");
+    Router::shared().open(pages::loginGate, "已切换为【标清】画质\n登录可享受高清画质");
 }
 
 void PlayController::failedToEnter() {
@@ -373,7 +379,7 @@ void PlayController::signBtnClick() {
 void PlayController::fanSignIn() {
     RVStatTool::trackEvent("gamelive_signature");
     if (!RVGlobalObject::shared().isLogin())
-        return Router::shared().showLoginGate("你还没有登录");
+        return Router::shared().open(pages::loginGate, "你还没有登录");
     if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
         return RVFansSignController::show([this] {
             if (layout_->isLandscape())
@@ -423,7 +429,7 @@ void PlayController::createChangeView() {
         changeRoomView_->setFrame({width(), 0, RVChangeRoomView::kWidth, height()});
         connect(changeRoomView_, &RVChangeRoomView::changeRoom, this, &PlayController::reloadPlayItem);
         connect(changeRoomView_, &RVChangeRoomView::needLogin, this,
-                [] { Router::shared().showLoginGate("登录查看观看历史"); });
+                [] { Router::shared().open(pages::loginGate, "登录查看观看历史"); });
     }
     const RVRoomInfo info = knownRoomInfo();
     changeRoomView_->show(info.gameId, info.ID);
@@ -490,16 +496,16 @@ void PlayController::moreItemChosen(int item) {
     switch (item) {
     case RVMoreView::SlotMachine:
         RVStatTool::trackEvent("gamelive_keyboard_tiger");
-        return Router::shared().open(Destination::SlotMachine);
+        return Router::shared().open(pages::slotMachine);
     case RVMoreView::TaskCentre:
         if (!RVGlobalObject::shared().isLogin())
-            return Router::shared().showLoginGate("你还未登陆");
-        return Router::shared().open(Destination::TaskCentre);
+            return Router::shared().open(pages::loginGate, "你还未登陆");
+        return Router::shared().open(pages::taskCentre);
     case RVMoreView::ChatMode:
         RVStatTool::trackEvent("live_chat_mode");
         return changeVideoOrChatMode();
     case RVMoreView::Settings:
-        return Router::shared().open(Destination::Settings);
+        return Router::shared().open(pages::settings);
     case RVMoreView::Recharge:
         RVStatTool::trackEvent("gamelive_recharge");
         return gifts_->goRecharge();
@@ -507,7 +513,7 @@ void PlayController::moreItemChosen(int item) {
         return showBlockUserList();
     default:
         // The partner game's entries come with that game.
-        return Router::shared().open(Destination::PartnerGame);
+        return Router::shared().open(pages::partnerGame);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Platform/UserDefaults.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/Spinner.h"
@@ -256,8 +258,8 @@ void RVSuspendWindow::reopen() {
     if (!plays)
         destroyPlayerAndWindow();
     if (game || rooms.empty())
-        return Router::shared().openGameRoom(info.toRoomConfig());
-    Router::shared().openPortraitRoom(rooms, index);
+        return Router::shared().open(pages::gameRoom, info.toRoomConfig());
+    Router::shared().open(pages::portraitRoom, {rooms, index});
 }
 
 void RVSuspendWindow::closed() {

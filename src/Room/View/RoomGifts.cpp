@@ -1,10 +1,12 @@
 #include "Room/View/RoomGifts.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Pay/Model/PayRoutes.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Room/Model/LiveTool.h"
 
@@ -42,7 +44,7 @@ void RoomGifts::showFireworks() {
 
 void RoomGifts::controlGiftClick(bool portrait) {
     if (!RVGlobalObject::shared().isLogin())
-        return Router::shared().showLoginGate("还未登录");
+        return Router::shared().open(pages::loginGate, "还未登录");
     panel_.updateRich();
     panel_.showWithAnimation();
     panel_.showPortrait(portrait);
@@ -110,7 +112,7 @@ void RoomGifts::spendingVerified(const QJsonObject& result, const QString& roomI
 void RoomGifts::fireIndex(int index) {
     RVGlobalObject& global = RVGlobalObject::shared();
     if (!global.isLogin())
-        return Router::shared().showLoginGate("你还未登录");
+        return Router::shared().open(pages::loginGate, "你还未登录");
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
         return CommonFunc::showTip("尚未连接聊天服");
     const std::vector<RVUseFireworkModel> fireworks = RVUseFireworkModel::onSale();
@@ -139,15 +141,15 @@ void RoomGifts::lower(CoinType type, qint64 amount) {
 void RoomGifts::goRecharge() {
     const auto recharge = [] {
         VideoPlayerTool::toFullScreen(false);
-        Router::shared().open(Destination::Recharge);
+        Router::shared().open(pages::recharge);
     };
     if (room_ == Room::Portrait) {
         if (!RVGlobalObject::shared().isLogin())
-            return Router::shared().showLoginGate("尚未登录");
+            return Router::shared().open(pages::loginGate, "尚未登录");
         return recharge();
     }
     if (!RVGlobalObject::shared().isLogin())
-        return Router::shared().showLoginGate("还未登录");
+        return Router::shared().open(pages::loginGate, "还未登录");
     panel_.hidenGiftViewCompletion(recharge);
 }
 

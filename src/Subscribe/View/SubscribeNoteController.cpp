@@ -8,6 +8,8 @@
 #include "Common/View/Messages.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Ui/Button.h"
 
 namespace rovane {
@@ -215,9 +217,9 @@ void SubscribeNoteController::setSections() {
             [this](int row) {
                 const SubscribeNoteModel& model = loader_.items[row];
                 if (model.verscr || RVGlobalObject::shared().isDrmpByGameName(model.gameName))
-                    Router::shared().openPortraitRoom({model}, 0);
+                    Router::shared().open(pages::portraitRoom, {{model}, 0});
                 else
-                    Router::shared().openGameRoom(model);
+                    Router::shared().open(pages::gameRoom, model);
             },
     }});
 }

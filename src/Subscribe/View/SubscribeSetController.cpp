@@ -3,9 +3,9 @@
 #include "Account/Model/UserTool.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/RVThemeManager.h"
-#include "Common/Model/Router.h"
 #include "Common/View/RVRefreshHeader.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Room/Model/RoomRoutes.h"
 
 namespace rovane {
 namespace {
@@ -83,7 +83,7 @@ void SubscribeFollowPage::setSections() {
         .cells =
             cellsOf<HomeRoomGameView>([this](HomeRoomGameView& cell, int row) { cell.setData(data_[row]); }),
         // Only the tapped room: a list of those that are live could be out of date.
-        .selected = [this](int row) { Router::shared().enterRoom(data_[row]); },
+        .selected = [this](int row) { enterRoom(data_[row]); },
     }});
 }
 

@@ -7,6 +7,8 @@
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/RVRefreshHeader.h"
 #include "Common/View/WebImageView.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Ui/Button.h"
 
 namespace rovane {
@@ -206,9 +208,9 @@ void WatchHistoryController::rowTapped(int section, int row) {
         tableView_->refillCells();
         updateDeleteTitle();
     } else if (record.verscr || RVGlobalObject::shared().isDrmpByGameID(record.gameId)) {
-        Router::shared().openPortraitRoom({record}, 0);
+        Router::shared().open(pages::portraitRoom, {{record}, 0});
     } else {
-        Router::shared().openGameRoom(record);
+        Router::shared().open(pages::gameRoom, record);
     }
 }
 
