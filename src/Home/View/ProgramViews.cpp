@@ -2,6 +2,7 @@
 
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Home/Model/HomeTool.h"
 #include "Platform/Clock.h"
 #include "Room/Model/RoomRoutes.h"
@@ -21,13 +22,13 @@ struct StateLook {
 StateLook lookOf(ProgramState state) {
     switch (state) {
     case ProgramState::Started:
-        return {"进入", {18, 183, 245}};
+        return {"进入", Palette::brightBlue};
     case ProgramState::Reserved:
-        return {"已预订", {165, 167, 170}};
+        return {"已预订", Colors::secondaryText};
     case ProgramState::Reservable:
         break;
     }
-    return {"预订", {251, 150, 110}};
+    return {"预订", Palette::reservable};
 }
 
 ProgramState currentState(const RVReverseProgramModel& program) {

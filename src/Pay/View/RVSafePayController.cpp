@@ -6,6 +6,7 @@
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Ui/Alert.h"
 #include "Ui/Popup.h"
 #include "Ui/Style.h"
@@ -22,9 +23,6 @@ constexpr int kTitleBar = 44;
 constexpr int kMargin = 16;
 constexpr int kControlHeight = 36;
 constexpr int kLabelWidth = 64;
-constexpr QColor kReadyBlue{65, 193, 250};
-constexpr QColor kWaitingGrey{190, 192, 196};
-constexpr QColor kSubmitBlue{54, 167, 225};
 constexpr auto kUnboundMessage = "账户存在风险，请先绑定手机！";
 constexpr Duration kTurnBeforeBinding = 500ms;
 constexpr Duration kCloseAfterSuccess = 1s;
@@ -68,9 +66,9 @@ RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white
     headline_->setStyledText(headline());
     headline_->setMaxLines(2);
     phoneLabel_ = add<Label>("手机号： " + boundPhone(), 14);
-    verifyBtn_->setFill(kReadyBlue);
-    verifyBtn_->setFill(kReadyBlue.darker(112), Button::Pressed);
-    verifyBtn_->setFill(kWaitingGrey, Button::Disabled);
+    verifyBtn_->setFill(Palette::verify);
+    verifyBtn_->setFill(Palette::verify.darker(112), Button::Pressed);
+    verifyBtn_->setFill(Palette::verifyWaiting, Button::Disabled);
     verifyBtn_->setCornerRadius(5);
     verifyBtn_->setHoldsZero(true);
     verifyBtn_->onClick([this] { verifyBtnClicked(); });
@@ -79,7 +77,7 @@ RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white
     verifyCodeTF_->setBackground(Colors::pageBackground);
     verifyCodeTF_->setCornerRadius(5);
     verifyCodeTF_->setPadding(10);
-    commitBtn_ = roundedButton(this, "提交", kSubmitBlue);
+    commitBtn_ = roundedButton(this, "提交", Colors::accent);
     commitBtn_->setTitleFont(Fonts::regular(16));
     commitBtn_->onClick([this] { commitBtnClicked(); });
 }

@@ -27,7 +27,7 @@ RVSupendContentView::RVSupendContentView()
       fullBtn_(add<Button>(Icon{"icon_minivideo_full", "打开直播间"})) {
     setAccessibleName("小窗播放");
     setBorder(Qt::white, 1);
-    refreshBtn_->setBackground(QColor(0, 0, 0, 178));
+    refreshBtn_->setBackground(Colors::black(0.7));
     refreshBtn_->setCornerRadius(kRefreshSide / 2.0);
     const QSize wide = floatingSize();
     const int shortSide = Metrics::screenShortSide;
