@@ -1,7 +1,7 @@
 #include "Network/ApiRequest.h"
 
 #include "App/State/RVAPIConfig.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Network/RVNetWorkManager.h"
 #include "Platform/Random.h"
@@ -25,7 +25,7 @@ bool hasParameter(const Parameters& parameters, const QString& name) {
 }
 
 const QString& token() {
-    return RVGlobalObject::shared().user.token;
+    return RVSession::shared().user().token;
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ ApiRequest& ApiRequest::withSidInPath() {
 }
 
 ApiRequest& ApiRequest::withUid() {
-    const QString& uid = RVGlobalObject::shared().user.uid;
+    const QString& uid = RVSession::shared().user().uid;
     return uid.isEmpty() ? *this : with("uid", uid);
 }
 

@@ -2,7 +2,7 @@
 
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVDBManager.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Network/CookieJar.h"
 #include "Platform/Device.h"
@@ -68,9 +68,9 @@ void RVNetWorkManager::send(const ApiRequest& request, const Callbacks& callback
     sendRaw(request, {
                          .owner = this,
                          .success =
-                             [=, this, sender = RVGlobalObject::shared().user.token](const QByteArray& body) {
+                             [=, this, sender = RVSession::shared().user().token](const QByteArray& body) {
                                  dispatch(request, Json::parse(body),
-                                          sender == RVGlobalObject::shared().user.token, callbacks);
+                                          sender == RVSession::shared().user().token, callbacks);
                              },
                          .failure = [callbacks] { callbacks.fail(); },
                      });

@@ -1,6 +1,7 @@
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/Model/RVRoomConfig.h"
 #include "Support/AppTest.h"
 #include "sandbox/DemoData.h"
 
@@ -93,19 +94,19 @@ TEST_F(FollowsTest, WatchingPutsTheRoomFirstOnceAndRecordsCanBeCleared) {
 }
 
 TEST_F(FollowsTest, TheSandboxRefusesAWrongTokenAndUnknownRooms) {
-    RVGlobalObject::shared().user.token = "forged";
+    RVSession::shared().updateUser([](RVUser& user) { user.token = "forged"; });
     Json reply;
     UserTool::getUserRich({.owner = &owner_, .error = [&](const Json& answer) { reply = answer; }});
     drain();
     EXPECT_EQ(reply["code"].safeInt(), 100);
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(RVSession::shared().isLogin());
 
     signIn();
     reply = {};
     UserTool::recordWatch("99999", {.owner = &owner_, .error = [&](const Json& answer) { reply = answer; }});
     drain();
     EXPECT_EQ(reply["message"].safeString(), "房间不存在");
-    EXPECT_TRUE(RVGlobalObject::shared().isLogin());
+    EXPECT_TRUE(RVSession::shared().isLogin());
 }
 
 TEST_F(FollowsTest, TheWorldHasRoomsOfEveryKind) {

@@ -1,5 +1,5 @@
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Support/EndpointTest.h"
 #include "Ui/Alert.h"
@@ -35,16 +35,16 @@ struct Outcomes {
 TEST_F(SessionTest, ASignInSurvivesARestartAndACode100EndsItWithOneAlert) {
     launch();
     signIn();
-    RVGlobalObject& global = RVGlobalObject::shared();
-    EXPECT_EQ(global.user.nickname, "追风少年");
-    EXPECT_EQ(global.user.rich.gold.count, 200'000);
+    RVSession& session = RVSession::shared();
+    EXPECT_EQ(session.user().nickname, "追风少年");
+    EXPECT_EQ(session.user().rich.gold.count, 200'000);
 
     world.findAccount("demo")->mobile.clear();
     Outcomes outcomes;
     UserTool::getUserInfo(outcomes.callbacks());
     drain();
     EXPECT_EQ(outcomes.ends, QStringList{"success"});
-    EXPECT_FALSE(global.user.isBindMobile());
+    EXPECT_FALSE(session.user().isBindMobile());
 
     UserTool::uploadAvatar(smallJpeg(), false, outcomes.callbacks());
     drain();
@@ -55,32 +55,32 @@ TEST_F(SessionTest, ASignInSurvivesARestartAndACode100EndsItWithOneAlert) {
     EXPECT_EQ(upload.files.value("file").bytes, smallJpeg());
     EXPECT_EQ(world.uploads.size(), 1);
 
-    const QString token = global.user.token;
+    const QString token = session.user().token;
     restart();
-    EXPECT_TRUE(RVGlobalObject::shared().isLogin());
-    EXPECT_EQ(RVGlobalObject::shared().user.token, token);
-    EXPECT_EQ(RVGlobalObject::shared().user.uid, "9001");
+    EXPECT_TRUE(RVSession::shared().isLogin());
+    EXPECT_EQ(RVSession::shared().user().token, token);
+    EXPECT_EQ(RVSession::shared().user().uid, "9001");
     EXPECT_FALSE(server.requests("user/user.info").empty()) << "the stored user is refreshed at start";
 
     world.endAllSessions();
     UserTool::getUserRich(outcomes.callbacks());
     UserTool::getUserFollow(outcomes.callbacks());
     settle();
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
-    EXPECT_EQ(RVGlobalObject::shared().user.account, "demo") << "the sign-in page is filled in again";
+    EXPECT_FALSE(RVSession::shared().isLogin());
+    EXPECT_EQ(RVSession::shared().user().account, "demo") << "the sign-in page is filled in again";
     EXPECT_TRUE(shows(kSignInInvalid));
     EXPECT_EQ(allInSight<Alert>().size(), 1u);
     EXPECT_EQ(outcomes.ends.sliced(outcomes.ends.size() - 2), (QStringList{"error", "error"}));
 
     restart();
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(RVSession::shared().isLogin());
 }
 
 TEST_F(SessionTest, TheUserRecordOnlyBringsLevelsAndBindingsUpToDate) {
     launch();
     signIn();
-    RVGlobalObject& global = RVGlobalObject::shared();
-    const RVUser before = global.user;
+    RVSession& session = RVSession::shared();
+    const RVUser before = session.user();
     server.override("user/user.info", sandbox::ok(QJsonObject{
                                           {"token", "other"},
                                           {"uid", "1"},
@@ -92,24 +92,24 @@ TEST_F(SessionTest, TheUserRecordOnlyBringsLevelsAndBindingsUpToDate) {
                                       }));
     UserTool::getUserInfo({});
     drain();
-    EXPECT_EQ(global.user.token, before.token);
-    EXPECT_EQ(global.user.uid, before.uid);
-    EXPECT_EQ(global.user.nickname, before.nickname);
-    EXPECT_EQ(global.user.bindEmail, "new@example.com");
-    EXPECT_TRUE(global.user.bindMobile.isEmpty());
-    EXPECT_EQ(global.user.applyLevel, 2);
-    EXPECT_EQ(global.user.slevel.pos, 7);
-    EXPECT_EQ(global.user.role.level.level, 30);
+    EXPECT_EQ(session.user().token, before.token);
+    EXPECT_EQ(session.user().uid, before.uid);
+    EXPECT_EQ(session.user().nickname, before.nickname);
+    EXPECT_EQ(session.user().bindEmail, "new@example.com");
+    EXPECT_TRUE(session.user().bindMobile.isEmpty());
+    EXPECT_EQ(session.user().applyLevel, 2);
+    EXPECT_EQ(session.user().slevel.pos, 7);
+    EXPECT_EQ(session.user().role.level.level, 30);
 
     server.hold("user/user.info");
     Outcomes outcomes;
     UserTool::getUserInfo(outcomes.callbacks());
     drain();
-    global.resetUserData();
+    session.resetUserData();
     server.release("user/user.info");
     drain();
     EXPECT_EQ(outcomes.ends, QStringList{"success"});
-    EXPECT_TRUE(global.user.slevel.pos == 0 && global.user.bindEmail.isEmpty());
+    EXPECT_TRUE(session.user().slevel.pos == 0 && session.user().bindEmail.isEmpty());
 }
 
 TEST_F(SessionTest, WatchRecordsOfOneUserAreNeverShownToTheNext) {
@@ -127,7 +127,7 @@ TEST_F(SessionTest, WatchRecordsOfOneUserAreNeverShownToTheNext) {
     drain();
     EXPECT_EQ(again.ends, (QStringList{"success", "success"}));
 
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     signIn("admin");
     server.drop("user/record.watch_list");
     Outcomes next;
@@ -172,7 +172,7 @@ TEST_F(SessionTest, UploadsAndTheDailyRewardReadTheirOwnReplies) {
               (QStringList{"success", "success", "error", "error"}));
     EXPECT_EQ(last[0]["tag"].safeInt(), 1);
     EXPECT_EQ(last[1]["tag"].safeInt(), 2);
-    EXPECT_TRUE(RVGlobalObject::shared().isLogin());
+    EXPECT_TRUE(RVSession::shared().isLogin());
     EXPECT_FALSE(shows(kSignInInvalid));
 }
 

@@ -1,7 +1,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVLoginViewController.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
 #include "Platform/ImagePicker.h"
@@ -123,21 +123,21 @@ TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
     tap("注册并登录");
     advance(1s);
     EXPECT_TRUE(shows("验证码错误")) << "a wrong code shows the server's message";
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(RVSession::shared().isLogin());
     tap("确定");
 
     fill("输入验证码", lastCode());
     tap("注册并登录");
     settle();
     advance(1s);
-    ASSERT_TRUE(RVGlobalObject::shared().isLogin());
-    EXPECT_EQ(RVGlobalObject::shared().user.nickname, "新来的");
+    ASSERT_TRUE(RVSession::shared().isLogin());
+    EXPECT_EQ(RVSession::shared().user().nickname, "新来的");
     EXPECT_FALSE(shows("帐号注册")) << "the gate closed with the registration page";
     EXPECT_FALSE(shows("登录后才能参与直播间互动"));
 
     const QByteArray stored = dataFolderBytes();
     EXPECT_FALSE(stored.contains("secret-42"));
-    EXPECT_FALSE(stored.contains(RVGlobalObject::shared().user.token.toUtf8()));
+    EXPECT_FALSE(stored.contains(RVSession::shared().user().token.toUtf8()));
 }
 
 TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongOne) {
@@ -157,14 +157,14 @@ TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongO
     EXPECT_TRUE(shows("图片验证码错误"));
     tap("确定");
     settle();
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(RVSession::shared().isLogin());
 
     fill("输入验证码", lastCode());
     tap("确定");
     settle();
     advance(1s);
-    ASSERT_TRUE(RVGlobalObject::shared().isLogin());
-    EXPECT_EQ(RVGlobalObject::shared().user.password, sandbox::kDemoPassword);
+    ASSERT_TRUE(RVSession::shared().isLogin());
+    EXPECT_EQ(RVSession::shared().user().password, sandbox::kDemoPassword);
     EXPECT_FALSE(shows("登 录"));
     EXPECT_FALSE(dataFolderBytes().contains(sandbox::kDemoPassword));
 
@@ -192,18 +192,18 @@ TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
     tap("授权失败");
     EXPECT_TRUE(shows("登录失败"));
     advance(2s);
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(RVSession::shared().isLogin());
 
     LoginType announcedAs = LoginType::Account;
     QObject::connect(&Notifications::shared(), &Notifications::userSignIn,
-                     [&announcedAs] { announcedAs = RVGlobalObject::shared().user.loginType; });
+                     [&announcedAs] { announcedAs = RVSession::shared().user().loginType; });
     tap(find("QQ登录"));
     settle();
     tap("同意授权");
     settle();
     advance(1s);
-    ASSERT_TRUE(RVGlobalObject::shared().isLogin());
-    EXPECT_EQ(RVGlobalObject::shared().user.loginType, LoginType::QQ);
+    ASSERT_TRUE(RVSession::shared().isLogin());
+    EXPECT_EQ(RVSession::shared().user().loginType, LoginType::QQ);
     EXPECT_EQ(announcedAs, LoginType::QQ) << "the user is stored before the sign-in is announced";
     EXPECT_EQ(server.requests("openid.qq_login_by_token").back().value("channelID"), "iphone");
     ASSERT_TRUE(shows("设置昵称"));
@@ -212,9 +212,9 @@ TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
     tap("保存");
     advance(2s);
     settle();
-    EXPECT_EQ(RVGlobalObject::shared().user.nickname, "快乐企鹅");
+    EXPECT_EQ(RVSession::shared().user().nickname, "快乐企鹅");
     EXPECT_FALSE(shows("设置昵称"));
-    EXPECT_FALSE(dataFolderBytes().contains(RVGlobalObject::shared().user.accessToken.toUtf8()));
+    EXPECT_FALSE(dataFolderBytes().contains(RVSession::shared().user().accessToken.toUtf8()));
 }
 
 TEST_F(SignInTour, APasswordIsRecoveredByMail) {
@@ -258,7 +258,7 @@ TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {
     tap("从相册选择");
     settle();
     EXPECT_EQ(world.uploads.size(), 1);
-    EXPECT_TRUE(RVGlobalObject::shared().user.avatar.endsWith("_1.jpg"));
+    EXPECT_TRUE(RVSession::shared().user().avatar.endsWith("_1.jpg"));
 
     tap("性别");
     tap("女");
@@ -277,7 +277,7 @@ TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {
     tap("退出登录");
     tap("确定");
     settle();
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(RVSession::shared().isLogin());
     EXPECT_FALSE(server.requests("auth/user.logout").empty());
     EXPECT_TRUE(shows("未登录")) << "back on the me tab, signed out";
     tap(find("头像"));
@@ -311,7 +311,7 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     advance(3s);
     settle();
     EXPECT_EQ(world.findAccount("demo")->mobile, "13900000077");
-    EXPECT_EQ(RVGlobalObject::shared().user.bindMobile, "13900000077");
+    EXPECT_EQ(RVSession::shared().user().bindMobile, "13900000077");
 
     Router::shared().open(pages::profile);
     settle();
@@ -379,7 +379,7 @@ TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
     fill("请输入密码", "social-pass-1");
     tap("注册并登录");
     settle();
-    EXPECT_EQ(RVGlobalObject::shared().user.bindMobile, "13900000055");
+    EXPECT_EQ(RVSession::shared().user().bindMobile, "13900000055");
     EXPECT_EQ(world.findAccount("13900000055")->password, "social-pass-1");
     EXPECT_FALSE(shows("绑定洛凡账号"));
 }
@@ -412,14 +412,14 @@ TEST_F(SignInTour, ACodeCountsDownOnceAndStopsWithItsPage) {
     advance(2s);
     settle();
     EXPECT_EQ(world.findAccount("newbie")->mobile, "13900000066");
-    EXPECT_TRUE(RVGlobalObject::shared().user.isBindMobile());
+    EXPECT_TRUE(RVSession::shared().user().isBindMobile());
 }
 
 TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
     launch();
     QStringList heard;
     QObject::connect(&Notifications::shared(), &Notifications::userSignIn,
-                     [&heard] { heard += RVGlobalObject::shared().user.nickname; });
+                     [&heard] { heard += RVSession::shared().user().nickname; });
     server.override("auth/user.login", sandbox::ok(QJsonObject{{"uid", "9001"}, {"nickname", "无令牌"}}));
     Router::shared().open(pages::signIn);
     settle();
@@ -430,7 +430,7 @@ TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
     fill("输入验证码", lastCode("图片"));
     tap("确定");
     settle();
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(RVSession::shared().isLogin());
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_TRUE(shows("确定")) << "the picture card stays open for another try";
 

@@ -1,5 +1,6 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Support/EndpointTest.h"
 
 namespace rovane {
@@ -122,7 +123,7 @@ TEST_F(UserToolTest, EveryProfileAndAnchorOperationSendsItsRequest) {
          QString(kApplicationForm) + "&broadband=2"},
         {"anchor's edit",
          [] {
-             RVGlobalObject::shared().user.isAnchor = true;
+             RVSession::shared().updateUser([](RVUser& user) { user.isAnchor = true; });
              applyUserInfoRealName(kApplication, 2, {});
          },
          "POST", "anchor/anchor.edit", "", QString(kApplicationForm) + "&broadband=2"},
@@ -231,7 +232,7 @@ TEST_F(UserToolTest, EveryFollowAndLetterOperationSendsItsRequest) {
 }
 
 TEST_F(UserToolTest, AGuestSendsNoSidAndNoUploads) {
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     server.forgetRequests();
     int refusedAtOnce = 0;
     const Callbacks counting{.owner = &RVGlobalObject::shared(),

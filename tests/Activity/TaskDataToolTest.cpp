@@ -1,5 +1,5 @@
 #include "Activity/Model/RVTaskDataTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
@@ -69,7 +69,7 @@ TEST_F(TaskDataToolTest, DailyTasksComeFirstAndAFailedListIsTheOneFromBefore) {
 TEST_F(TaskDataToolTest, TheNextUserGetsNoneOfThePreviousUsersRewards) {
     load();
     ASSERT_TRUE(RVTaskDataTool::shared().hasReward());
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     EXPECT_FALSE(RVTaskDataTool::shared().hasReward());
 
     signIn("admin");
@@ -85,7 +85,7 @@ TEST_F(TaskDataToolTest, AGuestUpdatesNoTasks) {
     drain();
     EXPECT_EQ(server.requests("user/task.get").size(), 2u);
 
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     server.forgetRequests();
     RVTaskModel::updateAllMisstions();
     drain();

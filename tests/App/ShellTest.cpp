@@ -1,6 +1,6 @@
 #include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
-#include "Platform/Device.h"
+#include "App/State/RVSettings.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
@@ -29,27 +29,25 @@ TEST_F(ShellTest, TheReviewFlagIsKeptForTheVersionUntilTheNextReply) {
     EXPECT_FALSE(RVGlobalObject::shared().isReviewed());
 }
 
-TEST_F(ShellTest, AFirstStartStoresTheFirstValuesAndTheBackgroundSavesTheSettings) {
+TEST_F(ShellTest, AFirstStartStoresTheFirstValuesAndAChangedSettingIsStoredAtOnce) {
     launch();
-    RVGlobalObject& global = RVGlobalObject::shared();
-    EXPECT_TRUE(global.playerSettings.warnNoWifi);
-    EXPECT_FALSE(global.playerSettings.hardDecode);
-    EXPECT_FALSE(global.suspendClosed());
-    EXPECT_TRUE(global.isAppBackPlay());
-    EXPECT_TRUE(global.isDrmpDefault());
+    RVSettings& settings = RVSettings::shared();
+    EXPECT_TRUE(settings.playerSettings().warnNoWifi);
+    EXPECT_FALSE(settings.playerSettings().hardDecode);
+    EXPECT_FALSE(settings.suspendClosed());
+    EXPECT_TRUE(settings.isAppBackPlay());
+    EXPECT_TRUE(settings.isDrmpDefault());
     EXPECT_EQ(RVDBManager::shared().getNumberById("kRVDRMPSwichID", Table::Device), 1);
 
-    global.playerSettings.warnNoWifi = false;
-    global.playerSettings.hardDecode = true;
-    Device::shared().setInBackground(true);
+    settings.setWarnNoWifi(false);
+    settings.setHardDecode(true);
     const Json stored = RVDBManager::shared().getObjectById("otherConfig", Table::User);
     EXPECT_FALSE(stored["warnNoWifi"].safeBool());
     EXPECT_TRUE(stored["hardDecode"].safeBool());
-    Device::shared().setInBackground(false);
 
     restart();
-    EXPECT_FALSE(RVGlobalObject::shared().playerSettings.warnNoWifi);
-    EXPECT_TRUE(RVGlobalObject::shared().playerSettings.hardDecode);
+    EXPECT_FALSE(RVSettings::shared().playerSettings().warnNoWifi);
+    EXPECT_TRUE(RVSettings::shared().playerSettings().hardDecode);
 }
 
 }  // namespace

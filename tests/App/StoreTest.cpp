@@ -1,5 +1,5 @@
 #include "App/State/RVDBManager.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Network/RVNetWorkManager.h"
 #include "Platform/DataFolder.h"
 #include "Support/AppTest.h"
@@ -152,8 +152,8 @@ TEST_F(StoredClientTest, TheClientStartsOverADamagedDatabaseAndKeepsTheSignIn) {
     EXPECT_TRUE(shows("首页"));
     signIn();
     restart();
-    EXPECT_TRUE(RVGlobalObject::shared().isLogin());
-    EXPECT_EQ(RVGlobalObject::shared().user.account, "demo");
+    EXPECT_TRUE(RVSession::shared().isLogin());
+    EXPECT_EQ(RVSession::shared().user().account, "demo");
 }
 
 /// Every line that the client logs, with its debugging categories switched on.
@@ -198,11 +198,12 @@ TEST_F(StoredClientTest, NoSecretIsReadableInTheFilesOrTheLog) {
     const LogRecorder log;
     launch();
     signIn();
-    RVGlobalObject& global = RVGlobalObject::shared();
-    global.user.password = sandbox::kDemoPassword;
-    global.user.accessToken = "social-access-token-8f2c";
-    global.saveData();
-    const QString token = global.user.token;
+    RVSession& session = RVSession::shared();
+    session.updateUser([](RVUser& user) {
+        user.password = sandbox::kDemoPassword;
+        user.accessToken = "social-access-token-8f2c";
+    });
+    const QString token = session.user().token;
     ASSERT_FALSE(token.isEmpty());
     server.hold("held");
     ApiRequest::get("held").withSidInPath().send({});
@@ -223,15 +224,15 @@ TEST_F(StoredClientTest, NoSecretIsReadableInTheFilesOrTheLog) {
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     launch();
-    EXPECT_EQ(RVGlobalObject::shared().user.token, token);
-    EXPECT_EQ(RVGlobalObject::shared().user.password, sandbox::kDemoPassword);
-    EXPECT_EQ(RVGlobalObject::shared().user.accessToken, "social-access-token-8f2c");
+    EXPECT_EQ(RVSession::shared().user().token, token);
+    EXPECT_EQ(RVSession::shared().user().password, sandbox::kDemoPassword);
+    EXPECT_EQ(RVSession::shared().user().accessToken, "social-access-token-8f2c");
 
     // Signed out, the sign-in page still finds the account and the password to fill in.
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     restart();
-    const RVUser& prefill = RVGlobalObject::shared().user;
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    const RVUser& prefill = RVSession::shared().user();
+    EXPECT_FALSE(RVSession::shared().isLogin());
     EXPECT_EQ(prefill.account, "demo");
     EXPECT_EQ(prefill.password, sandbox::kDemoPassword);
     EXPECT_EQ(prefill.accessToken, "");

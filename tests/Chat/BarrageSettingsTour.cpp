@@ -1,4 +1,4 @@
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "Chat/Model/ChatRoutes.h"
 #include "Common/Model/Router.h"
 #include "Support/AppTest.h"
@@ -17,7 +17,7 @@ TEST_F(BarrageSettingsTour, EveryChoiceGoesToTheSharedSettingsAtOnce) {
     EXPECT_TRUE(shows("弹幕设置"));
     EXPECT_TRUE(shows("100%"));
     capture("barrage-settings");
-    const RVBarrageConfig& config = RVGlobalObject::shared().playerSettings.barrageConfig;
+    const RVBarrageConfig& config = RVSettings::shared().playerSettings().barrageConfig;
     EXPECT_EQ(config.getFontSize(), 18);
     const auto selected = [](const QString& name) { return static_cast<Button*>(find(name))->isSelected(); };
     EXPECT_TRUE(selected("中"));

@@ -1,4 +1,4 @@
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVPropDetailView.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -45,10 +45,10 @@ protected:
         command["count"] = count;
         if (!BarrageTool::shared().sendGiftCommand(command))
             return;
-        RVBalance& balance = gift.coinType == qint64(CoinType::Gold)
-                                 ? RVGlobalObject::shared().user.rich.gold
-                                 : RVGlobalObject::shared().user.rich.coin;
-        balance.count -= gift.price * count;
+        RVSession::shared().updateUser([&gift, count](RVUser& user) {
+            RVBalance& balance = gift.coinType == qint64(CoinType::Gold) ? user.rich.gold : user.rich.coin;
+            balance.count -= gift.price * count;
+        });
         panel->updateRich();
     }
 
@@ -103,7 +103,7 @@ TEST_F(GiftPanelTour, RepeatedTapsStepThroughTheCountsAndAnotherGiftStartsAtOne)
 }
 
 TEST_F(GiftPanelTour, TheFireworkPageGreysWhatTheTierForbids) {
-    RVGlobalObject::shared().user.slevel.pos = 4;
+    RVSession::shared().updateUser([](RVUser& user) { user.slevel.pos = 4; });
     panel->setFireworks(RVUseFireworkModel::onSale());
     openPanel();
     tap("烟花");
@@ -357,7 +357,7 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     EXPECT_TRUE(shows("拥有：3"));
     EXPECT_EQ(sandbox.world.findAccount("demo")->coin, 50'000 + 200);
     settle();
-    EXPECT_EQ(RVGlobalObject::shared().user.rich.coin.count, 50'000 + 200);
+    EXPECT_EQ(RVSession::shared().user().rich.coin.count, 50'000 + 200);
     press(Qt::Key_Escape);
     settle();
 
@@ -408,7 +408,7 @@ TEST_F(GiftPanelTour, ARenameCardRenamesAndTheRoomHearsTheNewName) {
     clock.advance(1s);
     settle();
     EXPECT_EQ(renamed, "新名字");
-    EXPECT_EQ(RVGlobalObject::shared().user.nickname, "新名字");
+    EXPECT_EQ(RVSession::shared().user().nickname, "新名字");
     EXPECT_EQ(server.requests("prop.packageList").size(), loads + 1) << "the backpack is loaded again";
 }
 

@@ -1,4 +1,4 @@
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Gift/View/RVUseFireworkView.h"
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
@@ -50,8 +50,8 @@ TEST_F(UseFireworkTour, ATier4ViewerLightsUpToPlatinumAfterConfirming) {
 }
 
 TEST_F(UseFireworkTour, TheTopFireworkLightsTheViewersOwnTierAndGoldMustCoverThePrice) {
-    RVGlobalObject::shared().user.slevel.pos = 9;
-    RVGlobalObject::shared().user.rich.gold.count = 1999;
+    RVSession::shared().updateUser([](RVUser& user) { user.slevel.pos = 9; });
+    RVSession::shared().updateUser([](RVUser& user) { user.rich.gold.count = 1999; });
     openSheet();
     tap("白银烟花");
     tap("确定");

@@ -1,4 +1,4 @@
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Message/Model/RVPushManager.h"
 #include "Support/AppTest.h"
@@ -18,11 +18,11 @@ protected:
 
     void signInAs(const QString& account) {
         signIn(account);
-        tokens_[RVGlobalObject::shared().user.token] = account;
+        tokens_[RVSession::shared().user().token] = account;
     }
 
     void signOut() {
-        RVGlobalObject::shared().resetUserData();
+        RVSession::shared().resetUserData();
         drain();
     }
 

@@ -1,6 +1,8 @@
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/ImageLoader.h"
@@ -46,7 +48,7 @@ TEST_F(MineTest, TheRowsFollowTheUserAndNothingOfThemStaysAfterSigningOut) {
     EXPECT_TRUE(shows("有3个奖励可以领取"));
     EXPECT_TRUE(shows(world.room(108).nickname)) << "the strip shows the last room watched";
 
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     settle();
     EXPECT_FALSE(shows("有3个奖励可以领取"));
     EXPECT_FALSE(shows(world.room(108).nickname));
@@ -133,16 +135,16 @@ TEST_F(SettingsTest, EachSettingSurvivesARestartAndChangesWhatTheRoomsDo) {
         tap(switchOf(title));
     tap("解码方式");
     tap("硬解");
-    RVGlobalObject& global = RVGlobalObject::shared();
-    EXPECT_FALSE(global.isDrmpByGameID("65")) << "entertainment rooms open as game rooms";
-    EXPECT_TRUE(global.suspendClosed());
+    RVSettings& settings = RVSettings::shared();
+    EXPECT_FALSE(settings.isDrmpByGameID("65")) << "entertainment rooms open as game rooms";
+    EXPECT_TRUE(settings.suspendClosed());
 
     restart();
-    RVGlobalObject& restarted = RVGlobalObject::shared();
+    RVSettings& restarted = RVSettings::shared();
     EXPECT_TRUE(restarted.suspendClosed());
     EXPECT_FALSE(restarted.isAppBackPlay());
-    EXPECT_FALSE(restarted.playerSettings.warnNoWifi);
-    EXPECT_TRUE(restarted.playerSettings.hardDecode);
+    EXPECT_FALSE(restarted.playerSettings().warnNoWifi);
+    EXPECT_TRUE(restarted.playerSettings().hardDecode);
     EXPECT_FALSE(restarted.isDrmpByGameID("65"));
     tap("我的");
     tap("设置");
@@ -154,14 +156,14 @@ TEST_F(SettingsTest, ThePortraitDefaultIsOnOnlyForTheValuesItWrites) {
     RVDBManager& store = RVDBManager::shared();
     for (const qint64 stored : {0, 3, 7}) {
         store.putNumber(stored, "kRVDRMPSwichID", Table::Device);
-        EXPECT_FALSE(RVGlobalObject::shared().isDrmpByGameID("65")) << stored;
+        EXPECT_FALSE(RVSettings::shared().isDrmpByGameID("65")) << stored;
     }
     tap("返回");
     tap("设置");
     EXPECT_FALSE(switchOf("美拍全屏模式")->isOn());
     tap(switchOf("美拍全屏模式"));
     EXPECT_EQ(store.getNumberById("kRVDRMPSwichID", Table::Device), 2);
-    EXPECT_TRUE(RVGlobalObject::shared().isDrmpByGameID("65"));
+    EXPECT_TRUE(RVSettings::shared().isDrmpByGameID("65"));
 }
 
 TEST_F(SettingsTest, StoppingBackgroundPlayClearsTheLockScreen) {
@@ -177,7 +179,7 @@ TEST_F(SettingsTest, LeavingTellsTheRoomsAndACancelledChoiceChangesNothing) {
     tap("解码方式");
     tap("取消");
     EXPECT_TRUE(shows("软解"));
-    EXPECT_FALSE(RVGlobalObject::shared().playerSettings.hardDecode);
+    EXPECT_FALSE(RVSettings::shared().playerSettings().hardDecode);
     tap("关于我们");
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(shows("V " + DeviceTool::appVersion()));

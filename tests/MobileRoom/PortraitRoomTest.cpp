@@ -1,4 +1,6 @@
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeywordAnimView.h"
@@ -70,7 +72,7 @@ protected:
         return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
     }
 
-    static qint64 goldShown() { return RVGlobalObject::shared().user.rich.gold.count; }
+    static qint64 goldShown() { return RVSession::shared().user().rich.gold.count; }
 
     /// Chooses the gold firework (5000 gold, tier 3) in the gift panel and confirms it.
     void lightGoldFirework() {
@@ -154,7 +156,7 @@ TEST_F(PortraitRoomTest, AFingerThatCatchesThePageInFlightSwipesAgain) {
 }
 
 TEST_F(PortraitRoomTest, ADragTakenFromTheFingerSnapsBackAndLeavesTheNextDragFree) {
-    RVGlobalObject::shared().setAppBackPlay(true);
+    RVSettings::shared().setAppBackPlay(true);
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
     MPContentView* content = room->contentView();
     pressAt({187, 340});
@@ -221,7 +223,7 @@ TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheCha
     enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(joined());
     drain();
-    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
+    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
     ASSERT_EQ(lottery.chance, 1);
     tap("更多");
     const int left = lottery.lefttime;
@@ -236,7 +238,7 @@ TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheCha
 }
 
 TEST_F(PortraitRoomTest, WithBackgroundPlayTheLockScreenTellsTheRoomFromItsFirstPicture) {
-    RVGlobalObject::shared().setAppBackPlay(true);
+    RVSettings::shared().setAppBackPlay(true);
     MPPlayController* room = enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying() && room->roomInfo(); }));
     ASSERT_TRUE(Device::shared().nowPlaying());
@@ -544,7 +546,7 @@ TEST_F(PortraitRoomTest, TheChatGreetsOnceAVisitAndHidesTheViewersOwnMute) {
     drain();
     EXPECT_EQ(linesOf(room, ChatLineKind::SignIn), 1u) << "a second sign-in in the same visit";
 
-    const QString viewer = RVGlobalObject::shared().user.uid;
+    const QString viewer = RVSession::shared().user().uid;
     chat.push(kPortraitRoom,
               {{"cmdid", "blockusernotify"}, {"blockuid", viewer.toLongLong()}, {"blockname", "我"}});
     chat.push(kPortraitRoom, {{"cmdid", "blockusernotify"}, {"blockuid", 7001}, {"blockname", "追风少年"}});
@@ -589,7 +591,7 @@ TEST_F(PortraitRoomTest, AGiftHeldBackForTheCheckGoesAgainInItsRoomButNeverInThe
     };
     ASSERT_TRUE(holdBack());
     viewer.spendingVerified = true;
-    RVGlobalObject::shared().setAppBackPlay(false);
+    RVSettings::shared().setAppBackPlay(false);
     Device::shared().setInBackground(true);
     Device::shared().setInBackground(false);
     advance(1s);
@@ -609,7 +611,7 @@ TEST_F(PortraitRoomTest, AGiftHeldBackForTheCheckGoesAgainInItsRoomButNeverInThe
     // The chat client refuses a count of none, so that gift stays kept.
     room->gifts().sendGiftIndex(0, 0);
     ASSERT_TRUE(room->gifts().hasKeptGift());
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     EXPECT_FALSE(room->gifts().hasKeptGift()) << "nor to another viewer";
 }
 
@@ -633,7 +635,7 @@ TEST_F(PortraitRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewN
     signIn();
     MPPlayController* room = enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(joined());
-    RVGlobalObject::shared().user.nickname = "新名字";
+    RVSession::shared().updateUser([](RVUser& user) { user.nickname = "新名字"; });
     room->giftView()->changeNameSeccessReConnect("新名字");
     EXPECT_TRUE(signsInAs("新名字"));
     EXPECT_TRUE(joined());

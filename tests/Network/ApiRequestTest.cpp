@@ -1,5 +1,6 @@
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Network/RVNetWorkManager.h"
 #include "Support/AppTest.h"
 
@@ -108,7 +109,7 @@ TEST_F(ApiRequestTest, CodeHundredSignsOutWithOneAlertBeforeTheErrorEnds) {
     for (int request = 0; request < 2; ++request) {
         ApiRequest::get("note").send({
             .owner = &RVGlobalObject::shared(),
-            .error = [&](const Json&) { signedInAtTheError = RVGlobalObject::shared().isLogin(); },
+            .error = [&](const Json&) { signedInAtTheError = RVSession::shared().isLogin(); },
         });
     }
     settle();
@@ -116,17 +117,17 @@ TEST_F(ApiRequestTest, CodeHundredSignsOutWithOneAlertBeforeTheErrorEnds) {
     EXPECT_EQ(textsInSight().filter("登录失效，请重新登录！").size(), 1);
     tap("确定");
     EXPECT_FALSE(shows("登录失效"));
-    EXPECT_FALSE(RVGlobalObject::shared().isLogin());
+    EXPECT_FALSE(RVSession::shared().isLogin());
 }
 
 TEST_F(ApiRequestTest, TheSessionCookieOutlivesARestartButNotASignOut) {
     signIn();
-    const QString token = RVGlobalObject::shared().user.token;
+    const QString token = RVSession::shared().user().token;
     restart();
     send(ApiRequest::get("note"));
     EXPECT_EQ(server.requests("note").back().cookies.value("session"), token);
 
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     send(ApiRequest::get("note"));
     EXPECT_FALSE(server.requests("note").back().cookies.contains("session"));
     restart();

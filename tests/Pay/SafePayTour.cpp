@@ -1,4 +1,4 @@
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Support/ChatTest.h"
@@ -99,7 +99,7 @@ TEST_F(SafePayTour, ALargeGiftInCoinsCopiesTheConsumptionCode) {
 }
 
 TEST_F(SafePayTour, WithoutABoundPhoneTheViewerIsSentToBindOne) {
-    RVGlobalObject::shared().user.bindMobile = "  ";
+    RVSession::shared().updateUser([](RVUser& user) { user.bindMobile = "  "; });
     sendGift(kGirlfriend, 2);
     EXPECT_FALSE(inSight<RVSafePayController>());
     ASSERT_TRUE(shows("账户存在风险，请先绑定手机！"));

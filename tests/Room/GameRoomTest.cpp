@@ -1,4 +1,6 @@
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVKeywordAnimView.h"
@@ -139,7 +141,7 @@ TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime
         EXPECT_FALSE(RVSuspendWindow::shared().data());
         advance(4s);
     }
-    RVGlobalObject::shared().setSuspendClosed(true);
+    RVSettings::shared().setSuspendClosed(true);
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     press(Qt::Key_Escape);
@@ -216,13 +218,13 @@ TEST_F(GameRoomTest, MobileDataAsksFirstAndTheBackgroundStopsTheRoomUntilItComes
     emit room->player()->videoPlayerMobileContinueClick();
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 
-    RVGlobalObject::shared().setAppBackPlay(true);
+    RVSettings::shared().setAppBackPlay(true);
     device.setInBackground(true);
     drain();
     EXPECT_TRUE(room->player()->isPlaying()) << "the sound goes on in the background";
     EXPECT_EQ(BarrageTool::shared().barrageDelegate(), nullptr);
     device.setInBackground(false);
-    RVGlobalObject::shared().setAppBackPlay(false);
+    RVSettings::shared().setAppBackPlay(false);
     device.setInBackground(true);
     drain();
     EXPECT_FALSE(room->player()->isPlaying());
@@ -415,12 +417,12 @@ TEST_F(GameRoomTest, TheDiagnosticsCodeOpensTheLiveInformationAndIsNeverSaid) {
 TEST_F(GameRoomTest, AChangedHardwareDecodingSettingRestartsTheLiveStream) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
+    RVSettings& settings = RVSettings::shared();
     emit Notifications::shared().settingDidChange();
     EXPECT_TRUE(room->player()->isPlaying()) << "an unchanged setting leaves the stream alone";
-    settings.hardDecode = !settings.hardDecode;
+    settings.setHardDecode(!settings.playerSettings().hardDecode);
     emit Notifications::shared().settingDidChange();
-    EXPECT_EQ(room->playback().liveModel()->hardDecode, settings.hardDecode);
+    EXPECT_EQ(room->playback().liveModel()->hardDecode, settings.playerSettings().hardDecode);
     EXPECT_FALSE(room->player()->isPlaying()) << "a new stream opens";
     EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 }
@@ -467,8 +469,7 @@ TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCosts
     settle();
     ASSERT_TRUE(inSight<RVSafePayController>());
     EXPECT_EQ(viewer.gold, gold);
-    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, gold)
-        << "the balance lowered at sending is back";
+    EXPECT_EQ(RVSession::shared().user().rich.gold.count, gold) << "the balance lowered at sending is back";
 
     viewer.spendingVerified = true;
     const QJsonObject passed{{"cmdid", "notebcheck"},
@@ -481,7 +482,7 @@ TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCosts
     EXPECT_TRUE(shows("验证成功!"));
     tap("确定");
     drain();
-    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, gold - kCost);
+    EXPECT_EQ(RVSession::shared().user().rich.gold.count, gold - kCost);
 
     chat.push(kGameRoom, passed);
     drain();
@@ -494,7 +495,7 @@ TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName)
     signIn();
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());
-    RVGlobalObject::shared().user.nickname = "新名字";
+    RVSession::shared().updateUser([](RVUser& user) { user.nickname = "新名字"; });
     room->giftView()->changeNameSeccessReConnect("新名字");
     EXPECT_TRUE(signsInAs("新名字"));
     EXPECT_TRUE(joined());

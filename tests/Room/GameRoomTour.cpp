@@ -1,4 +1,4 @@
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeyboardView.h"
@@ -141,10 +141,10 @@ TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
     }
     advance(3s);
     settle();
-    ASSERT_TRUE(RVGlobalObject::shared().isLogin()) << textsInSight().join(" | ").toStdString();
+    ASSERT_TRUE(RVSession::shared().isLogin()) << textsInSight().join(" | ").toStdString();
     EXPECT_EQ(inSight<PlayController>(), room) << "the room is back, for the signed-in viewer";
     ASSERT_TRUE(joined());
-    EXPECT_EQ(BarrageTool::shared().identity().userUid, RVGlobalObject::shared().user.uid);
+    EXPECT_EQ(BarrageTool::shared().identity().userUid, RVSession::shared().user().uid);
     tap(room->findChild<TextField*>());
     type("我来了");
     press(Qt::Key_Return);
@@ -166,7 +166,7 @@ TEST_F(GameRoomTour, AGiftIsSentFromTheChatBarAndTheBalanceFalls) {
     tap("赠送");
     EXPECT_TRUE(shows("礼物已送达"));
     ASSERT_TRUE(waitUntil([&] { return world.findAccount("demo")->gold < gold; }));
-    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, world.findAccount("demo")->gold)
+    EXPECT_EQ(RVSession::shared().user().rich.gold.count, world.findAccount("demo")->gold)
         << "the balance shown falls as the server's did";
     settle();
 }

@@ -1,4 +1,5 @@
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Room/Model/LiveTool.h"
 #include "Support/EndpointTest.h"
 
@@ -63,7 +64,7 @@ TEST_F(LiveToolTest, EveryRoomOperationSendsItsRequest) {
 }
 
 TEST_F(LiveToolTest, AGuestStillAsksForTheRoomButNotForAGuardOfNoRoom) {
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     expectWire({{"room", [] { loadRoomInfoWithRoomId("100", {}); }, "GET", "static/v2.1/room/100.json",
                  "sid=", ""}});
 

@@ -1,5 +1,5 @@
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Subscribe/View/SubscribeController.h"
 #include "Subscribe/View/SubscribeNoteController.h"
@@ -42,7 +42,7 @@ TEST_F(SubscribeTest, AGuestGetsWholeRowsOfPhoneRoomsAndAUserOnlyTheirOwnLiveRoo
     EXPECT_TRUE(shows(world.room(101).title));
     EXPECT_FALSE(shows(world.room(106).title));
 
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     settle();
     EXPECT_TRUE(shows("立即登录"));
     EXPECT_EQ(server.requests("chan/live").size(), requested) << "the recommendations are kept";

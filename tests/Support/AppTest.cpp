@@ -1,7 +1,7 @@
 #include "Support/AppTest.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/ImageLoader.h"
 #include "Media/MediaPlayer.h"
@@ -155,15 +155,15 @@ void AppTest::restart() {
 }
 
 void AppTest::signIn(const QString& account) {
-    RVGlobalObject& global = RVGlobalObject::shared();
+    RVSession& session = RVSession::shared();
     UserTool::loginWithAccount(
         account, sandbox::kDemoPassword,
         {
-            .owner = &global,
-            .success = [&global](const Json& reply) { global.signIn(RVUser::fromJson(reply["data"])); },
+            .owner = &session,
+            .success = [&session](const Json& reply) { session.signIn(RVUser::fromJson(reply["data"])); },
         });
     settle();
-    ASSERT_TRUE(global.isLogin());
+    ASSERT_TRUE(session.isLogin());
 }
 
 bool AppTest::isQuiet() const {

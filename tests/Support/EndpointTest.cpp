@@ -1,6 +1,6 @@
 #include "Support/EndpointTest.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 
 #include <QBuffer>
@@ -12,7 +12,7 @@ namespace {
 constexpr auto kAnyValue = "*";
 
 QString placeholderValue(const QString& value) {
-    const RVUser& user = RVGlobalObject::shared().user;
+    const RVUser& user = RVSession::shared().user();
     const std::map<QString, QString> values{{"$sid", user.token},
                                             {"$uid", user.uid},
                                             {"$ver", DeviceTool::appVersion()},

@@ -1,4 +1,5 @@
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Support/AppTest.h"
 #include "User/Model/RVUser.h"
 #include "User/Model/RVUserLevelTool.h"
@@ -152,7 +153,7 @@ TEST_F(WealthTest, TheWealthIsFetchedOnlyForAUser) {
         {.owner = &RVGlobalObject::shared(), .success = [&](const Json&) { called = true; }});
     drain();
     EXPECT_TRUE(called);
-    EXPECT_EQ(RVGlobalObject::shared().user.rich.gold.count, 12);
+    EXPECT_EQ(RVSession::shared().user().rich.gold.count, 12);
 }
 
 TEST_F(WealthTest, AChatAvatarIsFoundByTheDigestOfItsUser) {

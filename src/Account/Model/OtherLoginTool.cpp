@@ -1,7 +1,7 @@
 #include "Account/Model/OtherLoginTool.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/ImageLoader.h"
 #include "Common/Model/Notifications.h"
 
@@ -20,7 +20,7 @@ constexpr int kJpegQuality = 50;
 /// The steps outlive the page that started them: a first sign-in ends on the nickname page even when
 /// the login gate has closed.
 Owner steps() {
-    return &RVGlobalObject::shared();
+    return &RVSession::shared();
 }
 
 template <class Callback, class... Arguments>
@@ -51,8 +51,9 @@ void takeOverAvatar(const QString& address) {
         buffer.open(QIODevice::WriteOnly);
         image.frames.front().toImage().save(&buffer, "JPEG", kJpegQuality);
         UserTool::uploadAvatar(jpeg, false, {.owner = steps(), .success = [](const Json& reply) {
-                                                 RVGlobalObject::shared().user.avatar =
-                                                     reply["data"]["avatarUrl"].safeString();
+                                                 RVSession::shared().updateUser([&reply](RVUser& user) {
+                                                     user.avatar = reply["data"]["avatarUrl"].safeString();
+                                                 });
                                              }});
     });
 }
@@ -77,7 +78,7 @@ void refreshUser(const QString& platformAvatar, const SocialSignIn& callbacks) {
         .owner = steps(),
         .success =
             [callbacks, platformAvatar](const Json&) {
-                if (!RVGlobalObject::shared().user.avatar.endsWith(kDefaultAvatar))
+                if (!RVSession::shared().user().avatar.endsWith(kDefaultAvatar))
                     return report(callbacks, callbacks.gotInfo, platformAvatar, false);
                 if (!platformAvatar.isEmpty())
                     takeOverAvatar(platformAvatar);
@@ -106,7 +107,7 @@ void loginUser(const SocialUser& platformUser, LoginType type, const SocialSignI
                     user.accessToken = platformUser.accessToken;
                     user.loginType = type;
                     // Stored before it is announced, so that whoever hears of it finds the new user.
-                    RVGlobalObject::shared().signIn(std::move(user));
+                    RVSession::shared().signIn(std::move(user));
                     report(callbacks, callbacks.succeeded, reply);
                     refreshUser(platformUser.avatarUrl, callbacks);
                 },

@@ -1,5 +1,5 @@
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 
 namespace rovane::UserTool {
 namespace {
@@ -44,7 +44,7 @@ bool signInWithAccountReply(const Json& reply, const QString& password) {
     user.password = password;
     user.accessToken.clear();
     user.loginType = LoginType::Account;
-    RVGlobalObject::shared().signIn(std::move(user));
+    RVSession::shared().signIn(std::move(user));
     return true;
 }
 

@@ -1,5 +1,5 @@
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Network/RVNetWorkManager.h"
 
@@ -12,14 +12,14 @@ constexpr Duration kAvatarTimeOut = 10s;
 constexpr int kFirstFeedbackType = 7;
 
 void mergeUserRecord(const Json& record) {
-    RVGlobalObject& global = RVGlobalObject::shared();
     const RVUser fresh = RVUser::fromJson(record);
-    global.user.slevel = fresh.slevel;
-    global.user.bindEmail = fresh.bindEmail;
-    global.user.bindMobile = fresh.bindMobile;
-    global.user.applyLevel = fresh.applyLevel;
-    global.user.role = fresh.role;
-    global.saveData();
+    RVSession::shared().updateUser([&fresh](RVUser& user) {
+        user.slevel = fresh.slevel;
+        user.bindEmail = fresh.bindEmail;
+        user.bindMobile = fresh.bindMobile;
+        user.applyLevel = fresh.applyLevel;
+        user.role = fresh.role;
+    });
 }
 
 /// The reply is text: "ok", and then the stored names in a list.
@@ -52,7 +52,7 @@ Callbacks tagging(int tag, const Callbacks& callbacks) {
 }
 
 void sendIfSignedIn(const ApiRequest& request, const Callbacks& callbacks) {
-    if (RVGlobalObject::shared().isLogin())
+    if (RVSession::shared().isLogin())
         request.send(callbacks);
     else
         callbacks.refuse({});
@@ -75,12 +75,12 @@ ApiRequest applicationRequest(const char* path, const AnchorApplication& form) {
 }  // namespace
 
 void getUserInfo(const Callbacks& callbacks) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    const auto merge = [&global, token = global.user.token](const Json& reply) {
-        if (global.isLogin() && global.user.token == token)
+    RVSession& session = RVSession::shared();
+    const auto merge = [&session, token = session.user().token](const Json& reply) {
+        if (session.isLogin() && session.user().token == token)
             mergeUserRecord(reply["data"]);
     };
-    ApiRequest::get("user/user.info").withSid().send(callbacks.precededBy(&global, merge));
+    ApiRequest::get("user/user.info").withSid().send(callbacks.precededBy(&session, merge));
 }
 
 void getUserRich(const Callbacks& callbacks) {
@@ -164,7 +164,7 @@ void applyFaceDeal(const QString& faceId, const Callbacks& callbacks) {
 }
 
 void applyUserInfoRealName(const AnchorApplication& form, int broadband, const Callbacks& callbacks) {
-    const char* path = RVGlobalObject::shared().user.isAnchor ? "anchor/anchor.edit" : "anchor/anchor.apply";
+    const char* path = RVSession::shared().user().isAnchor ? "anchor/anchor.edit" : "anchor/anchor.apply";
     sendIfSignedIn(applicationRequest(path, form).with("broadband", broadband), callbacks);
 }
 

@@ -5,7 +5,7 @@
 #include "Account/View/LoginPopController.h"
 #include "Account/View/RVLoginViewController.h"
 #include "Account/View/RVNicknameController.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/View/PageOpening.h"
 
 namespace rovane {
@@ -14,7 +14,7 @@ void addAccountPages(Router& router) {
     router.add(pages::signIn, [] { presentPage(std::make_unique<RVLoginViewController>()); });
     router.add(pages::loginGate, [](const QString& title) { LoginPopController::present(title); });
     router.add(pages::bindPhone, [] {
-        if (RVGlobalObject::shared().isLogin())
+        if (RVSession::shared().isLogin())
             presentPage(bindingPageForUser());
         else
             Router::shared().open(pages::signIn);

@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "Account/View/RVCaptchaVerify.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
@@ -20,8 +21,8 @@ constexpr int kShortestPhone = 4;
 constexpr int kShortestPassword = 6;
 constexpr Duration kCloseDelay = 1s;
 
-RVUser& user() {
-    return RVGlobalObject::shared().user;
+const RVUser& user() {
+    return RVSession::shared().user();
 }
 
 }  // namespace
@@ -106,12 +107,12 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
         [this] {
             if (verifyCodeTF_->text().isEmpty())
                 return showMessage("请输入验证码");
-            UserTool::commitVerifyInfoWith(user().bindMobile, countryCode(), verifyCodeTF_->text(),
-                                           request([this](const Json&) {
-                                               showMessage("验证成功");
-                                               user().istrust = true;
-                                               Clock::after(kCloseDelay, this, [this] { goBack(); });
-                                           }));
+            UserTool::commitVerifyInfoWith(
+                user().bindMobile, countryCode(), verifyCodeTF_->text(), request([this](const Json&) {
+                    showMessage("验证成功");
+                    RVSession::shared().updateUser([](RVUser& user) { user.istrust = true; });
+                    Clock::after(kCloseDelay, this, [this] { goBack(); });
+                }));
         },
         15);
 }
@@ -163,7 +164,7 @@ void RVThreeBindingController::sendCode() {
     if (phoneNumTF_->text().size() < kShortestPhone)
         return CommonFunc::showTip("请填写正确的手机号", this);
     verityBtn_->setEnabled(false);
-    if (!RVGlobalObject::shared().isCaptchaVerify)
+    if (!RVGlobalObject::shared().isCaptchaVerify())
         return sendCode(std::nullopt);
     // A captcha that is closed or cannot load sent no code, so the button is offered again.
     const auto giveBack = [this] { verityBtn_->setEnabled(true); };
@@ -207,13 +208,11 @@ void RVThreeBindingController::regist() {
     verityBtn_->setEnabled(true);
     showBusy("正在绑定...");
     const QString mobile = phoneNumTF_->text();
-    UserTool::addThreePartLoginAccount(countryCode(), mobile, codeTF_->text(), vertCodeTF_->text(),
-                                       request([this, mobile](const Json&) {
-                                           RVGlobalObject& global = RVGlobalObject::shared();
-                                           global.user.bindMobile = mobile;
-                                           global.saveData();
-                                           goBack();
-                                       }));
+    UserTool::addThreePartLoginAccount(
+        countryCode(), mobile, codeTF_->text(), vertCodeTF_->text(), request([this, mobile](const Json&) {
+            RVSession::shared().updateUser([&mobile](RVUser& user) { user.bindMobile = mobile; });
+            goBack();
+        }));
 }
 
 std::unique_ptr<Page> bindingPageForUser() {

@@ -5,6 +5,7 @@
 #include "Account/View/RVNicknameController.h"
 #include "Account/View/RVRegisterViewController.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
 #include "Common/View/Messages.h"
@@ -21,7 +22,7 @@ constexpr int kButtonMargin = 20;
 void openNicknamePage(const QString& platformAvatar, View* host) {
     auto page = std::make_unique<RVNicknameController>();
     page->setIconUrl(platformAvatar);
-    page->setNickname(RVGlobalObject::shared().user.nickname);
+    page->setNickname(RVSession::shared().user().nickname);
     auto* signInPage = dynamic_cast<RVLoginViewController*>(host);
     if (signInPage && Owner(signInPage).isAlive()) {
         page->logInPopSuccess = [signIn = QPointer(signInPage)] {

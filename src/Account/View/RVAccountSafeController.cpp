@@ -2,6 +2,7 @@
 
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/SettingRow.h"
 #include "Ui/PageStack.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr Duration kNextStepDelay = 2s;
 constexpr int kMaskedCharacters = 4;
 
-RVUser& user() {
-    return RVGlobalObject::shared().user;
+const RVUser& user() {
+    return RVSession::shared().user();
 }
 
 void showHud(const QString& text, HudType type = HudType::Success) {
@@ -202,9 +203,9 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
         UserTool::bindEmailWithEmail(email, code,
                                      request(
                                          [this, email](const Json&) {
-                                             RVGlobalObject& global = RVGlobalObject::shared();
-                                             global.user.bindEmail = maskedAddress(email);
-                                             global.saveData();
+                                             RVSession::shared().updateUser([&email](RVUser& user) {
+                                                 user.bindEmail = maskedAddress(email);
+                                             });
                                              showHud("绑定成功");
                                              Clock::after(kNextStepDelay, this, [this] {
                                                  PageStack* pages = stack();

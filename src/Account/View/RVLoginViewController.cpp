@@ -8,6 +8,7 @@
 #include "Account/View/RVRegisterViewController.h"
 #include "Account/View/RVVerifyCodeController.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
@@ -27,7 +28,7 @@ RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Qt::
                                 [this] { goBack(); });
     navBarView()->addRightButton("注册", [this] { push(std::make_unique<RVRegisterViewController>()); });
 
-    const RVUser& stored = RVGlobalObject::shared().user;
+    const RVUser& stored = RVSession::shared().user();
     if (overseas) {
         choosCountryCodeBtn_ = new AreaCodeButton("1");
         accountTextField_->setLeadingView(choosCountryCodeBtn_, 75);
@@ -89,11 +90,11 @@ void RVLoginViewController::goLogin() {
 
 bool RVLoginViewController::usesCaptchaKit() const {
     const RVGlobalObject& global = RVGlobalObject::shared();
-    return global.isCaptchaVerify && global.isReviewed();
+    return global.isCaptchaVerify() && global.isReviewed();
 }
 
 bool RVForeignLoginController::usesCaptchaKit() const {
-    return RVGlobalObject::shared().isCaptchaVerify;
+    return RVGlobalObject::shared().isCaptchaVerify();
 }
 
 void RVForeignLoginController::loginFinished() {

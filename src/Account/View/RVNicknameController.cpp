@@ -1,7 +1,7 @@
 #include "Account/View/RVNicknameController.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Ui/PageStack.h"
 
 namespace rovane {
@@ -27,21 +27,19 @@ void NicknameForm::save() {
     if (nickname.trimmed().isEmpty())
         return showMessage("请输入昵称");
     showBusy("正在保存...");
-    UserTool::userEdit({{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
-                           RVGlobalObject& global = RVGlobalObject::shared();
-                           global.user.nickname = nickname;
-                           global.saveData();
-                           showMessage("修改成功");
-                           Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
-                       }));
+    UserTool::userEdit(
+        {{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
+            RVSession::shared().updateUser([&nickname](RVUser& user) { user.nickname = nickname; });
+            showMessage("修改成功");
+            Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
+        }));
 }
 
 RVNicknameController::RVNicknameController() : NicknameForm("设置昵称", {}) {}
 
 void RVNicknameController::setIconUrl(const QString& address) {
     avatar_->show();
-    avatar_->downloadImage(address.isEmpty() ? RVGlobalObject::shared().user.avatar : address,
-                           "default_avatar");
+    avatar_->downloadImage(address.isEmpty() ? RVSession::shared().user().avatar : address, "default_avatar");
     form()->setNeedsLayout();
 }
 
@@ -60,7 +58,7 @@ void RVNicknameController::nicknameSaved(const QString&) {
 }
 
 RVUserNickNameController::RVUserNickNameController()
-    : NicknameForm("修改昵称", RVGlobalObject::shared().user.nickname) {}
+    : NicknameForm("修改昵称", RVSession::shared().user().nickname) {}
 
 void RVUserNickNameController::nicknameSaved(const QString& nickname) {
     callIfSet(changeNameSuccess, nickname);

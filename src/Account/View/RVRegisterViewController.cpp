@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "Account/View/RVCaptchaVerify.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Common/View/Messages.h"
 #include "Ui/Screen.h"
@@ -41,7 +42,7 @@ void RVRegisterViewController::sendCode() {
     Screen::current().endEditing();
     if (accountTextField_->text().size() < kShortestPhone)
         return CommonFunc::showTip("请填写正确的手机号", this);
-    if (!RVGlobalObject::shared().isCaptchaVerify)
+    if (!RVGlobalObject::shared().isCaptchaVerify())
         return sendCode(std::nullopt);
     RVCaptchaVerify::requestCaptchaShowView(
         this, {
@@ -85,7 +86,7 @@ void RVRegisterViewController::regist() {
                                               user.password = password;
                                               sendAuthCodeBtn_->stopCountdown();
                                               leave();
-                                              RVGlobalObject::shared().signIn(std::move(user));
+                                              RVSession::shared().signIn(std::move(user));
                                               emit Notifications::shared().userRegisterSucceed();
                                           },
                                           Refusal::DelayedAlert));

@@ -1,7 +1,7 @@
 #include "Activity/Model/RVTaskDataTool.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 
 namespace rovane {
@@ -53,7 +53,7 @@ RVTaskDataTool::Tasks RVTaskDataTool::split() const {
 }
 
 void RVTaskDataTool::forgetIfUserChanged() {
-    const QString uid = RVGlobalObject::shared().user.uid;
+    const QString uid = RVSession::shared().user().uid;
     if (std::exchange(uid_, uid) == uid)
         return;
     loads_.reset();

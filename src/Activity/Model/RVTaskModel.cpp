@@ -1,7 +1,7 @@
 #include "Activity/Model/RVTaskModel.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 
 namespace rovane {
 namespace {
@@ -37,7 +37,7 @@ RVTaskModel RVTaskModel::fromJson(const Json& json) {
 }
 
 void RVTaskModel::updateAllMisstions() {
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return;
     for (const TaskType type : {TaskType::Newbie, TaskType::Daily})
         UserTool::requestTaskWithType(static_cast<int>(type), {});

@@ -8,6 +8,8 @@
 #include "App/Shell/UpdateCheck.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
@@ -83,10 +85,10 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
 
 void AppDelegate::startServices() {
     RVGlobalObject& global = RVGlobalObject::shared();
-    const Device* device = &Device::shared();
-    QObject::connect(device, &Device::enteredBackground, &global, &RVGlobalObject::saveData);
-    QObject::connect(window_.get(), &PhoneWindow::closing, &global, &RVGlobalObject::saveData);
-    QObject::connect(device, &Device::linkOpened, window_.get(), &AppDelegate::openLink);
+    RVSession& session = RVSession::shared();
+    // Made now: the settings store their first values, and the session hears of a sign-in gone invalid.
+    RVSettings::shared();
+    QObject::connect(&Device::shared(), &Device::linkOpened, window_.get(), &AppDelegate::openLink);
     QObject::connect(&Notifications::shared(), &Notifications::enterRoom, window_.get(),
                      &enterRoomFromOutside);
 
@@ -95,14 +97,14 @@ void AppDelegate::startServices() {
     checkAppStatus();
     PropTool::updatePropConfigs(&global);
     checkUpdate(window_.get());
-    if (global.isLogin())
+    if (session.isLogin())
         UserTool::getUserInfo({});
 }
 
 void AppDelegate::showFirstPage(const QUrl& link) {
     const bool isVersionFirst =
         UserDefaults::shared().value(kGuidedVersion).toString() != DeviceTool::appVersion();
-    RVGlobalObject::shared().isVersionFirst = isVersionFirst;
+    RVGlobalObject::shared().setIsVersionFirst(isVersionFirst);
     if (isVersionFirst && link.isEmpty())
         Screen::current().setRootPage(std::make_unique<GuideController>(showMainController));
     else

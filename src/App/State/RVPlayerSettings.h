@@ -15,6 +15,7 @@ struct RVBarrageConfig {
     Size sizeType = Size::Medium;
 
     int getFontSize() const;
+    bool operator==(const RVBarrageConfig&) const = default;
 };
 
 struct RVPlayerSettings {
@@ -25,6 +26,7 @@ struct RVPlayerSettings {
     /// Takes over what the stored record has, and keeps the rest.
     void update(const Json& stored);
     QJsonObject toJson() const;
+    bool operator==(const RVPlayerSettings&) const = default;
 };
 
 }  // namespace rovane

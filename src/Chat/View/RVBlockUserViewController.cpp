@@ -1,7 +1,7 @@
 #include "Chat/View/RVBlockUserViewController.h"
 
 #include "Account/Model/AccountRoutes.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
@@ -100,7 +100,7 @@ bool RVBlockUserViewController::viewerManages() {
 }
 
 void RVBlockUserViewController::showForViewer(const QString& roomId, QSize contentSize) {
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return Router::shared().open(pages::loginGate, "尚未登录，请先登录?");
     if (!viewerManages())
         return CommonFunc::showAlert("您没有权限管理禁言用户");

@@ -1,6 +1,6 @@
 #include "Chat/View/RVSettingBarrageVC.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Slider.h"
@@ -16,8 +16,14 @@ constexpr int kChoiceRow = 60;
 constexpr int kPreviewSizes[] = {16, 20, 24};
 constexpr auto kTitle = "title";
 
-RVBarrageConfig& config() {
-    return RVGlobalObject::shared().playerSettings.barrageConfig;
+const RVBarrageConfig& config() {
+    return RVSettings::shared().playerSettings().barrageConfig;
+}
+
+void changeConfig(const std::function<void(RVBarrageConfig&)>& change) {
+    RVBarrageConfig changed = config();
+    change(changed);
+    RVSettings::shared().setBarrageConfig(changed);
 }
 
 const char* const kPictures[2][3] = {
@@ -78,7 +84,8 @@ RVSettingBarrageVC::RVSettingBarrageVC()
     slider_->setValue(config().alpha);
     slider_->setTrackColor(Colors::pageBackground);
     slider_->setThumbPicture("ic_toumingdu");
-    connect(switch_, &Switch::toggled, this, [](bool on) { config().closed = !on; });
+    connect(switch_, &Switch::toggled, this,
+            [](bool on) { changeConfig([on](RVBarrageConfig& changed) { changed.closed = !on; }); });
     connect(slider_, &Slider::moved, this, [this](double value) {
         percentage_->setText(percentOf(value));
         QColor faded = Colors::accent;
@@ -87,14 +94,17 @@ RVSettingBarrageVC::RVSettingBarrageVC()
     });
     connect(slider_, &Slider::released, this, [](double value, bool inside) {
         if (inside)
-            config().alpha = value;
+            changeConfig([value](RVBarrageConfig& changed) { changed.alpha = value; });
     });
     connect(sizeBar_, &RVCustomTabBar::selectItemWithIndex, this, [this](int index) {
         preview_->setTextFont(Fonts::regular(kPreviewSizes[index]));
-        config().sizeType = RVBarrageConfig::Size(2 - index);
+        changeConfig(
+            [index](RVBarrageConfig& changed) { changed.sizeType = RVBarrageConfig::Size(2 - index); });
     });
-    connect(positionBar_, &RVCustomTabBar::selectItemWithIndex, this,
-            [](int index) { config().posType = RVBarrageConfig::Position(index); });
+    connect(positionBar_, &RVCustomTabBar::selectItemWithIndex, this, [](int index) {
+        changeConfig(
+            [index](RVBarrageConfig& changed) { changed.posType = RVBarrageConfig::Position(index); });
+    });
 }
 
 View* RVSettingBarrageVC::addRow(const QString& title) {

@@ -1,7 +1,7 @@
 #include "Common/View/RVBase2Controller.h"
 
 #include "Account/Model/AccountRoutes.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Search/Model/SearchRoutes.h"
@@ -29,7 +29,7 @@ void RVBase2Controller::addHomeTypeNavBar(const QString& title) {
     titleLabel()->setText(title);
     navBarView_->addRightButton(Icon{"nav_history", "观看历史"}, [] {
         RVStatTool::trackEvent("home_watch");
-        if (RVGlobalObject::shared().isLogin())
+        if (RVSession::shared().isLogin())
             Router::shared().open(pages::watchHistory);
         else
             showPopLogin();

@@ -1,6 +1,6 @@
 #include "Gift/View/MPGiftPages.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Gift/Model/PropTool.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVPropDetailView.h"
@@ -116,7 +116,7 @@ void MPGiftPage::setData() {
 
 void MPGiftPage::setFireworks() {
     const std::vector<RVUseFireworkModel>& fireworks = giftView_.fireworks();
-    const RVUser& viewer = RVGlobalObject::shared().user;
+    const RVUser& viewer = RVSession::shared().user();
     for (MPFireworkButton* button : fireworkBtnes_)
         button->hide();
     for (int index = 0; index < countOf(fireworks); ++index) {

@@ -1,6 +1,6 @@
 #include "Gift/View/MPGiftView.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 
 namespace rovane {
 namespace {
@@ -63,7 +63,7 @@ void MPGiftView::cleanData() {
 
 StyledText MPGiftView::getRichText(const GiftColorOption& colors, bool portrait) {
     const QColor caption = colors.richName.in(portrait);
-    const RVUserRich& rich = RVGlobalObject::shared().user.rich;
+    const RVUserRich& rich = RVSession::shared().user().rich;
     return {
         {"金币 : ", caption, Fonts::regular(10), {}},
         {QString::number(rich.gold.count) + "   ", Colors::accent, Fonts::regular(16), {}},

@@ -3,6 +3,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Router.h"
@@ -34,7 +35,7 @@ constexpr Duration kTurnBeforeRename = 400ms;
 constexpr int kUseHeight = 44;
 
 int viewerTier() {
-    return RVGlobalObject::shared().user.slevel.pos;
+    return RVSession::shared().user().slevel.pos;
 }
 
 View* screenView() {
@@ -201,7 +202,7 @@ void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const
              const RVRoomInfo& room, const PropUse::Used& done) {
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
         return CommonFunc::showMessage("尚未连接聊天服", screenView());
-    if (room.uid == RVGlobalObject::shared().user.uid)
+    if (room.uid == RVSession::shared().user().uid)
         return CommonFunc::showMessage("不能给自己的直播间送礼", screenView());
     UserTool::sendStorage(count, prop.lightProp->ID, room.ID,
                           {.owner = owner,

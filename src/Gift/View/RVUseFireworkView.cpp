@@ -1,6 +1,6 @@
 #include "Gift/View/RVUseFireworkView.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
 #include "Ui/Alert.h"
 #include "Ui/Style.h"
@@ -15,7 +15,7 @@ constexpr int kCellHeight = 80;
 constexpr int kColumns = 4;
 
 const RVUser& viewer() {
-    return RVGlobalObject::shared().user;
+    return RVSession::shared().user();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ RVUseFireworkView::RVUseFireworkView() {
 
 void RVUseFireworkView::showView() {
     show();
-    if (RVGlobalObject::shared().isLogin())
+    if (RVSession::shared().isLogin())
         setGoldNum(viewer().rich.gold.count);
     sheet_->setTranslation({0, kSheetHeight});
     sheet_->slideTo({0, 0}, kSlide);
@@ -78,7 +78,7 @@ void RVUseFireworkView::select(int index) {
 }
 
 void RVUseFireworkView::useFirework() {
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return;
     if (selected_ < 0)
         return CommonFunc::showMessage("请选择您要燃放的烟花", this);

@@ -1,8 +1,10 @@
 #include "Message/Model/RVPushManager.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVAPIConfig.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
+#include "Platform/Device.h"
 #include "Platform/PushKit.h"
 
 namespace rovane {
@@ -30,12 +32,12 @@ void RVPushManager::recieveAPNSMsg(const Json& userInfo) {
 }
 
 void RVPushManager::sendClientIdToServer() {
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    if (!global.isLogin() || clientId_.isEmpty() || global.user.uid == registeredUid_)
+    const RVSession& session = RVSession::shared();
+    if (!session.isLogin() || clientId_.isEmpty() || session.user().uid == registeredUid_)
         return;
     UserTool::pushSwitchWithCid(
         clientId_,
-        {.owner = this, .success = [this, uid = global.user.uid](const Json&) { registeredUid_ = uid; }});
+        {.owner = this, .success = [this, uid = session.user().uid](const Json&) { registeredUid_ = uid; }});
 }
 
 }  // namespace rovane

@@ -5,7 +5,7 @@
 #include "Activity/Model/ActivityRoutes.h"
 #include "Anchor/Model/AnchorRoutes.h"
 #include "App/State/RVDBManager.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
@@ -72,13 +72,13 @@ void MineController::viewDidAppear() {
 
 void MineController::viewAppearUpdate() {
     updateActivityBadgeNewShow();
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    if (global.isLogin()) {
+    const RVSession& session = RVSession::shared();
+    if (session.isLogin()) {
         if (Throttles::shared().pass(kMissionThrottle, kMissionInterval))
             updateMissionInfo();
         if (Throttles::shared().pass(kHistoryThrottle, kHistoryInterval))
             updateHistorys();
-        tableModel_.userLevel = QString("Lv.%1").arg(global.user.role.level.level);
+        tableModel_.userLevel = QString("Lv.%1").arg(session.user().role.level.level);
     } else {
         tableModel_.watchHistoryList.clear();
         tableModel_.taskCenter.clear();
@@ -112,7 +112,7 @@ void MineController::updateUserRich() {
 
 void MineController::updateMissionInfo() {
     taskRequest_.start(&userRequests_, [this](std::optional<QString> summary) {
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             tableModel_.taskCenter.clear();
         else if (summary)
             tableModel_.taskCenter = *summary;
@@ -155,15 +155,14 @@ void MineController::markActivitySeen() {
 }
 
 void MineController::whenSignedIn(const std::function<void()>& open) {
-    if (RVGlobalObject::shared().isLogin())
+    if (RVSession::shared().isLogin())
         open();
     else
         showPopLogin();
 }
 
 void MineController::setSections() {
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    const bool signedIn = global.isLogin();
+    const bool signedIn = RVSession::shared().isLogin();
     const bool showsHistory = signedIn && !tableModel_.watchHistoryList.empty();
     const std::vector<MineRow> rows{
         {"我的等级", "icon_me_level", tableModel_.userLevel},
@@ -186,7 +185,7 @@ void MineController::setSections() {
     };
     const auto headerTapped = [](MineLoginCell::ClickType type) {
         using Type = MineLoginCell::ClickType;
-        const bool signedIn = RVGlobalObject::shared().isLogin();
+        const bool signedIn = RVSession::shared().isLogin();
         if (type == Type::Avatar)
             RVStatTool::trackEvent("mine_avatar", signedIn ? "已登录" : "未登录");
         if (type == Type::Recharge) {
@@ -202,17 +201,16 @@ void MineController::setSections() {
             .count = 1,
             .rowLength = kHeaderRow,
             .cells = cellsOf<MineLoginCell>([headerTapped](MineLoginCell& cell, int) {
-                const RVGlobalObject& global = RVGlobalObject::shared();
-                if (global.isLogin())
-                    cell.resetWithUser(global.user);
+                const RVSession& session = RVSession::shared();
+                if (session.isLogin())
+                    cell.resetWithUser(session.user());
                 else
                     cell.resetWithNoLogin();
                 cell.clicked = headerTapped;
             }),
             .selected =
                 [](int) {
-                    Router::shared().open(RVGlobalObject::shared().isLogin() ? pages::profile
-                                                                             : pages::signIn);
+                    Router::shared().open(RVSession::shared().isLogin() ? pages::profile : pages::signIn);
                 },
         },
         {
@@ -229,7 +227,7 @@ void MineController::setSections() {
             .selected =
                 [](int) {
                     RVStatTool::trackEvent("mine_startlive");
-                    Router::shared().open(RVGlobalObject::shared().isLogin() ? pages::goLive : pages::signIn);
+                    Router::shared().open(RVSession::shared().isLogin() ? pages::goLive : pages::signIn);
                 },
         },
         {
@@ -242,13 +240,13 @@ void MineController::setSections() {
             .cellsAt =
                 [this, rows](int row) {
                     if (row == 2) {
-                        return cellsOf<MineWatchHistoryCell>([this, rows](MineWatchHistoryCell& cell,
-                                                                          int at) {
-                            cell.setRow(rows[at]);
-                            cell.setData(RVGlobalObject::shared().isLogin() ? tableModel_.watchHistoryList
-                                                                            : std::vector<WatchHistory>{});
-                            cell.roomTapped = openRoom;
-                        });
+                        return cellsOf<MineWatchHistoryCell>(
+                            [this, rows](MineWatchHistoryCell& cell, int at) {
+                                cell.setRow(rows[at]);
+                                cell.setData(RVSession::shared().isLogin() ? tableModel_.watchHistoryList
+                                                                           : std::vector<WatchHistory>{});
+                                cell.roomTapped = openRoom;
+                            });
                     }
                     return cellsOf<MineCell>([rows](MineCell& cell, int at) {
                         cell.setRow(rows[at]);

@@ -1,7 +1,7 @@
 #include "Mine/View/NetDiagnoController.h"
 
 #include "App/State/RVAPIConfig.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Messages.h"
 
@@ -33,7 +33,7 @@ NetDiagnoController::NetDiagnoController() {
 }
 
 NetDiagnosisService::Setup NetDiagnoController::setup() {
-    const QString nickname = RVGlobalObject::shared().user.nickname;
+    const QString nickname = RVSession::shared().user().nickname;
     return {
         .appCode = "rovane",
         .appName = "洛凡直播",

@@ -3,6 +3,7 @@
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "Chat/Model/ChatRoutes.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
@@ -40,7 +41,7 @@ void SettingController::viewDidDisappear() {
 
 void SettingController::chooseDecoding() {
     const auto choose = [this](bool hard) {
-        RVGlobalObject::shared().playerSettings.hardDecode = hard;
+        RVSettings::shared().setHardDecode(hard);
         setSections();
     };
     ActionSheet::show(
@@ -68,7 +69,7 @@ void SettingController::switchEnvironment(bool beta) {
 }
 
 void SettingController::setSections() {
-    RVGlobalObject& global = RVGlobalObject::shared();
+    RVSettings& settings = RVSettings::shared();
     const auto push = [this](auto makePage) { return [this, makePage] { this->push(makePage()); }; };
     const auto open = [](Route<> destination) {
         return [destination] { Router::shared().open(destination); };
@@ -78,7 +79,7 @@ void SettingController::setSections() {
             {
                 {.title = "弹幕设置", .tapped = open(pages::barrageSettings)},
                 {.title = "解码方式",
-                 .detail = global.playerSettings.hardDecode ? "硬解" : "软解",
+                 .detail = settings.playerSettings().hardDecode ? "硬解" : "软解",
                  .tapped = [this] { chooseDecoding(); },
                  .leadsOn = false},
                 {.title = "清除系统缓存",
@@ -86,23 +87,23 @@ void SettingController::setSections() {
                  .tapped = [this] { clearCache(); },
                  .leadsOn = false},
                 {.title = "小窗播放",
-                 .toggled = [&global](bool on) { global.setSuspendClosed(!on); },
-                 .isOn = !global.suspendClosed()},
+                 .toggled = [&settings](bool on) { settings.setSuspendClosed(!on); },
+                 .isOn = !settings.suspendClosed()},
                 {.title = "后台播放",
                  .toggled =
-                     [&global](bool on) {
+                     [&settings](bool on) {
                          // Nothing plays on in the background, so the lock screen should not say it does.
                          if (!on)
                              Device::shared().setNowPlaying(std::nullopt);
-                         global.setAppBackPlay(on);
+                         settings.setAppBackPlay(on);
                      },
-                 .isOn = global.isAppBackPlay()},
+                 .isOn = settings.isAppBackPlay()},
                 {.title = "非WIFI环境下播放提醒",
-                 .toggled = [&global](bool on) { global.playerSettings.warnNoWifi = on; },
-                 .isOn = global.playerSettings.warnNoWifi},
+                 .toggled = [&settings](bool on) { settings.setWarnNoWifi(on); },
+                 .isOn = settings.playerSettings().warnNoWifi},
                 {.title = "美拍全屏模式",
-                 .toggled = [&global](bool on) { global.setIsDrmpDefault(on); },
-                 .isOn = global.isDrmpDefault()},
+                 .toggled = [&settings](bool on) { settings.setIsDrmpDefault(on); },
+                 .isOn = settings.isDrmpDefault()},
             },
             kRowHeight),
     };
@@ -110,7 +111,7 @@ void SettingController::setSections() {
         {.title = "网络诊断", .tapped = push([] { return std::make_unique<NetDiagnoController>(); })},
         {.title = "关于我们", .tapped = push([] { return std::make_unique<RVAboutUSController>(); })},
     };
-    if (!global.isReviewed())
+    if (!RVGlobalObject::shared().isReviewed())
         more.push_back({.title = "黑名单", .tapped = open(pages::roomBlacklist)});
     sections.push_back(SettingRow::section(std::move(more), kRowHeight));
     if (RVAPIConfig::shared().isAdhoc()) {

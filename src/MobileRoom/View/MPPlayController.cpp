@@ -4,6 +4,8 @@
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -55,8 +57,7 @@ constexpr auto kPageName = "美拍直播间";
 constexpr int kBlockListTop = 260;
 
 bool chatSignedIn() {
-    return RVGlobalObject::shared().isLogin() &&
-           BarrageTool::shared().connectState() == BarrageState::SignedIn;
+    return RVSession::shared().isLogin() && BarrageTool::shared().connectState() == BarrageState::SignedIn;
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ void MPPlayController::connectContent() {
         // With background play the lock screen tells what plays from the start, not only once in the
         // background.
         const RVGlobalObject& global = RVGlobalObject::shared();
-        if (global.isAppBackPlay() && global.roomInfo)
+        if (RVSettings::shared().isAppBackPlay() && global.roomInfo)
             global.roomInfo->updateAppBackgroundAudioInfo();
     });
     connect(player(), &MPPlayer::videoSizeDidRecieved, this,
@@ -265,7 +266,7 @@ void MPPlayController::connectPanels() {
     connect(anchorHeader(), &MPAnchorHeader::anchorHeaderAvatarClick, this,
             &MPPlayController::showAnchorInfo);
     connect(anchorHeader(), &MPAnchorHeader::anchorHeaderFocusClick, this, [this](bool follow) {
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return Router::shared().open(pages::loginGate, "还未登录");
         followClick(follow);
     });
@@ -346,7 +347,7 @@ void MPPlayController::showAnchorInfo() {
     anchorInfoController_ = card;
     connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
             [this, card = QPointer(card)](bool follow) {
-                if (!RVGlobalObject::shared().isLogin()) {
+                if (!RVSession::shared().isLogin()) {
                     if (card)
                         card->backgroundTap();
                     return Router::shared().open(pages::loginGate, "还未登录");
@@ -399,9 +400,9 @@ void MPPlayController::bottomBarMoreClick() {
 }
 
 void MPPlayController::startTigerTimer() {
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return;
-    const int left = RVGlobalObject::shared().user.lotteryInfo.lefttime;
+    const int left = RVSession::shared().user().lotteryInfo.lefttime;
     if (left > 0 && moreView())
         moreView()->updateTigerTime(left);
     if (chatSignedIn() && left > 0 && !tigerTimer_.isActive())
@@ -412,20 +413,22 @@ void MPPlayController::tigerUpdate() {
     // Time away from the chat does not count.
     if (!chatSignedIn())
         return;
-    if (!RVGlobalObject::shared().user.lotteryInfo.countDown())
+    bool earnsMore = true;
+    RVSession::shared().updateUser([&earnsMore](RVUser& user) { earnsMore = user.lotteryInfo.countDown(); });
+    if (!earnsMore)
         tigerTimer_.stop();
     if (moreView())
         showTigerState();
 }
 
 void MPPlayController::showTigerState() {
-    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
+    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
     moreView()->updateTigerChance(lottery.chance);
     moreView()->updateTigerTime(lottery.lefttime);
 }
 
 void MPPlayController::clickMPMoreType(int entry) {
-    RVGlobalObject& global = RVGlobalObject::shared();
+    RVSession& session = RVSession::shared();
     switch (entry) {
     case MPMoreCell::Mode:
         // Over mobile data the picture waits for the viewer's answer, with the menu still open.
@@ -436,13 +439,13 @@ void MPPlayController::clickMPMoreType(int entry) {
         showBlockUserList();
         break;
     case MPMoreCell::Tiger:
-        if (global.isLogin())
+        if (session.isLogin())
             Router::shared().open(pages::slotMachine);
         else
             Router::shared().open(pages::loginGate, "你还没有登录");
         break;
     case MPMoreCell::Task:
-        if (global.isLogin())
+        if (session.isLogin())
             Router::shared().open(pages::taskCentre);
         else
             Router::shared().open(pages::loginGate, "请先登录");
@@ -471,7 +474,7 @@ void MPPlayController::loadRoomInfo() {
     if (!isRoomAvailable(room.ID))
         return;
     contentView()->bottomBar()->updatePortraitVideo(room.verscr);
-    if (RVGlobalObject::shared().isLogin())
+    if (RVSession::shared().isLogin())
         loadSignedInState();
     gifts_->loadGifts(room, roomLoad_);
     if (room.preloadCdn())
@@ -498,8 +501,10 @@ void MPPlayController::loadSignedInState() {
                                              [this](const Json& reply) {
                                                  if (!reply["data"].isObject())
                                                      return;
-                                                 RVGlobalObject::shared().user.lotteryInfo =
-                                                     RVLotteryInfo::fromJson(reply["data"]);
+                                                 RVSession::shared().updateUser([&reply](RVUser& user) {
+                                                     user.lotteryInfo =
+                                                         RVLotteryInfo::fromJson(reply["data"]);
+                                                 });
                                                  startTigerTimer();
                                              },
                                      });
@@ -527,7 +532,7 @@ void MPPlayController::roomInfoArrived(const Json& data) {
 
 void MPPlayController::appDidEnterBackground() {
     chat_->stopListening();
-    if (RVGlobalObject::shared().isAppBackPlay() && player()->isPlaying()) {
+    if (RVSettings::shared().isAppBackPlay() && player()->isPlaying()) {
         if (roomInfo_)
             roomInfo_->updateAppBackgroundAudioInfo();
         return;
@@ -538,7 +543,7 @@ void MPPlayController::appDidEnterBackground() {
 void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
     if (left_)
         return;
-    const bool handsOver = suspendShow && player()->isPlaying() && !RVGlobalObject::shared().suspendClosed();
+    const bool handsOver = suspendShow && player()->isPlaying() && !RVSettings::shared().suspendClosed();
     if (handsOver) {
         auto data = std::make_unique<RVSuspend>();
         data->game = false;

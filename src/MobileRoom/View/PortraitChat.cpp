@@ -1,6 +1,6 @@
 #include "MobileRoom/View/PortraitChat.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/ChatListView.h"
 #include "Common/Model/CommonFunc.h"
@@ -25,8 +25,8 @@ const QString kSignedInElsewhere = "59";
 constexpr qint64 kSuperGift = 6;
 
 bool isViewer(const Json& uid) {
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    return global.isLogin() && !uid.safeString().isEmpty() && uid.safeString() == global.user.uid;
+    const RVSession& session = RVSession::shared();
+    return session.isLogin() && !uid.safeString().isEmpty() && uid.safeString() == session.user().uid;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void PortraitChat::leave() {
     client.closeSocket();
     client.reset();
     client.setBarrageDelegate(nullptr);
-    RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
+    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
 void PortraitChat::stopListening() {
@@ -112,9 +112,11 @@ void PortraitChat::didLoginBarrageServer(const QJsonObject& answer) {
         saveUserInfo_ = answer;
         list_.addMessage(answer, ChatLineKind::SignIn);
     }
-    RVUser& user = RVGlobalObject::shared().user;
-    if (RVGlobalObject::shared().isLogin())
-        RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
+    if (RVSession::shared().isLogin()) {
+        RVSession::shared().updateUser([&answer](RVUser& user) {
+            RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
+        });
+    }
 }
 
 void PortraitChat::didFinshloadInfo(const RVRoomInfo&) {

@@ -1,10 +1,11 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
 
@@ -68,7 +69,7 @@ QString PortraitPlayback::playUrl() const {
 
 bool PortraitPlayback::mobileDataUnagreed() const {
     return Device::shared().network() == NetworkKind::Mobile &&
-           RVGlobalObject::shared().playerSettings.warnNoWifi && !hide4gTip_;
+           RVSettings::shared().playerSettings().warnNoWifi && !hide4gTip_;
 }
 
 bool PortraitPlayback::asksBeforeMobileData() const {

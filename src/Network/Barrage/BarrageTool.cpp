@@ -2,6 +2,7 @@
 
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
 #include "Common/Model/CommonFunc.h"
@@ -370,8 +371,8 @@ bool BarrageTool::sendJson(const QJsonObject& command, MessageType type) {
 }
 
 bool BarrageTool::sendLoginCommand() {
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    identity_.userNickName = global.isLogin() ? global.user.nickname : QString();
+    const RVSession& session = RVSession::shared();
+    identity_.userNickName = session.isLogin() ? session.user().nickname : QString();
     const QString digest = signInDigest(identity_);
     QJsonObject command{
         {"cmdid", "loginreq"},

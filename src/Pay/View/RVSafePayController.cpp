@@ -2,7 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
@@ -28,7 +28,7 @@ constexpr Duration kTurnBeforeBinding = 500ms;
 constexpr Duration kCloseAfterSuccess = 1s;
 
 QString boundPhone() {
-    return RVGlobalObject::shared().user.bindMobile;
+    return RVSession::shared().user().bindMobile;
 }
 
 bool isPhoneBound() {

@@ -1,7 +1,7 @@
 #include "Room/Model/RoomChatRules.h"
 
 #include "Account/Model/AccountRoutes.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
 #include "Common/Model/CommonFunc.h"
@@ -38,12 +38,12 @@ void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
 }
 
 bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    if (!global.isLogin()) {
+    RVSession& session = RVSession::shared();
+    if (!session.isLogin()) {
         Router::shared().open(pages::loginGate, "登录以后可以发送弹幕消息");
         return false;
     }
-    if (!global.user.isBindMobile()) {
+    if (!session.user().isBindMobile()) {
         const QString why = "绑定手机以后可以发送弹幕消息";
         if (unbound == UnboundPhone::Tell)
             Prompter::shared().showAlert({}, why, {"确定"}, {});
@@ -62,9 +62,9 @@ void RoomChatRules::fireworkAnswered(const Json& answer) {
     RVUser::userRichUpdate();
     if (answer["code"].safeInt() != 0)
         return CommonFunc::showAlert("提示", answer["debug"].safeString());
-    RVGlobalObject& global = RVGlobalObject::shared();
-    if (global.isLogin())
-        global.user.slevel.opp = 2;
+    RVSession& session = RVSession::shared();
+    if (session.isLogin())
+        session.updateUser([](RVUser& user) { user.slevel.opp = 2; });
 }
 
 }  // namespace rovane

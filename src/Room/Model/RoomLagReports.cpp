@@ -1,6 +1,6 @@
 #include "Room/Model/RoomLagReports.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Player/Model/RVPlayLiveModel.h"
@@ -30,7 +30,7 @@ void RoomLagReports::lagOpenRoom(const RVPlayLiveModel& play) {
     reporter.videoId = play.vid();
     reporter.uid = identity.userUid.toLongLong();
     reporter.gid = identity.userGid.toLongLong();
-    reporter.viewerType = RVGlobalObject::shared().isLogin() ? kSignedIn : kGuest;
+    reporter.viewerType = RVSession::shared().isLogin() ? kSignedIn : kGuest;
     reporter.roomId = identity.userRoomId.toLongLong();
     reporter.gameId = identity.anchorGameId.toLongLong();
     setPlayFields(play);

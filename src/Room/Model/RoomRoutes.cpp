@@ -1,6 +1,6 @@
 #include "Room/Model/RoomRoutes.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 
 namespace rovane {
@@ -9,7 +9,7 @@ void enterRoom(const std::vector<RVRoomItem>& rooms, int index) {
     if (index < 0 || index >= countOf(rooms))
         return;
     const RVRoomItem room = rooms[index];
-    if (room.verscr || RVGlobalObject::shared().isDrmpByGameID(room.gameId))
+    if (room.verscr || RVSettings::shared().isDrmpByGameID(room.gameId))
         Router::shared().open(pages::portraitRoom, {{rooms.begin(), rooms.end()}, index});
     else
         Router::shared().open(pages::gameRoom, room);

@@ -4,6 +4,8 @@
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVBlockUserViewController.h"
@@ -84,10 +86,12 @@ void PlayController::warmUp(View& root) {
 
 void PlayController::makePlayer(std::unique_ptr<RVSuspend> carried) {
     // Every room starts with the flying lines on, and the setting follows.
-    RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
-    settings.barrageConfig.closed = false;
-    const VideoPlayerConfig config{.barrageConfig = settings.barrageConfig,
-                                   .hardDecode = settings.hardDecode};
+    RVSettings& settings = RVSettings::shared();
+    RVBarrageConfig opened = settings.playerSettings().barrageConfig;
+    opened.closed = false;
+    settings.setBarrageConfig(opened);
+    const VideoPlayerConfig config{.barrageConfig = opened,
+                                   .hardDecode = settings.playerSettings().hardDecode};
     std::unique_ptr<RVSuspendPlayer> carriedView;
     if (carried && carried->playerView) {
         carriedView = std::move(carried->playerView);
@@ -113,10 +117,8 @@ void PlayController::connectPlayer() {
             return VideoPlayerTool::toFullScreen(fullScreen);
         CommonFunc::showTip("正在加载");
     });
-    connect(player(), &VideoPlayer::barrageConfigChanged, this, [](const RVBarrageConfig& config) {
-        RVGlobalObject::shared().playerSettings.barrageConfig = config;
-        RVGlobalObject::shared().saveData();
-    });
+    connect(player(), &VideoPlayer::barrageConfigChanged, this,
+            [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
     connect(player(), &VideoPlayer::videoPlayerShareClick, this, [] {
         RVStatTool::trackEvent("gamelive_share");
         Router::shared().open(pages::share);
@@ -264,7 +266,7 @@ void PlayController::loadRoomInfo() {
                                                    {{"title", roomConfig_.title}});
                         },
                 });
-    if (RVGlobalObject::shared().isLogin()) {
+    if (RVSession::shared().isLogin()) {
         UserTool::recordWatch(roomId, {});
         loadFanSignStatus();
     }
@@ -308,7 +310,7 @@ void PlayController::appDidEnterBackground() {
     if (playback_->playsRecording())
         return player()->pause();
     chat_->stopListening();
-    if (RVGlobalObject::shared().isAppBackPlay() && player()->isPlaying()) {
+    if (RVSettings::shared().isAppBackPlay() && player()->isPlaying()) {
         if (roomInfo_)
             roomInfo_->updateAppBackgroundAudioInfo();
         return;
@@ -318,7 +320,7 @@ void PlayController::appDidEnterBackground() {
 
 void PlayController::watch5Finished() {
     const RVPlayLiveModel* play = playback_->liveModel();
-    if (VARizoRouteTool::isTipLoginInPlayToday() || RVGlobalObject::shared().isLogin() || !play ||
+    if (VARizoRouteTool::isTipLoginInPlayToday() || RVSession::shared().isLogin() || !play ||
         !play->isMultiDecode() || !playback_->isLive() || !player()->isVideoLoaded())
         return;
     VARizoRouteTool::markTipLoginInPlay();
@@ -378,7 +380,7 @@ void PlayController::signBtnClick() {
 
 void PlayController::fanSignIn() {
     RVStatTool::trackEvent("gamelive_signature");
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return Router::shared().open(pages::loginGate, "你还没有登录");
     if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
         return RVFansSignController::show([this] {
@@ -477,8 +479,8 @@ void PlayController::showGuideReading() {
 void PlayController::refreshMorePanel() {
     RVStatTool::trackEvent("gamelive_keyboard_more");
     RVMoreView* panel = layout_->keyboard()->moreView();
-    const RVLotteryInfo& lottery = RVGlobalObject::shared().user.lotteryInfo;
-    if (RVGlobalObject::shared().isLogin()) {
+    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    if (RVSession::shared().isLogin()) {
         panel->setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
         panel->setTimeHideWithType(RVMoreView::SlotMachine, lottery.lefttime < 1);
         panel->setTimeRemainWithType(RVMoreView::SlotMachine, lottery.lefttime);
@@ -498,7 +500,7 @@ void PlayController::moreItemChosen(int item) {
         RVStatTool::trackEvent("gamelive_keyboard_tiger");
         return Router::shared().open(pages::slotMachine);
     case RVMoreView::TaskCentre:
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return Router::shared().open(pages::loginGate, "你还未登陆");
         return Router::shared().open(pages::taskCentre);
     case RVMoreView::ChatMode:
@@ -556,7 +558,7 @@ void PlayController::needNaviToLiveInfo() {
 }
 
 void PlayController::mineSettingDidChange() {
-    const RVPlayerSettings& settings = RVGlobalObject::shared().playerSettings;
+    const RVPlayerSettings& settings = RVSettings::shared().playerSettings();
     const RVPlayLiveModel* play = playback_->liveModel();
     if (playback_->isLive() && play->hardDecode != settings.hardDecode) {
         if (player()->isVideoLoaded())
@@ -572,7 +574,7 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
     destoryPlayerController();
     const bool handsOver = suspendShow && playback_->isLive() && player()->isPlaying() &&
                            player()->currentStyle() == VideoPlayer::Style::Live &&
-                           !RVGlobalObject::shared().suspendClosed();
+                           !RVSettings::shared().suspendClosed();
     if (handsOver) {
         const RVPlayLiveModel& play = *playback_->liveModel();
         auto data = std::make_unique<RVSuspend>();

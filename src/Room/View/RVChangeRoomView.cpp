@@ -1,6 +1,6 @@
 #include "Room/View/RVChangeRoomView.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/WebImageView.h"
@@ -92,7 +92,7 @@ RVChangeRoomView::RVChangeRoomView()
     connect(segment_, &SegmentedControl::selected, this, [this](int index) {
         recmdView_->setVisible(index == 0);
         historyView_->setVisible(index == 1);
-        loginBtn_->setVisible(index == 1 && !RVGlobalObject::shared().isLogin());
+        loginBtn_->setVisible(index == 1 && !RVSession::shared().isLogin());
         if (index == 1)
             RVStatTool::trackEvent("gamelive_player_history");
     });
@@ -105,7 +105,7 @@ void RVChangeRoomView::show(const QString& gameId, const QString& roomId) {
     recommended_.clear();
     recommended_.refresh();
     historyLoad_.reset();
-    const bool guest = !RVGlobalObject::shared().isLogin();
+    const bool guest = !RVSession::shared().isLogin();
     loginBtn_->setVisible(guest && segment_->selectedIndex() == 1);
     showHistory({});
     if (!guest) {

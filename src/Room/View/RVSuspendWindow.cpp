@@ -1,6 +1,7 @@
 #include "Room/View/RVSuspendWindow.h"
 
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
@@ -122,7 +123,7 @@ void RVSupendContentView::watchPlayer() {
     connect(player, &MediaPlayer::finished, watching_.context(), [this] { setLoadType(LoadType::Stopped); });
     connect(player, &MediaPlayer::failed, watching_.context(), [this] { setLoadType(LoadType::Stopped); });
     connect(&Device::shared(), &Device::enteredBackground, watching_.context(), [this] {
-        if (RVGlobalObject::shared().isAppBackPlay())
+        if (RVSettings::shared().isAppBackPlay())
             return data_->roomInfo.updateAppBackgroundAudioInfo();
         destroyPlayer();
         setLoadType(LoadType::Stopped);

@@ -1,6 +1,8 @@
 #include "Room/View/RoomChat.h"
 
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -28,8 +30,8 @@ constexpr Duration kLiveInfoDelay = 1s;
 RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback)
     : list_(list), player_(player), playback_(playback) {
     player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
-                                                     RVGlobalObject::shared().playerSettings.barrageConfig);
-    player.videoPlayerUserLogined = [] { return RVGlobalObject::shared().isLogin(); };
+                                                     RVSettings::shared().playerSettings().barrageConfig);
+    player.videoPlayerUserLogined = [] { return RVSession::shared().isLogin(); };
     connect(&player, &VideoPlayer::videoPlayerHotText, this, [this](const QString& phrase) {
         RVStatTool::trackEvent("gamelive_hotword");
         sendBarrageMessage(phrase);
@@ -45,7 +47,7 @@ MPBarrageRender* RoomChat::flying() const {
 void RoomChat::turned(bool landscape) {
     MPBarrageRender* renderer = flying();
     const bool flies =
-        landscape && playback_.isLive() && !RVGlobalObject::shared().playerSettings.barrageConfig.closed;
+        landscape && playback_.isLive() && !RVSettings::shared().playerSettings().barrageConfig.closed;
     renderer->setVisible(flies);
     if (flies)
         renderer->start();
@@ -61,7 +63,7 @@ void RoomChat::prepare() {
     BarrageTool& client = BarrageTool::shared();
     client.reset();
     client.setBarrageDelegate(this);
-    RVGlobalObject::shared().user.colorBrgInfo.crrMsgAddCnt = 0;
+    RVSession::shared().updateUser([](RVUser& user) { user.colorBrgInfo.crrMsgAddCnt = 0; });
 }
 
 void RoomChat::join(const RVRoomInfo& info) {
@@ -90,7 +92,7 @@ void RoomChat::leave() {
     client.closeSocket();
     client.reset();
     client.setBarrageDelegate(nullptr);
-    RoomChatRules::leaveRoom(RVGlobalObject::shared().user.colorBrgInfo);
+    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
@@ -113,9 +115,11 @@ void RoomChat::didRecivedCntChange(qint64 viewers) {
 void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
     playback_.reportOpenRoom();
     list_.addMessage(answer, ChatLineKind::SignIn);
-    RVUser& user = RVGlobalObject::shared().user;
-    if (RVGlobalObject::shared().isLogin())
-        RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
+    if (RVSession::shared().isLogin()) {
+        RVSession::shared().updateUser([&answer](RVUser& user) {
+            RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
+        });
+    }
 }
 
 void RoomChat::didRecivedGift(const QJsonObject& command, const QString&) {
@@ -124,12 +128,14 @@ void RoomChat::didRecivedGift(const QJsonObject& command, const QString&) {
 }
 
 void RoomChat::didRecivedBarrage(const QJsonObject& command, const RVChatMessage& line) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    const bool own = global.isLogin() && line.fromuid == global.user.uid;
+    RVSession& session = RVSession::shared();
+    const bool own = session.isLogin() && line.fromuid == session.user().uid;
     if (own && line.nbro == 0) {
-        ++global.user.colorBrgInfo.totalCnt;
-        ++global.user.colorBrgInfo.crrMsgAddCnt;
-        global.user.colorBrgInfo.checkMsgCnt();
+        session.updateUser([](RVUser& user) {
+            ++user.colorBrgInfo.totalCnt;
+            ++user.colorBrgInfo.crrMsgAddCnt;
+            user.colorBrgInfo.checkMsgCnt();
+        });
     }
     emit lineSaid(own, line.dict["content"].toString());
     list_.addMessage(command, ChatLineKind::Chat);
@@ -188,7 +194,7 @@ void RoomChat::didRecivedUpSMSResult(const QJsonObject& command) {
 }
 
 void RoomChat::fly(const RVChatMessage& line) {
-    const RVBarrageConfig& look = RVGlobalObject::shared().playerSettings.barrageConfig;
+    const RVBarrageConfig& look = RVSettings::shared().playerSettings().barrageConfig;
     if (!showsOverLandscapeLive())
         return;
     const QString text = RoomChatRules::flyingText(line);

@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
 #include "Gift/View/MPGiftView.h"
@@ -43,7 +44,7 @@ void RoomGifts::showFireworks() {
 }
 
 void RoomGifts::controlGiftClick(bool portrait) {
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return Router::shared().open(pages::loginGate, "还未登录");
     panel_.updateRich();
     panel_.showWithAnimation();
@@ -55,18 +56,19 @@ void RoomGifts::controlGiftClick(bool portrait) {
 void RoomGifts::sendGiftIndex(int index, int count) {
     BarrageTool& chat = BarrageTool::shared();
     RVGlobalObject& global = RVGlobalObject::shared();
+    RVSession& session = RVSession::shared();
     if (chat.connectState() != BarrageState::SignedIn)
         return CommonFunc::showTip("尚未连接聊天服");
-    if (global.roomInfo && global.roomInfo->uid == global.user.uid)
+    if (global.roomInfo && global.roomInfo->uid == session.user().uid)
         return CommonFunc::showTip("不能给自己的直播间送礼");
     if (index < 0 || index >= countOf(giftList_))
         return;
     const RVGiftModel& gift = giftList_[size_t(index)];
     const qint64 cost = gift.price * count;
     const bool inGold = gift.coinType == qint64(CoinType::Gold);
-    if (gift.coinType == qint64(CoinType::Coin) && cost > global.user.rich.coin.count)
+    if (gift.coinType == qint64(CoinType::Coin) && cost > session.user().rich.coin.count)
         return CommonFunc::showConfirm("洛凡币不足", "前往充值", this, [this] { goRecharge(); });
-    if (inGold && cost > global.user.rich.gold.count)
+    if (inGold && cost > session.user().rich.gold.count)
         return CommonFunc::showConfirm("金币不足", "前往充值", this, [this] { goRecharge(); });
     QJsonObject command = gift.toJson();
     command["count"] = count;
@@ -92,7 +94,7 @@ void RoomGifts::giftHeldBack() {
 
 void RoomGifts::giftEchoed(const QJsonObject& command) {
     const Json data = Json(command)["data"];
-    if (keptGift_ && data["uid"].safeString() == RVGlobalObject::shared().user.uid &&
+    if (keptGift_ && data["uid"].safeString() == RVSession::shared().user().uid &&
         data["pid"].safeString() == keptGift_->gift.ID)
         keptGift_.reset();
 }
@@ -103,26 +105,26 @@ void RoomGifts::spendingVerified(const QJsonObject& result, const QString& roomI
     if (answer["status"].safeInt() != kPassed)
         return;
     const bool ours = answer["roomid"].safeString() == roomId &&
-                      answer["uid"].safeString() == RVGlobalObject::shared().user.uid;
+                      answer["uid"].safeString() == RVSession::shared().user().uid;
     if (ours && keptGift_ && send(*keptGift_))
         keptGift_.reset();
     CommonFunc::showAlert("提示", "验证成功!");
 }
 
 void RoomGifts::fireIndex(int index) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    if (!global.isLogin())
+    RVSession& session = RVSession::shared();
+    if (!session.isLogin())
         return Router::shared().open(pages::loginGate, "你还未登录");
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
         return CommonFunc::showTip("尚未连接聊天服");
     const std::vector<RVUseFireworkModel> fireworks = RVUseFireworkModel::onSale();
     if (index < 0 || index >= countOf(fireworks))
         return;
-    const int tier = global.user.slevel.pos;
+    const int tier = session.user().slevel.pos;
     if (index + RVFireTool::kLowestLevel > tier)
         return CommonFunc::showTip("您的等级不可以使用该烟花!");
     const RVUseFireworkModel firework = fireworks[size_t(index)];
-    if (global.user.rich.gold.count < firework.gold)
+    if (session.user().rich.gold.count < firework.gold)
         return CommonFunc::showConfirm("金币不足", "前往充值", this, [this] { goRecharge(); });
     const QString question = QString("您确认要花费%1, 在当前房间燃放%2").arg(firework.detail, firework.name);
     CommonFunc::showConfirm("确认信息", question, this, [this, firework, tier] {
@@ -133,8 +135,9 @@ void RoomGifts::fireIndex(int index) {
 }
 
 void RoomGifts::lower(CoinType type, qint64 amount) {
-    RVUserRich& rich = RVGlobalObject::shared().user.rich;
-    (type == CoinType::Gold ? rich.gold : rich.coin).count -= amount;
+    RVSession::shared().updateUser([type, amount](RVUser& user) {
+        (type == CoinType::Gold ? user.rich.gold : user.rich.coin).count -= amount;
+    });
     panel_.updateRich();
 }
 
@@ -144,11 +147,11 @@ void RoomGifts::goRecharge() {
         Router::shared().open(pages::recharge);
     };
     if (room_ == Room::Portrait) {
-        if (!RVGlobalObject::shared().isLogin())
+        if (!RVSession::shared().isLogin())
             return Router::shared().open(pages::loginGate, "尚未登录");
         return recharge();
     }
-    if (!RVGlobalObject::shared().isLogin())
+    if (!RVSession::shared().isLogin())
         return Router::shared().open(pages::loginGate, "还未登录");
     panel_.hidenGiftViewCompletion(recharge);
 }

@@ -1,6 +1,8 @@
 #include "Room/View/RoomPlayback.h"
 
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/Formats.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
@@ -22,8 +24,7 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
         play();
     });
     connect(&player, &VideoPlayer::videoPlayerMobileIgnoreClick, this, [this] {
-        RVGlobalObject::shared().playerSettings.warnNoWifi = false;
-        RVGlobalObject::shared().saveData();
+        RVSettings::shared().setWarnNoWifi(false);
         selectNormalQuality();
     });
     connect(&player, &VideoPlayer::videoPlayerHardOpenClick, this, [this](bool hardDecode) {
@@ -31,7 +32,7 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
             return;
         liveModel_->chatMode = false;
         liveModel_->liveOrVideo = true;
-        RVGlobalObject::shared().playerSettings.hardDecode = hardDecode;
+        RVSettings::shared().setHardDecode(hardDecode);
         play();
     });
 }
@@ -91,7 +92,7 @@ void RoomPlayback::play() {
     if (!liveModel_ || liveModel_->chatMode)
         return;
     if (liveModel_->liveOrVideo) {
-        liveModel_->hardDecode = RVGlobalObject::shared().playerSettings.hardDecode;
+        liveModel_->hardDecode = RVSettings::shared().playerSettings().hardDecode;
         player_.setCurrentUseSoftDecode(!liveModel_->hardDecode);
         player_.liveControl()->setTitleString(liveModel_->title());
         if (player_.currentStyle() != VideoPlayer::Style::Live)
@@ -176,7 +177,7 @@ void RoomPlayback::setPlayerContentString(const QString& address) {
     if (network == NetworkKind::None)
         return player_.showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
     if (network == NetworkKind::Mobile && !acceptsMobileData_ &&
-        RVGlobalObject::shared().playerSettings.warnNoWifi)
+        RVSettings::shared().playerSettings().warnNoWifi)
         return player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
     player_.setContentString(address);
 }
@@ -239,7 +240,7 @@ void RoomPlayback::onLiveFailed() {
 void RoomPlayback::onLineChosen(int route, int quality) {
     if (!liveModel_)
         return;
-    if (!RVGlobalObject::shared().isLogin() && quality < liveModel_->selectedQuality) {
+    if (!RVSession::shared().isLogin() && quality < liveModel_->selectedQuality) {
         player_.lineView()->show(false, true);
         emit signInWanted("还未登录！登录后享受更高清画质哦~");
         return;
@@ -255,7 +256,7 @@ void RoomPlayback::onLineChosen(int route, int quality) {
 }
 
 void RoomPlayback::mobileNetworkCame() {
-    if (acceptsMobileData_ || !RVGlobalObject::shared().playerSettings.warnNoWifi || !liveModel_ ||
+    if (acceptsMobileData_ || !RVSettings::shared().playerSettings().warnNoWifi || !liveModel_ ||
         liveModel_->chatMode)
         return;
     stop();
@@ -279,7 +280,7 @@ void RoomPlayback::switchTo(int quality) {
     liveModel_->liveOrVideo = true;
     liveModel_->retryCount = 0;
     keepsCarriedStream_ = false;
-    RVGlobalObject::shared().playerSettings.hardDecode = false;
+    RVSettings::shared().setHardDecode(false);
     const QString cdn = liveModel_->cdn();
     const int cdnIndex = RVCdnTool::cdnIndexWithCdn(cdn);
     BarrageTool::shared().sendCdnCommand(cdnIndex, quality, iptoint(RVCdnTool::cdnIPWithCdn(cdn)));

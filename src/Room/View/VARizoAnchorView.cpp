@@ -1,7 +1,7 @@
 #include "Room/View/VARizoAnchorView.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
@@ -127,7 +127,7 @@ void VARizoAnchorView::setupState(bool followed) {
 }
 
 void VARizoAnchorView::subscribeBtnClicked() {
-    if (!RVGlobalObject::shared().isLogin()) {
+    if (!RVSession::shared().isLogin()) {
         emit Notifications::shared().needLogin();
         return;
     }

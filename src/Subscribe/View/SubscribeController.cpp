@@ -1,6 +1,6 @@
 #include "Subscribe/View/SubscribeController.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
 #include "Subscribe/View/SubscribeNoteController.h"
@@ -21,7 +21,7 @@ SubscribeController::SubscribeController()
       scrollController_(addContent<SubscribeSetController>()) {
     titleLabel()->setText("订阅");
     navBarView()->addRightButton(Icon{"subsribeset_navright", "我的订阅"}, [this] {
-        if (RVGlobalObject::shared().isLogin())
+        if (RVSession::shared().isLogin())
             push(std::make_unique<SubscribeNoteController>());
         else
             showPopLogin();
@@ -34,7 +34,7 @@ SubscribeController::SubscribeController()
 }
 
 void SubscribeController::viewWillAppear() {
-    if (RVGlobalObject::shared().isLogin())
+    if (RVSession::shared().isLogin())
         showScroll();
     else
         showRec();

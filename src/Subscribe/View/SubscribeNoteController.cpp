@@ -1,7 +1,7 @@
 #include "Subscribe/View/SubscribeNoteController.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
@@ -216,7 +216,7 @@ void SubscribeNoteController::setSections() {
         .selected =
             [this](int row) {
                 const SubscribeNoteModel& model = loader_.items[row];
-                if (model.verscr || RVGlobalObject::shared().isDrmpByGameName(model.gameName))
+                if (model.verscr || RVSettings::shared().isDrmpByGameName(model.gameName))
                     Router::shared().open(pages::portraitRoom, {{model}, 0});
                 else
                     Router::shared().open(pages::gameRoom, model);

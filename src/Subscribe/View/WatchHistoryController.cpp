@@ -1,7 +1,8 @@
 #include "Subscribe/View/WatchHistoryController.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
@@ -122,7 +123,8 @@ void WatchHistoryController::loadDataByCache(bool useCache) {
 void WatchHistoryController::received(std::vector<WatchHistorySection> sections) {
     data_ = std::move(sections);
     if (!data_.empty() && !data_.front().data.empty())
-        RVGlobalObject::shared().user.lastWatchTitle = data_.front().data.front().title;
+        RVSession::shared().updateUser(
+            [this](RVUser& user) { user.lastWatchTitle = data_.front().data.front().title; });
     setSections();
     updateDeleteTitle();
     header_->endRefreshing();
@@ -207,7 +209,7 @@ void WatchHistoryController::rowTapped(int section, int row) {
             allSelected_ = false;
         tableView_->refillCells();
         updateDeleteTitle();
-    } else if (record.verscr || RVGlobalObject::shared().isDrmpByGameID(record.gameId)) {
+    } else if (record.verscr || RVSettings::shared().isDrmpByGameID(record.gameId)) {
         Router::shared().open(pages::portraitRoom, {{record}, 0});
     } else {
         Router::shared().open(pages::gameRoom, record);

@@ -1,7 +1,7 @@
 #include "User/Model/RVUser.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 
 namespace rovane {
 namespace {
@@ -144,14 +144,14 @@ void RVUser::setApplyStauts(int applyStatus) {
 }
 
 void RVUser::userRichUpdate(const Callbacks& callbacks) {
-    RVGlobalObject& global = RVGlobalObject::shared();
-    if (!global.isLogin())
+    RVSession& session = RVSession::shared();
+    if (!session.isLogin())
         return;
-    UserTool::getUserRich(
-        callbacks.precededBy(&global, [&global, token = global.user.token](const Json& reply) {
-            if (global.user.token == token)
-                global.user.rich = RVUserRich::fromJson(reply["data"]);
-        }));
+    UserTool::getUserRich(callbacks.precededBy(&session, [&session,
+                                                          token = session.user().token](const Json& reply) {
+        if (session.user().token == token)
+            session.updateUser([&reply](RVUser& user) { user.rich = RVUserRich::fromJson(reply["data"]); });
+    }));
 }
 
 }  // namespace rovane

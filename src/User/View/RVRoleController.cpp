@@ -2,7 +2,7 @@
 
 #include "Account/Model/UserTool.h"
 #include "Activity/View/RVTaskHeaderView.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 
 namespace rovane {
 
@@ -15,7 +15,7 @@ RVRoleController::RVRoleController()
 }
 
 void RVRoleController::fill() {
-    header_->setRole(RVGlobalObject::shared().user.role);
+    header_->setRole(RVSession::shared().user().role);
 }
 
 }  // namespace rovane

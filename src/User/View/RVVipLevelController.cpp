@@ -2,7 +2,7 @@
 
 #include "Account/Model/UserTool.h"
 #include "Activity/View/RVTaskHeaderView.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/Formats.h"
 #include "Common/View/RVBaseCell.h"
 #include "User/Model/RVUserLevelTool.h"
@@ -60,7 +60,7 @@ private:
 RVVipLevelController::RVVipLevelController()
     : header_(tableView_->setHeaderView(std::make_unique<RVTaskHeaderView>(), RVTaskHeaderView::kHeight)) {
     addBackTypeNavBar("特权等级");
-    const RVUserSLevel& slevel = RVGlobalObject::shared().user.slevel;
+    const RVUserSLevel& slevel = RVSession::shared().user().slevel;
     header_->setSlevel(slevel);
     header_->setLevelText(RVUserLevelTool::tierName(slevel.pos));
     setSections();
@@ -83,7 +83,7 @@ void RVVipLevelController::setSections() {
         .rowLength = kRowHeight,
         .header = {tiers_.empty() ? 0 : kTitleHeight, tiers_.empty() ? CellSource{} : cellsOf<TitleView>()},
         .cells = cellsOf<TierCell>([this](TierCell& cell, int row) {
-            cell.setTier(tiers_[row], tiers_[row].pos == RVGlobalObject::shared().user.slevel.pos);
+            cell.setTier(tiers_[row], tiers_[row].pos == RVSession::shared().user().slevel.pos);
             cell.setSeparatorVisible(row + 1 < countOf(tiers_));
         }),
     }});

@@ -5,6 +5,7 @@
 #include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVNicknameController.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
 #include "Common/View/SettingRow.h"
 #include "Platform/ImagePicker.h"
@@ -20,8 +21,8 @@ constexpr int kLargestUpload = 720;
 constexpr int kJpegQuality = 80;
 enum Gender { Unknown = 0, Female = 1, Male = 2 };
 
-RVUser& user() {
-    return RVGlobalObject::shared().user;
+const RVUser& user() {
+    return RVSession::shared().user();
 }
 
 QString genderText(int gender) {
@@ -118,9 +119,8 @@ void UserController::uploadAvatar(const QImage& picture) {
             .owner = this,
             .success =
                 [this](const Json& reply) {
-                    RVGlobalObject& global = RVGlobalObject::shared();
-                    global.user.avatar = reply["data"]["avatarUrl"].safeString();
-                    global.saveData();
+                    RVSession::shared().updateUser(
+                        [&reply](RVUser& user) { user.avatar = reply["data"]["avatarUrl"].safeString(); });
                     CommonFunc::showMessage("头像已更新", this);
                     reloadRows();
                 },
@@ -133,22 +133,21 @@ void UserController::uploadAvatar(const QImage& picture) {
 void UserController::chooseGender() {
     const auto choose = [this](Gender gender) {
         return [this, gender] {
-            UserTool::userEdit({{"gender", static_cast<int>(gender)}},
-                               {
-                                   .owner = this,
-                                   .success =
-                                       [this, gender](const Json&) {
-                                           RVGlobalObject& global = RVGlobalObject::shared();
-                                           global.user.gender = gender;
-                                           global.saveData();
-                                           reloadRows();
-                                       },
-                                   .error =
-                                       [this](const Json& reply) {
-                                           CommonFunc::showMessage(reply["message"].safeString(), this);
-                                       },
-                                   .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
-                               });
+            UserTool::userEdit(
+                {{"gender", static_cast<int>(gender)}},
+                {
+                    .owner = this,
+                    .success =
+                        [this, gender](const Json&) {
+                            RVSession::shared().updateUser([gender](RVUser& user) { user.gender = gender; });
+                            reloadRows();
+                        },
+                    .error =
+                        [this](const Json& reply) {
+                            CommonFunc::showMessage(reply["message"].safeString(), this);
+                        },
+                    .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
+                });
         };
     };
     ActionSheet::show("性别", {{"男", choose(Male)}, {"女", choose(Female)}});
@@ -164,7 +163,7 @@ void UserController::openAccountPage() {
 void UserController::signOut() {
     UserTool::logout({.owner = &RVGlobalObject::shared()});
     OtherLoginTool::logout();
-    RVGlobalObject::shared().resetUserData();
+    RVSession::shared().resetUserData();
     leave();
 }
 

@@ -1,7 +1,7 @@
 #include "User/View/UserPages.h"
 
 #include "Account/Model/AccountRoutes.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/View/PageOpening.h"
 #include "User/Model/UserRoutes.h"
 #include "User/View/RVRoleController.h"
@@ -13,7 +13,7 @@ namespace rovane {
 
 void addUserPages(Router& router) {
     router.add(pages::profile, [] {
-        if (RVGlobalObject::shared().isLogin())
+        if (RVSession::shared().isLogin())
             pushPage(std::make_unique<UserController>());
         else
             Router::shared().open(pages::signIn);

@@ -1,6 +1,7 @@
 #include "Room/View/Portrait/MPAnchorInfoController.h"
 
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/RVStatTool.h"
@@ -59,7 +60,7 @@ void MPAnchorInfoController::setRoomInfo(const RVRoomInfo& info) {
     focusLabel_->setText(QString("粉丝数 : %1").arg(info.follows));
     gender_->setPicture(info.gender == 2 ? "mp_anchorinfo_male" : "mp_anchorinfo_female");
     levelBg_->setPicture(RVUserLevelTool::anchorLevelIcon(info.anchorAttr.hots.level));
-    if (RVGlobalObject::shared().isLogin())
+    if (RVSession::shared().isLogin())
         loadGuard(info.ID);
 }
 
@@ -125,7 +126,7 @@ void MPAnchorInfoController::focusBtnClick() {
 }
 
 void MPAnchorInfoController::signBtnClick() {
-    if (!RVGlobalObject::shared().isLogin()) {
+    if (!RVSession::shared().isLogin()) {
         emit anchorInfoShowLogin();
         return;
     }

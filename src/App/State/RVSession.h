@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/Scope.h"
+#include "User/Model/RVUser.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace rovane {
+
+/// Who is signed in. The user is stored, its secrets apart from the rest, and read again at the next start.
+/// Views read the user here and ask for every change; nothing else writes it.
+class RVSession : public QObject, public Service<RVSession> {
+    Q_OBJECT
+
+public:
+    /// Reads the stored user.
+    RVSession();
+
+    /// After a sign-out it is empty but for the last account and password.
+    const RVUser& user() const { return user_; }
+    bool isLogin() const { return !user_.token.isEmpty(); }
+
+    /// Stores the user, and then posts `userSignIn`.
+    void signIn(RVUser signedIn);
+    /// Signs out, and posts `userSignOut`.
+    void resetUserData();
+    /// Changes the user in place and signals `userChanged` once. What of the change is stored is stored at
+    /// once; a change of what is kept only while the client runs (the slot machine, the coloured lines)
+    /// writes nothing.
+    void updateUser(const std::function<void(RVUser&)>& change);
+
+signals:
+    void userChanged();
+
+private:
+    void saveData() const;
+    void loadUser();
+    void signInBecameInvalid();
+
+    RVUser user_;
+};
+
+}  // namespace rovane

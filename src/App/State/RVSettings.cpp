@@ -1,0 +1,104 @@
+#include "App/State/RVSettings.h"
+
+#include "App/State/RVDBManager.h"
+#include "Room/Model/RVRoomConfig.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kPlayerSettings = "playerSettings";
+constexpr auto kOtherConfig = "otherConfig";
+
+/// The values stored for the portrait default.
+enum class PortraitDefault { OnFromTheStart = 1, SwitchedOn = 2, SwitchedOff = 3 };
+
+constexpr DeviceSetting<bool> kSuspendClosed{"suspend_close_id", false};
+constexpr DeviceSetting<bool> kBackPlay{"app_backplay_id", true};
+constexpr DeviceSetting<PortraitDefault> kPortraitDefault{"kRVDRMPSwichID", PortraitDefault::OnFromTheStart};
+
+}  // namespace
+
+RVSettings::RVSettings() {
+    for (const char* id : {kPlayerSettings, kOtherConfig})
+        playerSettings_.update(RVDBManager::shared().getObjectById(id, Table::User));
+    for (const auto& [id, firstValue] : {std::pair{kSuspendClosed.id, qint64{kSuspendClosed.firstValue}},
+                                         {kBackPlay.id, qint64{kBackPlay.firstValue}},
+                                         {kPortraitDefault.id, qint64(kPortraitDefault.firstValue)}}) {
+        if (!storedNumber(id))
+            RVDBManager::shared().putNumber(firstValue, id, Table::Device);
+    }
+}
+
+void RVSettings::setHardDecode(bool hardDecode) {
+    updatePlayerSettings([hardDecode](RVPlayerSettings& settings) { settings.hardDecode = hardDecode; });
+}
+
+void RVSettings::setWarnNoWifi(bool warns) {
+    updatePlayerSettings([warns](RVPlayerSettings& settings) { settings.warnNoWifi = warns; });
+}
+
+void RVSettings::setBarrageConfig(const RVBarrageConfig& config) {
+    updatePlayerSettings([&config](RVPlayerSettings& settings) { settings.barrageConfig = config; });
+}
+
+void RVSettings::saveLocalConfig() const {
+    RVDBManager& store = RVDBManager::shared();
+    store.putDict(playerSettings_.toJson(), kPlayerSettings, Table::User);
+    store.putDict(
+        QJsonObject{{"warnNoWifi", playerSettings_.warnNoWifi}, {"hardDecode", playerSettings_.hardDecode}},
+        kOtherConfig, Table::User);
+}
+
+bool RVSettings::suspendClosed() const {
+    return value(kSuspendClosed);
+}
+
+void RVSettings::setSuspendClosed(bool closed) {
+    setValue(kSuspendClosed, closed);
+}
+
+bool RVSettings::isAppBackPlay() const {
+    return value(kBackPlay);
+}
+
+void RVSettings::setAppBackPlay(bool plays) {
+    setValue(kBackPlay, plays);
+}
+
+bool RVSettings::isDrmpDefault() const {
+    // Only the values this app writes mean on; anything else found in the store is off.
+    const PortraitDefault stored = value(kPortraitDefault);
+    return stored == PortraitDefault::OnFromTheStart || stored == PortraitDefault::SwitchedOn;
+}
+
+void RVSettings::setIsDrmpDefault(bool portrait) {
+    setValue(kPortraitDefault, portrait ? PortraitDefault::SwitchedOn : PortraitDefault::SwitchedOff);
+}
+
+bool RVSettings::isDrmpByGameID(const QString& gameId) const {
+    return gameId == kEntertainmentGameId && isDrmpDefault();
+}
+
+bool RVSettings::isDrmpByGameName(const QString& gameName) const {
+    return gameName == "百变娱乐" && isDrmpDefault();
+}
+
+void RVSettings::updatePlayerSettings(const std::function<void(RVPlayerSettings&)>& change) {
+    const RVPlayerSettings before = playerSettings_;
+    change(playerSettings_);
+    if (playerSettings_ == before)
+        return;
+    saveLocalConfig();
+    emit playerSettingsChanged();
+}
+
+std::optional<qint64> RVSettings::storedNumber(const QString& id) const {
+    return RVDBManager::shared().getNumberById(id, Table::Device);
+}
+
+void RVSettings::storeNumber(const QString& id, qint64 value) {
+    RVDBManager::shared().putNumber(value, id, Table::Device);
+    emit deviceSettingChanged(id);
+}
+
+}  // namespace rovane

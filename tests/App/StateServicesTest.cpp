@@ -1,0 +1,133 @@
+#include "App/State/RVDBManager.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
+#include "Common/Model/Notifications.h"
+#include "Platform/DataFolder.h"
+#include "Platform/SecretStore.h"
+#include "Support/AppTest.h"
+
+#include <QSignalSpy>
+
+namespace rovane {
+namespace {
+
+using SessionServiceTest = AppTest;
+
+Json storedUser() {
+    return RVDBManager::shared().getObjectById("user", Table::User);
+}
+
+TEST_F(SessionServiceTest, AChangeSignalsOnceAndIsStoredOnlyWhenTheStoredPartChanged) {
+    launch();
+    signIn();
+    RVSession& session = RVSession::shared();
+    QSignalSpy changes(&session, &RVSession::userChanged);
+
+    session.updateUser([](RVUser& user) {
+        user.nickname = "新名字";
+        user.rich.gold.count -= 100;
+    });
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(storedUser()["nickname"].safeString(), "新名字");
+    EXPECT_EQ(storedUser()["rich"]["gold"]["count"].safeInteger(), session.user().rich.gold.count);
+
+    // The slot machine ticks every second and is not stored, so it writes nothing.
+    RVDBManager::shared().deleteObjectById("user", Table::User);
+    session.updateUser([](RVUser& user) { user.lotteryInfo.lefttime = 30; });
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_TRUE(storedUser().isNull());
+
+    session.updateUser([](RVUser& user) { user.nickname = "又改了"; });
+    EXPECT_EQ(storedUser()["nickname"].safeString(), "又改了");
+
+    restart();
+    EXPECT_TRUE(RVSession::shared().isLogin());
+    EXPECT_EQ(RVSession::shared().user().nickname, "又改了");
+    EXPECT_EQ(RVSession::shared().user().lotteryInfo.lefttime, 0);
+}
+
+TEST_F(SessionServiceTest, ASignOutClearsTheStoredUserButTheSignInPageFilling) {
+    launch();
+    signIn();
+    RVSession& session = RVSession::shared();
+    QSignalSpy changes(&session, &RVSession::userChanged);
+    QSignalSpy signOuts(&Notifications::shared(), &Notifications::userSignOut);
+
+    session.resetUserData();
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(signOuts.size(), 1);
+    EXPECT_EQ(storedUser()["account"].safeString(), "demo");
+    for (const char* field : {"uid", "nickname", "bindMobile"})
+        EXPECT_TRUE(storedUser()[field].safeString().isEmpty()) << field;
+    EXPECT_EQ(storedUser()["rich"]["gold"]["count"].safeInteger(), 0);
+    EXPECT_TRUE(SecretStore::shared().read("user.token").isEmpty());
+
+    restart();
+    EXPECT_FALSE(RVSession::shared().isLogin());
+    EXPECT_TRUE(RVSession::shared().user().nickname.isEmpty());
+}
+
+/// The settings over a data folder of their own, without the rest of the client.
+class SettingsServiceTest : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    Scope scope;
+    Clock& clock = scope.provide<Clock>();
+    DataFolder& data = scope.provide<DataFolder>(folder.path());
+};
+
+enum class Layout { Compact = 1, Roomy = 2 };
+
+constexpr DeviceSetting<int> kVolume{"test_volume_id", 80};
+constexpr DeviceSetting<Layout> kLayout{"test_layout_id", Layout::Compact};
+
+TEST_F(SettingsServiceTest, ASetterSignalsOnlyAChangeAndStoresIt) {
+    RVSettings& settings = RVSettings::shared();
+    QSignalSpy playerChanges(&settings, &RVSettings::playerSettingsChanged);
+    QSignalSpy deviceChanges(&settings, &RVSettings::deviceSettingChanged);
+
+    settings.setHardDecode(true);
+    settings.setHardDecode(true);
+    settings.setBarrageConfig(settings.playerSettings().barrageConfig);
+    EXPECT_EQ(playerChanges.size(), 1);
+    EXPECT_TRUE(RVDBManager::shared().getObjectById("otherConfig", Table::User)["hardDecode"].safeBool());
+    EXPECT_TRUE(RVDBManager::shared().getObjectById("playerSettings", Table::User)["hardDecode"].safeBool());
+
+    EXPECT_EQ(settings.value(kVolume), 80);
+    settings.setValue(kVolume, 80);
+    settings.setSuspendClosed(false);
+    EXPECT_EQ(deviceChanges.size(), 0) << "neither is a change";
+    settings.setValue(kVolume, 30);
+    settings.setValue(kVolume, 30);
+    ASSERT_EQ(deviceChanges.size(), 1);
+    EXPECT_EQ(deviceChanges.back().front().toString(), "test_volume_id");
+    EXPECT_EQ(RVDBManager::shared().getNumberById("test_volume_id", Table::Device), 30);
+}
+
+TEST_F(SettingsServiceTest, EverySettingSurvivesARestartOfTheScope) {
+    {
+        Scope run;
+        RVSettings& settings = RVSettings::shared();
+        settings.setWarnNoWifi(false);
+        settings.setBarrageConfig({.closed = true, .alpha = 0.4, .sizeType = RVBarrageConfig::Size::Small});
+        settings.setSuspendClosed(true);
+        settings.setAppBackPlay(false);
+        settings.setIsDrmpDefault(false);
+        settings.setValue(kVolume, 12);
+        settings.setValue(kLayout, Layout::Roomy);
+    }
+    Scope again;
+    const RVSettings& settings = RVSettings::shared();
+    EXPECT_FALSE(settings.playerSettings().warnNoWifi);
+    EXPECT_FALSE(settings.playerSettings().hardDecode);
+    EXPECT_EQ(settings.playerSettings().barrageConfig,
+              (RVBarrageConfig{.closed = true, .alpha = 0.4, .sizeType = RVBarrageConfig::Size::Small}));
+    EXPECT_TRUE(settings.suspendClosed());
+    EXPECT_FALSE(settings.isAppBackPlay());
+    EXPECT_FALSE(settings.isDrmpByGameID("65"));
+    EXPECT_EQ(settings.value(kVolume), 12);
+    EXPECT_EQ(settings.value(kLayout), Layout::Roomy);
+}
+
+}  // namespace
+}  // namespace rovane
