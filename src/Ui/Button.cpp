@@ -36,7 +36,7 @@ void Button::primaryStyle() {
     setFill(Colors::accent);
     setFill(Colors::accentPressed, Pressed);
     setFill(Colors::disabledAccent, Disabled);
-    setCornerRadius(5);
+    setCornerRadius(Metrics::cornerRadius);
 }
 
 void Button::onClick(Action action) {

@@ -48,6 +48,8 @@ inline constexpr int statusBarHeight = 20;
 /// With the status bar.
 inline constexpr int navigationBarHeight = 64;
 inline constexpr int tabBarHeight = 49;
+/// Of buttons, text fields and small cards.
+inline constexpr int cornerRadius = 5;
 }  // namespace Metrics
 
 /// Sizes are in points of the phone's screen.

@@ -63,7 +63,7 @@ VideoInputView::VideoInputView()
     textContainer_->setCornerRadius(15);
     textField_->setTextColor(Qt::white, Palette::quietText);
     sendBtn_->setFill(Palette::brightBlue);
-    sendBtn_->setCornerRadius(5);
+    sendBtn_->setCornerRadius(Metrics::cornerRadius);
     sendBtn_->onClick([this] { emit videoInputClickSend(); });
     connect(textField_, &TextField::submitted, this, [this] { emit videoInputClickSend(); });
     maskView_->onTap([this] {

@@ -23,17 +23,21 @@ bool Router::jumpToURL(const QString& text, const QString& title) const {
     const std::optional<JumpCode> code = JumpCode::parse(text);
     if (!code)
         return false;
-    const bool lacksArgument = CommonFunc::isEmptyString(code->argument);
+    // A code that names an announcement or a room without its id says so.
+    const auto withArgument = [&](const char* missing, const auto& follow) {
+        if (CommonFunc::isEmptyString(code->argument))
+            CommonFunc::showAlert(missing);
+        else
+            follow();
+    };
     switch (code->kind) {
     case JumpCode::Kind::NoAction:
         break;
     case JumpCode::Kind::Announcement:
-        if (lacksArgument) {
-            CommonFunc::showAlert("无效的公告ID");
-        } else {
+        withArgument("无效的公告ID", [&] {
             open(pages::meTab);
             open(pages::announcement, code->argument);
-        }
+        });
         break;
     case JumpCode::Kind::MeTab:
         open(pages::meTab);
@@ -42,12 +46,10 @@ bool Router::jumpToURL(const QString& text, const QString& title) const {
         open(pages::webPage, {code->argument, title.isEmpty() ? "最新活动" : title});
         break;
     case JumpCode::Kind::Room:
-        if (lacksArgument) {
-            CommonFunc::showAlert("无效的房间ID");
-        } else {
+        withArgument("无效的房间ID", [&] {
             open(pages::homeTab);
             open(pages::linkedRoom, {.roomId = code->argument, .title = "未知"});
-        }
+        });
         break;
     case JumpCode::Kind::OtherApp:
         SystemOpener::shared().open(code->argument);

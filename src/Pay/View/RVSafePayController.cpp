@@ -48,7 +48,7 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
     auto* button = parent->add<Button>(title, 14, Qt::white);
     button->setFill(fill);
     button->setFill(fill.darker(112), Button::Pressed);
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::cornerRadius);
     return button;
 }
 
@@ -56,7 +56,7 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
 
 RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white), roomId_(roomId) {
     setFrame({QPoint(), kContentSize + QSize(0, kTitleBar)});
-    setCornerRadius(5);
+    setCornerRadius(Metrics::cornerRadius);
     title_ = add<Label>("验证手机", 16);
     title_->setBold();
     title_->setAlignment(Qt::AlignCenter);
@@ -69,13 +69,13 @@ RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white
     verifyBtn_->setFill(Palette::verify);
     verifyBtn_->setFill(Palette::verify.darker(112), Button::Pressed);
     verifyBtn_->setFill(Palette::verifyWaiting, Button::Disabled);
-    verifyBtn_->setCornerRadius(5);
+    verifyBtn_->setCornerRadius(Metrics::cornerRadius);
     verifyBtn_->setHoldsZero(true);
     verifyBtn_->onClick([this] { verifyBtnClicked(); });
     codeLabel_ = add<Label>("验证码:", 14);
     verifyCodeTF_ = add<TextField>("六位数字", 14);
     verifyCodeTF_->setBackground(Colors::pageBackground);
-    verifyCodeTF_->setCornerRadius(5);
+    verifyCodeTF_->setCornerRadius(Metrics::cornerRadius);
     verifyCodeTF_->setPadding(10);
     commitBtn_ = roundedButton(this, "提交", Colors::accent);
     commitBtn_->setTitleFont(Fonts::regular(16));
