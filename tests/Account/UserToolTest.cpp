@@ -1,4 +1,5 @@
 #include "Account/Model/UserTool.h"
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
 #include "Support/EndpointTest.h"
@@ -153,7 +154,7 @@ TEST_F(UserToolTest, EveryPropTaskAndRecordOperationSendsItsRequest) {
          "sid=$sid&pid=p"},
         {"keep card",
          [] {
-             RVGlobalObject::shared().roomConfig = RVRoomConfig{.ID = "101"};
+             CurrentRoom::shared().setConfig({.ID = "101"});
              buyKeepCard({});
          },
          "POST", "actives/ticket/index.keepCard", "", "roomid=101"},

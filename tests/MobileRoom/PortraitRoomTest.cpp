@@ -1,3 +1,4 @@
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
@@ -116,7 +117,7 @@ TEST_F(PortraitRoomTest, SwipingFasterThanTheRepliesEndsInTheLastRoomOnTheSameCo
     EXPECT_EQ(room->index(), 3);
     ASSERT_TRUE(room->roomInfo());
     EXPECT_EQ(room->roomInfo()->ID, QString::number(kPortraitRoom + 3));
-    EXPECT_EQ(RVGlobalObject::shared().roomInfo->ID, QString::number(kPortraitRoom + 3));
+    EXPECT_EQ(CurrentRoom::shared().info()->ID, QString::number(kPortraitRoom + 3));
     EXPECT_EQ(chat.connections.size(), connections) << "the connection moved with the viewer";
     EXPECT_EQ(chat.clientsIn(kPortraitRoom), 0);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
@@ -284,7 +285,7 @@ TEST_F(PortraitRoomTest, ALateReplyForTheRoomSwipedAwayFromGoesNowhere) {
     server.release(first);
     drain();
     EXPECT_EQ(room->roomInfo()->ID, QString::number(kPortraitRoom + 1));
-    EXPECT_EQ(RVGlobalObject::shared().roomInfo->ID, QString::number(kPortraitRoom + 1));
+    EXPECT_EQ(CurrentRoom::shared().info()->ID, QString::number(kPortraitRoom + 1));
     EXPECT_TRUE(room->player()->player()->address().contains(QString::number(kPortraitRoom + 1)));
 }
 

@@ -1,4 +1,4 @@
-#include "App/State/RVGlobalObject.h"
+#include "App/State/CurrentRoom.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Network/ChatRecorder.h"
@@ -447,7 +447,7 @@ TEST_F(BarrageToolTest, CommandsReachTheirCallbacks) {
         QJsonObject command;
         QStringList heard;
     };
-    RVGlobalObject::shared().roomConfig = RVRoomConfig{.ID = "100", .gender = 1};
+    CurrentRoom::shared().setConfig({.ID = "100", .gender = 1});
     const std::vector<Case> cases{
         {{{"cmdid", "nobody knows"}}, {}},
         {{{"cmdid", "chatmessage"}, {"toid", "7"}, {"content", "私信"}}, {"notice 私信", "line 私信"}},

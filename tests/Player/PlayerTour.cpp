@@ -258,7 +258,7 @@ TEST_F(PlayerTour, AStreamMovesToThePortraitPlayerWithoutStopping) {
     ASSERT_TRUE(playsFor(player->player(), 10));
     MediaPlayer* media = player->player();
 
-    std::unique_ptr<RVSuspendPlayer> carried = player->destoryBySuspend();
+    std::unique_ptr<RVSuspendPlayer> carried = player->handOverStream();
     EXPECT_EQ(player->player(), nullptr);
     EXPECT_FALSE(player->isVideoLoaded());
     player->dispose();
@@ -303,7 +303,7 @@ TEST_F(PlayerTour, APortraitStreamThatEndsClearsItsLoadedFlag) {
     // A room that goes away hears nothing more from its player.
     portrait->setPlayerContentString(server.baseUrl() + "/ended.flv");
     events.clear();
-    portrait->destory();
+    portrait->shutDown();
     drain();
     EXPECT_TRUE(events.isEmpty());
     EXPECT_FALSE(portrait->isVideoLoaded());

@@ -1,3 +1,4 @@
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
@@ -73,7 +74,7 @@ TEST_F(GameRoomTest, AChangeOfRoomDropsTheRepliesOfTheEarlierOne) {
     drain();
     ASSERT_TRUE(room->roomInfo());
     EXPECT_EQ(room->roomInfo()->ID, QString::number(other));
-    EXPECT_EQ(RVGlobalObject::shared().roomConfig->ID, QString::number(other));
+    EXPECT_EQ(CurrentRoom::shared().config()->ID, QString::number(other));
 }
 
 TEST_F(GameRoomTest, AFanSignedInOneRoomMaySignInTheNextAfterAChangeInPlace) {
@@ -282,7 +283,7 @@ TEST_F(GameRoomTest, ARoomThatIsNotThereCanBeLeftAtAnyMoment) {
     server.release("static/v2.1/room/");
     drain();
     EXPECT_FALSE(inSight<PlayController>());
-    EXPECT_FALSE(RVGlobalObject::shared().roomInfo) << "a late reply does not bring the room back";
+    EXPECT_FALSE(CurrentRoom::shared().info()) << "a late reply does not bring the room back";
 }
 
 TEST_F(GameRoomTest, TheAnchorsStatusFromTheChatBeforeTheRoomInformationChangesNothing) {
@@ -503,7 +504,7 @@ TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName)
 
 TEST_F(GameRoomTest, TheRoomWarmedUpAtStartUpLeavesNothingBehind) {
     EXPECT_TRUE(screen().findChildren<PlayController*>().isEmpty());
-    EXPECT_FALSE(RVGlobalObject::shared().roomConfig.has_value());
+    EXPECT_FALSE(CurrentRoom::shared().config().has_value());
     EXPECT_TRUE(server.requests("static/v2.1/room/").empty());
 }
 

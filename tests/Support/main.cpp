@@ -30,6 +30,14 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// The leak check guesses the extent of a loaded library's thread storage from the bytes before it, and
+/// takes a heap header for a size when the block starts 16 bytes into a page: it then scans wild memory
+/// and dies at exit, as the JPEG library's storage on the main thread showed. Without the guess that
+/// storage is not searched for pointers, which can only report more, never hide a leak.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// The sandbox makes its streams with the ffmpeg program, started from a test's threads: the child
 /// only runs that program.
 extern "C" const char* __tsan_default_options() {

@@ -1,5 +1,5 @@
 #include "Account/Model/UserTool.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/CurrentRoom.h"
 #include "Common/Model/DeviceTool.h"
 
 namespace rovane::UserTool {
@@ -47,7 +47,7 @@ void propUsePackagePid(const QString& pid, const Callbacks& callbacks) {
 }
 
 void buyKeepCard(const Callbacks& callbacks) {
-    const auto& room = RVGlobalObject::shared().roomConfig;
+    const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config();
     ApiRequest::post("actives/ticket/index.keepCard")
         .with("roomid", room ? std::optional(room->ID) : std::nullopt)
         .send(callbacks);

@@ -2,7 +2,7 @@
 
 #include "Account/View/AccountPages.h"
 #include "App/Shell/MainController.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/CurrentRoom.h"
 #include "Chat/View/ChatPages.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
@@ -41,7 +41,7 @@ void addAppPages(Router& router) {
 
 void enterRoomFromOutside(const QString& roomId, bool verscr) {
     const bool tabsShowing = tabs() && !Screen::current().isPresenting();
-    if (CommonFunc::isEmptyString(roomId) || RVGlobalObject::shared().roomConfig || !tabsShowing)
+    if (CommonFunc::isEmptyString(roomId) || CurrentRoom::shared().config() || !tabsShowing)
         return;
     Router::shared().open(pages::linkedRoom, {.roomId = roomId, .portrait = verscr});
 }

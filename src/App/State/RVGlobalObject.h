@@ -5,15 +5,11 @@
 
 namespace rovane {
 
-/// What the whole client shares and neither the signed-in session (`RVSession`) nor the settings
-/// (`RVSettings`) own: the room that is open, the store's review and the network.
+/// What the whole client shares and neither the signed-in session (`RVSession`), the settings
+/// (`RVSettings`) nor the room that is open (`CurrentRoom`) own: the store's review and the network.
 class RVGlobalObject : public QObject, public Service<RVGlobalObject> {
 public:
     RVGlobalObject();
-
-    /// The room that is being entered or watched.
-    std::optional<RVRoomConfig> roomConfig;
-    std::shared_ptr<RVRoomInfo> roomInfo;
 
     /// Whether requests for codes and password sign-ins go through the captcha.
     bool isCaptchaVerify() const { return true; }

@@ -2,14 +2,10 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
-#include "Activity/Model/ActivityRoutes.h"
-#include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
-#include "App/State/RVSettings.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
-#include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Chat/View/VideoInputView.h"
@@ -29,37 +25,27 @@
 #include "MobileRoom/View/MPBottomBar.h"
 #include "MobileRoom/View/MPContentView.h"
 #include "MobileRoom/View/PortraitChat.h"
+#include "MobileRoom/View/PortraitMoreMenu.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
-#include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
-#include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomFanSign.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
-#include "Room/View/Portrait/MPMoreView.h"
 #include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPVistorView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
 #include "Ui/Button.h"
 #include "Ui/Popup.h"
-#include "Ui/Screen.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
 namespace {
 
 constexpr auto kPageName = "美拍直播间";
-/// The mute list opens this far from the top.
-constexpr int kBlockListTop = 260;
-
-bool chatSignedIn() {
-    return RVSession::shared().isLogin() && BarrageTool::shared().connectState() == BarrageState::SignedIn;
-}
-
 }  // namespace
 
 MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
@@ -67,8 +53,6 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     setSwipeBackWidth(0);
     setStatusBarStyle(StatusBarStyle::Light);
     std::unique_ptr<RVSuspend> carried = RVSuspendWindow::shared().adoptFor(roomConfig().ID);
-    if (carried)
-        roomInfo_ = carried->roomInfo;
     layout_ = std::make_unique<PortraitLayout>(*this, carried ? std::move(carried->playerView) : nullptr);
     contentView()->setForbidVerticalPan(configs_.size() < 2);
     likeView()->startTimer();
@@ -76,15 +60,25 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     // The chat server takes the viewer's name at sign-in only.
     giftView()->changeNameSeccessReConnect = [this](const QString&) { reloadForNewViewer(); };
     playback_ = std::make_unique<PortraitPlayback>(*player());
-    chat_ = std::make_unique<PortraitChat>(*barrageView(), *likeView(), *playback_);
+    session_ = std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
+                                             RoomSession::Rules{.keepsChatOpen = true});
+    chat_ = std::make_unique<PortraitChat>(*barrageView(), *likeView(), *playback_, *session_);
+    moreMenu_ = std::make_unique<PortraitMoreMenu>(*layout_, *playback_, *session_);
+    session_->listenWith(*chat_);
+    connectSession();
     connectContent();
-    resetConfig();
-    chat_->prepare();
+    enterRoom(carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
-MPPlayController::~MPPlayController() {
-    if (!left_)
-        destroy();
+MPPlayController::~MPPlayController() = default;
+
+void MPPlayController::connectSession() {
+    connect(session_.get(), &RoomSession::infoArrived, this, &MPPlayController::roomInfoArrived);
+    connect(session_.get(), &RoomSession::infoFailed, this,
+            [this] { player()->showMessage("加载失败\n请检查网络状态"); });
+    connect(session_.get(), &RoomSession::leaveWanted, this,
+            [this] { closedControllerWithSuspendShow(false); });
+    connect(session_.get(), &RoomSession::followStateKnown, this, &MPPlayController::updateFollowState);
 }
 
 void MPPlayController::connectContent() {
@@ -98,7 +92,7 @@ void MPPlayController::connectContent() {
     });
     connect(layout_->closeButton(), &Button::clicked, this,
             [this] { closedControllerWithSuspendShow(true); });
-    connect(contentView(), &MPContentView::bottomBarMoreClick, this, &MPPlayController::bottomBarMoreClick);
+    connect(contentView(), &MPContentView::bottomBarMoreClick, moreMenu_.get(), &PortraitMoreMenu::open);
     connectPanels();
     connectFireworks();
     connect(chat_.get(), &PortraitChat::giftGiven, this, [this](const QJsonObject& command) {
@@ -112,11 +106,6 @@ void MPPlayController::connectContent() {
         if (event != MPPlayer::Prepared)
             return;
         layout_->openVideoButton()->setVisible(player()->playerView()->isAudioMode());
-        // With background play the lock screen tells what plays from the start, not only once in the
-        // background.
-        const RVGlobalObject& global = RVGlobalObject::shared();
-        if (RVSettings::shared().isAppBackPlay() && global.roomInfo)
-            global.roomInfo->updateAppBackgroundAudioInfo();
     });
     connect(player(), &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView()->bottomBar()->updatePortraitVideo(!landscape); });
@@ -127,16 +116,12 @@ void MPPlayController::connectContent() {
     connect(contentView(), &MPContentView::controlLandscapeClick, this,
             &MPPlayController::controlLandscapeClick);
     connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
-        layout_->turn(orientation == Orientation::Portrait, roomInfo_.has_value());
+        layout_->turn(orientation == Orientation::Portrait, roomInfo() != nullptr);
     });
     connect(chat_.get(), &PortraitChat::commentCame, this, [this](const QJsonObject& command) {
         renderer()->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
                                    .attributedText = MPBarrageRender::getAttributedWithDict(command)});
     });
-}
-
-RVRoomInfo MPPlayController::knownRoomInfo() const {
-    return roomInfo_ ? *roomInfo_ : RVRoomInfo::fromRoomConfig(roomConfig());
 }
 
 bool MPPlayController::supportsOrientation(Orientation orientation) const {
@@ -162,10 +147,6 @@ void MPPlayController::observe() {
     connect(&notifications, &Notifications::userSignIn, this, &MPPlayController::reloadForNewViewer);
     connect(&notifications, &Notifications::userSignOut, this, &MPPlayController::reloadForNewViewer);
     Device& device = Device::shared();
-    connect(&device, &Device::networkChanged, this, [this](NetworkKind network) {
-        if (network == NetworkKind::Mobile)
-            playback_->mobileNetworkCame();
-    });
     connect(&device, &Device::enteredBackground, this, &MPPlayController::appDidEnterBackground);
     connect(&device, &Device::enteredForeground, this, [this] {
         chat_->listen();
@@ -199,45 +180,40 @@ int MPPlayController::nextIndex() const {
     return MPRoomPaging::nextIndex(index_, countOf(configs_));
 }
 
-void MPPlayController::resetConfig() {
+void MPPlayController::enterRoom(std::optional<RVRoomInfo> carried) {
     playback_->resetTries();
-    RVGlobalObject::shared().roomConfig = roomConfig();
-    RVCdnTool& cdns = RVCdnTool::shared();
-    cdns.setCrrentVid(roomConfig().videoId);
-    cdns.updateIPes();
-    if (const RVSuspend* floating = RVSuspendWindow::shared().data();
-        floating && floating->roomInfo.ID != roomConfig().ID)
-        RVSuspendWindow::shared().destroyPlayerAndWindow();
+    session_->enter(configs_[size_t(index_)], std::move(carried));
+    RVCdnTool::shared().updateIPes();
 }
 
 void MPPlayController::scrollToNext(bool next) {
     gifts_->forgetKeptGift();
     cleanData();
     index_ = next ? nextIndex() : previousIndex();
-    resetConfig();
+    enterRoom();
     resetPreloadView();
     delayedLoad_.startOnce(kLoadDelay, [this] { loadRoomInfo(); });
 }
 
 void MPPlayController::reloadPlay() {
     cleanData();
-    resetConfig();
+    enterRoom();
     resetPreloadView();
     delayedLoad_.startOnce(kLoadDelay, [this] { loadRoomInfo(); });
 }
 
 void MPPlayController::reloadForNewViewer() {
     gifts_->forgetKeptGift();
-    BarrageTool::shared().closeSocket();
+    session_->closeChatConnection();
     cleanData();
+    session_->enter(roomConfig());
     resetPreloadView();
     loadRoomInfo();
 }
 
 void MPPlayController::cleanData() {
-    roomLoad_.reset();
     delayedLoad_.stop();
-    tigerTimer_.stop();
+    moreMenu_->stopCountdown();
     layout_->showRoomControls(false);
     playback_->clear();
     barrageView()->cleanup();
@@ -251,9 +227,6 @@ void MPPlayController::cleanData() {
     fireworkContainer()->cleanData();
     noticeStrip()->cleanData();
     layout_->vistorView()->cleanData();
-    roomInfo_.reset();
-    fansSigned_ = false;
-    chat_->prepare();
 }
 
 void MPPlayController::resetPreloadView() {
@@ -271,9 +244,8 @@ void MPPlayController::connectPanels() {
         followClick(follow);
     });
     connect(layout_->rankButton(), &Button::clicked, this, &MPPlayController::showRankView);
-    connect(chat_.get(), &PortraitChat::followStateKnown, this, &MPPlayController::updateFollowState);
     connect(chat_.get(), &PortraitChat::vistorCame, layout_->vistorView(), &MPVistorView::didRecivedVistor);
-    connect(chat_.get(), &PortraitChat::chatSignedIn, this, &MPPlayController::startTigerTimer);
+    connect(chat_.get(), &PortraitChat::chatSignedIn, moreMenu_.get(), &PortraitMoreMenu::startCountdown);
 }
 
 void MPPlayController::connectFireworks() {
@@ -315,35 +287,35 @@ void MPPlayController::updateFollowState(bool followed) {
 void MPPlayController::followClick(bool follow) {
     updateFollowState(follow);
     BarrageTool& chat = BarrageTool::shared();
-    if (chat.identity().isFollowed == follow || !roomInfo_ || roomInfo_->uid.isEmpty())
+    if (chat.identity().isFollowed == follow || !roomInfo() || roomInfo()->uid.isEmpty())
         return;
     // Whatever goes wrong, the header shows the state that the chat last knew.
     const auto restore = [this] { updateFollowState(BarrageTool::shared().identity().isFollowed); };
     const auto request = follow ? UserTool::followUser : UserTool::unfollowUser;
-    request(roomInfo_->uid, {
-                                .owner = &roomLoad_,
-                                .success =
-                                    [this, follow](const Json&) {
-                                        BarrageTool::shared().setIsFollowed(follow);
-                                        updateFollowState(follow);
-                                    },
-                                .error =
-                                    [restore](const Json& reply) {
-                                        CommonFunc::showAlert(reply["message"].safeString());
-                                        restore();
-                                    },
-                                .failure = restore,
-                            });
+    request(roomInfo()->uid, {
+                                 .owner = session_->load(),
+                                 .success =
+                                     [this, follow](const Json&) {
+                                         BarrageTool::shared().setIsFollowed(follow);
+                                         updateFollowState(follow);
+                                     },
+                                 .error =
+                                     [restore](const Json& reply) {
+                                         CommonFunc::showAlert(reply["message"].safeString());
+                                         restore();
+                                     },
+                                 .failure = restore,
+                             });
 }
 
 void MPPlayController::showAnchorInfo() {
-    if (!roomInfo_)
+    if (!roomInfo())
         return;
-    // Only a fan of the anchor can have signed in as one.
     const bool fan = BarrageTool::shared().identity().userFansLevel.toInt() >= 1;
     if (!fan)
-        fansSigned_ = false;
-    MPAnchorInfoController* card = MPAnchorInfoController::show(followed_, fansSigned_ && fan, *roomInfo_);
+        session_->forgetFanSign();
+    MPAnchorInfoController* card =
+        MPAnchorInfoController::show(followed_, session_->fanSigned() && fan, *roomInfo());
     anchorInfoController_ = card;
     connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
             [this, card = QPointer(card)](bool follow) {
@@ -360,222 +332,68 @@ void MPPlayController::showAnchorInfo() {
         Router::shared().open(pages::loginGate, "还未登录");
     });
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
-    connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, &MPPlayController::anchorInfoFansSign);
-}
-
-void MPPlayController::anchorInfoFansSign() {
-    if (fansSigned_)
-        return CommonFunc::showAlert("已经签到过了");
-    if (!roomInfo_)
-        return;
-    RoomFanSign::sign(
-        roomInfo_->ID, &roomLoad_,
-        [this](qint64 coins) {
-            fansSigned_ = true;
-            Prompter::shared().showHud(RoomFanSign::signedInText(coins), HudType::Success);
-        },
-        [this] { fansSigned_ = true; });
+    connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, [this] {
+        session_->signAsFan(
+            [](qint64 coins) {
+                Prompter::shared().showHud(RoomFanSign::signedInText(coins), HudType::Success);
+            },
+            {});
+    });
 }
 
 void MPPlayController::showRankView() {
-    if (!roomInfo_)
+    if (!roomInfo())
         return;
     Device::shared().rotateTo(Orientation::Portrait);
-    push(std::make_unique<MPRankController>(roomInfo_->fansTitle, roomInfo_->ID));
-}
-
-void MPPlayController::bottomBarMoreClick() {
-    if (!moreView())
-        connect(&layout_->openMoreView(), &MPMoreView::clickMPMoreType, this,
-                &MPPlayController::clickMPMoreType);
-    MPMoreView* menu = moreView();
-    menu->updateAudioMode(player()->playerView()->isAudioMode());
-    menu->showBlockIcon(RVBlockUserViewController::viewerManages());
-    menu->raise();
-    menu->show(true, true);
-    // The entries exist once the opened menu is laid out.
-    menu->layoutNow();
-    if (chatSignedIn())
-        showTigerState();
-}
-
-void MPPlayController::startTigerTimer() {
-    if (!RVSession::shared().isLogin())
-        return;
-    const int left = RVSession::shared().user().lotteryInfo.lefttime;
-    if (left > 0 && moreView())
-        moreView()->updateTigerTime(left);
-    if (chatSignedIn() && left > 0 && !tigerTimer_.isActive())
-        tigerTimer_.startRepeating(1s, [this] { tigerUpdate(); });
-}
-
-void MPPlayController::tigerUpdate() {
-    // Time away from the chat does not count.
-    if (!chatSignedIn())
-        return;
-    bool earnsMore = true;
-    RVSession::shared().updateUser([&earnsMore](RVUser& user) { earnsMore = user.lotteryInfo.countDown(); });
-    if (!earnsMore)
-        tigerTimer_.stop();
-    if (moreView())
-        showTigerState();
-}
-
-void MPPlayController::showTigerState() {
-    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
-    moreView()->updateTigerChance(lottery.chance);
-    moreView()->updateTigerTime(lottery.lefttime);
-}
-
-void MPPlayController::clickMPMoreType(int entry) {
-    RVSession& session = RVSession::shared();
-    switch (entry) {
-    case MPMoreCell::Mode:
-        // Over mobile data the picture waits for the viewer's answer, with the menu still open.
-        if (!playback_->switchAudioMode())
-            return;
-        break;
-    case MPMoreCell::Block:
-        showBlockUserList();
-        break;
-    case MPMoreCell::Tiger:
-        if (session.isLogin())
-            Router::shared().open(pages::slotMachine);
-        else
-            Router::shared().open(pages::loginGate, "你还没有登录");
-        break;
-    case MPMoreCell::Task:
-        if (session.isLogin())
-            Router::shared().open(pages::taskCentre);
-        else
-            Router::shared().open(pages::loginGate, "请先登录");
-        break;
-    }
-    moreView()->show(false, true);
-}
-
-void MPPlayController::showBlockUserList() {
-    RVBlockUserViewController::showForViewer(roomConfig().ID, {width(), height() - kBlockListTop});
-}
-
-bool MPPlayController::isRoomAvailable(const QString& roomId) {
-    if (!roomId.isEmpty())
-        return true;
-    Prompter::shared().showAlert("进入直播间失败", {}, {"确定"}, [room = QPointer(this)](int) {
-        if (room)
-            room->closedControllerWithSuspendShow(false);
-    });
-    return false;
+    push(std::make_unique<MPRankController>(roomInfo()->fansTitle, roomInfo()->ID));
 }
 
 void MPPlayController::loadRoomInfo() {
     delayedLoad_.stop();
     const RVRoomConfig& room = roomConfig();
-    if (!isRoomAvailable(room.ID))
+    session_->loadInfo(configs_[size_t(previousIndex())].ID);
+    if (room.ID.isEmpty())
         return;
     contentView()->bottomBar()->updatePortraitVideo(room.verscr);
-    if (RVSession::shared().isLogin())
-        loadSignedInState();
-    gifts_->loadGifts(room, roomLoad_);
-    if (room.preloadCdn())
-        preloadVideoByConfig();
-    const auto failed = [this] { player()->showMessage("加载失败\n请检查网络状态"); };
-    LiveTool::loadRoomInfoWithRoomId(
-        room.ID, {
-                     .owner = &roomLoad_,
-                     .success = [this](const Json& reply) { roomInfoArrived(reply["data"]); },
-                     .error = [failed](const Json&) { failed(); },
-                     .failure = failed,
-                 });
-}
-
-void MPPlayController::loadSignedInState() {
-    const QString roomId = roomConfig().ID;
-    UserTool::recordWatch(roomId, {});
-    UserTool::getUserInfo({});
-    RVUser::userRichUpdate();
-    RoomFanSign::loadStatus(roomId, &roomLoad_, [this](bool signedToday) { fansSigned_ = signedToday; });
-    LiveTool::getLotteryInfo(roomId, {
-                                         .owner = &roomLoad_,
-                                         .success =
-                                             [this](const Json& reply) {
-                                                 if (!reply["data"].isObject())
-                                                     return;
-                                                 RVSession::shared().updateUser([&reply](RVUser& user) {
-                                                     user.lotteryInfo =
-                                                         RVLotteryInfo::fromJson(reply["data"]);
-                                                 });
-                                                 startTigerTimer();
-                                             },
-                                     });
-}
-
-void MPPlayController::preloadVideoByConfig() {
-    const RVRoomInfo info = knownRoomInfo();
-    RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
-    playback_->playRoom(info);
+    if (RVSession::shared().isLogin()) {
+        UserTool::getUserInfo({});
+        moreMenu_->loadLottery();
+    }
+    gifts_->loadGifts(room, session_->load());
+    if (room.preloadCdn()) {
+        session_->preloadInfo();
+        playback_->playRoom(session_->knownInfo());
+    }
 }
 
 void MPPlayController::roomInfoArrived(const Json& data) {
-    if (!isRoomAvailable(data["id"].safeString()))
-        return;
-    roomInfo_ = RVRoomInfo::fromJson(data);
+    const RVRoomInfo& info = *roomInfo();
     keywordAnimateView()->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
-    const RVRoomInfo& info = *roomInfo_;
-    RVGlobalObject::shared().roomInfo = std::make_shared<RVRoomInfo>(info);
     playback_->playRoom(info);
     gifts_->setRoomInfo(info);
     anchorHeader()->setData(info);
-    chat_->join(info, configs_[size_t(previousIndex())].ID);
     layout_->showRoomControls(true);
 }
 
 void MPPlayController::appDidEnterBackground() {
     chat_->stopListening();
-    if (RVSettings::shared().isAppBackPlay() && player()->isPlaying()) {
-        if (roomInfo_)
-            roomInfo_->updateAppBackgroundAudioInfo();
+    if (session_->playsInBackground())
         return;
-    }
     cleanData();
+    // Nothing that was asked for comes while away: the room loads anew on the way back.
+    session_->enter(roomConfig());
 }
 
 void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
-    if (left_)
+    if (session_->hasLeft())
         return;
-    const bool handsOver = suspendShow && player()->isPlaying() && !RVSettings::shared().suspendClosed();
-    if (handsOver) {
-        auto data = std::make_unique<RVSuspend>();
-        data->game = false;
-        data->roomInfo = knownRoomInfo();
-        data->roomConfigs = configs_;
-        data->roomIndex = index_;
-        const QRect frame(player()->mapTo(&Screen::current(), QPoint()), player()->size());
-        player()->playerView()->setAudioArea(std::nullopt);
-        data->playerView = player()->destoryBySuspend();
-        RVSuspendWindow& mini = RVSuspendWindow::shared();
-        mini.setData(std::move(data), frame);
-        mini.show();
-    } else {
-        player()->destory();
-        Device::shared().setNowPlaying(std::nullopt);
-    }
+    std::optional<RoomHandOver> toMiniPlayer;
+    if (suspendShow)
+        toMiniPlayer = RoomHandOver{.game = false, .roomConfigs = configs_, .roomIndex = index_};
+    session_->leave(std::move(toMiniPlayer));
     cleanData();
-    destroy();
-    leave();
-}
-
-void MPPlayController::destroy() {
-    left_ = true;
-    roomLoad_.reset();
-    delayedLoad_.stop();
-    tigerTimer_.stop();
     likeView()->stopTimer();
-    chat_->leave();
-    RVSwitchRoomTool::switchRoomToolLeaveRoom();
-    RVGlobalObject& global = RVGlobalObject::shared();
-    global.roomInfo.reset();
-    global.roomConfig.reset();
+    leave();
 }
 
 }  // namespace rovane

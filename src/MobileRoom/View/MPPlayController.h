@@ -3,13 +3,14 @@
 #include "MobileRoom/View/PortraitLayout.h"
 #include "Platform/Clock.h"
 #include "Platform/Owner.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Room/Model/RoomSession.h"
 #include "Ui/Page.h"
 
 namespace rovane {
 
 class MPAnchorInfoController;
 class PortraitChat;
+class PortraitMoreMenu;
 class PortraitPlayback;
 class Popup;
 class RoomGifts;
@@ -31,7 +32,8 @@ public:
     int index() const { return index_; }
     const RVRoomConfig& roomConfig() const { return configs_[size_t(index_)]; }
     /// Null between rooms and until the room's information has come.
-    const RVRoomInfo* roomInfo() const { return roomInfo_ ? &*roomInfo_ : nullptr; }
+    const RVRoomInfo* roomInfo() const { return session_->info(); }
+    RoomSession& session() { return *session_; }
     MPContentView* contentView() const { return layout_->contentView(); }
     MPPlayer* player() const { return layout_->player(); }
     PortraitPlayback& playback() { return *playback_; }
@@ -64,14 +66,12 @@ protected:
     void layoutChildren() override;
 
 private:
-    /// The room's information, or what its configuration tells until that has come.
-    RVRoomInfo knownRoomInfo() const;
+    void connectSession();
     void connectContent();
     void observe();
-    void resetConfig();
+    /// The room at `index_` becomes the session's; `carried` is what came with the mini player's stream.
+    void enterRoom(std::optional<RVRoomInfo> carried = {});
     void loadRoomInfo();
-    void loadSignedInState();
-    void preloadVideoByConfig();
     void roomInfoArrived(const Json& data);
     void resetPreloadView();
     void cleanData();
@@ -87,29 +87,13 @@ private:
     void followClick(bool follow);
     void updateFollowState(bool followed);
     void showAnchorInfo();
-    void anchorInfoFansSign();
     void showRankView();
-    void bottomBarMoreClick();
-    /// The countdown to the next free slot-machine chance runs while the viewer watches signed in to chat.
-    void startTigerTimer();
-    void tigerUpdate();
-    void showTigerState();
-    void clickMPMoreType(int entry);
-    void showBlockUserList();
-    bool isRoomAvailable(const QString& roomId);
-    void destroy();
     int previousIndex() const;
     int nextIndex() const;
 
     const std::vector<RVRoomConfig> configs_;
     int index_;
-    std::optional<RVRoomInfo> roomInfo_;
-    /// Reset with every room: replies asked for an earlier room go nowhere.
-    Lifetime roomLoad_;
     Timer delayedLoad_;
-    Timer tigerTimer_;
-    bool fansSigned_ = false;
-    bool left_ = false;
     std::unique_ptr<PortraitLayout> layout_;
     /// The anchor's card while it is shown.
     QPointer<MPAnchorInfoController> anchorInfoController_;
@@ -117,7 +101,9 @@ private:
     QPointer<Popup> dlogView_;
     bool followed_ = false;
     std::unique_ptr<PortraitPlayback> playback_;
+    std::unique_ptr<RoomSession> session_;
     std::unique_ptr<PortraitChat> chat_;
+    std::unique_ptr<PortraitMoreMenu> moreMenu_;
     std::unique_ptr<RoomGifts> gifts_;
 };
 

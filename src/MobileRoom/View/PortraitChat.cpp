@@ -11,10 +11,9 @@
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
-#include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Pay/View/RVSafePayController.h"
-#include "Player/Model/RVCdnTool.h"
 #include "Room/Model/RoomChatRules.h"
+#include "Room/Model/RoomSession.h"
 
 namespace rovane {
 namespace {
@@ -31,58 +30,16 @@ bool isViewer(const Json& uid) {
 
 }  // namespace
 
-PortraitChat::PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback)
-    : list_(list), likes_(likes), playback_(playback) {
+PortraitChat::PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback,
+                           const RoomSession& session)
+    : list_(list), likes_(likes), playback_(playback), session_(session) {
     connect(&playback, &PortraitPlayback::anchorBrieflyAway, this,
             [this] { list_.addMessageTip("系统消息:主播暂时离开，请耐心等待", Palette::systemTip); });
+    connect(&session, &RoomSession::chatReset, this, [this] { saveUserInfo_.reset(); });
 }
 
 PortraitChat::~PortraitChat() {
-    leave();
-}
-
-void PortraitChat::prepare() {
-    BarrageTool& client = BarrageTool::shared();
-    client.reset();
-    client.setBarrageDelegate(this);
-    saveUserInfo_.reset();
-}
-
-void PortraitChat::join(const RVRoomInfo& info, const QString& fromRoomId) {
-    roomId_ = info.ID;
-    BarrageTool& client = BarrageTool::shared();
-    client.setBarrageDelegate(this);
-    const bool open = client.connectState() != BarrageState::Closed;
-    client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, this, [this](bool) {
-        const ChatIdentity& identity = BarrageTool::shared().identity();
-        emit followStateKnown(identity.isFollowed);
-        RVCdnTool::shared().setCrrentGid(identity.userGid);
-    });
-    if (!open)
-        return;
-    RVSwitchRoomTool::switchRoomToolSwitchRoomFrom(fromRoomId, info.ID, [this](bool) {
-        if (BarrageTool::shared().connectState() == BarrageState::Closed)
-            moveRefused();
-    });
-}
-
-void PortraitChat::moveRefused() {
-    // A socket that the server would not move can send nothing more: a new one joins the room.
-    BarrageTool& client = BarrageTool::shared();
-    client.closeSocket();
-    client.connectIMServer();
-}
-
-void PortraitChat::leave() {
-    BarrageTool& client = BarrageTool::shared();
-    if (client.barrageDelegate() != this)
-        return;
-    RVSwitchRoomTool::switchRoomToolLeaveRoom();
-    client.closeSocket();
-    client.reset();
-    client.setBarrageDelegate(nullptr);
-    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
+    stopListening();
 }
 
 void PortraitChat::stopListening() {
@@ -165,7 +122,7 @@ void PortraitChat::didRecivedTips(const QJsonObject& command) {
 }
 
 void PortraitChat::didRecieveSafePayMsg(const QJsonObject&) {
-    RVSafePayController::present(roomId_);
+    RVSafePayController::present(session_.config().ID);
     emit spendingHeldBack();
 }
 
@@ -184,7 +141,7 @@ void PortraitChat::didRecivedGift(const QJsonObject& command, const QString&) {
         if (!data.safeDict().isEmpty())
             emit giftNoticeCame(RVGiftBrgCtnView::noticeOfGift(data));
         // Another room's super gift is only told of.
-        if (data["roomid"].safeString() != roomId_)
+        if (data["roomid"].safeString() != session_.config().ID)
             return;
     }
     list_.addMessage(command, ChatLineKind::Gift);

@@ -11,23 +11,19 @@ namespace rovane {
 class MPBarrageView;
 class MPLikeView;
 class PortraitPlayback;
+class RoomSession;
 
-/// The chat of a portrait room. One connection serves every room of the list: the first room opens it,
-/// and each room swiped to moves it there.
+/// The chat of a portrait room, which the room session joins and leaves. One connection serves every room
+/// of the list: the first room opens it, and each room swiped to moves it there.
 class PortraitChat : public QObject, public RVBarrageDelegate {
     Q_OBJECT
 
 public:
-    PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback);
+    /// The greeting of each room that the session enters is shown once more, on the next sign-in.
+    PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback,
+                 const RoomSession& session);
     ~PortraitChat() override;
 
-    /// Resets the chat client for the next room and becomes its receiver; the connection stays open.
-    /// The greeting of the room is shown once more, on the next sign-in.
-    void prepare();
-    /// Joins the room whose information came: a new connection, or the open one moved from `fromRoomId`.
-    void join(const RVRoomInfo& info, const QString& fromRoomId);
-    /// The room closes: so does the connection.
-    void leave();
     /// While the app is in the background the room hears nothing of its chat.
     void stopListening();
     void listen();
@@ -55,8 +51,6 @@ public:
     void didBarrageStatusChanged(BarrageState state) override;
 
 signals:
-    /// Whether the viewer follows the anchor, once the chat knows it.
-    void followStateKnown(bool followed);
     void giftGiven(const QJsonObject& command);
     /// A chat line or a gift that flies over the video while the screen is turned.
     void commentCame(const QJsonObject& command);
@@ -81,14 +75,13 @@ signals:
     void spendingChecked(const QJsonObject& result);
 
 private:
-    void moveRefused();
     void fireworkFullTips(const QJsonObject& command);
     bool isThisRoom(const QJsonObject& command) const;
 
     MPBarrageView& list_;
     MPLikeView& likes_;
     PortraitPlayback& playback_;
-    QString roomId_;
+    const RoomSession& session_;
     /// The chat's sign-in of this room, which greets the viewer once a visit.
     std::optional<QJsonObject> saveUserInfo_;
     /// Set by each sign-in, and used up by the next greeting that the room's server list brings.

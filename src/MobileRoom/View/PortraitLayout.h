@@ -33,6 +33,7 @@ public:
     PortraitLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried);
 
     MPContentView* contentView() const { return contentView_; }
+    Page& page() const { return page_; }
     MPPlayer* player() const { return player_; }
     MPBarrageView* barrageView() const { return barrageView_; }
     MPBarrageRender* renderer() const { return renderer_; }

@@ -1,5 +1,6 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVSettings.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
@@ -21,6 +22,10 @@ bool mobileAlertShowing = false;
 
 PortraitPlayback::PortraitPlayback(MPPlayer& player) : player_(player) {
     connect(&player, &MPPlayer::playerEvent, this, &PortraitPlayback::playerEvent);
+    connect(&Device::shared(), &Device::networkChanged, this, [this](NetworkKind network) {
+        if (network == NetworkKind::Mobile)
+            mobileNetworkCame();
+    });
 }
 
 void PortraitPlayback::playRoom(const RVRoomInfo& info) {
@@ -122,6 +127,11 @@ void PortraitPlayback::clear() {
 void PortraitPlayback::playerEvent(int event) {
     switch (event) {
     case MPPlayer::Prepared:
+        // With background play the lock screen tells what plays from the start, not only once in the
+        // background.
+        if (const RVRoomInfo* room = CurrentRoom::shared().info();
+            room && RVSettings::shared().isAppBackPlay())
+            room->updateAppBackgroundAudioInfo();
         return RVStatTool::trackPrepareDuration();
     case MPPlayer::FirstFrame:
         return RVStatTool::trackFirstFrameDuration();

@@ -1,5 +1,6 @@
 #include "Network/Barrage/BarrageTool.h"
 
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -618,8 +619,8 @@ void BarrageTool::handleGift(const QJsonObject& command) {
     if (!barrageDelegate_)
         return;
     QJsonObject dressed = data.safeDict();
-    const RVGlobalObject& global = RVGlobalObject::shared();
-    const bool anchorIsMan = global.roomConfig && global.roomConfig->gender == 1;
+    const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config();
+    const bool anchorIsMan = room && room->gender == 1;
     // A man in the room gets the counterpart of this one gift.
     if (data["tid"].safeInteger() == 5 && data["name"].safeString() == "女朋友" && anchorIsMan) {
         const QString picture = RVGiftModel::maleGiftPicture();

@@ -2,6 +2,7 @@
 
 #include "Platform/Device.h"
 #include "Ui/Placement.h"
+#include "Ui/Screen.h"
 
 namespace rovane {
 
@@ -93,7 +94,7 @@ void MPPlayer::stop() {
         emit playerEvent(Stopped);
 }
 
-void MPPlayer::destory() {
+void MPPlayer::shutDown() {
     if (player())
         player()->disconnect(this);
     playerView_->shutdownPlayer();
@@ -127,7 +128,8 @@ void MPPlayer::setLiveState(LiveState state) {
     endView_->raise();
 }
 
-std::unique_ptr<RVSuspendPlayer> MPPlayer::destoryBySuspend() {
+std::unique_ptr<RVSuspendPlayer> MPPlayer::handOverStream() {
+    playerView_->setAudioArea(std::nullopt);
     if (player())
         player()->disconnect(this);
     std::unique_ptr<RVSuspendPlayer> leaving(playerView_);
@@ -136,6 +138,10 @@ std::unique_ptr<RVSuspendPlayer> MPPlayer::destoryBySuspend() {
     videoLoaded_ = false;
     setNeedsLayout();
     return leaving;
+}
+
+QRect MPPlayer::screenFrame() const {
+    return {mapTo(&Screen::current(), QPoint()), size()};
 }
 
 void MPPlayer::layoutChildren() {

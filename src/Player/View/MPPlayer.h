@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/View/WebImageView.h"
+#include "Player/Model/RoomPlayer.h"
 #include "Player/View/RVSuspendPlayer.h"
 #include "Ui/Label.h"
 #include "Ui/Spinner.h"
@@ -9,7 +10,7 @@ namespace rovane {
 
 /// The portrait room's player: the stream over its cover picture, the end view with a message, and the
 /// player's events.
-class MPPlayer : public View {
+class MPPlayer : public View, public RoomPlayer {
     Q_OBJECT
 
 public:
@@ -31,7 +32,7 @@ public:
     /// With a carried stream from the mini player, which goes on playing.
     explicit MPPlayer(std::unique_ptr<RVSuspendPlayer> carried = nullptr);
 
-    bool isPlaying() const { return player() && player()->isPlaying(); }
+    bool isPlaying() const override { return player() && player()->isPlaying(); }
     bool isVideoLoaded() const { return videoLoaded_; }
     bool isLandscapeVideo() const { return landscape_; }
     MediaPlayer* player() const { return playerView_->player(); }
@@ -49,8 +50,10 @@ public:
     /// the message last shown.
     void setLiveState(LiveState state);
     /// Like `stop`, but tells nobody: the room is going away.
-    void destory();
-    std::unique_ptr<RVSuspendPlayer> destoryBySuspend();
+    void shutDown() override;
+    /// The view leaves with its whole picture: the audio mode's area belongs to this room.
+    std::unique_ptr<RVSuspendPlayer> handOverStream() override;
+    QRect screenFrame() const override;
 
 signals:
     void playerEvent(int event);

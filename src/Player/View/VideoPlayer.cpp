@@ -3,6 +3,7 @@
 #include "Chat/View/VideoInputView.h"
 #include "Platform/Device.h"
 #include "Ui/Placement.h"
+#include "Ui/Screen.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
@@ -193,7 +194,7 @@ void VideoPlayer::videoInputClickSend() {
     emit videoPlayerSendText(text, colorIndex);
 }
 
-void VideoPlayer::destroy() {
+void VideoPlayer::shutDown() {
     liveControl_->destory();
     settings_->destory();
     stop();
@@ -206,7 +207,7 @@ void VideoPlayer::stop() {
     updateTimes();
 }
 
-std::unique_ptr<RVSuspendPlayer> VideoPlayer::destoryBySuspend() {
+std::unique_ptr<RVSuspendPlayer> VideoPlayer::handOverStream() {
     clock_.stop();
     if (player())
         player()->disconnect(this);
@@ -217,6 +218,10 @@ std::unique_ptr<RVSuspendPlayer> VideoPlayer::destoryBySuspend() {
     videoLoaded_ = false;
     setNeedsLayout();
     return leaving;
+}
+
+QRect VideoPlayer::screenFrame() const {
+    return {mapTo(&Screen::current(), QPoint()), size()};
 }
 
 void VideoPlayer::updateTimes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Player/Model/RoomPlayer.h"
 #include "Player/View/ControlBars.h"
 #include "Player/View/LinePicker.h"
 #include "Player/View/PlayerSettingsPanel.h"
@@ -17,7 +18,7 @@ struct VideoPlayerConfig {
 
 /// The player view of the game room: the stream, its controls in one of three styles, the loading
 /// indicator and the load panels. What happens to the stream comes out as load types.
-class VideoPlayer : public View {
+class VideoPlayer : public View, public RoomPlayer {
     Q_OBJECT
 
 public:
@@ -47,7 +48,7 @@ public:
     MediaPlayer* player() const { return playerView_->player(); }
     VideoLoadPanel* loadPanel() const { return loadPanel_; }
 
-    bool isPlaying() const { return player() && player()->isPlaying(); }
+    bool isPlaying() const override { return player() && player()->isPlaying(); }
     bool isVideoLoaded() const { return videoLoaded_; }
     void setConfig(const VideoPlayerConfig& config);
     PlayerSettingsPanel* settingsView() const { return settings_; }
@@ -70,9 +71,10 @@ public:
     std::function<bool()> videoPlayerUserLogined;
 
     /// Stops, and ends the sleep timer too.
-    void destroy();
+    void shutDown() override;
     /// Lets go of the stream's view without stopping it, for the mini player.
-    std::unique_ptr<RVSuspendPlayer> destoryBySuspend();
+    std::unique_ptr<RVSuspendPlayer> handOverStream() override;
+    QRect screenFrame() const override;
 
 signals:
     void videoPlayerLoadType(int type);

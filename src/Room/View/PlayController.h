@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Clock.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Room/Model/RoomSession.h"
 #include "Room/View/RoomChat.h"
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomLayout.h"
@@ -12,6 +12,7 @@ namespace rovane {
 
 class GuideReadingView;
 class RVChangeRoomView;
+class RoomMoreMenu;
 struct RVSuspend;
 
 /// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
@@ -30,9 +31,10 @@ public:
     /// real room finds its pictures, fonts and layouts ready.
     static void warmUp(View& root);
 
-    const RVRoomConfig& roomConfig() const { return roomConfig_; }
+    const RVRoomConfig& roomConfig() const { return session_->config(); }
     /// Null until the room's information has come.
-    const RVRoomInfo* roomInfo() const { return roomInfo_ ? &*roomInfo_ : nullptr; }
+    const RVRoomInfo* roomInfo() const { return session_->info(); }
+    RoomSession& session() { return *session_; }
     VideoPlayer* player() const { return layout_->player(); }
     RoomPlayback& playback() { return *playback_; }
     RoomChat& chat() { return *chat_; }
@@ -60,55 +62,37 @@ protected:
     void layoutChildren() override;
 
 private:
-    /// The room's information, or what its configuration tells until that has come.
-    RVRoomInfo knownRoomInfo() const;
-    void makePlayer(std::unique_ptr<RVSuspend> carried);
+    void makePlayer(RVSuspend* carried);
     void addBottom();
+    void connectSession();
     void connectPlayer();
     void loadRoomInfo();
     void roomInfoArrived(const Json& data);
     void appDidEnterBackground();
-    void watch5Finished();
-    void failedToEnter();
-    void preloadVideoByConfig();
     void updateFollowState(bool followed);
-    void signInToChatAgain();
-    void loadFanSignStatus();
-    void setFanSigned(bool fanSigned);
     void signBtnClick();
     void fanSignIn();
-    void showLiveNotice();
     void createChangeView();
     void itemSelect(int index);
     void videoItemClick(const RVVideoInfo& video);
     void showVideoToLiveAlert();
     /// On the first room ever entered, the rank tab is pointed out.
     void showGuideReading();
-    /// The more panel shows what this viewer may use in this room.
-    void refreshMorePanel();
-    void moreItemChosen(int item);
     void changeVideoOrChatMode();
-    void showBlockUserList();
-    void needNaviToLiveInfo();
-    void mineSettingDidChange();
-    void destoryPlayerController();
 
-    RVRoomConfig roomConfig_;
-    std::optional<RVRoomInfo> roomInfo_;
-    /// Reset on a room change: late replies of the earlier room go nowhere.
-    Lifetime roomLoad_;
     Timer watch5Timer_;
     std::unique_ptr<RoomLayout> layout_;
     std::unique_ptr<RoomPlayback> playback_;
     std::unique_ptr<RoomChat> chat_;
+    /// After the chat, which it leaves as it goes.
+    std::unique_ptr<RoomSession> session_;
     RVChangeRoomView* changeRoomView_ = nullptr;
     QPointer<GuideReadingView> readingView_;
     std::unique_ptr<RoomGifts> gifts_;
+    std::unique_ptr<RoomMoreMenu> moreMenu_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;
-    bool isFanSign_ = false;
     bool barItemCanSelect_ = true;
-    bool left_ = false;
 };
 
 }  // namespace rovane

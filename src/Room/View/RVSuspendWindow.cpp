@@ -6,6 +6,7 @@
 #include "Common/Model/Router.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Platform/UserDefaults.h"
+#include "Player/Model/RoomPlayer.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
@@ -240,9 +241,21 @@ std::unique_ptr<RVSuspend> RVSuspendWindow::adoptFor(const QString& roomId) {
     const RVSuspend* floating = data();
     if (floating && floating->roomInfo.ID == roomId)
         return destroy();
-    if (floating)
-        destroyPlayerAndWindow();
+    closeUnless(roomId);
     return nullptr;
+}
+
+void RVSuspendWindow::takeOver(RoomPlayer& player, RoomHandOver handOver) {
+    auto data = std::make_unique<RVSuspend>(std::move(handOver));
+    const QRect frame = player.screenFrame();
+    data->playerView = player.handOverStream();
+    setData(std::move(data), frame);
+    show();
+}
+
+void RVSuspendWindow::closeUnless(const QString& roomId) {
+    if (const RVSuspend* floating = data(); floating && floating->roomInfo.ID != roomId)
+        destroyPlayerAndWindow();
 }
 
 void RVSuspendWindow::reopen() {

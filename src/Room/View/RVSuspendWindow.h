@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Player/View/RVSuspendPlayer.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Room/Model/MiniPlayer.h"
 #include "Ui/Animation.h"
 
 namespace rovane {
@@ -9,16 +9,10 @@ namespace rovane {
 class Button;
 class Spinner;
 
-/// What a room hands to the mini player when it is left while it plays.
-struct RVSuspend {
-    bool game = true;
-    RVRoomInfo roomInfo;
-    /// A portrait room's list and the place of the room in it, to reopen it where the viewer left.
-    std::vector<RVRoomConfig> roomConfigs;
-    int roomIndex = 0;
+/// What a room hands to the mini player when it is left while it plays: the view that plays, and what
+/// opens the room again.
+struct RVSuspend : RoomHandOver {
     std::unique_ptr<RVSuspendPlayer> playerView;
-    int line = -1;
-    int quality = -1;
 };
 
 /// The floating player: the stream of a room that was left goes on in a small view above every page,
@@ -84,7 +78,7 @@ private:
 };
 
 /// The app's one mini player, over the screen. Rooms hand their stream to it and take it back.
-class RVSuspendWindow : public QObject, public Service<RVSuspendWindow> {
+class RVSuspendWindow : public QObject, public MiniPlayer, public Service<RVSuspendWindow> {
     Q_OBJECT
 
 public:
@@ -101,6 +95,8 @@ public:
     void destroyPlayerAndWindow();
     /// For a room being entered: the floating state when it shows that room; any other room's is closed.
     std::unique_ptr<RVSuspend> adoptFor(const QString& roomId);
+    void takeOver(RoomPlayer& player, RoomHandOver handOver) override;
+    void closeUnless(const QString& roomId) override;
     RVSupendContentView* content() const { return content_; }
 
 private:

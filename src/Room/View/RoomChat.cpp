@@ -1,6 +1,6 @@
 #include "Room/View/RoomChat.h"
 
-#include "App/State/RVGlobalObject.h"
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Chat/Model/RVChatMessage.h"
@@ -12,7 +12,7 @@
 #include "Gift/Model/RVFireTool.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
-#include "Player/Model/RVCdnTool.h"
+#include "Platform/Device.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
@@ -56,24 +56,7 @@ void RoomChat::turned(bool landscape) {
 }
 
 RoomChat::~RoomChat() {
-    leave();
-}
-
-void RoomChat::prepare() {
-    BarrageTool& client = BarrageTool::shared();
-    client.reset();
-    client.setBarrageDelegate(this);
-    RVSession::shared().updateUser([](RVUser& user) { user.colorBrgInfo.crrMsgAddCnt = 0; });
-}
-
-void RoomChat::join(const RVRoomInfo& info) {
-    BarrageTool& client = BarrageTool::shared();
-    client.setBarrageDelegate(this);
-    client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, this, [this](bool) {
-        emit followStateKnown(BarrageTool::shared().identity().isFollowed);
-        RVCdnTool::shared().setCrrentGid(BarrageTool::shared().identity().userGid);
-    });
+    stopListening();
 }
 
 void RoomChat::stopListening() {
@@ -83,16 +66,6 @@ void RoomChat::stopListening() {
 
 void RoomChat::listen() {
     BarrageTool::shared().setBarrageDelegate(this);
-}
-
-void RoomChat::leave() {
-    BarrageTool& client = BarrageTool::shared();
-    if (client.barrageDelegate() != this)
-        return;
-    client.closeSocket();
-    client.reset();
-    client.setBarrageDelegate(nullptr);
-    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
 }
 
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
@@ -179,7 +152,7 @@ void RoomChat::didRecivedFirework(const QJsonObject& command) {
 }
 
 void RoomChat::didRecieveSafePayMsg(const QJsonObject&) {
-    if (const std::optional<RVRoomConfig>& room = RVGlobalObject::shared().roomConfig)
+    if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
         RVSafePayController::present(room->ID);
     emit spendingHeldBack();
 }

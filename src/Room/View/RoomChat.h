@@ -12,8 +12,8 @@ class RVBarrageView;
 class RoomPlayback;
 class VideoPlayer;
 
-/// The chat of a game room: it joins the room's chat when the room information is known, lists what
-/// is said, flies it over the video in landscape, and passes on what concerns the play and the follow.
+/// The chat of a game room, which the room session joins and leaves: it lists what is said, flies it over
+/// the video in landscape, and passes on what concerns the play and the gifts.
 class RoomChat : public QObject, public RVBarrageDelegate {
     Q_OBJECT
 
@@ -21,12 +21,6 @@ public:
     RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback);
     ~RoomChat() override;
 
-    /// Resets the chat client and becomes its receiver, for a room that is being entered.
-    void prepare();
-    /// Connects to the room's chat servers.
-    void join(const RVRoomInfo& info);
-    /// Closes the connection and stops listening, when the room is left or changed.
-    void leave();
     /// While the app is in the background the room hears nothing of its chat; the connection stays.
     void stopListening();
     void listen();
@@ -52,8 +46,6 @@ public:
     void didRecivedUpSMSResult(const QJsonObject& command) override;
 
 signals:
-    /// Whether the viewer follows the anchor, once the chat knows it.
-    void followStateKnown(bool followed);
     /// A gift's command, for its row over the chat.
     void giftGiven(const QJsonObject& command);
     /// The platform holds the viewer's spending back until a check, which `spendingChecked` answers.

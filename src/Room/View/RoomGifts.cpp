@@ -1,7 +1,7 @@
 #include "Room/View/RoomGifts.h"
 
 #include "Account/Model/AccountRoutes.h"
-#include "App/State/RVGlobalObject.h"
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
@@ -20,9 +20,9 @@ RoomGifts::RoomGifts(MPGiftView& panel, Room room) : panel_(panel), room_(room) 
     panel_.goRecharge = [this] { goRecharge(); };
 }
 
-void RoomGifts::loadGifts(const RVRoomConfig& room, Lifetime& owner) {
+void RoomGifts::loadGifts(const RVRoomConfig& room, Owner owner) {
     LiveTool::loadLiveGift(room.ID, {
-                                        .owner = &owner,
+                                        .owner = owner,
                                         .success =
                                             [this, gender = room.gender](const Json& reply) {
                                                 giftList_ = listOf<RVGiftModel>(reply["data"]);
@@ -55,11 +55,10 @@ void RoomGifts::controlGiftClick(bool portrait) {
 
 void RoomGifts::sendGiftIndex(int index, int count) {
     BarrageTool& chat = BarrageTool::shared();
-    RVGlobalObject& global = RVGlobalObject::shared();
     RVSession& session = RVSession::shared();
     if (chat.connectState() != BarrageState::SignedIn)
         return CommonFunc::showTip("尚未连接聊天服");
-    if (global.roomInfo && global.roomInfo->uid == session.user().uid)
+    if (const RVRoomInfo* room = CurrentRoom::shared().info(); room && room->uid == session.user().uid)
         return CommonFunc::showTip("不能给自己的直播间送礼");
     if (index < 0 || index >= countOf(giftList_))
         return;

@@ -24,7 +24,7 @@ public:
     explicit RoomGifts(MPGiftView& panel, Room room = Room::Game);
 
     /// The room's gifts; a room that may not light fireworks keeps the list empty, whichever came first.
-    void loadGifts(const RVRoomConfig& room, Lifetime& owner);
+    void loadGifts(const RVRoomConfig& room, Owner owner);
     void setRoomInfo(const RVRoomInfo& info);
     void controlGiftClick(bool portrait);
     void sendGiftIndex(int index, int count);

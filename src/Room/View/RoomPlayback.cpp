@@ -4,12 +4,15 @@
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Common/Model/Formats.h"
+#include "Common/Model/Notifications.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayInfoCenter.h"
 #include "Player/Model/RVPlayVideoTool.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/View/VARizoInfoController.h"
 
 #include <QScopedValueRollback>
 
@@ -35,6 +38,11 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
         RVSettings::shared().setHardDecode(hardDecode);
         play();
     });
+    connect(&Device::shared(), &Device::networkChanged, this, [this](NetworkKind network) {
+        if (network == NetworkKind::Mobile)
+            mobileNetworkCame();
+    });
+    connect(&Notifications::shared(), &Notifications::settingDidChange, this, &RoomPlayback::settingsChanged);
 }
 
 void RoomPlayback::playRoom(const RVRoomInfo& info) {
@@ -285,6 +293,51 @@ void RoomPlayback::switchTo(int quality) {
     const int cdnIndex = RVCdnTool::cdnIndexWithCdn(cdn);
     BarrageTool::shared().sendCdnCommand(cdnIndex, quality, iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
     LagReportTool::shared().currentLineIndex = static_cast<quint8>(cdnIndex);
+}
+
+void RoomPlayback::remindGuest() {
+    if (VARizoRouteTool::isTipLoginInPlayToday() || RVSession::shared().isLogin() || !liveModel_ ||
+        !liveModel_->isMultiDecode() || !isLive() || !player_.isVideoLoaded())
+        return;
+    VARizoRouteTool::markTipLoginInPlay();
+    if (liveModel_->selectedQuality != RVPlayLiveModel::kDefaultQuality)
+        selectNormalQuality();
+    emit signInWanted("已切换为【标清】画质\n登录可享受高清画质");
+}
+
+void RoomPlayback::settingsChanged() {
+    const RVPlayerSettings& settings = RVSettings::shared().playerSettings();
+    if (isLive() && liveModel_->hardDecode != settings.hardDecode) {
+        if (player_.isVideoLoaded())
+            stop();
+        play();
+    }
+    player_.setConfig({.barrageConfig = settings.barrageConfig, .hardDecode = settings.hardDecode});
+}
+
+void RoomPlayback::showLiveInfo(const RVRoomInfo& info) const {
+    RVPlayerInfo playerInfo;
+    if (const MediaPlayer* stream = player_.player()) {
+        const MediaStatistics statistics = stream->statistics();
+        playerInfo.size = stream->naturalSize();
+        playerInfo.framesShown = statistics.framesShown;
+        playerInfo.framesDropped = statistics.framesDropped;
+        if (statistics.audioSampleRate > 0)
+            playerInfo.audioCodec = QString("%1 Hz").arg(statistics.audioSampleRate);
+    }
+    RVPlayLineInfo lineInfo;
+    if (liveModel_) {
+        playerInfo.hardwareDecoding = liveModel_->hardDecode;
+        const QStringList& lines = liveModel_->cdnsConfig().lineNames;
+        lineInfo = {.lineName = lines.value(liveModel_->selectedRoute),
+                    .qualityName = liveModel_->getQualityName(),
+                    .cdn = liveModel_->cdn(),
+                    .address = liveModel_->getPlayUrl()};
+        playerInfo.remoteAddress = QUrl(lineInfo.address).host();
+    }
+    const RVPlayInfoCenter center({.roomId = info.ID, .title = info.title, .nickname = info.nickname},
+                                  playerInfo, lineInfo);
+    VARizoInfoController::present(center.content());
 }
 
 }  // namespace rovane

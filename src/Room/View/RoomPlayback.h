@@ -55,6 +55,14 @@ public:
     /// Plays on air; shows why not otherwise.
     void liveStatusDidChanged(LiveStatus status);
 
+    /// A guest who has watched a while is switched to "标清" and offered better pictures for signing in,
+    /// once a day.
+    void remindGuest();
+    /// The viewer changed the player's settings: a change of decoding restarts the live stream.
+    void settingsChanged();
+    /// The diagnostics of the play, for the room `info`.
+    void showLiveInfo(const RVRoomInfo& info) const;
+
 signals:
     /// The viewer asked for something that a guest may not have; the text says why.
     void signInWanted(const QString& reason);

@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
@@ -10,6 +11,7 @@
 #include "Common/View/WebImageView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/View/RVFollowPop.h"
 
 namespace rovane {
 namespace {
@@ -159,10 +161,30 @@ void VARizoAnchorView::subscribeBtnClicked() {
                                                 setupState(true);
                                                 BarrageTool::shared().setIsFollowed(true);
                                                 emit updateFollowState(true);
-                                                emit showLiveNotice();
+                                                offerLiveNotice();
                                             },
                                         .error = refused,
                                     });
+}
+
+void VARizoAnchorView::offerLiveNotice() {
+    RVFollowPop::show([this](bool reminded) {
+        if (!reminded)
+            return;
+        // The card goes at once; what the viewer is told waits for the platform's answer.
+        UserTool::bbNotifySwitchWithRoomid(
+            BarrageTool::shared().identity().userRoomId, true,
+            {
+                .owner = this,
+                .success =
+                    [](const Json&) {
+                        if (!DeviceTool::isAllowedNotification())
+                            return DeviceTool::showSettingNotificationAlert();
+                        CommonFunc::showHudTips("主播开播时将会给您发送通知", HudType::Success);
+                    },
+                .error = [](const Json& reply) { CommonFunc::showAlert(reply["message"].safeString()); },
+            });
+    });
 }
 
 void VARizoAnchorView::showVideos() {

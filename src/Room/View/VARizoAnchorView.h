@@ -55,7 +55,6 @@ public:
 
 signals:
     void updateFollowState(bool followed);
-    void showLiveNotice();
     void videoItemClick(const rovane::RVVideoInfo& video);
 
 protected:
@@ -63,6 +62,8 @@ protected:
 
 private:
     void showVideos();
+    /// A new follower may ask to be told when the anchor goes on air.
+    void offerLiveNotice();
 
     AnchorHeaderView* headerView_ = add<AnchorHeaderView>();
     SegmentBar* sectionHeader_ = add<SegmentBar>();

@@ -1,5 +1,6 @@
 #include "Subscribe/Model/BlackRoomTool.h"
 
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
 #include "Common/Model/CommonFunc.h"
@@ -24,9 +25,9 @@ void showUserBlockRoomAlert() {
     if (global.isReviewed())
         return;
     CommonFunc::showConfirm("感谢反馈", "是否将该直播间加入黑名单?加入黑名单,你将不再看到该直播间", &global,
-                            [&global] {
-                                if (global.roomConfig)
-                                    addRoomConfig(*global.roomConfig);
+                            [] {
+                                if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
+                                    addRoomConfig(*room);
                             });
 }
 

@@ -1,0 +1,213 @@
+#include "Room/Model/RoomSession.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/CurrentRoom.h"
+#include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Prompter.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Network/Barrage/RVSwitchRoomTool.h"
+#include "Network/LAG/LagReportTool.h"
+#include "Platform/Device.h"
+#include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RoomPlayer.h"
+#include "Room/Model/LiveTool.h"
+#include "Room/Model/RoomChatRules.h"
+#include "Room/Model/RoomFanSign.h"
+
+namespace rovane {
+
+RoomSession::RoomSession(RoomPlayer& player, MiniPlayer& miniPlayer, Rules rules)
+    : player_(player), miniPlayer_(miniPlayer), rules_(rules) {}
+
+RoomSession::~RoomSession() {
+    if (!left_)
+        close();
+}
+
+RVRoomInfo RoomSession::knownInfo() const {
+    return info_ ? *info_ : RVRoomInfo::fromRoomConfig(config_);
+}
+
+void RoomSession::enter(const RVRoomConfig& config, std::optional<RVRoomInfo> carried) {
+    load_.reset();
+    config_ = config;
+    info_.reset();
+    setFanSigned(false);
+    CurrentRoom::shared().setConfig(config);
+    RVCdnTool::shared().setCrrentVid(config.videoId);
+    miniPlayer_.closeUnless(config.ID);
+    if (carried)
+        setInfo(*carried);
+    if (!rules_.keepsChatOpen)
+        leaveChat();
+    resetChat();
+}
+
+void RoomSession::loadInfo(const QString& chatMovesFrom) {
+    if (rules_.reportsLag && !reportsLag_) {
+        LagReportTool::shared().connectToServer();
+        reportsLag_ = true;
+    }
+    if (config_.ID.isEmpty())
+        return failedToEnter();
+    // First of the room's requests: the picture of the room's own stream waits for this reply.
+    LiveTool::loadRoomInfoWithRoomId(config_.ID, {
+                                                     .owner = &load_,
+                                                     .success =
+                                                         [this, chatMovesFrom](const Json& reply) {
+                                                             const Json data = reply["data"];
+                                                             if (data["id"].safeString().isEmpty())
+                                                                 return failedToEnter();
+                                                             setInfo(RVRoomInfo::fromJson(data));
+                                                             emit infoArrived(data);
+                                                             joinChat(chatMovesFrom);
+                                                         },
+                                                     .error = [this](const Json&) { emit infoFailed(); },
+                                                     .failure = [this] { emit infoFailed(); },
+                                                 });
+    if (RVSession::shared().isLogin())
+        loadSignedInState();
+}
+
+void RoomSession::preloadInfo() {
+    CurrentRoom::shared().setInfo(knownInfo());
+}
+
+void RoomSession::failedToEnter() {
+    Prompter::shared().showAlert("进入直播间失败", {}, {"确定"}, [session = QPointer(this)](int) {
+        if (session)
+            emit session->leaveWanted();
+    });
+}
+
+void RoomSession::setInfo(const RVRoomInfo& info) {
+    info_ = info;
+    CurrentRoom::shared().setInfo(info);
+}
+
+void RoomSession::loadSignedInState() {
+    UserTool::recordWatch(config_.ID, {});
+    RVUser::userRichUpdate();
+    RoomFanSign::loadStatus(config_.ID, &load_, [this](bool signedToday) { setFanSigned(signedToday); });
+}
+
+void RoomSession::setFanSigned(bool signedToday) {
+    fanSigned_ = signedToday;
+    emit fanSignedChanged(signedToday);
+}
+
+void RoomSession::signAsFan(std::function<void(qint64 coins)> signedNow, Action signedEarlier) {
+    if (fanSigned_)
+        return CommonFunc::showAlert("已经签到过了");
+    RoomFanSign::sign(
+        config_.ID, &load_,
+        [this, signedNow = std::move(signedNow)](qint64 coins) {
+            setFanSigned(true);
+            signedNow(coins);
+        },
+        [this, signedEarlier = std::move(signedEarlier)] {
+            setFanSigned(true);
+            if (signedEarlier)
+                signedEarlier();
+        });
+}
+
+void RoomSession::forgetFanSign() {
+    setFanSigned(false);
+}
+
+void RoomSession::resetChat() {
+    BarrageTool& client = BarrageTool::shared();
+    client.reset();
+    client.setBarrageDelegate(chat_);
+    RVSession::shared().updateUser([](RVUser& user) { user.colorBrgInfo.crrMsgAddCnt = 0; });
+    emit chatReset();
+}
+
+void RoomSession::joinChat(const QString& movesFrom) {
+    BarrageTool& client = BarrageTool::shared();
+    client.setBarrageDelegate(chat_);
+    const bool open = client.connectState() != BarrageState::Closed;
+    client.loadBarrageServerInfo(*info_);
+    client.loadChatRoomInfo(info_->uid, &load_, [this](bool) {
+        const ChatIdentity& identity = BarrageTool::shared().identity();
+        emit followStateKnown(identity.isFollowed);
+        RVCdnTool::shared().setCrrentGid(identity.userGid);
+    });
+    if (!rules_.keepsChatOpen || !open)
+        return;
+    RVSwitchRoomTool::switchRoomToolSwitchRoomFrom(movesFrom, info_->ID, [this](bool) {
+        if (BarrageTool::shared().connectState() == BarrageState::Closed)
+            moveRefused();
+    });
+}
+
+void RoomSession::moveRefused() {
+    // A socket that the server would not move can send nothing more: a new one joins the room.
+    BarrageTool& client = BarrageTool::shared();
+    client.closeSocket();
+    client.connectIMServer();
+}
+
+void RoomSession::rejoinChat() {
+    if (!info_)
+        return;
+    leaveChat();
+    resetChat();
+    joinChat({});
+}
+
+void RoomSession::closeChatConnection() {
+    BarrageTool::shared().closeSocket();
+}
+
+void RoomSession::leaveChat() {
+    BarrageTool& client = BarrageTool::shared();
+    // A room opened over this one has the chat now; one in the background listens to nobody.
+    const RVBarrageDelegate* listener = client.barrageDelegate();
+    if (!chat_ || (listener && listener != chat_))
+        return;
+    client.closeSocket();
+    client.reset();
+    client.setBarrageDelegate(nullptr);
+    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
+}
+
+bool RoomSession::playsInBackground() const {
+    if (!RVSettings::shared().isAppBackPlay() || !player_.isPlaying())
+        return false;
+    if (info_)
+        info_->updateAppBackgroundAudioInfo();
+    return true;
+}
+
+void RoomSession::leave(std::optional<RoomHandOver> toMiniPlayer) {
+    if (left_)
+        return;
+    const bool handsOver = toMiniPlayer && player_.isPlaying() && !RVSettings::shared().suspendClosed();
+    if (handsOver) {
+        toMiniPlayer->roomInfo = knownInfo();
+        miniPlayer_.takeOver(player_, std::move(*toMiniPlayer));
+    } else {
+        emit streamEnding();
+        player_.shutDown();
+        Device::shared().setNowPlaying(std::nullopt);
+    }
+    close();
+}
+
+void RoomSession::close() {
+    left_ = true;
+    load_.reset();
+    leaveChat();
+    if (rules_.keepsChatOpen)
+        RVSwitchRoomTool::switchRoomToolLeaveRoom();
+    if (rules_.reportsLag)
+        LagReportTool::shared().closeSocket();
+    info_.reset();
+    CurrentRoom::shared().clear();
+}
+
+}  // namespace rovane

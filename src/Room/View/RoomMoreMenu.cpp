@@ -1,0 +1,78 @@
+#include "Room/View/RoomMoreMenu.h"
+
+#include "Account/Model/AccountRoutes.h"
+#include "Activity/Model/ActivityRoutes.h"
+#include "App/State/RVSession.h"
+#include "Chat/View/RVBlockUserViewController.h"
+#include "Chat/View/RVMoreView.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/Model/Router.h"
+#include "Mine/Model/MineRoutes.h"
+#include "Partner/Model/PartnerRoutes.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomSession.h"
+#include "Room/View/RoomGifts.h"
+#include "Room/View/RoomPlayback.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kPartnerGameId = "13";
+
+}  // namespace
+
+RoomMoreMenu::RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, const RoomPlayback& playback,
+                           RoomGifts& gifts, const RoomSession& session)
+    : panel_(panel), player_(player), playback_(playback), gifts_(gifts), session_(session) {}
+
+void RoomMoreMenu::refresh() {
+    RVStatTool::trackEvent("gamelive_keyboard_more");
+    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    if (RVSession::shared().isLogin()) {
+        panel_.setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
+        panel_.setTimeHideWithType(RVMoreView::SlotMachine, lottery.lefttime < 1);
+        panel_.setTimeRemainWithType(RVMoreView::SlotMachine, lottery.lefttime);
+    } else {
+        panel_.setTimeHideWithType(RVMoreView::SlotMachine, true);
+    }
+    const bool managesMutes = RVBlockUserViewController::viewerManages();
+    // The partner game's entry belongs to its own rooms.
+    const RVPlayLiveModel* play = playback_.liveModel();
+    panel_.setIconHidden(!play || play->gameId() != kPartnerGameId, RVMoreView::PartnerGift);
+    panel_.setIconHidden(!managesMutes, RVMoreView::MuteList);
+}
+
+void RoomMoreMenu::chosen(int item) {
+    switch (item) {
+    case RVMoreView::SlotMachine:
+        RVStatTool::trackEvent("gamelive_keyboard_tiger");
+        return Router::shared().open(pages::slotMachine);
+    case RVMoreView::TaskCentre:
+        if (!RVSession::shared().isLogin())
+            return Router::shared().open(pages::loginGate, "你还未登陆");
+        return Router::shared().open(pages::taskCentre);
+    case RVMoreView::ChatMode:
+        RVStatTool::trackEvent("live_chat_mode");
+        emit chatModeWanted();
+        return;
+    case RVMoreView::Settings:
+        return Router::shared().open(pages::settings);
+    case RVMoreView::Recharge:
+        RVStatTool::trackEvent("gamelive_recharge");
+        return gifts_.goRecharge();
+    case RVMoreView::MuteList:
+        return showBlockUserList();
+    default:
+        // The partner game's entries come with that game.
+        return Router::shared().open(pages::partnerGame);
+    }
+}
+
+void RoomMoreMenu::showBlockUserList() {
+    // Below the player, over the rest of the room's page.
+    const QWidget& room = *player_.parentWidget();
+    RVBlockUserViewController::showForViewer(session_.config().ID,
+                                             {room.width(), room.height() - player_.geometry().bottom() - 1});
+}
+
+}  // namespace rovane
