@@ -1,7 +1,8 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
+#include "Records/RVRoomConfig.h"
 #include "Room/Model/LiveTool.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Support/AppTest.h"
 #include "sandbox/DemoData.h"
 

@@ -2,6 +2,7 @@
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
+#include "Message/Model/RVPushManager.h"
 #include "Support/EndpointTest.h"
 
 namespace rovane {
@@ -194,8 +195,8 @@ TEST_F(UserToolTest, EveryFollowAndLetterOperationSendsItsRequest) {
         {"follows", [] { getUserFollow({}); }, "GET", "user/follow.listall", "sid=$sid", ""},
         {"follows by page", [] { getUserFollowWithPage(1, 10, {}); }, "GET", "user/follow.listsbypage",
          "sid=$sid&page=1&nums=10", ""},
-        {"live notice", [] { bbNotifySwitchWithRoomid("101", false, {}); }, "POST", "user/subcribe_new",
-         "sid=$sid", "from=rovane&clientId=push-client-1&roomid=101&action=0"},
+        {"live notice", [] { RVPushManager::bbNotifySwitchWithRoomid("101", false, {}); }, "POST",
+         "user/subcribe_new", "sid=$sid", "from=rovane&clientId=push-client-1&roomid=101&action=0"},
         {"watch", [] { recordWatch("101", {}); }, "GET", "user/record.watch",
          "sid=$sid&type=1&id=101&_rand=*", ""},
         {"watch records", [] { getUserRecord(false, {}); }, "GET", "user/record.watch_list",
@@ -227,7 +228,7 @@ TEST_F(UserToolTest, EveryFollowAndLetterOperationSendsItsRequest) {
         {"notices", [] { officialNoticeInfo("3", 20, 0, {}); }, "GET", "static/v2.1/news/list/3/20/0.json",
          "", ""},
         {"notice", [] { officialDetailInfo(12, {}); }, "GET", "static/v2.1/news/detail/12.json", "", ""},
-        {"push client", [] { pushSwitchWithCid("cid", {}); }, "POST", "user/push.switch", "",
+        {"push client", [] { RVPushManager::pushSwitchWithCid("cid", {}); }, "POST", "user/push.switch", "",
          "sid=$sid&from=rovane&clientId=cid"},
     });
 }
@@ -251,8 +252,8 @@ TEST_F(UserToolTest, AGuestSendsNoSidAndNoUploads) {
         {"backpack", [] { getUserProp({}); }, "POST", "user/prop.packageList", "", ""},
         {"site levels", [] { getSiteLevelList({}); }, "GET", "user/site.level", "", ""},
         {"follow by flag", [] { focusAnchor("5101", true, {}); }, "POST", "user/follow", "", "uid=5101&sid="},
-        {"live notice", [] { bbNotifySwitchWithRoomid("101", true, {}); }, "POST", "user/subcribe_new",
-         "sid=", "from=rovane&clientId=push-client-1&roomid=101&action=1"},
+        {"live notice", [] { RVPushManager::bbNotifySwitchWithRoomid("101", true, {}); }, "POST",
+         "user/subcribe_new", "sid=", "from=rovane&clientId=push-client-1&roomid=101&action=1"},
         {"anchor code", [] { loadSMSCode({}); }, "GET", "anchor/anchor.sendsms", "", ""},
     });
 }

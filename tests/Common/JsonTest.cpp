@@ -1,5 +1,5 @@
 #include "Common/Model/Formats.h"
-#include "Common/Model/Json.h"
+#include "Records/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Chat/Model/RVChatMessage.h"
 #include "Network/Barrage/RVBarrageDelegate.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 
 #include <QStringList>
 

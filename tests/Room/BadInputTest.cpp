@@ -1,8 +1,8 @@
 #include "Activity/Model/RVTaskModel.h"
 #include "Activity/Model/RVUserGuardModel.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
+#include "Records/RVUser.h"
 #include "Support/AppTest.h"
-#include "User/Model/RVUser.h"
 
 namespace rovane {
 namespace {

@@ -1,6 +1,7 @@
 #include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
+#include "Room/Model/RoomShare.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Support/AppTest.h"
 
@@ -134,7 +135,7 @@ TEST_F(RoomShareTest, EachKindHasItsTextsAndTheRoomsOwnOnesWin) {
               site + "/try/h/live-room.html?roomDomain=cat"},
              {7, defaultTitle, "我正在洛凡直播观看直播", site},
          }) {
-        const RVShareContent content = info.shareContentWithType(static_cast<RoomShareKind>(each.kind));
+        const RVShareContent content = shareContentWithType(info, static_cast<RoomShareKind>(each.kind));
         EXPECT_EQ(content.title, each.title) << each.kind;
         EXPECT_EQ(content.content, each.content) << each.kind;
         EXPECT_EQ(content.url, each.url) << each.kind;
@@ -142,13 +143,13 @@ TEST_F(RoomShareTest, EachKindHasItsTextsAndTheRoomsOwnOnesWin) {
     }
 
     info.share = {.title = "自定义标题", .content = " ", .image = "http://p/own.jpg"};
-    const RVShareContent own = info.shareContentWithType(RoomShareKind::PortraitRoom);
+    const RVShareContent own = shareContentWithType(info, RoomShareKind::PortraitRoom);
     EXPECT_EQ(own.title, "自定义标题");
     EXPECT_EQ(own.content, "老猫正在直播，快来围观");
     EXPECT_EQ(own.imageUrl, "http://p/own.jpg");
 
     QImage shot(4, 4, QImage::Format_RGB32);
-    const RVShareContent screenshot = info.shareContentWithScreenShootImage(shot);
+    const RVShareContent screenshot = shareContentWithScreenShootImage(info, shot);
     EXPECT_EQ(screenshot.shareType, RVShareContent::Kind::Image);
     EXPECT_EQ(screenshot.url, site + "/cat");
     EXPECT_EQ(screenshot.image.size(), shot.size());

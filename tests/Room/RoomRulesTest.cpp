@@ -2,10 +2,10 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Player/Model/RVPlayLiveModel.h"
+#include "Records/RVColorBrgInfo.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomLagReports.h"
 #include "Support/AppTest.h"
-#include "User/Model/RVColorBrgInfo.h"
 #include "sandbox/LagSink.h"
 
 namespace rovane {

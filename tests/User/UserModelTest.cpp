@@ -1,7 +1,8 @@
+#include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
+#include "Records/RVUser.h"
 #include "Support/AppTest.h"
-#include "User/Model/RVUser.h"
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
@@ -142,14 +143,14 @@ using WealthTest = AppTest;
 TEST_F(WealthTest, TheWealthIsFetchedOnlyForAUser) {
     launch();
     bool called = false;
-    RVUser::userRichUpdate({.owner = &RVGlobalObject::shared(), .failure = [&] { called = true; }});
+    UserTool::userRichUpdate({.owner = &RVGlobalObject::shared(), .failure = [&] { called = true; }});
     drain();
     EXPECT_FALSE(called);
     EXPECT_TRUE(server.requests("user/rich.get").empty());
 
     signIn();
     world.findAccount("demo")->gold = 12;
-    RVUser::userRichUpdate(
+    UserTool::userRichUpdate(
         {.owner = &RVGlobalObject::shared(), .success = [&](const Json&) { called = true; }});
     drain();
     EXPECT_TRUE(called);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Network/Callbacks.h"
 #include "Platform/SocialKit.h"
-#include "User/Model/RVUser.h"
+#include "Records/RVUser.h"
 
 namespace rovane {
 

@@ -96,6 +96,9 @@ void bbSetPswWithCheckKey(const QString& checkKey, const QString& password, cons
 /// Also brings the signed-in user's levels and bindings up to date.
 void getUserInfo(const Callbacks& callbacks);
 void getUserRich(const Callbacks& callbacks);
+/// Fetches the signed-in user's wealth again, into the global user. For a guest it does nothing and calls
+/// nothing.
+void userRichUpdate(const Callbacks& callbacks = {});
 void userEdit(const Parameters& fields, const Callbacks& callbacks);
 void getChangeNameChance(const Callbacks& callbacks);
 void getNameCardNum(const Callbacks& callbacks);
@@ -170,8 +173,6 @@ void unfollowUser(const QString& anchorUid, const Callbacks& callbacks);
 void focusAnchor(const QString& anchorUid, bool isfocus, const Callbacks& callbacks);
 void getUserFollow(const Callbacks& callbacks);
 void getUserFollowWithPage(int page, int nums, const Callbacks& callbacks);
-/// Switches the notice that a followed room has gone live.
-void bbNotifySwitchWithRoomid(const QString& roomId, bool action, const Callbacks& callbacks);
 void recordWatch(const QString& roomId, const Callbacks& callbacks);
 void getUserRecord(bool useCache, const Callbacks& callbacks);
 /// Drops the cached watch records, which belong to one user.
@@ -195,7 +196,6 @@ void replyLetterWithTitle(const QString& title, qint64 touid, const QString& con
 void recieveOfficalAttactmentWithIds(const QString& ids, const Callbacks& callbacks);
 void officialNoticeInfo(const QString& kind, int num, int page, const Callbacks& callbacks);
 void officialDetailInfo(qint64 noticeId, const Callbacks& callbacks);
-void pushSwitchWithCid(const QString& clientId, const Callbacks& callbacks);
 
 }  // namespace UserTool
 }  // namespace rovane

@@ -1,13 +1,12 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVDBManager.h"
-#include "Message/Model/RVPushManager.h"
 
 namespace rovane::UserTool {
 namespace {
 
-constexpr auto kProduct = "rovane";
 constexpr auto kWatchListPath = "user/record.watch_list";
 constexpr int kWatchListLength = 20;
+
 }  // namespace
 
 void followUser(const QString& anchorUid, const Callbacks& callbacks) {
@@ -34,16 +33,6 @@ void getUserFollowWithPage(int page, int nums, const Callbacks& callbacks) {
         .withSid()
         .with("page", page)
         .with("nums", nums)
-        .send(callbacks);
-}
-
-void bbNotifySwitchWithRoomid(const QString& roomId, bool action, const Callbacks& callbacks) {
-    ApiRequest::post("user/subcribe_new")
-        .withSidInPath()
-        .with("from", kProduct)
-        .with("clientId", RVPushManager::shared().clientId())
-        .with("roomid", roomId)
-        .with("action", action)
         .send(callbacks);
 }
 
@@ -129,14 +118,6 @@ void officialNoticeInfo(const QString& kind, int num, int page, const Callbacks&
 
 void officialDetailInfo(qint64 noticeId, const Callbacks& callbacks) {
     ApiRequest::get("static/v2.1/news/detail/{}.json", {noticeId}).send(callbacks);
-}
-
-void pushSwitchWithCid(const QString& clientId, const Callbacks& callbacks) {
-    ApiRequest::post("user/push.switch")
-        .withSid()
-        .with("from", kProduct)
-        .with("clientId", clientId)
-        .send(callbacks);
 }
 
 }  // namespace rovane::UserTool

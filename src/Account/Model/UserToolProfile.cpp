@@ -87,6 +87,16 @@ void getUserRich(const Callbacks& callbacks) {
     ApiRequest::get("user/rich.get").withSid().send(callbacks);
 }
 
+void userRichUpdate(const Callbacks& callbacks) {
+    RVSession& session = RVSession::shared();
+    if (!session.isLogin())
+        return;
+    getUserRich(callbacks.precededBy(&session, [&session, token = session.user().token](const Json& reply) {
+        if (session.user().token == token)
+            session.updateUser([&reply](RVUser& user) { user.rich = RVUserRich::fromJson(reply["data"]); });
+    }));
+}
+
 void userEdit(const Parameters& fields, const Callbacks& callbacks) {
     ApiRequest::post("user/user.edit").withSidInPath().with(fields).send(callbacks);
 }

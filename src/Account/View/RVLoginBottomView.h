@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Common/View/Palette.h"
+#include "Records/RVUser.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
-#include "User/Model/RVUser.h"
 
 namespace rovane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/Model/Json.h"
+#include "Records/Json.h"
 
 namespace rovane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Records/RVUser.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
-#include "User/Model/RVUser.h"
 
 namespace rovane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Scope.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Common/Model/Json.h"
 #include "Platform/ProblemReportKit.h"
+#include "Records/Json.h"
 
 namespace rovane {
 

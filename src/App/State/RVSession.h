@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Scope.h"
-#include "User/Model/RVUser.h"
+#include "Records/RVUser.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "App/State/RVSettings.h"
 
 #include "App/State/RVDBManager.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 
 namespace rovane {
 namespace {

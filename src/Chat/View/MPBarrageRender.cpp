@@ -3,9 +3,9 @@
 #include "App/State/RVAPIConfig.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/RVMessage.h"
-#include "Common/Model/Json.h"
 #include "Common/View/Palette.h"
 #include "Platform/Random.h"
+#include "Records/Json.h"
 
 #include <QPainter>
 

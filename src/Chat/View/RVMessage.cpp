@@ -2,8 +2,8 @@
 
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
-#include "Common/Model/Json.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Records/Json.h"
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {

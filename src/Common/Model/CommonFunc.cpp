@@ -1,9 +1,10 @@
 #include "Common/Model/CommonFunc.h"
 
-#include "Common/Model/Json.h"
 #include "Platform/Clock.h"
 #include "Platform/Random.h"
 #include "Platform/UserDefaults.h"
+#include "Records/Json.h"
+#include "Records/Text.h"
 
 #include <QCryptographicHash>
 #include <QUrl>
@@ -11,7 +12,7 @@
 namespace rovane::CommonFunc {
 
 bool isEmptyString(const QString& text) {
-    return text.count(' ') == text.size();
+    return isBlank(text);
 }
 
 QString MD5Hash(const QString& text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/Model/RVThemeManager.h"
+#include "Home/Model/RVThemeManager.h"
 #include "Ui/Pictures.h"
 
 namespace rovane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Chat/Model/RVNotiModel.h"
-#include "Common/Model/Json.h"
+#include "Records/Json.h"
 
 namespace rovane {
 

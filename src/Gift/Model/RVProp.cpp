@@ -1,6 +1,6 @@
 #include "Gift/Model/RVProp.h"
 
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 
 namespace rovane {
 namespace {

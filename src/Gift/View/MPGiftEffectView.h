@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Common/Model/Json.h"
 #include "Common/View/Palette.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Platform/Clock.h"
+#include "Records/Json.h"
 #include "Ui/Label.h"
 
 namespace rovane {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Gift/View/GiftPanelItems.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 
 namespace rovane {
 

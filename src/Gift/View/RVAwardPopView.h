@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/Model/Json.h"
+#include "Records/Json.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Chat/Model/RVNotiModel.h"
-#include "Common/Model/Json.h"
 #include "Platform/Clock.h"
+#include "Records/Json.h"
 #include "Ui/Animation.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"

@@ -43,7 +43,7 @@ View* screenView() {
 }
 
 void refreshWealth(std::function<void()> done) {
-    RVUser::userRichUpdate(
+    UserTool::userRichUpdate(
         {.owner = &RVGlobalObject::shared(), .success = [done = std::move(done)](const Json&) {
              if (done)
                  done();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Gift/Model/RVProp.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 

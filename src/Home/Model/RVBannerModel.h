@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 
 namespace rovane {
 

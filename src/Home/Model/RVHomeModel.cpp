@@ -1,5 +1,7 @@
 #include "Home/Model/RVHomeModel.h"
 
+#include "Subscribe/Model/BlackRoomTool.h"
+
 #include <QJsonDocument>
 
 namespace rovane {

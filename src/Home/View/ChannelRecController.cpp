@@ -7,6 +7,7 @@
 #include "Home/View/RoomListPage.h"
 #include "Platform/Random.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 #include "Ui/Trace.h"
 

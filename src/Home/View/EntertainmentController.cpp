@@ -7,6 +7,7 @@
 #include "Home/View/HomeRoomGameView.h"
 #include "Home/View/RoomListPage.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 
 namespace rovane {

@@ -1,8 +1,8 @@
 #include "Home/View/HomeController.h"
 
 #include "Common/Model/RVStatTool.h"
-#include "Common/Model/RVThemeManager.h"
 #include "Home/Model/HomeTool.h"
+#include "Home/Model/RVThemeManager.h"
 #include "Home/View/ChannelRecController.h"
 #include "Home/View/RoomListPage.h"
 

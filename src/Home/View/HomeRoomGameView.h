@@ -2,7 +2,7 @@
 
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 

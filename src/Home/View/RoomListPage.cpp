@@ -4,6 +4,7 @@
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 
 namespace rovane {

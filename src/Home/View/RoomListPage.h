@@ -3,7 +3,7 @@
 #include "Common/View/PagedLoader.h"
 #include "Common/View/RVBase2Controller.h"
 #include "Home/View/SlidingBars.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 
 namespace rovane {
 

@@ -1,6 +1,6 @@
 #include "Home/View/SlidingBars.h"
 
-#include "Common/Model/RVThemeManager.h"
+#include "Home/Model/RVThemeManager.h"
 #include "Ui/Style.h"
 
 namespace rovane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/Model/Json.h"
+#include "Network/Callbacks.h"
 #include "Platform/Scope.h"
 
 #include <QObject>
@@ -16,6 +16,11 @@ public:
     QString clientId() const { return clientId_; }
 
     static void recieveAPNSMsg(const Json& userInfo);
+
+    /// Switches the notice that a followed room has gone live, sent to this installation's push client.
+    static void bbNotifySwitchWithRoomid(const QString& roomId, bool action, const Callbacks& callbacks);
+    /// Tells the platform that the push client belongs to the signed-in user.
+    static void pushSwitchWithCid(const QString& clientId, const Callbacks& callbacks);
 
 private:
     void sendClientIdToServer();

@@ -107,7 +107,7 @@ void MineController::updateActivityBadgeNewShow() {
 }
 
 void MineController::updateUserRich() {
-    RVUser::userRichUpdate({.owner = &userRequests_, .success = [this](const Json&) { setSections(); }});
+    UserTool::userRichUpdate({.owner = &userRequests_, .success = [this](const Json&) { setSections(); }});
 }
 
 void MineController::updateMissionInfo() {

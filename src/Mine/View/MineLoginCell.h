@@ -2,9 +2,9 @@
 
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
+#include "Records/RVUser.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
-#include "User/Model/RVUser.h"
 
 namespace rovane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/Model/Router.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 
 namespace rovane {
 

@@ -3,7 +3,7 @@
 #include "Network/Barrage/ChatFrame.h"
 #include "Network/Barrage/RVBarrageDelegate.h"
 #include "Platform/Clock.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 
 class QTcpSocket;
 

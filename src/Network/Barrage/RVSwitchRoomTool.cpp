@@ -1,7 +1,7 @@
 #include "Network/Barrage/RVSwitchRoomTool.h"
 
-#include "Common/Model/Json.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Records/Json.h"
 
 namespace rovane {
 

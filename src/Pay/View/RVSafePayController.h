@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Common/Model/Json.h"
 #include "Common/View/CodeButton.h"
+#include "Records/Json.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"

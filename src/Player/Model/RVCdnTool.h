@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Common/Model/Json.h"
 #include "Network/Callbacks.h"
 #include "Platform/Scope.h"
-#include "Player/Model/RVCdnsConfig.h"
+#include "Records/Json.h"
+#include "Records/RVCdnsConfig.h"
 
 namespace rovane {
 

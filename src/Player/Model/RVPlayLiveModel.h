@@ -2,7 +2,7 @@
 
 #include "Network/LAG/RVLagTimeModel.h"
 #include "Player/Model/RVVideoInfo.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 
 #include <optional>
 

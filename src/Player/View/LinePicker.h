@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Player/Model/RVCdnsConfig.h"
 #include "Player/View/SlidingPanel.h"
+#include "Records/RVCdnsConfig.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/ScrollView.h"

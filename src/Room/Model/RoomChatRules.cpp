@@ -1,6 +1,7 @@
 #include "Room/Model/RoomChatRules.h"
 
 #include "Account/Model/AccountRoutes.h"
+#include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
@@ -8,7 +9,7 @@
 #include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
 #include "Network/Barrage/BarrageTool.h"
-#include "User/Model/RVColorBrgInfo.h"
+#include "Records/RVColorBrgInfo.h"
 
 namespace rovane {
 namespace {
@@ -59,7 +60,7 @@ bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
 }
 
 void RoomChatRules::fireworkAnswered(const Json& answer) {
-    RVUser::userRichUpdate();
+    UserTool::userRichUpdate();
     if (answer["code"].safeInt() != 0)
         return CommonFunc::showAlert("提示", answer["debug"].safeString());
     RVSession& session = RVSession::shared();

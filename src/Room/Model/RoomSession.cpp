@@ -89,7 +89,7 @@ void RoomSession::setInfo(const RVRoomInfo& info) {
 
 void RoomSession::loadSignedInState() {
     UserTool::recordWatch(config_.ID, {});
-    RVUser::userRichUpdate();
+    UserTool::userRichUpdate();
     RoomFanSign::loadStatus(config_.ID, &load_, [this](bool signedToday) { setFanSigned(signedToday); });
 }
 

@@ -5,6 +5,7 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/SegmentedControl.h"

@@ -2,7 +2,7 @@
 
 #include "Common/View/MaskPopup.h"
 #include "Common/View/PagedLoader.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 #include "Subscribe/Model/WatchHistory.h"
 
 namespace rovane {

@@ -1,6 +1,7 @@
 #include "Room/View/RoomGifts.h"
 
 #include "Account/Model/AccountRoutes.h"
+#include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
@@ -88,7 +89,7 @@ bool RoomGifts::send(const KeptGift& kept) {
 }
 
 void RoomGifts::giftHeldBack() {
-    RVUser::userRichUpdate();
+    UserTool::userRichUpdate();
 }
 
 void RoomGifts::giftEchoed(const QJsonObject& command) {

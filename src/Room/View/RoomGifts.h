@@ -3,7 +3,7 @@
 #include "Gift/Model/RVFireTool.h"
 #include "Gift/Model/RVGiftModel.h"
 #include "Platform/Owner.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 
 #include <QObject>
 

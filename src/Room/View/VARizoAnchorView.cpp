@@ -9,6 +9,7 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
+#include "Message/Model/RVPushManager.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/View/RVFollowPop.h"
@@ -172,7 +173,7 @@ void VARizoAnchorView::offerLiveNotice() {
         if (!reminded)
             return;
         // The card goes at once; what the viewer is told waits for the platform's answer.
-        UserTool::bbNotifySwitchWithRoomid(
+        RVPushManager::bbNotifySwitchWithRoomid(
             BarrageTool::shared().identity().userRoomId, true,
             {
                 .owner = this,

@@ -2,7 +2,7 @@
 
 #include "Common/View/PagedLoader.h"
 #include "Player/Model/RVVideoInfo.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/SegmentBar.h"

@@ -32,3 +32,11 @@ void showUserBlockRoomAlert() {
 }
 
 }  // namespace rovane::BlackRoomTool
+
+namespace rovane {
+
+bool isHiddenFromLists(const QString& roomId) {
+    return !RVGlobalObject::shared().isReviewed() && BlackRoomTool::hasRoomID(roomId);
+}
+
+}  // namespace rovane

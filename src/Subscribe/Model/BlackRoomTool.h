@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 
 /// The rooms that the viewer does not want to see in lists. The list never leaves the device.
 namespace rovane::BlackRoomTool {
@@ -13,3 +13,18 @@ bool hasRoomID(const QString& roomId);
 void showUserBlockRoomAlert();
 
 }  // namespace rovane::BlackRoomTool
+
+namespace rovane {
+
+/// Whether lists leave the room out: it is on the blacklist, and this version is not under review.
+bool isHiddenFromLists(const QString& roomId);
+
+/// The rooms of a reply's array, without those that are hidden from lists.
+template <std::derived_from<RVRoomConfig> Item = RVRoomItem>
+std::vector<Item> roomListOf(const Json& array) {
+    std::vector<Item> rooms = listOf<Item>(array);
+    std::erase_if(rooms, [](const Item& room) { return isHiddenFromLists(room.ID); });
+    return rooms;
+}
+
+}  // namespace rovane

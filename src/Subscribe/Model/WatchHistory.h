@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Network/Callbacks.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 
 namespace rovane {
 

@@ -2,7 +2,7 @@
 
 #include "Common/View/RVBase2Controller.h"
 #include "Common/View/RVBaseTableView.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 
 namespace rovane {
 

@@ -9,8 +9,10 @@
 #include "Common/View/Palette.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
+#include "Message/Model/RVPushManager.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
 
 namespace rovane {
@@ -156,27 +158,27 @@ void SubscribeNoteController::switchReminder(SubscribeNoteModel& model) {
             tableView_->refillCells();
         }
     };
-    UserTool::bbNotifySwitchWithRoomid(model.getPlayRoomID(), model.isNotified(),
-                                       {
-                                           .owner = &changes_,
-                                           .success =
-                                               [this, uid = model.uid](const Json&) {
-                                                   const SubscribeNoteModel* current = modelOf(uid);
-                                                   if (current)
-                                                       CommonFunc::showTip(
-                                                           current->isNotified() ? "已开启" : "已关闭", this);
-                                               },
-                                           .error =
-                                               [this, putBack](const Json& reply) {
-                                                   putBack();
-                                                   CommonFunc::showTip(reply["message"].safeString(), this);
-                                               },
-                                           .failure =
-                                               [this, putBack] {
-                                                   putBack();
-                                                   CommonFunc::showTip(kNoNetwork, this);
-                                               },
-                                       });
+    RVPushManager::bbNotifySwitchWithRoomid(
+        model.getPlayRoomID(), model.isNotified(),
+        {
+            .owner = &changes_,
+            .success =
+                [this, uid = model.uid](const Json&) {
+                    const SubscribeNoteModel* current = modelOf(uid);
+                    if (current)
+                        CommonFunc::showTip(current->isNotified() ? "已开启" : "已关闭", this);
+                },
+            .error =
+                [this, putBack](const Json& reply) {
+                    putBack();
+                    CommonFunc::showTip(reply["message"].safeString(), this);
+                },
+            .failure =
+                [this, putBack] {
+                    putBack();
+                    CommonFunc::showTip(kNoNetwork, this);
+                },
+        });
 }
 
 void SubscribeNoteController::setFollowing(SubscribeNoteModel& model, bool following) {

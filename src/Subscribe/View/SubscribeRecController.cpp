@@ -9,6 +9,7 @@
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"

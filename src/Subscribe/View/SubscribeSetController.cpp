@@ -2,10 +2,11 @@
 
 #include "Account/Model/UserTool.h"
 #include "Common/Model/RVStatTool.h"
-#include "Common/Model/RVThemeManager.h"
 #include "Common/View/RVRefreshHeader.h"
+#include "Home/Model/RVThemeManager.h"
 #include "Home/View/HomeRoomGameView.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Subscribe/Model/BlackRoomTool.h"
 
 namespace rovane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/View/RVBaseTableView.h"
-#include "Room/Model/RVRoomConfig.h"
+#include "Records/RVRoomConfig.h"
 #include "Ui/Pager.h"
 #include "Ui/SegmentBar.h"
 

@@ -6,13 +6,6 @@
 
 namespace rovane {
 
-/// A room's or a page's own share texts, which replace the built-in ones.
-struct ShareData {
-    QString title;
-    QString content;
-    QString image;
-};
-
 struct RVShareContent {
     enum class Kind { LinkCard = 0, Image = 1, AnimatedImage = 2 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 

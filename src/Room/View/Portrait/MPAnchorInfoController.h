@@ -2,7 +2,7 @@
 
 #include "Activity/Model/RVUserGuardModel.h"
 #include "Common/View/Palette.h"
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"

@@ -1,4 +1,4 @@
-#include "Common/Model/Json.h"
+#include "Records/Json.h"
 
 #include <QJsonDocument>
 #include <QLocale>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Room/Model/RVRoomConfig.h"
-#include "Web/Model/RVShareContent.h"
+#include "Records/RVRoomConfig.h"
 
 namespace rovane {
 
@@ -45,12 +44,11 @@ struct RVRoomFlashvars {
     static RVRoomFlashvars fromJson(const Json& json);
 };
 
-enum class RoomShareKind {
-    GameRoom = 1,
-    PortraitRoom = 2,
-    StartOfBroadcast = 3,
-    TryLive = 4,
-    TryLiveAnchor = 5
+/// A room's or a page's own share texts, which replace the built-in ones.
+struct ShareData {
+    QString title;
+    QString content;
+    QString image;
 };
 
 /// The open room, as the room-information reply describes it.
@@ -88,8 +86,6 @@ struct RVRoomInfo {
     static RVRoomInfo fromRoomConfig(const RVRoomConfig& config);
     RVRoomConfig toRoomConfig() const;
 
-    RVShareContent shareContentWithType(RoomShareKind kind) const;
-    RVShareContent shareContentWithScreenShootImage(const QImage& image) const;
     /// Tells the system what is playing.
     void updateAppBackgroundAudioInfo() const;
 };

@@ -1,8 +1,4 @@
-#include "Room/Model/RVRoomConfig.h"
-
-#include "App/State/RVGlobalObject.h"
-#include "Common/Model/CommonFunc.h"
-#include "Subscribe/Model/BlackRoomTool.h"
+#include "Records/RVRoomConfig.h"
 
 namespace rovane {
 
@@ -48,15 +44,11 @@ RVRoomItem RVRoomItem::fromJson(const Json& json) {
     item.follows = json["follows"].safeString();
     item.highlight = json["highlight"].safeInt();
     item.location = json["location"].safeString();
-    if (CommonFunc::isEmptyString(item.location))
+    if (isBlank(item.location))
         item.location = "火星";
-    if (item.ID.isEmpty() && !CommonFunc::isEmptyString(item.roomId))
+    if (item.ID.isEmpty() && !isBlank(item.roomId))
         item.ID = item.roomId;
     return item;
-}
-
-bool isHiddenFromLists(const QString& roomId) {
-    return !RVGlobalObject::shared().isReviewed() && BlackRoomTool::hasRoomID(roomId);
 }
 
 }  // namespace rovane

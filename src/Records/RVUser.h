@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Network/Callbacks.h"
-#include "User/Model/RVColorBrgInfo.h"
+#include "Records/RVColorBrgInfo.h"
 
 namespace rovane {
 
@@ -110,9 +109,6 @@ struct RVUser {
     QString avatarIcon() const { return avatar + "-big"; }
     QString avatarCover() const { return avatar + "-sbig"; }
     void setApplyStauts(int applyStatus);
-
-    /// Fetches the signed-in user's wealth again. For a guest it does nothing and calls nothing.
-    static void userRichUpdate(const Callbacks& callbacks = {});
 };
 
 }  // namespace rovane

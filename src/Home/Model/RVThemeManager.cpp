@@ -1,4 +1,4 @@
-#include "Common/Model/RVThemeManager.h"
+#include "Home/Model/RVThemeManager.h"
 
 #include "Account/Model/UserTool.h"
 #include "App/State/RVDBManager.h"

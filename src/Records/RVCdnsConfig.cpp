@@ -1,4 +1,4 @@
-#include "Player/Model/RVCdnsConfig.h"
+#include "Records/RVCdnsConfig.h"
 
 namespace rovane {
 namespace {

@@ -1,4 +1,4 @@
-#include "User/Model/RVColorBrgInfo.h"
+#include "Records/RVColorBrgInfo.h"
 
 namespace rovane {
 namespace {

@@ -1,5 +1,5 @@
-#include "Common/Model/RVThemeManager.h"
 #include "Common/Model/ZipArchive.h"
+#include "Home/Model/RVThemeManager.h"
 #include "Support/AppTest.h"
 
 #include <QDirIterator>

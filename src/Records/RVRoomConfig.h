@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Player/Model/RVCdnsConfig.h"
+#include "Records/RVCdnsConfig.h"
+#include "Records/Text.h"
 
 namespace rovane {
 
@@ -55,17 +56,6 @@ struct RVRoomItem : RVRoomConfig {
 /// Equal items are rooms of one anchor, so the anchor decides the hash.
 inline size_t qHash(const RVRoomItem& item, size_t seed = 0) {
     return qHash(item.uid, seed);
-}
-
-/// Whether lists leave the room out: it is on the blacklist, and this version is not under review.
-bool isHiddenFromLists(const QString& roomId);
-
-/// The rooms of a reply's array, without those that are hidden from lists.
-template <std::derived_from<RVRoomConfig> Item = RVRoomItem>
-std::vector<Item> roomListOf(const Json& array) {
-    std::vector<Item> rooms = listOf<Item>(array);
-    std::erase_if(rooms, [](const Item& room) { return isHiddenFromLists(room.ID); });
-    return rooms;
 }
 
 }  // namespace rovane

@@ -1,8 +1,7 @@
-#include "Room/Model/RVRoomInfo.h"
+#include "Records/RVRoomInfo.h"
 
-#include "App/State/RVAPIConfig.h"
-#include "Common/Model/CommonFunc.h"
 #include "Platform/Device.h"
+#include "Records/Text.h"
 
 namespace rovane {
 namespace {
@@ -26,10 +25,6 @@ RVAnchorLevel anchorLevelOf(const Json& json) {
         .nextLevelFight = json["nextLevelFight"].safeInteger(),
         .name = json["name"].safeInt(),
     };
-}
-
-QString textOr(const QString& text, const QString& fallback) {
-    return CommonFunc::isEmptyString(text) ? fallback : text;
 }
 
 }  // namespace
@@ -108,40 +103,6 @@ RVRoomConfig RVRoomInfo::toRoomConfig() const {
             .status = status,
             .videoId = videoId,
             .verscr = verscr};
-}
-
-RVShareContent RVRoomInfo::shareContentWithType(RoomShareKind kind) const {
-    const QString site = RVAPIConfig::shared().baseUrl();
-    RVShareContent content;
-    switch (kind) {
-    case RoomShareKind::PortraitRoom:
-        content.title = "丑的人都在睡觉，只有美的在看直播";
-        [[fallthrough]];
-    case RoomShareKind::GameRoom:
-        content.content = nickname + "正在直播，快来围观";
-        content.url = site + '/' + code;
-        break;
-    case RoomShareKind::StartOfBroadcast:
-    case RoomShareKind::TryLive:
-    case RoomShareKind::TryLiveAnchor:
-        content.title = "我在#洛凡直播#开始直播了，赶快戳进来";
-        content.content = nickname + "正在直播，快来围观吧";
-        content.url = site +
-                      (kind == RoomShareKind::StartOfBroadcast ? "/" : "/try/h/live-room.html?roomDomain=") +
-                      code;
-        break;
-    }
-    content.title = textOr(share.title, content.title);
-    content.content = textOr(share.content, content.content);
-    content.imageUrl = textOr(share.image, spic);
-    return content;
-}
-
-RVShareContent RVRoomInfo::shareContentWithScreenShootImage(const QImage& image) const {
-    RVShareContent content = shareContentWithType(RoomShareKind::GameRoom);
-    content.shareType = RVShareContent::Kind::Image;
-    content.image = image;
-    return content;
 }
 
 void RVRoomInfo::updateAppBackgroundAudioInfo() const {

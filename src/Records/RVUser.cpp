@@ -1,7 +1,4 @@
-#include "User/Model/RVUser.h"
-
-#include "Account/Model/UserTool.h"
-#include "App/State/RVSession.h"
+#include "Records/RVUser.h"
 
 namespace rovane {
 namespace {
@@ -141,17 +138,6 @@ QJsonObject RVUser::toJson() const {
 void RVUser::setApplyStauts(int applyStatus) {
     applyStauts = applyStatus;
     applyLevel = applyStatus == 1 || applyStatus == 3 ? 2 : 1;
-}
-
-void RVUser::userRichUpdate(const Callbacks& callbacks) {
-    RVSession& session = RVSession::shared();
-    if (!session.isLogin())
-        return;
-    UserTool::getUserRich(callbacks.precededBy(&session, [&session,
-                                                          token = session.user().token](const Json& reply) {
-        if (session.user().token == token)
-            session.updateUser([&reply](RVUser& user) { user.rich = RVUserRich::fromJson(reply["data"]); });
-    }));
 }
 
 }  // namespace rovane
