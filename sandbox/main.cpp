@@ -10,6 +10,8 @@
 #include <QSaveFile>
 
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -28,6 +30,25 @@ bool writeConfiguration(const QString& path, const QJsonObject& settings) {
            file.commit();
 }
 
+/// Makes the streams side by side, since one ffmpeg keeps only a few cores busy. Says which failed.
+bool makeStreams(sandbox::Sandbox& sandbox, const QStringList& paths) {
+    std::mutex mutex;
+    QStringList failed;
+    {
+        std::vector<std::jthread> makers;
+        for (const QString& path : paths)
+            makers.emplace_back([&sandbox, &mutex, &failed, path] {
+                if (!sandbox::makeStream(sandbox, path)) {
+                    const std::lock_guard lock(mutex);
+                    failed += path;
+                }
+            });
+    }
+    for (const QString& path : failed)
+        fail("cannot make the stream " + path);
+    return failed.isEmpty();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -44,6 +65,10 @@ int main(int argc, char* argv[]) {
         {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
         {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
          "SEED"},
+        {"make-streams",
+         "Makes the streams at these paths, such as /live/100_live_high.flv,/hls/100_live_high/index.m3u8,"
+         "/video/100_1.mp4, and quits. Streams are kept in the folder for temporary files.",
+         "PATHS"},
     });
     // Read before the application starts, so that a mistake is the only thing said.
     if (!parser.parse(QStringList(argv, argv + argc)))
@@ -63,6 +88,8 @@ int main(int argc, char* argv[]) {
     sandbox::Sandbox sandbox;
     sandbox.announce = print;
     sandbox::addRoomsUpTo(sandbox.world, parser.value("rooms").toInt());
+    if (parser.isSet("make-streams"))
+        return sandbox.start(0) && makeStreams(sandbox, parser.value("make-streams").split(',')) ? 0 : 1;
     if (!sandbox.start(port))
         return fail(QString("port %1 is in use").arg(port));
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());

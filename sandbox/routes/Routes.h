@@ -16,6 +16,10 @@ void addStreamRoutes(Sandbox& sandbox);
 
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.
 void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond);
+/// Makes the stream at that path now, as "/live/100_live_high.flv", "/hls/100_live_high/index.m3u8" or
+/// "/video/100_1.mp4" name it, so that no player waits for it later. False when the path names none or
+/// making it failed. The sandbox must have started.
+bool makeStream(Sandbox& sandbox, const QString& path);
 /// The quality slot that live rooms offer first, from 0 (the best) to 3.
 void setFirstQuality(Sandbox& sandbox, int slot);
 

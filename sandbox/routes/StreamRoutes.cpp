@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <regex>
 #include <thread>
 
 namespace sandbox {
@@ -33,6 +34,11 @@ constexpr std::array kQualities{
 constexpr int kUnavailable = 503;
 /// How finely a paced stream waits for its next tag.
 constexpr milliseconds kPacing{20};
+/// The paths that the players ask for: a room, its quality, and for a recording its number and container.
+constexpr const char* kLiveFlvPath = R"(/live/(\d+)_live(_[a-z]+)?\.flv)";
+constexpr const char* kLivePlaylistPath = R"(/hls/(\d+)_live(_[a-z]+)?/index\.m3u8)";
+constexpr const char* kSegmentPath = R"(/hls/(\d+)_live(_[a-z]+)?/(\d+)\.ts)";
+constexpr const char* kRecordingPath = R"(/video/(\d+)_(\d+)\.(mp4|flv))";
 
 QString signingKey(const QString& cdn) {
     return QString("rovane-line-%1").arg(cdn);
@@ -66,6 +72,18 @@ std::optional<StreamLook> lookOf(const StreamState& state, const std::string& ro
     const QSize size = found->second.portrait ? quality->size.transposed() : quality->size;
     return StreamLook{
         .room = found->second.title, .quality = quality->name, .size = size, .kilobits = quality->kilobits};
+}
+
+/// A recording of a room is the room's picture at the high quality, marked with the recording's number.
+std::optional<StreamLook> recordingLook(const StreamState& state, const std::string& room,
+                                        const std::string& number, const QString& container) {
+    std::optional<StreamLook> look = lookOf(state, room, "_high");
+    if (look) {
+        look->room += QString(" · 录像 %1").arg(QString::fromStdString(number));
+        look->quality = "回放";
+        look->audioCodec = container == "flv" ? "libmp3lame" : "aac";
+    }
+    return look;
 }
 
 /// A stream address carries `t` and `sign`: the MD5 of the CDN's key, the address's path and `t`.
@@ -169,13 +187,10 @@ void serveRecording(StreamState& state, const Server& server, const httplib::Req
                     httplib::Response& out) {
     if (server.cutsStream())
         return refuse(out, kUnavailable);
-    std::optional<StreamLook> look = lookOf(state, in.matches[1], "_high");
+    const QString container = QString::fromStdString(in.matches[3]);
+    const std::optional<StreamLook> look = recordingLook(state, in.matches[1], in.matches[2], container);
     if (!look)
         return refuse(out, 404);
-    const QString container = QString::fromStdString(in.matches[3]);
-    look->room += QString(" · 录像 %1").arg(QString::fromStdString(in.matches[2]));
-    look->quality = "回放";
-    look->audioCodec = container == "flv" ? "libmp3lame" : "aac";
     const QByteArray bytes = state.maker.bytesOf(state.maker.recording(*look, container));
     if (bytes.isEmpty())
         return refuse(out, 500);
@@ -207,6 +222,26 @@ QJsonObject cdnsOf(const Room& room, int firstQuality) {
 
 }  // namespace
 
+bool makeStream(Sandbox& sandbox, const QString& path) {
+    auto& state = sandbox.part<StreamState>();
+    const std::string text = path.toStdString();
+    std::smatch matches;
+    if (std::regex_match(text, matches, std::regex(kLiveFlvPath))) {
+        const std::optional<StreamLook> look = lookOf(state, matches[1], matches[2]);
+        return look && !state.maker.liveLoop(*look).isEmpty();
+    }
+    if (std::regex_match(text, matches, std::regex(kLivePlaylistPath))) {
+        const std::optional<StreamLook> look = lookOf(state, matches[1], matches[2]);
+        return look && !state.maker.liveSegments(*look).isEmpty();
+    }
+    if (std::regex_match(text, matches, std::regex(kRecordingPath))) {
+        const QString container = QString::fromStdString(matches[3]);
+        const std::optional<StreamLook> look = recordingLook(state, matches[1], matches[2], container);
+        return look && !state.maker.recording(*look, container).isEmpty();
+    }
+    return false;
+}
+
 void setFirstQuality(Sandbox& sandbox, int slot) {
     sandbox.part<StreamState>().firstQuality = std::clamp(slot, 0, int(kQualities.size()) - 1);
 }
@@ -216,22 +251,18 @@ void addStreamRoutes(Sandbox& sandbox) {
     for (const Room& room : sandbox.world.rooms)
         state.rooms[room.id] = {.title = room.title, .portrait = room.portrait};
     Server& server = sandbox.server;
-    server.stream(R"(/live/(\d+)_live(_[a-z]+)?\.flv)",
-                  [&state, &server](const httplib::Request& in, httplib::Response& out) {
-                      serveLiveFlv(state, server, in, out);
-                  });
-    server.stream(R"(/hls/(\d+)_live(_[a-z]+)?/index\.m3u8)",
-                  [&state, &server](const httplib::Request& in, httplib::Response& out) {
-                      serveLivePlaylist(state, server, in, out);
-                  });
-    server.stream(R"(/hls/(\d+)_live(_[a-z]+)?/(\d+)\.ts)",
-                  [&state, &server](const httplib::Request& in, httplib::Response& out) {
-                      serveSegment(state, server, in, out);
-                  });
-    server.stream(R"(/video/(\d+)_(\d+)\.(mp4|flv))",
-                  [&state, &server](const httplib::Request& in, httplib::Response& out) {
-                      serveRecording(state, server, in, out);
-                  });
+    server.stream(kLiveFlvPath, [&state, &server](const httplib::Request& in, httplib::Response& out) {
+        serveLiveFlv(state, server, in, out);
+    });
+    server.stream(kLivePlaylistPath, [&state, &server](const httplib::Request& in, httplib::Response& out) {
+        serveLivePlaylist(state, server, in, out);
+    });
+    server.stream(kSegmentPath, [&state, &server](const httplib::Request& in, httplib::Response& out) {
+        serveSegment(state, server, in, out);
+    });
+    server.stream(kRecordingPath, [&state, &server](const httplib::Request& in, httplib::Response& out) {
+        serveRecording(state, server, in, out);
+    });
 
     const QString base = sandbox.world.baseUrl;
     sandbox.clientSettings["streamBaseUrl"] = base;

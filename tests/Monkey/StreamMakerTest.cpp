@@ -1,5 +1,6 @@
 #include "Support/AppTest.h"
 #include "sandbox/Streams.h"
+#include "sandbox/routes/Routes.h"
 
 #include <QDir>
 
@@ -31,6 +32,20 @@ TEST_F(StreamMakerTest, AStreamThatIsMadeAlreadyIsNotHeldUpByOneBeingMade) {
     EXPECT_EQ(maker.liveLoop(made), madePath);
     EXPECT_TRUE(!stillMaking || !isReady(making)) << "the stream that was made waited for the other";
     EXPECT_FALSE(making.get().isEmpty());
+}
+
+TEST_F(StreamMakerTest, StreamsAreMadeAheadByThePathsThatPlayersAskFor) {
+    const struct {
+        const char* path;
+        bool made;
+    } cases[] = {
+        {"/live/100_live_high.flv", true},  {"/hls/100_live_normal/index.m3u8", true},
+        {"/video/100_2.flv", true},         {"/live/999_live_high.flv", false},
+        {"/live/100_live_best.flv", false}, {"/hls/100_live_high/3.ts", false},
+        {"/video/100_1.avi", false},
+    };
+    for (const auto& [path, made] : cases)
+        EXPECT_EQ(sandbox::makeStream(sandbox, path), made) << path;
 }
 
 }  // namespace
