@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kDimmedOpacity = 0.5;
 constexpr double kTitleHeightPerPoint = 1.3;
-constexpr QColor kDisabledPrimaryFill{178, 220, 243};
 
 }  // namespace
 
@@ -36,8 +35,8 @@ void Button::primaryStyle() {
     setTitleColor(Qt::white);
     setFill(Colors::accent);
     setFill(Colors::accentPressed, Pressed);
-    setFill(kDisabledPrimaryFill, Disabled);
-    setCornerRadius(5);
+    setFill(Colors::disabledAccent, Disabled);
+    setCornerRadius(Metrics::cornerRadius);
 }
 
 void Button::onClick(Action action) {

@@ -6,7 +6,7 @@ SegmentedControl::SegmentedControl(const QStringList& titles) : View(Colors::pre
     setCornerRadius(7);
     for (int index = 0; index < titles.size(); ++index) {
         auto* segment = segments_.emplace_back(add<Button>(titles[index], 13, Colors::detailText));
-        segment->setCornerRadius(5);
+        segment->setCornerRadius(Metrics::cornerRadius);
         segment->setFill(Colors::accent, Button::Selected);
         segment->setTitleColor(Qt::white, Button::Selected);
         segment->onClick([this, index] {

@@ -28,7 +28,7 @@ void StatusBar::setBarStyle(StatusBarStyle style) {
 }
 
 void StatusBar::paint(QPainter& painter) {
-    const QColor ink = style_ == StatusBarStyle::Light ? QColor(Qt::white) : Colors::text;
+    const QColor ink = style_ == StatusBarStyle::Light ? Colors::textOnDark : Colors::text;
     painter.setPen(ink);
     painter.setFont(Fonts::bold(12));
     painter.drawText(rect(), Qt::AlignCenter, Clock::now().toString("HH:mm"));

@@ -16,6 +16,21 @@ inline constexpr QColor separator{237, 237, 237};
 inline constexpr QColor pageBackground{247, 247, 249};
 inline constexpr QColor pressedRow{240, 241, 244};
 inline constexpr QColor warning{245, 83, 83};
+/// A switch that is off, and the main action's button while it may not be pressed.
+inline constexpr QColor offTrack{222, 224, 229};
+inline constexpr QColor disabledAccent{178, 220, 243};
+/// Rows, cards and sheets.
+inline constexpr QColor surface{255, 255, 255};
+/// Text and lines over the video or another dark ground.
+inline constexpr QColor textOnDark{255, 255, 255};
+/// The desktop window around the phone's screen, and its menu bar.
+inline constexpr QColor deviceFrame{20, 22, 26, 235};
+inline constexpr QColor deviceMenuBar{34, 37, 43};
+
+inline QColor withAlpha(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
 
 constexpr QColor black(double opacity) {
     return {0, 0, 0, static_cast<int>(opacity * 255)};
@@ -33,6 +48,8 @@ inline constexpr int statusBarHeight = 20;
 /// With the status bar.
 inline constexpr int navigationBarHeight = 64;
 inline constexpr int tabBarHeight = 49;
+/// Of buttons, text fields and small cards.
+inline constexpr int cornerRadius = 5;
 }  // namespace Metrics
 
 /// Sizes are in points of the phone's screen.

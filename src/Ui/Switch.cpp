@@ -5,7 +5,6 @@
 namespace rovane {
 namespace {
 
-constexpr QColor kOffTrack{222, 224, 229};
 constexpr double kKnobInset = 2;
 
 }  // namespace
@@ -38,7 +37,7 @@ void Switch::paint(QPainter& painter) {
     const double radius = track.height() / 2;
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kOffTrack);
+    painter.setBrush(Colors::offTrack);
     painter.drawRoundedRect(track, radius, radius);
     painter.setOpacity(knobPosition_);
     painter.setBrush(Colors::accent);

@@ -23,7 +23,7 @@ QTextCharFormat formatOf(const TextRun& run, const QFont& baseFont) {
         return format;
     }
     const double width = run.image.deviceIndependentSize().width() + 2 * kImageMargin;
-    format.setForeground(QColor(Qt::transparent));
+    format.setForeground(Qt::transparent);
     format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
     format.setFontLetterSpacing(width - QFontMetricsF(baseFont).horizontalAdvance(kImageMark));
     return format;

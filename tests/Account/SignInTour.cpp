@@ -1,3 +1,4 @@
+#include "Account/Model/AccountRoutes.h"
 #include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVLoginViewController.h"
 #include "App/State/RVSession.h"
@@ -6,6 +7,7 @@
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
 #include "Ui/TextField.h"
+#include "User/Model/UserRoutes.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -35,7 +37,7 @@ protected:
     /// From the sign-in page, through the account and its picture code, to the ways of recovering it.
     void recoverDemoPassword() {
         launch();
-        Router::shared().open(Destination::SignIn);
+        Router::shared().open(pages::signIn);
         settle();
         tap("忘记密码");
         fill("请输入您的帐号/手机/邮箱", "demo");
@@ -96,7 +98,7 @@ class ChosenPicture : public ImagePicker {
 
 TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
     launch();
-    Router::shared().showLoginGate("请先登录");
+    Router::shared().open(pages::loginGate, "请先登录");
     settle();
     capture("signin-gate");
     tap("注  册");
@@ -140,7 +142,7 @@ TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
 
 TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongOne) {
     launch();
-    Router::shared().open(Destination::SignIn);
+    Router::shared().open(pages::signIn);
     settle();
     fill("请填写账号/手机号", "demo");
     fill("请输入密码", sandbox::kDemoPassword);
@@ -182,7 +184,7 @@ TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongO
 
 TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
     launch();
-    Router::shared().showLoginGate({});
+    Router::shared().open(pages::loginGate, {});
     settle();
     tap(find("QQ登录"));
     settle();
@@ -311,7 +313,7 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     EXPECT_EQ(world.findAccount("demo")->mobile, "13900000077");
     EXPECT_EQ(RVSession::shared().user().bindMobile, "13900000077");
 
-    Router::shared().open(Destination::Profile);
+    Router::shared().open(pages::profile);
     settle();
     tap("账号与安全");
     tap("demo@example.com");
@@ -337,7 +339,7 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
 
 TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
     launch();
-    Router::shared().showLoginGate({});
+    Router::shared().open(pages::loginGate, {});
     settle();
     tap(find("微博登录"));
     settle();
@@ -347,7 +349,7 @@ TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
     ASSERT_TRUE(shows("设置昵称"));
     tap("返回");
     settle();
-    Router::shared().open(Destination::BindPhone);
+    Router::shared().open(pages::bindPhone);
     settle();
     auto password = [] {
         for (TextField* field : allInSight<TextField>()) {
@@ -385,7 +387,7 @@ TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
 TEST_F(SignInTour, ACodeCountsDownOnceAndStopsWithItsPage) {
     launch();
     signIn("newbie");
-    Router::shared().open(Destination::BindPhone);
+    Router::shared().open(pages::bindPhone);
     settle();
     fill("请输入您的手机号", "13900000066");
     server.hold("user/user.bind_mobile");
@@ -397,7 +399,7 @@ TEST_F(SignInTour, ACodeCountsDownOnceAndStopsWithItsPage) {
     EXPECT_TRUE(shows("50s重新发送")) << "two replies restart the one count, which runs at its own speed";
     tap("返回");
     settle();
-    Router::shared().open(Destination::BindPhone);
+    Router::shared().open(pages::bindPhone);
     settle();
     EXPECT_TRUE(find("获取验证码")->isEnabled()) << "a new page starts with its own count";
 
@@ -419,7 +421,7 @@ TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
     QObject::connect(&Notifications::shared(), &Notifications::userSignIn,
                      [&heard] { heard += RVSession::shared().user().nickname; });
     server.override("auth/user.login", sandbox::ok(QJsonObject{{"uid", "9001"}, {"nickname", "无令牌"}}));
-    Router::shared().open(Destination::SignIn);
+    Router::shared().open(pages::signIn);
     settle();
     fill("请填写账号/手机号", "demo");
     fill("请输入密码", sandbox::kDemoPassword);
@@ -457,7 +459,7 @@ TEST_F(SignInTour, AnOverseasNumberLosesOneLeadingZeroBehindItsCode) {
 
 TEST_F(SignInTour, AnUnusableCaptchaFallsBackToAPlainCodeRequestAndALostOneSendsNothing) {
     launch();
-    Router::shared().showLoginGate({});
+    Router::shared().open(pages::loginGate, {});
     settle();
     tap("注  册");
     fill("请输入您的手机号码", "13900000011");
@@ -492,7 +494,7 @@ TEST_F(SignInTour, AnUnusableCaptchaFallsBackToAPlainCodeRequestAndALostOneSends
 
 TEST_F(SignInTour, APageClosedDuringItsRequestHearsNothingAndALostRequestSaysSo) {
     launch();
-    Router::shared().open(Destination::SignIn);
+    Router::shared().open(pages::signIn);
     settle();
     tap("忘记密码");
     fill("请输入您的帐号/手机/邮箱", "demo");

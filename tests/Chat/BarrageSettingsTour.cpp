@@ -1,4 +1,5 @@
 #include "App/State/RVSettings.h"
+#include "Chat/Model/ChatRoutes.h"
 #include "Common/Model/Router.h"
 #include "Support/AppTest.h"
 #include "Ui/Button.h"
@@ -11,7 +12,7 @@ using BarrageSettingsTour = AppTest;
 
 TEST_F(BarrageSettingsTour, EveryChoiceGoesToTheSharedSettingsAtOnce) {
     launch();
-    Router::shared().open(Destination::BarrageSettings);
+    Router::shared().open(pages::barrageSettings);
     settle();
     EXPECT_TRUE(shows("弹幕设置"));
     EXPECT_TRUE(shows("100%"));
@@ -39,7 +40,7 @@ TEST_F(BarrageSettingsTour, EveryChoiceGoesToTheSharedSettingsAtOnce) {
 
     press(Qt::Key_Escape);
     settle();
-    Router::shared().open(Destination::BarrageSettings);
+    Router::shared().open(pages::barrageSettings);
     settle();
     EXPECT_TRUE(selected("小"));
     EXPECT_TRUE(selected("底部"));

@@ -123,5 +123,29 @@ TEST_F(RoutedLinksTest, ACodeWithoutItsIdSaysSoAndOneWithItChoosesItsTab) {
     EXPECT_EQ(tabs->selectedIndex(), MainController::Me);
 }
 
+TEST_F(RoutedLinksTest, JumpCodesOpenTheirPagesByRouteAndAPageNobodyAddedSaysSo) {
+    launch();
+    Scope inner;
+    Router& router = inner.provide<Router>();
+    QStringList opened;
+    router.add(pages::homeTab, [&] { opened += "home"; });
+    router.add(pages::webPage, [&](const WebAddress& page) { opened += page.title + " " + page.address; });
+    router.add(pages::linkedRoom, [&](const LinkedRoom& room) { opened += room.title + " " + room.roomId; });
+
+    router.jumpToURL("https://m.example.com/act", {});
+    router.jumpToURL("https://m.example.com/act", "秋季赛");
+    router.jumpToURL("#roomid#7", {});
+    EXPECT_EQ(opened, (QStringList{"最新活动 https://m.example.com/act", "秋季赛 https://m.example.com/act",
+                                   "home", "未知 7"}));
+    settle();
+    EXPECT_FALSE(shows("暂未开放"));
+
+    // The announcements are not in this version, nor is the tab in this table.
+    router.jumpToURL("#gonggao#320", {});
+    settle();
+    EXPECT_TRUE(shows("暂未开放"));
+    EXPECT_EQ(opened.size(), 4);
+}
+
 }  // namespace
 }  // namespace rovane

@@ -1,11 +1,12 @@
-#include "Common/Model/Router.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
 namespace {
 
 /// Remembers which room page the lists asked for, with the rooms that a portrait room would swipe through.
-class RecordingRouter : public Router {
+class RecordingRouter {
 public:
     struct Entry {
         bool portrait;
@@ -15,18 +16,18 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    void open(Destination) override {}
-    void showLoginGate(const QString&) override {}
-    void openGameRoom(const RVRoomConfig& room) override { entries.push_back({false, {room.ID}, 0}); }
-    void openPortraitRoom(const std::vector<RVRoomConfig>& rooms, int index) override {
-        QStringList ids;
-        for (const RVRoomConfig& room : rooms)
-            ids.append(room.ID);
-        entries.push_back({true, ids, index});
+    /// Takes the room pages' routes in `router`.
+    explicit RecordingRouter(Router& router) {
+        router.add(pages::gameRoom, [this](const RVRoomConfig& room) {
+            entries.push_back({false, {room.ID}, 0});
+        });
+        router.add(pages::portraitRoom, [this](const PortraitRooms& list) {
+            QStringList ids;
+            for (const RVRoomConfig& room : list.rooms)
+                ids.append(room.ID);
+            entries.push_back({true, ids, list.index});
+        });
     }
-    void openNicknamePage(std::function<void(const QString&)>) override {}
-    void showURL(const QString&, const QString&) override {}
-    bool jumpToURL(const QString&, const QString&) override { return false; }
 
     std::vector<Entry> entries;
 };
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         launch();
         rooms_.emplace();
-        router = &rooms_->provide<Router, RecordingRouter>();
+        router.emplace(rooms_->provide<Router>());
     }
 
     void TearDown() override { rooms_.reset(); }
@@ -50,7 +51,7 @@ protected:
         return router->entries.empty() ? RecordingRouter::Entry{} : router->entries.back();
     }
 
-    RecordingRouter* router = nullptr;
+    std::optional<RecordingRouter> router;
 
 private:
     /// Lies inside the application's scope, so that its router answers first.

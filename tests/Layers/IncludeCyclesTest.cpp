@@ -15,12 +15,10 @@ bool inCore(const QString& folder) {
 }
 
 /// Includes that still close a cycle, each until the change that removes it: the session clears the
-/// account's records and the cookies on a change of user, and the room-entry rule reads a setting. None may
-/// be added; each goes once its include does.
+/// account's records and the cookies on a change of user. None may be added; each goes once its include does.
 const std::vector<IncludeGraph::Include> kAwaited{
     {"App/State/RVSession.cpp", "Account/Model/UserTool.h"},
     {"App/State/RVSession.cpp", "Network/RVNetWorkManager.h"},
-    {"Common/Model/Router.cpp", "App/State/RVSettings.h"},
 };
 
 /// Writes each file with the headers it includes.

@@ -8,6 +8,7 @@
 #include "Common/Model/ImageLoader.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
+#include "Mine/Model/MineRoutes.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/SettingController.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
@@ -206,7 +207,7 @@ TEST_F(SettingsTest, TheCacheRowShowsTheRealSizeAndClearingEmptiesIt) {
 TEST_F(SettingsTest, OtherPagesOpenItThroughTheRouter) {
     tap("返回");
     tap("首页");
-    Router::shared().open(Destination::Settings);
+    Router::shared().open(pages::settings);
     settle();
     EXPECT_TRUE(shows("清除系统缓存"));
     tap("返回");

@@ -1,5 +1,6 @@
 #include "Account/View/AccountForm.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
@@ -110,7 +111,7 @@ AgreementRow::AgreementRow(const QString& linkText, int fontSize, const QColor& 
     : link_(add<Button>(linkText, fontSize, linkColor)) {
     link_->onClick([] {
         Screen::current().endEditing();
-        Router::shared().open(Destination::Agreement);
+        Router::shared().open(pages::agreement);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Ui/PageStack.h"
 #include "Ui/Screen.h"
 
@@ -41,7 +42,7 @@ LoginPopController::LoginPopController() {
     closeButton_->onClick([this] { goBack(); });
     registerButton_->setBorder(Colors::accent);
     registerButton_->setFill(Qt::white);
-    registerButton_->setFill(QColor(236, 249, 254), Button::Pressed);
+    registerButton_->setFill(Palette::pressedTint, Button::Pressed);
     loginButton_->setBorder(Colors::accent);
     loginButton_->setFill(Colors::accent);
     loginButton_->setFill(Colors::accentPressed, Button::Pressed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Ui/Label.h"
 
 namespace rovane {
@@ -15,7 +16,7 @@ protected:
     void layoutChildren() override { place(tipLb_).left(20).right().fillHeight(); }
 
 private:
-    Label* tipLb_ = add<Label>("", 12, QColor(0x55, 0x55, 0x55));
+    Label* tipLb_ = add<Label>("", 12, Palette::bodyText);
 };
 
 }  // namespace rovane

@@ -2,6 +2,7 @@
 
 #include "Account/Model/UserTool.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Common/View/SettingRow.h"
 #include "Ui/Pictures.h"
 #include "Ui/Screen.h"
@@ -80,7 +81,7 @@ RVChooseViewController::RVChooseViewController(const QString& account, QString m
       email_(std::move(email)),
       findpwdKey_(std::move(findpwdKey)) {
     form()->setBackground(Colors::pageBackground);
-    form()->addRow<Label>(100, 0, 0, QString("您正在为账号 %1 找回密码").arg(account), 16, QColor(85, 85, 85),
+    form()->addRow<Label>(100, 0, 0, QString("您正在为账号 %1 找回密码").arg(account), 16, Palette::bodyText,
                           Qt::AlignCenter);
     const auto open = [this](RVVerifyViewController::VerifyType type, const QString& target) -> Action {
         if (target.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Records/RVUser.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -20,8 +21,8 @@ private:
     Button* addPlatform(const QString& picture, const QString& name, LoginType type);
 
     Label* caption_ = add<Label>("其他登录方式", 12, Colors::secondaryText, Qt::AlignCenter);
-    View* leftLine_ = add<View>(QColor(222, 223, 224));
-    View* rightLine_ = add<View>(QColor(222, 223, 224));
+    View* leftLine_ = add<View>(Palette::lightLine);
+    View* rightLine_ = add<View>(Palette::lightLine);
     std::vector<Button*> buttons_;
     int buttonSize_;
 };

@@ -11,6 +11,7 @@
 #include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Ui/Screen.h"
 
 namespace rovane {
@@ -52,7 +53,7 @@ RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Qt::
         push(std::make_unique<RVForgotViewController>());
     });
     if (!overseas) {
-        abroadBtn_ = add<Button>("海外手机登录", 12, QColor(119, 119, 119));
+        abroadBtn_ = add<Button>("海外手机登录", 12, Palette::quietText);
         abroadBtn_->onClick([this] { push(std::make_unique<RVLoginViewController>(Type::Overseas)); });
         bottomView_ = add<RVLoginBottomView>("login_qq", "login_wb", "login_wx", 45);
         bottomView_->loginType = [this](LoginType platform) { quickLoginBtnClicked(platform); };

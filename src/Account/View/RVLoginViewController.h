@@ -2,6 +2,7 @@
 
 #include "Account/View/AccountForm.h"
 #include "Account/View/RVLoginBottomView.h"
+#include "Common/View/Palette.h"
 
 namespace rovane {
 
@@ -38,7 +39,7 @@ private:
     FormField* passwordTextField_ = add<FormField>("请输入密码", 24);
     Button* showSecretBtn_ = nullptr;
     Button* loginBtn_ = add<Button>("登 录", 17);
-    Button* forgetButton_ = add<Button>("忘记密码", 12, QColor(119, 119, 119));
+    Button* forgetButton_ = add<Button>("忘记密码", 12, Palette::quietText);
     Button* abroadBtn_ = nullptr;
     AreaCodeButton* choosCountryCodeBtn_ = nullptr;
     RVLoginBottomView* bottomView_ = nullptr;

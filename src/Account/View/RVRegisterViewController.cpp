@@ -14,7 +14,6 @@ namespace {
 constexpr int kFieldLength = 24;
 constexpr int kShortestPhone = 4;
 constexpr int kShortestPassword = 6;
-constexpr QColor kCountingFill{247, 247, 249};
 
 }  // namespace
 
@@ -31,9 +30,9 @@ RVRegisterViewController::RVRegisterViewController() : AccountFormPage("帐号�
     QFont underlined = Fonts::regular(12);
     underlined.setUnderline(true);
     agreement->link()->setTitleFont(underlined);
-    agreement->setLead<Label>("点击注册即表示同意", 12, QColor(165, 167, 170));
+    agreement->setLead<Label>("点击注册即表示同意", 12, Colors::secondaryText);
     // While it counts, the button reads in blue on a pale ground.
-    sendAuthCodeBtn_->setFill(kCountingFill, Button::Disabled);
+    sendAuthCodeBtn_->setFill(Colors::pageBackground, Button::Disabled);
     sendAuthCodeBtn_->setTitleColor(Colors::accent, Button::Disabled);
     sendAuthCodeBtn_->onClick([this] { sendCode(); });
     connect(passWordTextField_->field(), &TextField::submitted, this, &RVRegisterViewController::regist);

@@ -1,5 +1,7 @@
 #include "Activity/View/RVTaskHeaderView.h"
 
+#include "Common/View/Palette.h"
+
 #include <QPainter>
 
 namespace rovane {
@@ -8,8 +10,6 @@ namespace {
 constexpr double kRingSize = 180;
 constexpr double kRingTop = 15;
 constexpr double kThickness = kRingSize / 2 * 0.15;
-constexpr QColor kTrack{234, 235, 236};
-constexpr QColor kMissing{235, 122, 119};
 /// Where the filled arc begins: a little above the left, clockwise.
 constexpr double kStartDegrees = 90 + 84.4;
 constexpr int kTopLevel = 35;
@@ -52,7 +52,7 @@ StyledText RVTaskHeaderView::createExpString(qint64 experience, qint64 missing) 
     return {{"当前经验值 ", Colors::text},
             {QString::number(experience), Colors::accent},
             {"，离升级还差 ", Colors::text},
-            {QString::number(missing), kMissing}};
+            {QString::number(missing), Palette::coral}};
 }
 
 QRectF RVTaskHeaderView::ringArea() const {
@@ -73,7 +73,7 @@ void RVTaskHeaderView::paint(QPainter& painter) {
     painter.fillRect(QRectF(0, ring.center().y() - 1, width(), 2), Colors::separator);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::white);
-    painter.setPen(QPen(kTrack, kThickness));
+    painter.setPen(QPen(Palette::progressTrack, kThickness));
     painter.drawEllipse(ring);
     if (progress_ <= 0)
         return;

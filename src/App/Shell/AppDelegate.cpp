@@ -1,7 +1,7 @@
 #include "App/Shell/AppDelegate.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/Shell/AppRouter.h"
+#include "App/Shell/AppPages.h"
 #include "App/Shell/GuideController.h"
 #include "App/Shell/MainController.h"
 #include "App/Shell/ScreenPrompter.h"
@@ -80,7 +80,7 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
     provideDesktopKits(scope_,
                        scope_.provide<RVAPIConfig>(options.settings).setting("remoteConfig").safeDict());
     scope_.provide<Prompter, ScreenPrompter>();
-    scope_.provide<Router, AppRouter>();
+    addAppPages(scope_.provide<Router>());
 }
 
 void AppDelegate::startServices() {
@@ -89,6 +89,8 @@ void AppDelegate::startServices() {
     // Made now: the settings store their first values, and the session hears of a sign-in gone invalid.
     RVSettings::shared();
     QObject::connect(&Device::shared(), &Device::linkOpened, window_.get(), &AppDelegate::openLink);
+    QObject::connect(&Notifications::shared(), &Notifications::enterRoom, window_.get(),
+                     &enterRoomFromOutside);
 
     RVThemeManager::shared().checkTheme();
     RVPushManager::shared().start();

@@ -8,7 +8,6 @@ namespace {
 constexpr std::array<QRgb, 7> kColourBarrage{0xFFFFFF, 0x2885F5, 0xFA8740, 0x009849,
                                              0xF15C85, 0xC212EE, 0xFC2246};
 
-constexpr QRgb kManagerColour = 0xFE4300;
 constexpr QRgb kRankedColour = 0x0DA2F5;
 constexpr QRgb kOwnColour = 0x3959E3;
 constexpr QRgb kColouredTextColour = 0x11BD3A;
@@ -50,7 +49,7 @@ QColor RVChatMessage::getFullBrgColor(qint64 index) {
 
 QColor RVChatMessage::getBrgColor(bool ownLine) {
     if (permission >= kManagerPermission)
-        textColor = QColor(kManagerColour);
+        textColor = managerColour;
     else if (intotallist != 0 || inweeklist != 0)
         textColor = QColor(kRankedColour);
     else if (ownLine)

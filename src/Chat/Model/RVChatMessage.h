@@ -11,6 +11,9 @@ constexpr qint64 kManagerPermission = 10;
 
 /// One chat line: received from the chat server, or about to be sent.
 struct RVChatMessage {
+    /// A room manager's name and lines, wherever they show.
+    static constexpr QColor managerColour{254, 67, 0};
+
     QString fromuid;
     /// The received command, with its content decoded.
     QJsonObject dict;

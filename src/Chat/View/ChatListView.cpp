@@ -3,6 +3,7 @@
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/View/Palette.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Ui/ActionSheet.h"
 #include "Ui/Gestures.h"
@@ -78,23 +79,23 @@ ChatListLook gameRoomLook() {
         .text = {.nameColor = Colors::accent,
                  .textColor = Colors::text,
                  .systemColor = Colors::secondaryText,
-                 .giftColor = QColor(250, 135, 64),
+                 .giftColor = Palette::chatGiftOnLight,
                  .textInset = 40},
         .geometry = {.bubbleOrigin = {10, 4},
                      .bubblePadding = {20, 10},
                      .textOrigin = {20, 9},
                      .rowPadding = 18},
-        .rowBackground = QColor(247, 247, 249),
+        .rowBackground = Colors::pageBackground,
         .bubble = Qt::white,
     };
 }
 
 ChatListLook overVideoLook() {
     return {
-        .text = {.nameColor = QColor(255, 214, 102),
+        .text = {.nameColor = Palette::chatName,
                  .textColor = Qt::white,
-                 .systemColor = QColor(160, 230, 255),
-                 .giftColor = QColor(255, 170, 110),
+                 .systemColor = Palette::chatSystem,
+                 .giftColor = Palette::chatGift,
                  .textInset = 10,
                  .shadow = true},
         .geometry = {.bubbleOrigin = {0, 2},
@@ -102,7 +103,7 @@ ChatListLook overVideoLook() {
                      .textOrigin = {5, 7},
                      .rowPadding = 14},
         .rowBackground = Qt::transparent,
-        .bubble = QColor(0, 0, 0, 51),
+        .bubble = Colors::black(0.2),
         .actsOnLongPress = true,
         .stacksFromBottom = true,
     };

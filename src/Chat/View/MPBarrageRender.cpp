@@ -3,6 +3,7 @@
 #include "App/State/RVAPIConfig.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/RVMessage.h"
+#include "Common/View/Palette.h"
 #include "Platform/Random.h"
 #include "Records/Json.h"
 
@@ -16,9 +17,6 @@ constexpr int kFastest = 79;
 constexpr double kFreeRowMargin = 10;
 constexpr double kLabelInset = 5;
 constexpr QPoint kRimOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-constexpr QColor kOutline{37, 36, 36};
-constexpr QColor kNameYellow{255, 222, 0};
-constexpr QColor kManagerRed{254, 67, 0};
 
 QFont boldOf(int size) {
     return Fonts::bold(size);
@@ -54,7 +52,7 @@ void drawOutlined(QPixmap& picture, const StyledText& runs, const QFont& font, c
     {
         QPainter painter(&rim);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(QRect(QPoint(), rim.size()), kOutline);
+        painter.fillRect(QRect(QPoint(), rim.size()), Palette::flyingOutline);
     }
     QPainter painter(&picture);
     for (const QPoint offset : kRimOffsets)
@@ -202,10 +200,11 @@ StyledText MPBarrageRender::getAttributedWithDict(const QJsonObject& command) {
     if (cmdid == "chatmessage" || cmdid == "thirdchatmsg") {
         const bool manager = json["permission"].safeInteger() >= kManagerPermission;
         StyledText runs{{.text = json["fromname"].safeString() + ":",
-                         .color = manager ? kManagerRed : kNameYellow,
+                         .color = manager ? RVChatMessage::managerColour : Palette::viewerName,
                          .font = boldOf(14)}};
-        for (TextRun& run : withEmoticons(json["content"].safeString(),
-                                          manager ? kManagerRed : QColor(Qt::white), boldOf(16), 20))
+        for (TextRun& run :
+             withEmoticons(json["content"].safeString(),
+                           manager ? RVChatMessage::managerColour : Colors::textOnDark, boldOf(16), 20))
             runs.push_back(std::move(run));
         return runs;
     }
@@ -215,7 +214,7 @@ StyledText MPBarrageRender::getAttributedWithDict(const QJsonObject& command) {
     const QString action =
         data["action"].safeString().isEmpty() ? QString("送") : data["action"].safeString();
     return {
-        {.text = data["nickname"].safeString(), .color = kNameYellow, .font = boldOf(14)},
+        {.text = data["nickname"].safeString(), .color = Palette::viewerName, .font = boldOf(14)},
         {.text = QString("给主播%1").arg(action), .color = Qt::white, .font = boldOf(14)},
         {.text = QString("X%1").arg(data["count"].safeInteger()), .color = Qt::white, .font = boldOf(14)},
     };

@@ -1,5 +1,6 @@
 #include "Chat/View/RVBlockUserViewController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Common/Model/CommonFunc.h"
@@ -100,7 +101,7 @@ bool RVBlockUserViewController::viewerManages() {
 
 void RVBlockUserViewController::showForViewer(const QString& roomId, QSize contentSize) {
     if (!RVSession::shared().isLogin())
-        return Router::shared().showLoginGate("尚未登录，请先登录?");
+        return Router::shared().open(pages::loginGate, "尚未登录，请先登录?");
     if (!viewerManages())
         return CommonFunc::showAlert("您没有权限管理禁言用户");
     show(roomId, contentSize);

@@ -1,5 +1,6 @@
 #include "Chat/View/RVEmojiView.h"
 
+#include "Common/View/Palette.h"
 #include "Platform/Clock.h"
 #include "Ui/Button.h"
 #include "Ui/Gestures.h"
@@ -10,8 +11,6 @@
 namespace rovane {
 namespace {
 
-constexpr QColor kBackground{242, 245, 248};
-constexpr QColor kLockedSend{181, 187, 190};
 constexpr int kStripHeight = 170;
 constexpr int kBarTop = 165;
 constexpr int kBarHeight = 40;
@@ -25,11 +24,11 @@ constexpr Duration kNameShown = 500ms;
 RVEmojiView::RVEmojiView(int width)
     : width_(width),
       strip_(add<ScrollView>(Qt::Horizontal)),
-      dots_(add<PageDots>(QColor(187, 187, 187), QColor(139, 139, 139))),
+      dots_(add<PageDots>(Palette::pageDot, Palette::currentPageDot)),
       bottom_(add<View>()),
       packBar_(bottom_->add<View>()),
-      send_(bottom_->add<Button>("发送", 13, kBackground)) {
-    setBackground(kBackground);
+      send_(bottom_->add<Button>("发送", 13, Palette::keyboardPanel)) {
+    setBackground(Palette::keyboardPanel);
     strip_->setPaging(true);
     bottom_->setBackground(Qt::white);
     send_->setFill(Colors::accent);
@@ -118,7 +117,7 @@ void RVEmojiView::addEmoji(PackPlace& place, const RVEmoji& emoji, QRectF frame,
 
 void RVEmojiView::addUnlockView(PackPlace& place) {
     place.unlock = strip_->content()->add<View>();
-    place.unlock->setBackground(kBackground);
+    place.unlock->setBackground(Palette::keyboardPanel);
     place.unlock->setFrame(QRect(int(place.start), 0, width_, kStripHeight));
     auto* introduction = place.unlock->add<Button>(Icon{"pic_emoji", "小凡表情"});
     introduction->setPictureSize({200, 110});
@@ -155,9 +154,9 @@ void RVEmojiView::setFnUnlockCode(qint64 code) {
 void RVEmojiView::choose(size_t packIndex, bool fromScroll) {
     const RVEmojiM& emojis = pack(packIndex);
     for (size_t index = 0; index < places_.size(); ++index)
-        places_[index].button->setFill(index == packIndex ? kBackground : QColor(Qt::transparent));
+        places_[index].button->setFill(index == packIndex ? Palette::keyboardPanel : Qt::transparent);
     send_->setEnabled(!emojis.isLocked);
-    send_->setFill(emojis.isLocked ? kLockedSend : Colors::accent);
+    send_->setFill(emojis.isLocked ? Palette::lockedSend : Colors::accent);
     send_->setVisible(emojis.type != EmojiPackKind::Chartlets);
     dots_->setCount(emojis.isLocked ? 0 : emojis.countPageAll(width_));
     dots_->setVisible(emojis.countPageAll(width_) > 1);

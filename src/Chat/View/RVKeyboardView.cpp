@@ -37,7 +37,7 @@ RVKeyboardView::RVKeyboardView()
     moreView_->hide();
     textField_->setBackground(Colors::pageBackground);
     textField_->setBorder(Colors::separator);
-    textField_->setCornerRadius(5);
+    textField_->setCornerRadius(Metrics::cornerRadius);
     textField_->setPadding(5);
     emoji_->onClick([this] { toggleEmoticons(); });
     gift_->onClick([this] {

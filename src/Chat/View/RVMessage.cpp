@@ -40,7 +40,7 @@ StyledText chatLine(const Json& command, const ChatLineStyle& style, const QFont
         runs.push_back(TextRun::picture("chat_badge_manager", kBadgeSize));
     if (!runs.empty())
         runs.push_back({.text = " "});
-    const QColor name = manager ? QColor(0xFE4300) : style.nameColor;
+    const QColor name = manager ? RVChatMessage::managerColour : style.nameColor;
     append(runs, plain(command["fromname"].safeString() + "：", name, font));
     append(runs, withEmoticons(command["content"].safeString(), lineColor(command, style), font,
                                font.pixelSize() + 6));

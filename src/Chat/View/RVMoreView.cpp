@@ -1,5 +1,6 @@
 #include "Chat/View/RVMoreView.h"
 
+#include "Common/View/Palette.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -26,7 +27,6 @@ constexpr std::array<ItemLook, RVMoreView::kItemCount> kItems{{
     {"禁言管理", "禁言管理", "ic_jinyanguanli_normal", "ic_jinyanguanli_pressed", false},
 }};
 
-constexpr QColor kTitleColor{85, 85, 85};
 constexpr int kPictureSide = 48;
 constexpr int kTitleSpacing = 5;
 constexpr int kBadgeSide = 18;
@@ -40,7 +40,7 @@ constexpr auto kChanceBadge = "ic_shengyu_";
 RVMoreView::RVMoreView() : View(Qt::white), separator_(add<Hairline>()) {
     for (int index = 0; index < kItemCount; ++index) {
         const ItemLook& look = kItems[size_t(index)];
-        auto* icon = add<Button>(look.title, 12, kTitleColor);
+        auto* icon = add<Button>(look.title, 12, Palette::bodyText);
         icon->setPicture(look.picture);
         icon->setPicture(look.selectedPicture, Button::Selected);
         icon->setPicture(look.selectedPicture, Button::Disabled);

@@ -1,5 +1,6 @@
 #include "Chat/View/RVNotiBrgCtnerView.h"
 
+#include "Common/View/Palette.h"
 #include "Ui/TextLayout.h"
 
 #include <QPainter>
@@ -8,7 +9,6 @@ namespace rovane {
 namespace {
 
 constexpr qsizetype kLongestName = 7;
-constexpr QColor kYellow{255, 222, 0};
 
 QString shortened(const QString& name) {
     return name.size() > kLongestName ? name.first(kLongestName) + "..." : name;
@@ -18,9 +18,9 @@ StyledText runsOf(const RVNotiModel& notice) {
     const QFont font = Fonts::regular(14);
     if (notice.notiType == RVNotiModel::Kind::Content)
         return {{.text = "  " + notice.content, .color = Qt::white, .font = font}};
-    return {{.text = "  " + shortened(notice.from), .color = kYellow, .font = font},
+    return {{.text = "  " + shortened(notice.from), .color = Palette::viewerName, .font = font},
             {.text = notice.action, .color = Qt::white, .font = font},
-            {.text = shortened(notice.target), .color = kYellow, .font = font},
+            {.text = shortened(notice.target), .color = Palette::viewerName, .font = font},
             {.text = notice.desc, .color = Qt::white, .font = font}};
 }
 
@@ -87,8 +87,8 @@ QPixmap RVNotiBrgCtnerView::pictureOf(const RVNotiModel& notice) const {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient plate(0, 0, kBannerWidth, 0);
-    plate.setColorAt(0, QColor(54, 167, 225, 230));
-    plate.setColorAt(1, QColor(54, 167, 225, 0));
+    plate.setColorAt(0, Colors::withAlpha(Colors::accent, 230));
+    plate.setColorAt(1, Colors::withAlpha(Colors::accent, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(plate);
     painter.drawRoundedRect(QRectF(0, 0, kBannerWidth, kBannerHeight), kBannerHeight / 2.0,

@@ -1,6 +1,7 @@
 #include "Chat/View/RVSendNoticeView.h"
 
 #include "Common/Model/CommonFunc.h"
+#include "Common/View/Palette.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Ui/Alert.h"
 #include "Ui/Label.h"
@@ -18,7 +19,7 @@ public:
 
     QSize sizeHint() const override { return {270, 124}; }
 
-    Label* title = add<Label>("通知内容(140字以内)", 12, QColor(85, 85, 85));
+    Label* title = add<Label>("通知内容(140字以内)", 12, Palette::bodyText);
     TextArea* text = add<TextArea>("内容", 13);
 
 protected:

@@ -108,7 +108,7 @@ RVSettingBarrageVC::RVSettingBarrageVC()
 }
 
 View* RVSettingBarrageVC::addRow(const QString& title) {
-    auto* row = containerView()->add<View>(QColor(Qt::white));
+    auto* row = containerView()->add<View>(Colors::surface);
     row->add<Label>(title, 14)->setObjectName(kTitle);
     return row;
 }

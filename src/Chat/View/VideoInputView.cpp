@@ -1,5 +1,7 @@
 #include "Chat/View/VideoInputView.h"
 
+#include "Common/View/Palette.h"
+#include "Player/Model/VideoPlayerTool.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"
@@ -11,9 +13,6 @@ namespace {
 
 constexpr int kContainerHeight = 92;
 constexpr int kBarHeight = 50;
-constexpr QColor kSendColour{18, 183, 245};
-constexpr std::array<QRgb, VideoInputView::kColours> kSwatches{0xFFFFFF, 0x3C72FA, 0xF28732, 0x2A9843,
-                                                               0xE95D84, 0xBD18F3, 0xF22441};
 
 /// One colour choice: a swatch, ringed while chosen.
 class VideoInputColorCell : public View {
@@ -62,9 +61,9 @@ VideoInputView::VideoInputView()
     }
     static_cast<VideoInputColorCell*>(colours_[0])->setChecked(true);
     textContainer_->setCornerRadius(15);
-    textField_->setTextColor(Qt::white, QColor(119, 119, 119));
-    sendBtn_->setFill(kSendColour);
-    sendBtn_->setCornerRadius(5);
+    textField_->setTextColor(Qt::white, Palette::quietText);
+    sendBtn_->setFill(Palette::brightBlue);
+    sendBtn_->setCornerRadius(Metrics::cornerRadius);
     sendBtn_->onClick([this] { emit videoInputClickSend(); });
     connect(textField_, &TextField::submitted, this, [this] { emit videoInputClickSend(); });
     maskView_->onTap([this] {
@@ -75,7 +74,7 @@ VideoInputView::VideoInputView()
 }
 
 QColor VideoInputView::colorOf(int index) {
-    return QColor(kSwatches[size_t(std::clamp(index, 0, kColours - 1))]);
+    return VideoPlayerTool::getColorBarrageWithType(std::clamp(index, 0, kColours - 1));
 }
 
 void VideoInputView::layoutChildren() {
@@ -94,7 +93,7 @@ void VideoInputView::select(int index) {
     if (videoInputShouldSelected && !videoInputShouldSelected(index))
         return;
     selectedIndex_ = index;
-    textField_->setTextColor(colorOf(index), QColor(119, 119, 119));
+    textField_->setTextColor(colorOf(index), Palette::quietText);
     for (size_t other = 0; other < colours_.size(); ++other)
         static_cast<VideoInputColorCell*>(colours_[other])->setChecked(int(other) == index);
 }

@@ -1,65 +1,63 @@
 #pragma once
 
 #include "Platform/Scope.h"
-#include "Records/RVRoomConfig.h"
+
+#include <QHash>
+#include <QString>
+
+#include <any>
+#include <functional>
+#include <type_traits>
 
 namespace rovane {
 
-/// The pages that another feature opens without arguments.
-enum class Destination {
-    Search,
-    Rankings,
-
-    SignIn,
-    Profile,
-    BindPhone,
-    Agreement,
-
-    WatchHistory,
-    RoomBlacklist,
-    /// Also from a room's more panel.
-    Settings,
-    BarrageSettings,
-    UserLevel,
-    VipLevel,
-
-    Recharge,
-    TaskCentre,
-    /// The free chances of a room's more panel.
-    SlotMachine,
-    ActivityCentre,
-    Letters,
-    Announcements,
-    Feedback,
-    GoLive,
-    /// From a game room's more panel.
-    PartnerGame,
-    /// A room's share sheet.
-    Share,
-    /// Casting a room's stream to a TV.
-    Casting,
+/// The name of a page and the type of what it is opened with. Each feature declares the routes of its
+/// pages in its `Model/`, so that any view can name them without including the page:
+///
+///     inline constexpr Route<RVRoomConfig> gameRoom{"gameRoom"};
+template <typename Arguments = void>
+struct Route {
+    const char* name;
 };
 
-/// Opens the pages of other features, on the stack that is showing. For a page that this version does
-/// not have, it shows a tip.
+/// The table of pages. Each feature's views add theirs when the application starts; a page is opened
+/// on the stack that is showing by its route. A route that nobody added shows a tip instead, since
+/// this version does not have that page.
 class Router : public Service<Router> {
 public:
-    virtual ~Router() = default;
+    template <typename Arguments>
+    using Opener = std::function<void(const Arguments&)>;
 
-    virtual void open(Destination destination) = 0;
-    /// The card that asks a guest to sign in; `title` says why.
-    virtual void showLoginGate(const QString& title) = 0;
-    virtual void openGameRoom(const RVRoomConfig& room) = 0;
-    virtual void openPortraitRoom(const std::vector<RVRoomConfig>& rooms, int index) = 0;
-    /// The rename page; `renamed` hears the new nickname once it is saved.
-    virtual void openNicknamePage(std::function<void(const QString&)> renamed) = 0;
-    virtual void showURL(const QString& address, const QString& title) = 0;
+    template <typename Arguments>
+    void add(Route<Arguments> route, std::type_identity_t<Opener<Arguments>> opener) {
+        addOpener(route.name, std::move(opener));
+    }
+    void add(Route<> route, std::function<void()> opener) { addOpener(route.name, std::move(opener)); }
+
+    template <typename Arguments>
+    void open(Route<Arguments> route, const std::type_identity_t<Arguments>& arguments) const {
+        if (const auto* opener = find<Opener<Arguments>>(route.name))
+            (*opener)(arguments);
+    }
+    void open(Route<> route) const {
+        if (const auto* opener = find<std::function<void()>>(route.name))
+            (*opener)();
+    }
+
     /// Follows the jump code of a banner or a notice; false when the text is none.
-    virtual bool jumpToURL(const QString& text, const QString& title) = 0;
+    bool jumpToURL(const QString& text, const QString& title) const;
 
-    /// The room-entry rule. The portrait room swipes through `rooms`.
-    void enterRoom(const std::vector<RVRoomItem>& rooms, int index);
-    void enterRoom(const RVRoomItem& room) { enterRoom({room}, 0); }
+private:
+    void addOpener(const char* name, std::any opener);
+    /// The opener of that name, or none after the tip that the page is missing.
+    template <typename Opener>
+    const Opener* find(const char* name) const {
+        const std::any* opener = findAny(name);
+        return opener ? std::any_cast<Opener>(opener) : nullptr;
+    }
+    const std::any* findAny(const char* name) const;
+
+    QHash<QString, std::any> openers_;
 };
 
 }  // namespace rovane

@@ -1,17 +1,15 @@
 #include "Common/View/CodeButton.h"
 
+#include "Common/View/Palette.h"
+
 namespace rovane {
-namespace {
-
-constexpr QColor kCountingFill{200, 202, 206};
-
-}  // namespace
+namespace {}  // namespace
 
 CodeButton::CodeButton(QString title, QString countFormat, int fontSize)
     : Button(title, fontSize, Qt::white), countFormat_(std::move(countFormat)) {
     setFill(Colors::accent);
     setFill(Colors::accentPressed, Pressed);
-    setFill(kCountingFill, Disabled);
+    setFill(Palette::codeCounting, Disabled);
     setCornerRadius(4);
     setAccessibleName(title);
 }

@@ -1,9 +1,13 @@
 #include "Common/View/RVBase2Controller.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
+#include "Search/Model/SearchRoutes.h"
+#include "Subscribe/Model/SubscribeRoutes.h"
 #include "Ui/Screen.h"
+#include "User/Model/UserRoutes.h"
 
 namespace rovane {
 
@@ -26,22 +30,22 @@ void RVBase2Controller::addHomeTypeNavBar(const QString& title) {
     navBarView_->addRightButton(Icon{"nav_history", "观看历史"}, [] {
         RVStatTool::trackEvent("home_watch");
         if (RVSession::shared().isLogin())
-            Router::shared().open(Destination::WatchHistory);
+            Router::shared().open(pages::watchHistory);
         else
             showPopLogin();
     });
     navBarView_->addRightButton(Icon{"nav_search", "搜索"}, [] {
         RVStatTool::trackEvent("home_search");
-        Router::shared().open(Destination::Search);
+        Router::shared().open(pages::search);
     });
     navBarView_->addRightButton(Icon{"nav_rank", "排行榜"}, [] {
         RVStatTool::trackEvent("subscribe_rank");
-        Router::shared().open(Destination::Rankings);
+        Router::shared().open(pages::rankings);
     });
 }
 
 void RVBase2Controller::showPopLogin() {
-    Router::shared().showLoginGate("请先登录");
+    Router::shared().open(pages::loginGate, "请先登录");
 }
 
 void RVBase2Controller::layoutChildren() {

@@ -1,5 +1,6 @@
 #include "Common/View/RVBaseViewController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Common/Model/Router.h"
 #include "Ui/ImageView.h"
 
@@ -11,7 +12,7 @@ public:
     NeedLoginView() : View(Colors::pageBackground) {
         button_->primaryStyle();
         button_->setCornerRadius(20);
-        button_->onClick([] { Router::shared().open(Destination::SignIn); });
+        button_->onClick([] { Router::shared().open(pages::signIn); });
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "Gift/View/FireworkExplosion.h"
 
 #include "Common/Model/DeviceTool.h"
+#include "Common/View/Palette.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Pictures.h"
@@ -17,7 +18,6 @@ constexpr Duration kSheetCycle = 1400ms;
 constexpr Duration kTick = 1s;
 constexpr QSize kSheetFrame{270, 270};
 constexpr int kSmallScreen = 320;
-constexpr QColor kRewardYellow{255, 222, 60};
 
 struct SheetPlace {
     QPoint position;
@@ -35,7 +35,7 @@ SheetPlace sheetPlace(RVFireworkView::Room room, bool portrait) {
 
 RVFireworkView::RVFireworkView(Room room) : room_(room) {
     // The night that the firework lights up, darker at the top.
-    setGradient(QColor(14, 8, 36, 225), QColor(14, 8, 36, 170));
+    setGradient(Colors::withAlpha(Palette::nightSky, 225), Colors::withAlpha(Palette::nightSky, 170));
     setTouchPolicy(TouchPolicy::Ignores);
     setAccessibleName("烟花燃放");
 }
@@ -139,15 +139,15 @@ RVFireworkRewardView::RVFireworkRewardView(const QString& user, const QString& f
     tipLabel_->setLineSpacing(12);
     tipLabel_->setStyledText({
         {"恭喜您从\n", Qt::white, Fonts::regular(small ? 14 : 16), {}},
-        {user, kRewardYellow, Fonts::regular(small ? 14 : 16), {}},
+        {user, Palette::giftName, Fonts::regular(small ? 14 : 16), {}},
         {QString("\n燃放的%1中获得了%2%3").arg(fireName).arg(count).arg(coinName),
          Qt::white,
          Fonts::regular(small ? 12 : 14),
          {}},
     });
-    auto* ok = add<Button>("好的", 16, QColor(230, 40, 40));
-    ok->setFill(kRewardYellow);
-    ok->setFill(kRewardYellow.darker(110), Button::Pressed);
+    auto* ok = add<Button>("好的", 16, Palette::confirm);
+    ok->setFill(Palette::giftName);
+    ok->setFill(Palette::giftName.darker(110), Button::Pressed);
     ok->setCornerRadius(20);
     okButton_ = ok;
     const auto hide = [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Platform/Clock.h"
 #include "Ui/Animation.h"
@@ -58,7 +59,7 @@ protected:
 private:
     void didFireworkFinishExplode(const RVFireWorkModel& model);
 
-    View* maskView_ = add<View>(QColor(0, 0, 0, 77));
+    View* maskView_ = add<View>(Palette::lightMask);
     std::vector<RVFireworkView*> firworkViews_;
 };
 

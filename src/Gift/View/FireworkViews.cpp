@@ -1,5 +1,6 @@
 #include "Gift/View/FireworkViews.h"
 
+#include "Common/View/Palette.h"
 #include "Gift/View/GiftPictures.h"
 #include "Ui/Pictures.h"
 #include "Ui/Style.h"
@@ -9,8 +10,6 @@
 namespace rovane {
 namespace {
 
-constexpr QColor kFireworkNameColor{251, 226, 81};
-constexpr QColor kFaintWhite{255, 255, 255, 178};
 constexpr qsizetype kLongestName = 7;
 constexpr Duration kTick = 1s;
 constexpr int kPageSlide = 60;
@@ -43,8 +42,8 @@ void FireworkCountDown::show(const RVFireWorkModel& firework, bool unfolded) {
     if (!unfolded) {
         label_->setText(seconds + "s");
     } else {
-        label_->setStyledText({run(shortName(firework.name), Qt::white), run(" 送的 ", kFaintWhite),
-                               run(RVFireTool::getFireworkName(firework.bp), kFireworkNameColor),
+        label_->setStyledText({run(shortName(firework.name), Qt::white), run(" 送的 ", Colors::white(0.7)),
+                               run(RVFireTool::getFireworkName(firework.bp), Palette::fireworkName),
                                run("（" + seconds + "s）", Qt::white)});
     }
     update();
@@ -64,10 +63,10 @@ RVWaitFireworkCell::RVWaitFireworkCell() {
 }
 
 void RVWaitFireworkCell::setModel(const RVFireWorkModel& model) {
-    nameLabel_->setStyledText({run(model.name, Qt::white), run(" 发送的", kFaintWhite)});
+    nameLabel_->setStyledText({run(model.name, Qt::white), run(" 发送的", Colors::white(0.7))});
     firework_->setPicture(pictureOfLevel("firework_%1", model.bp));
-    timeLabel_->setStyledText({run(RVFireTool::getFireworkName(model.bp), kFireworkNameColor),
-                               run(QString("  将在 %1s 后点燃 ").arg(model.lefttime), kFaintWhite)});
+    timeLabel_->setStyledText({run(RVFireTool::getFireworkName(model.bp), Palette::fireworkName),
+                               run(QString("  将在 %1s 后点燃 ").arg(model.lefttime), Colors::white(0.7))});
 }
 
 void RVWaitFireworkCell::layoutChildren() {

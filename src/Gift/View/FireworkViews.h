@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Gift/Model/WaitingFireworks.h"
 #include "Platform/Clock.h"
 #include "Ui/ImageView.h"
@@ -79,7 +80,7 @@ private:
 
     WaitingFireworks fireworks_;
     RVWaitFireworkCell* cell_ = add<RVWaitFireworkCell>();
-    Label* countLabel_ = add<Label>("0/0", 14, QColor(251, 226, 81));
+    Label* countLabel_ = add<Label>("0/0", 14, Palette::fireworkName);
     QPointer<FireworkCountDown> clock_;
     Timer timer_;
     Timer rolling_;

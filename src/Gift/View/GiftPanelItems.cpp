@@ -1,6 +1,7 @@
 #include "Gift/View/GiftPanelItems.h"
 
 #include "Common/Model/RVStatTool.h"
+#include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Ui/ImageView.h"
 
@@ -18,7 +19,6 @@ constexpr int kStorageTab = 2;
 
 /// Held once, a prop shows no count; from this many on the count is cut short.
 constexpr qint64 kManyHeld = 100;
-constexpr QColor kHeldBadge{0xEB, 0x7A, 0x77};
 constexpr int kHeldBadgeSide = 16;
 constexpr int kMarkSide = 14;
 constexpr int kPictureSide = 50;
@@ -47,21 +47,20 @@ Label* centredLine(View* parent, int fontSize, const QColor& color) {
 }  // namespace
 
 GiftColorOption GiftColorOption::light(bool isLight) {
-    const QColor dark(0x17, 0x16, 0x19, kPanelAlpha);
-    const QColor grey(0x99, 0x99, 0x99);
-    const QColor faintLine(255, 255, 255, kFaintLineAlpha);
-    const QColor disabled(0x55, 0x55, 0x55);
+    const QColor dark = Colors::withAlpha(Palette::giftPanel, kPanelAlpha);
+    const QColor grey = Palette::captionText;
+    const QColor faintLine = Colors::withAlpha(Colors::textOnDark, kFaintLineAlpha);
+    const QColor disabled = Palette::bodyText;
     if (!isLight)
         return {{dark, dark}, {grey, grey},           {grey, grey},        {grey, grey},
                 {grey, grey}, {faintLine, faintLine}, {disabled, disabled}};
-    const QColor lightLine(0xDE, 0xDF, 0xE0);
     return {{Qt::white, dark},
-            {QColor(0x55, 0x55, 0x55), grey},
-            {QColor(0x77, 0x77, 0x77), grey},
-            {QColor(0x55, 0x55, 0x55), grey},
+            {Palette::bodyText, grey},
+            {Palette::quietText, grey},
+            {Palette::bodyText, grey},
             {Qt::black, grey},
-            {lightLine, faintLine},
-            {lightLine, disabled}};
+            {Palette::lightLine, faintLine},
+            {Palette::lightLine, disabled}};
 }
 
 MPGiftButton::MPGiftButton(const QColor& nameColor, const QColor& priceColor)
@@ -160,7 +159,7 @@ RVStorageButton::RVStorageButton(const QColor& nameColor) {
     normalLabel_ = centredLine(this, 12, nameColor);
     storageIcon_ = add<WebImageView>(ContentMode::Fit);
     numberLabel_ = centredLine(this, 10, Qt::white);
-    numberLabel_->setBackground(kHeldBadge);
+    numberLabel_->setBackground(Palette::coral);
     numberLabel_->setCornerRadius(8);
 }
 

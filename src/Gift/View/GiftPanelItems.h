@@ -37,7 +37,7 @@ struct GiftColorOption {
     LayoutColor sendDisabled;
 
     static GiftColorOption light(bool isLight);
-    bool isLight() const { return background.portrait == QColor(Qt::white); }
+    bool isLight() const { return background.portrait == Colors::surface; }
 };
 
 /// A gift of the panel's grid: its picture, name and price, and once chosen a mark and the count.

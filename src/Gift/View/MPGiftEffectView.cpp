@@ -1,6 +1,7 @@
 #include "Gift/View/MPGiftEffectView.h"
 
 #include "Chat/View/MPBarrageRender.h"
+#include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/Model/RVGiftModel.h"
 #include "Ui/Pictures.h"
@@ -20,7 +21,6 @@ constexpr QSize kGiftRow{190, 45};
 constexpr int kComboRoom = 125;
 constexpr QSize kFireworkRow{180, 50};
 constexpr int kDigitWidth = 15;
-constexpr QColor kHeadGrey{208, 208, 208, 204};
 constexpr int kHighestShown = 9999;
 constexpr Duration kEnter = 200ms;
 constexpr Duration kLeave = 100ms;
@@ -69,7 +69,7 @@ void MPGiftComboView::paint(QPainter& painter) {
 
 MPGiftCell::MPGiftCell(bool isGame) {
     setFrame({QPoint(kRowLeft, 0), kGiftRow + QSize(kComboRoom, 0)});
-    background_ = add<View>(isGame ? QColor(54, 167, 225) : QColor(0, 0, 27, 115));
+    background_ = add<View>(isGame ? Colors::accent : Palette::giftBanner);
     background_->setCornerRadius(kGiftRow.height() / 2.0);
     avatar_ = add<WebImageView>();
     // A picture view rounds its own picture; a clip of its children would render it again at every
@@ -134,13 +134,13 @@ void MPGiftCell::layoutChildren() {
 MPFireworkCell::MPFireworkCell() {
     displayTime = 10s;
     setFrame({QPoint(kRowLeft, 0), kFireworkRow + QSize(20, 0)});
-    auto* plate = add<View>(QColor(42, 42, 42, 178));
+    auto* plate = add<View>(Palette::giftPlate);
     plate->setCornerRadius(6);
     plate->setFrame({20, 0, kFireworkRow.width(), kFireworkRow.height()});
     headView_ = add<ImageView>("default_avatar");
     headView_->setCornerRadius(20);
-    headView_->setBackground(kHeadGrey);
-    headView_->setBorder(kHeadGrey, 1);
+    headView_->setBackground(Palette::avatarPlate);
+    headView_->setBorder(Palette::avatarPlate, 1);
     giftView_ = add<ImageView>();
     nameLabel_->raise();
     giftLabel_->raise();

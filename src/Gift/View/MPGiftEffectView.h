@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Platform/Clock.h"
 #include "Records/Json.h"
@@ -62,7 +63,7 @@ private:
     View* background_;
     WebImageView* avatar_;
     Label* userName_ = add<Label>("", 12, Qt::white, Qt::AlignLeft | Qt::AlignBottom);
-    Label* giftLabel_ = add<Label>("", 10, QColor(255, 222, 60), Qt::AlignLeft | Qt::AlignTop);
+    Label* giftLabel_ = add<Label>("", 10, Palette::giftName, Qt::AlignLeft | Qt::AlignTop);
     WebImageView* giftGif_;
     MPGiftComboView* combo_ = add<MPGiftComboView>();
     Timer bounce_;
@@ -80,7 +81,7 @@ protected:
 private:
     ImageView* headView_;
     Label* nameLabel_ = add<Label>("", 12, Qt::white);
-    Label* giftLabel_ = add<Label>("", 12, QColor(255, 222, 60));
+    Label* giftLabel_ = add<Label>("", 12, Palette::giftName);
     ImageView* giftView_;
 };
 

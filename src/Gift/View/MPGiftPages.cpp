@@ -18,9 +18,6 @@ constexpr int kLandscapeItemHeight = 90;
 /// The portrait grid's two rows share its height so.
 constexpr double kPortraitRowShare = 0.48;
 constexpr QSize kDotsSize{80, 10};
-constexpr QColor kPortraitDot{0xED, 0xED, 0xED};
-constexpr QColor kPortraitCurrentDot{0xA5, 0xA7, 0xAA};
-constexpr QColor kEmptyTextColor{0xA5, 0xA7, 0xAA};
 constexpr int kEmptyGap = 12;
 constexpr int kSectionButtonGap = 15;
 
@@ -29,7 +26,7 @@ class StorageEmptyView : public View {
 public:
     StorageEmptyView(const QString& picture, bool stacked) : stacked_(stacked) {
         icon_ = add<ImageView>(picture);
-        text_ = add<Label>("您的背包是空的", 12, kEmptyTextColor);
+        text_ = add<Label>("您的背包是空的", 12, Colors::secondaryText);
         setTouchPolicy(TouchPolicy::Ignores);
     }
 
@@ -65,7 +62,7 @@ MPGiftPage::MPGiftPage(MPGiftView& giftView, bool portrait) : giftView_(giftView
     storageContainer_ = scrollView_->content()->add<View>();
     storageEmptyView_ = storageContainer_->add<StorageEmptyView>(
         portrait && colors.isLight() ? "ic_bag_baise" : "ic_bag_heise", portrait);
-    pageControl_ = portrait ? add<PageDots>(kPortraitDot, kPortraitCurrentDot) : add<PageDots>();
+    pageControl_ = portrait ? add<PageDots>(Colors::separator, Colors::secondaryText) : add<PageDots>();
     pageControl_->setTouchPolicy(TouchPolicy::Ignores);
     bottomBar_ = add<View>();
     seperatorLine_ = bottomBar_->add<Hairline>(colors.separator.in(portrait));

@@ -1,6 +1,7 @@
 #include "Gift/View/RVAwardPopView.h"
 
 #include "Common/Model/CommonFunc.h"
+#include "Common/View/Palette.h"
 #include "Ui/Popup.h"
 
 namespace rovane {
@@ -9,7 +10,6 @@ namespace {
 constexpr QSize kCardSize{280, 350};
 constexpr qint64 kGoldPerMultiple = 200;
 constexpr int kLinesShown = 3;
-constexpr QColor kCountColor{0x2A, 0xC1, 0xFF};
 
 /// Its leading sign and digits, as the platform writes the gold of one win.
 qint64 leadingNumber(const QString& text) {
@@ -48,7 +48,7 @@ StyledText RVAwardPopView::getAwardByDict(const Json& command) {
         ++shown;
         const QString count = Json(entry.value()).safeString();
         const qint64 multiple = leadingNumber(entry.key().trimmed()) / kGoldPerMultiple;
-        text.push_back({count, kCountColor, {}, {}});
+        text.push_back({count, Palette::awardCount, {}, {}});
         text.push_back({QString(" 个%1倍金币\n").arg(multiple), {}, {}, {}});
     }
     text.push_back({QString("你成功get %1 枚金币!").arg(command["total"].safeString()), Qt::red, {}, {}});

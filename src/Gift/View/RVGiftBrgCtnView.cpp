@@ -1,5 +1,6 @@
 #include "Gift/View/RVGiftBrgCtnView.h"
 
+#include "Common/View/Palette.h"
 #include "Ui/Style.h"
 
 namespace rovane {
@@ -7,7 +8,6 @@ namespace {
 
 constexpr qsizetype kLongestName = 7;
 constexpr int kIconOverhang = 5;
-constexpr QColor kNameColor{255, 222, 60};
 
 QString shortName(const QString& name) {
     return name.size() > kLongestName ? name.first(kLongestName) + "..." : name;
@@ -29,8 +29,8 @@ void RVGiftBarrage::setModel(RVNotiModel model) {
     model.from = shortName(model.from);
     model.target = shortName(model.target);
     model_ = model;
-    contentLb_->setStyledText({styled("  " + model.from, kNameColor), styled(model.action, Qt::white),
-                               styled(model.target, kNameColor), styled(model.desc, Qt::white)});
+    contentLb_->setStyledText({styled("  " + model.from, Palette::giftName), styled(model.action, Qt::white),
+                               styled(model.target, Palette::giftName), styled(model.desc, Qt::white)});
 }
 
 void RVGiftBarrage::run(int distance) {

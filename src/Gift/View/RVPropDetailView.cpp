@@ -1,5 +1,6 @@
 #include "Gift/View/RVPropDetailView.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -7,6 +8,7 @@
 #include "Common/Model/Formats.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -21,9 +23,6 @@ namespace {
 
 /// Holdings of these kinds and above are for the desktop client only.
 constexpr qint64 kFirstDesktopOnlyKind = 4;
-constexpr QColor kNoteRed{0xEB, 0x7A, 0x77};
-constexpr QColor kDescriptionColor{0x55, 0x55, 0x55};
-constexpr QColor kUsePressed{0xEF, 0xED, 0xE7};
 constexpr qsizetype kShortDescription = 15;
 constexpr int kPlainHeight = 200;
 /// Room for the note that the prop is for the desktop.
@@ -66,12 +65,12 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
     name_->setMaxLines(1);
     count_ = add<Label>();
     validity_ = add<Label>();
-    txt_ = add<Label>(prop.txt, 14, kDescriptionColor);
+    txt_ = add<Label>(prop.txt, 14, Palette::bodyText);
     txt_->setMaxLines(2);
     // A short description stands in the middle; a longer one reads from the left.
     txt_->setAlignment(prop.txt.size() <= kShortDescription ? Qt::AlignHCenter | Qt::AlignTop
                                                             : Qt::AlignLeft | Qt::AlignTop);
-    unsupported_ = add<Label>("移动端暂未开放，请在PC端使用", 12, kNoteRed);
+    unsupported_ = add<Label>("移动端暂未开放，请在PC端使用", 12, Palette::coral);
     unsupported_->setAlignment(Qt::AlignCenter);
     separator_ = add<View>(Colors::separator);
     minus_ = add<Button>(Icon{"ic_jian_normal", "减少"});
@@ -86,7 +85,7 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
     useButton_ = add<Button>(isFragment() ? "合 成" : "使 用", 16, Colors::accent);
     useButton_->setTitleColor(Colors::accentPressed, Button::Pressed);
     useButton_->setTitleColor(Colors::secondaryText, Button::Disabled);
-    useButton_->setFill(kUsePressed, Button::Pressed);
+    useButton_->setFill(Palette::pressedOnCard, Button::Pressed);
     useButton_->onClick([this] { use(); });
     setUserProp(prop);
     // The stepper keeps its number across the refresh after a use.
@@ -113,7 +112,7 @@ void RVPropDetailView::setUserProp(const RVProp& prop) {
         const qint64 lasts = prop.lightProp->endTime.toLongLong() - prop.lightProp->beginTime.toLongLong();
         validity_->setStyledText(
             {{"时效：", Colors::secondaryText, Fonts::regular(10), {}},
-             {lessSecondToDay(std::max<qint64>(lasts, 0)), kNoteRed, Fonts::regular(10), {}}});
+             {lessSecondToDay(std::max<qint64>(lasts, 0)), Palette::coral, Fonts::regular(10), {}}});
     }
     validity_->setVisible(isTimeLimited());
     const qint64 kind = prop.lightProp ? prop.lightProp->propType : 0;
@@ -301,8 +300,8 @@ void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, co
 /// The nickname page renames; the card only leads there, in portrait.
 void rename(const QPointer<MPGiftView>& giftView, const PropUse::Used& done) {
     const auto open = [done] {
-        Router::shared().openNicknamePage(
-            [done](const QString& nickname) { done(PropType::RenameCard, nickname); });
+        Router::shared().open(pages::nickname,
+                              [done](const QString& nickname) { done(PropType::RenameCard, nickname); });
     };
     if (DeviceTool::isPortrait() || !giftView)
         return open();

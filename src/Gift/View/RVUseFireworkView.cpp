@@ -13,10 +13,6 @@ constexpr int kTitleHeight = 44;
 constexpr int kBarHeight = 50;
 constexpr int kCellHeight = 80;
 constexpr int kColumns = 4;
-constexpr QColor kPriceColor{255, 162, 0};
-constexpr QColor kNameColor{153, 153, 153};
-constexpr QColor kUseColor{0, 156, 249};
-constexpr QColor kUsePressedColor{0, 126, 219};
 
 const RVUser& viewer() {
     return RVSession::shared().user();
@@ -29,7 +25,7 @@ RVUseFireworkView::RVUseFireworkView() {
     titleView_ = sheet_->add<View>(Qt::white);
     titleLabel_ = titleView_->add<Label>("燃放烟花", 16);
     const MPFireworkButton::Look look{
-        .name = kNameColor, .selectedPrice = kPriceColor, .pricedInWords = true};
+        .name = Palette::captionText, .selectedPrice = Palette::price, .pricedInWords = true};
     for (int index = 0; index < countOf(giftList_); ++index) {
         const RVUseFireworkModel& firework = giftList_[size_t(index)];
         // Without a site level no firework can be chosen.
@@ -49,8 +45,8 @@ RVUseFireworkView::RVUseFireworkView() {
             goToRecharge();
     });
     useFireworkBtn_ = bottomBar_->add<Button>("确定", 16, Qt::white);
-    useFireworkBtn_->setFill(kUseColor);
-    useFireworkBtn_->setFill(kUsePressedColor, Button::Pressed);
+    useFireworkBtn_->setFill(Palette::use);
+    useFireworkBtn_->setFill(Palette::usePressed, Button::Pressed);
     useFireworkBtn_->onClick([this] { useFirework(); });
     setGoldNum(0);
 }
@@ -68,8 +64,8 @@ void RVUseFireworkView::closeView() {
 }
 
 void RVUseFireworkView::setGoldNum(qint64 gold) {
-    goldLabel_->setStyledText({{"金币: ", kNameColor, Fonts::regular(12), {}},
-                               {QString::number(gold), kPriceColor, Fonts::regular(18), {}}});
+    goldLabel_->setStyledText({{"金币: ", Palette::captionText, Fonts::regular(12), {}},
+                               {QString::number(gold), Palette::price, Fonts::regular(18), {}}});
     setNeedsLayout();
 }
 

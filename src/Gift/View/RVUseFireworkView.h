@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Gift/View/GiftPanelItems.h"
 
 namespace rovane {
@@ -30,8 +31,8 @@ private:
     std::vector<MPFireworkButton*> cells_;
     std::vector<bool> enabled_;
     int selected_ = -1;
-    View* mask_ = add<View>(QColor(0, 0, 0, 128));
-    View* sheet_ = add<View>(QColor(241, 245, 248));
+    View* mask_ = add<View>(Palette::mask);
+    View* sheet_ = add<View>(Palette::sheet);
     View* titleView_;
     Label* titleLabel_;
     View* bottomBar_;

@@ -16,7 +16,6 @@ constexpr int kSectionHeaderHeight = 34;
 constexpr double kAutoScrollStep = 4;
 constexpr Duration kShowDuration = 300ms;
 constexpr Duration kDropDuration = 200ms;
-constexpr QColor kSelectedColor{0, 166, 237};
 
 bool isWebAddress(const QString& icon) {
     return icon.startsWith("http");
@@ -25,7 +24,6 @@ bool isWebAddress(const QString& icon) {
 /// Room around a dragged picture for its shadow.
 constexpr int kShadowMargin = 8;
 constexpr QPoint kShadowOffset{-5, 0};
-constexpr QColor kShadowColor{0, 0, 0, 102};
 /// The shadow is blurred by drawing it this many times smaller and stretching it back.
 constexpr int kShadowBlurFactor = 8;
 
@@ -48,7 +46,7 @@ QPixmap liftedPicture(QWidget* view) {
     {
         QPainter painter(&shadow);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(QRect({}, size), kShadowColor);
+        painter.fillRect(QRect({}, size), Colors::black(0.4));
     }
     const QSize pixels = shadow.size();
     shadow = shadow.scaled(pixels / kShadowBlurFactor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -94,7 +92,7 @@ void ChannelCell::setDeleteHidden(bool hidden) {
 
 void ChannelCell::applyNameColor() {
     if (toSelected_)
-        nameLabel_->setTextColor(kSelectedColor);
+        nameLabel_->setTextColor(Colors::accentPressed);
     else
         nameLabel_->setTextColor(data_.locked && !deleteHidden_ ? Colors::secondaryText : Colors::text);
 }
@@ -123,7 +121,7 @@ ChannelEditView::ChannelEditView() {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     container_->setTouchPolicy(TouchPolicy::ChildrenOnly);
     navBarMask_->onTap([this] { closeBtnClick(); });
-    editBtn_->setTitleColor(kSelectedColor, Button::Pressed);
+    editBtn_->setTitleColor(Colors::accentPressed, Button::Pressed);
     editBtn_->onClick([this] { editBtnClick(); });
     closeBtn_->onClick([this] { closeBtnClick(); });
     collection_->setBackground(Qt::transparent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Home/Model/Channel.h"
 #include "Ui/Button.h"
@@ -108,7 +109,7 @@ private:
     View* collectionBg_ = container_->add<View>(Qt::white);
     ListView* collection_ = collectionBg_->add<ListView>();
     View* headView_ = add<View>(Qt::white);
-    Label* nameLabel_ = headView_->add<Label>("我的游戏", 16, QColor(119, 119, 119));
+    Label* nameLabel_ = headView_->add<Label>("我的游戏", 16, Palette::quietText);
     ImageView* separator_ = headView_->add<ImageView>("channel_line");
     Button* editBtn_ = headView_->add<Button>("编辑", 16, Colors::accent);
     Button* closeBtn_ = headView_->add<Button>(Icon{"channel_close", "关闭"});

@@ -6,6 +6,7 @@
 #include "Home/View/HomeRoomGameView.h"
 #include "Home/View/RoomListPage.h"
 #include "Platform/Random.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 #include "Ui/Trace.h"
@@ -238,7 +239,7 @@ void ChannelRecController::bannerTapped(int index) {
     if (Router::shared().jumpToURL(banner.url, banner.title))
         return;
     RVStatTool::trackEvent("goto_liveroom", "首页轮播图");
-    Router::shared().enterRoom(banner.room);
+    enterRoom(banner.room);
 }
 
 void ChannelRecController::headerClick(int index) {
@@ -286,9 +287,9 @@ void ChannelRecController::roomTapped(int section, int row) {
         return;
     const std::vector<RVRoomItem>& rooms = data_[section].lists;
     if (isPortraitSection(data_[section]))
-        Router::shared().enterRoom(rooms, row);
+        enterRoom(rooms, row);
     else
-        Router::shared().enterRoom(rooms[row]);
+        enterRoom(rooms[row]);
 }
 
 void ChannelRecController::openPrograms(bool reloadsAll) {

@@ -2,11 +2,11 @@
 
 #include "App/State/RVAPIConfig.h"
 #include "Common/Model/RVStatTool.h"
-#include "Common/Model/Router.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/ChannelRecController.h"
 #include "Home/View/HomeRoomGameView.h"
 #include "Home/View/RoomListPage.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 
@@ -199,7 +199,7 @@ void EntertainBaibianController::roomTapped(int section, int row) {
     // The blank tiles of the recommended row stand for no room.
     if (data_[section].lists[row].ID.isEmpty())
         return;
-    Router::shared().enterRoom(data_[section].lists, row);
+    enterRoom(data_[section].lists, row);
 }
 
 EntertainmentController::EntertainmentController() : SegmentedTabController("娱乐") {

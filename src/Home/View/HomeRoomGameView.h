@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Records/RVRoomConfig.h"
 #include "Ui/Button.h"
@@ -42,7 +43,7 @@ private:
     WebImageView* avatar_ = add<WebImageView>();
     ImageView* gender_ = add<ImageView>();
     Label* nameLabel_ = add<Label>("", 13);
-    Label* titleLabel_ = add<Label>("", 10, QColor(0x77, 0x77, 0x77));
+    Label* titleLabel_ = add<Label>("", 10, Palette::quietText);
 };
 
 /// A tile that shows its location: the grids of the entertainment tab.

@@ -2,8 +2,10 @@
 
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Home/Model/HomeTool.h"
 #include "Platform/Clock.h"
+#include "Room/Model/RoomRoutes.h"
 
 namespace rovane {
 namespace {
@@ -20,13 +22,13 @@ struct StateLook {
 StateLook lookOf(ProgramState state) {
     switch (state) {
     case ProgramState::Started:
-        return {"进入", {18, 183, 245}};
+        return {"进入", Palette::brightBlue};
     case ProgramState::Reserved:
-        return {"已预订", {165, 167, 170}};
+        return {"已预订", Colors::secondaryText};
     case ProgramState::Reservable:
         break;
     }
-    return {"预订", {251, 150, 110}};
+    return {"预订", Palette::reservable};
 }
 
 ProgramState currentState(const RVReverseProgramModel& program) {
@@ -73,7 +75,7 @@ void ProgramActions::run(const RVReverseProgramModel& program, bool reserving) {
 }
 
 void ProgramActions::enter(const RVReverseProgramModel& program) {
-    Router::shared().openGameRoom({.ID = program.roomId, .title = program.title});
+    Router::shared().open(pages::gameRoom, {.ID = program.roomId, .title = program.title});
 }
 
 QString ProgramActions::shownCount(const RVReverseProgramModel& program) const {

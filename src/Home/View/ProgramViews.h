@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Common/View/RVBase2Controller.h"
 #include "Common/View/RVBaseTableView.h"
 #include "Common/View/RVRefreshHeader.h"
@@ -108,7 +109,7 @@ private:
     View* bgView_ = add<View>(Qt::white);
     Label* titleNameLabel_ = bgView_->add<Label>("", 14);
     Label* timeLabel_ = bgView_->add<Label>("", 10, Colors::secondaryText);
-    Label* liveLabel_ = bgView_->add<Label>("正在直播", 10, QColor(0x12, 0xb7, 0xf5));
+    Label* liveLabel_ = bgView_->add<Label>("正在直播", 10, Palette::brightBlue);
     ProgramStateButton* stateBtn_ = bgView_->add<ProgramStateButton>();
     WebImageView* programImageView_ = bgView_->add<WebImageView>();
     Label* descLabel_ = bgView_->add<Label>("", 12, Colors::secondaryText);

@@ -1,9 +1,9 @@
 #include "Home/View/RoomListPage.h"
 
 #include "Common/Model/RVStatTool.h"
-#include "Common/Model/Router.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 
@@ -79,9 +79,9 @@ void RoomList::open(int row) {
     if (row >= countOf(rooms))
         return;
     if (source_.handsWholeList)
-        Router::shared().enterRoom(rooms, row);
+        enterRoom(rooms, row);
     else
-        Router::shared().enterRoom(rooms[row]);
+        enterRoom(rooms[row]);
 }
 
 RoomListPage::RoomListPage(RoomListSource source, SlidingBars* bars)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Common/View/RVBaseCell.h"
 #include "Subscribe/Model/WatchHistory.h"
 #include "Ui/ImageView.h"
@@ -33,7 +34,7 @@ private:
     ImageView* icon_ = add<ImageView>();
     Label* title_ = add<Label>("", 15);
     ImageView* arrow_ = add<ImageView>("row_arrow");
-    Label* detail_ = add<Label>("", 12, QColor(119, 119, 119), Qt::AlignRight);
+    Label* detail_ = add<Label>("", 12, Palette::quietText, Qt::AlignRight);
     ImageView* badge_ = add<ImageView>("tabbar_new");
 };
 

@@ -1,6 +1,9 @@
 #include "Mine/View/MineController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Activity/Model/ActivityRoutes.h"
+#include "Anchor/Model/AnchorRoutes.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
@@ -8,9 +11,16 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Common/Model/Throttles.h"
+#include "Message/Model/MessageRoutes.h"
+#include "Mine/Model/MineRoutes.h"
 #include "Mine/View/MineCells.h"
 #include "Mine/View/MineLoginCell.h"
 #include "Mine/View/SettingController.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "Pay/Model/PayRoutes.h"
+#include "Room/Model/RoomRoutes.h"
+#include "Subscribe/Model/SubscribeRoutes.h"
+#include "User/Model/UserRoutes.h"
 
 namespace rovane {
 namespace {
@@ -27,9 +37,9 @@ constexpr double kGap = 6;
 /// The history row decides alone whether a room opens upright.
 void openRoom(const WatchHistory& record) {
     if (record.verscr)
-        Router::shared().openPortraitRoom({record}, 0);
+        Router::shared().open(pages::portraitRoom, {{record}, 0});
     else
-        Router::shared().openGameRoom(record);
+        Router::shared().open(pages::gameRoom, record);
 }
 
 }  // namespace
@@ -161,16 +171,16 @@ void MineController::setSections() {
         {"活动中心", "icon_me_act", {}, true, tableModel_.activityNewShow},
     };
     const std::vector<std::function<void()>> taps{
-        [] { whenSignedIn([] { Router::shared().open(Destination::UserLevel); }); },
+        [] { whenSignedIn([] { Router::shared().open(pages::userLevel); }); },
         [] {
             RVStatTool::trackEvent("mine_daily_task");
-            whenSignedIn([] { Router::shared().open(Destination::TaskCentre); });
+            whenSignedIn([] { Router::shared().open(pages::taskCentre); });
         },
-        [] { whenSignedIn([] { Router::shared().open(Destination::WatchHistory); }); },
+        [] { whenSignedIn([] { Router::shared().open(pages::watchHistory); }); },
         [this] {
             RVStatTool::trackEvent("mine_activity");
             markActivitySeen();
-            Router::shared().open(Destination::ActivityCentre);
+            Router::shared().open(pages::activityCentre);
         },
     };
     const auto headerTapped = [](MineLoginCell::ClickType type) {
@@ -180,11 +190,11 @@ void MineController::setSections() {
             RVStatTool::trackEvent("mine_avatar", signedIn ? "已登录" : "未登录");
         if (type == Type::Recharge) {
             RVStatTool::trackEvent("mine_recharge");
-            return Router::shared().open(Destination::Recharge);
+            return Router::shared().open(pages::recharge);
         }
         if (!signedIn)
-            return Router::shared().open(Destination::SignIn);
-        Router::shared().open(type == Type::Avatar ? Destination::Profile : Destination::VipLevel);
+            return Router::shared().open(pages::signIn);
+        Router::shared().open(type == Type::Avatar ? pages::profile : pages::vipLevel);
     };
     tableView_->setSections({
         {
@@ -200,8 +210,7 @@ void MineController::setSections() {
             }),
             .selected =
                 [](int) {
-                    Router::shared().open(RVSession::shared().isLogin() ? Destination::Profile
-                                                                        : Destination::SignIn);
+                    Router::shared().open(RVSession::shared().isLogin() ? pages::profile : pages::signIn);
                 },
         },
         {
@@ -218,8 +227,7 @@ void MineController::setSections() {
             .selected =
                 [](int) {
                     RVStatTool::trackEvent("mine_startlive");
-                    Router::shared().open(RVSession::shared().isLogin() ? Destination::GoLive
-                                                                        : Destination::SignIn);
+                    Router::shared().open(RVSession::shared().isLogin() ? pages::goLive : pages::signIn);
                 },
         },
         {
@@ -260,9 +268,9 @@ void MineController::setSections() {
             .selected =
                 [](int row) {
                     if (row == 1)
-                        return Router::shared().open(Destination::Feedback);
+                        return Router::shared().open(pages::feedback);
                     RVStatTool::trackEvent("mine_message");
-                    whenSignedIn([] { Router::shared().open(Destination::Letters); });
+                    whenSignedIn([] { Router::shared().open(pages::letters); });
                 },
         },
     });

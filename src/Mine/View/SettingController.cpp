@@ -4,6 +4,7 @@
 #include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSettings.h"
+#include "Chat/Model/ChatRoutes.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/ImageLoader.h"
@@ -14,6 +15,7 @@
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/RVAboutUSController.h"
 #include "Platform/Device.h"
+#include "Subscribe/Model/SubscribeRoutes.h"
 #include "Ui/ActionSheet.h"
 #include "Ui/Alert.h"
 
@@ -69,13 +71,13 @@ void SettingController::switchEnvironment(bool beta) {
 void SettingController::setSections() {
     RVSettings& settings = RVSettings::shared();
     const auto push = [this](auto makePage) { return [this, makePage] { this->push(makePage()); }; };
-    const auto open = [](Destination destination) {
+    const auto open = [](Route<> destination) {
         return [destination] { Router::shared().open(destination); };
     };
     std::vector<ListSection> sections{
         SettingRow::section(
             {
-                {.title = "弹幕设置", .tapped = open(Destination::BarrageSettings)},
+                {.title = "弹幕设置", .tapped = open(pages::barrageSettings)},
                 {.title = "解码方式",
                  .detail = settings.playerSettings().hardDecode ? "硬解" : "软解",
                  .tapped = [this] { chooseDecoding(); },
@@ -110,7 +112,7 @@ void SettingController::setSections() {
         {.title = "关于我们", .tapped = push([] { return std::make_unique<RVAboutUSController>(); })},
     };
     if (!RVGlobalObject::shared().isReviewed())
-        more.push_back({.title = "黑名单", .tapped = open(Destination::RoomBlacklist)});
+        more.push_back({.title = "黑名单", .tapped = open(pages::roomBlacklist)});
     sections.push_back(SettingRow::section(std::move(more), kRowHeight));
     if (RVAPIConfig::shared().isAdhoc()) {
         sections.push_back(SettingRow::section({{.title = "Beta开关(需内网环境)",

@@ -1,5 +1,6 @@
 #include "MobileRoom/View/MPPlayController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
@@ -30,6 +31,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/Model/RoomFanSign.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
 #include "Room/View/Portrait/MPRankController.h"
@@ -109,7 +111,7 @@ void MPPlayController::connectContent() {
             [this](bool landscape) { contentView()->bottomBar()->updatePortraitVideo(!landscape); });
     connect(contentView(), &MPContentView::controlShareClick, this, [] {
         RVStatTool::trackEvent("mp_share");
-        Router::shared().open(Destination::Share);
+        Router::shared().open(pages::share);
     });
     connect(contentView(), &MPContentView::controlLandscapeClick, this,
             &MPPlayController::controlLandscapeClick);
@@ -238,7 +240,7 @@ void MPPlayController::connectPanels() {
             &MPPlayController::showAnchorInfo);
     connect(anchorHeader(), &MPAnchorHeader::anchorHeaderFocusClick, this, [this](bool follow) {
         if (!RVSession::shared().isLogin())
-            return Router::shared().showLoginGate("还未登录");
+            return Router::shared().open(pages::loginGate, "还未登录");
         followClick(follow);
     });
     connect(layout_->rankButton(), &Button::clicked, this, &MPPlayController::showRankView);
@@ -320,14 +322,14 @@ void MPPlayController::showAnchorInfo() {
                 if (!RVSession::shared().isLogin()) {
                     if (card)
                         card->backgroundTap();
-                    return Router::shared().showLoginGate("还未登录");
+                    return Router::shared().open(pages::loginGate, "还未登录");
                 }
                 followClick(follow);
             });
     connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this, [card = QPointer(card)] {
         if (card)
             card->backgroundTap();
-        Router::shared().showLoginGate("还未登录");
+        Router::shared().open(pages::loginGate, "还未登录");
     });
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
     connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, [this] {

@@ -6,6 +6,7 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
+#include "Common/View/Palette.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Gift/View/MPLikeView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
@@ -18,7 +19,6 @@
 namespace rovane {
 namespace {
 
-const QColor kSystemTipColour = QColor::fromRgbF(0.8, 0.6, 1.0);
 /// The chat server lets a viewer in one place only; this code says the viewer signed in elsewhere.
 const QString kSignedInElsewhere = "59";
 /// The super gift, which every room is told of.
@@ -38,7 +38,7 @@ PortraitChat::PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayb
       playback_(playback),
       session_(session) {
     connect(&playback, &PortraitPlayback::anchorBrieflyAway, this,
-            [this] { chatList().addMessageTip("系统消息:主播暂时离开，请耐心等待", kSystemTipColour); });
+            [this] { chatList().addMessageTip("系统消息:主播暂时离开，请耐心等待", Palette::systemTip); });
     connect(&session, &RoomSession::chatReset, this, [this] { saveUserInfo_.reset(); });
 }
 

@@ -1,5 +1,7 @@
 #include "MobileRoom/View/PortraitMoreMenu.h"
 
+#include "Account/Model/AccountRoutes.h"
+#include "Activity/Model/ActivityRoutes.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Common/Model/Router.h"
@@ -91,11 +93,11 @@ void PortraitMoreMenu::showLottery() {
 }
 
 void PortraitMoreMenu::chosen(int entry) {
-    const auto openSignedIn = [](Destination page, const QString& reason) {
+    const auto openSignedIn = [](Route<> page, const QString& reason) {
         if (RVSession::shared().isLogin())
             Router::shared().open(page);
         else
-            Router::shared().showLoginGate(reason);
+            Router::shared().open(pages::loginGate, reason);
     };
     switch (entry) {
     case MPMoreCell::Mode:
@@ -110,10 +112,10 @@ void PortraitMoreMenu::chosen(int entry) {
         break;
     }
     case MPMoreCell::Tiger:
-        openSignedIn(Destination::SlotMachine, "你还没有登录");
+        openSignedIn(pages::slotMachine, "你还没有登录");
         break;
     case MPMoreCell::Task:
-        openSignedIn(Destination::TaskCentre, "请先登录");
+        openSignedIn(pages::taskCentre, "请先登录");
         break;
     }
     menu()->show(false, true);

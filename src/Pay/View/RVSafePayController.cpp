@@ -1,10 +1,12 @@
 #include "Pay/View/RVSafePayController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Ui/Alert.h"
 #include "Ui/Popup.h"
 #include "Ui/Style.h"
@@ -21,9 +23,6 @@ constexpr int kTitleBar = 44;
 constexpr int kMargin = 16;
 constexpr int kControlHeight = 36;
 constexpr int kLabelWidth = 64;
-constexpr QColor kReadyBlue{65, 193, 250};
-constexpr QColor kWaitingGrey{190, 192, 196};
-constexpr QColor kSubmitBlue{54, 167, 225};
 constexpr auto kUnboundMessage = "账户存在风险，请先绑定手机！";
 constexpr Duration kTurnBeforeBinding = 500ms;
 constexpr Duration kCloseAfterSuccess = 1s;
@@ -49,7 +48,7 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
     auto* button = parent->add<Button>(title, 14, Qt::white);
     button->setFill(fill);
     button->setFill(fill.darker(112), Button::Pressed);
-    button->setCornerRadius(5);
+    button->setCornerRadius(Metrics::cornerRadius);
     return button;
 }
 
@@ -57,7 +56,7 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
 
 RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white), roomId_(roomId) {
     setFrame({QPoint(), kContentSize + QSize(0, kTitleBar)});
-    setCornerRadius(5);
+    setCornerRadius(Metrics::cornerRadius);
     title_ = add<Label>("验证手机", 16);
     title_->setBold();
     title_->setAlignment(Qt::AlignCenter);
@@ -67,18 +66,18 @@ RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white
     headline_->setStyledText(headline());
     headline_->setMaxLines(2);
     phoneLabel_ = add<Label>("手机号： " + boundPhone(), 14);
-    verifyBtn_->setFill(kReadyBlue);
-    verifyBtn_->setFill(kReadyBlue.darker(112), Button::Pressed);
-    verifyBtn_->setFill(kWaitingGrey, Button::Disabled);
-    verifyBtn_->setCornerRadius(5);
+    verifyBtn_->setFill(Palette::verify);
+    verifyBtn_->setFill(Palette::verify.darker(112), Button::Pressed);
+    verifyBtn_->setFill(Palette::verifyWaiting, Button::Disabled);
+    verifyBtn_->setCornerRadius(Metrics::cornerRadius);
     verifyBtn_->setHoldsZero(true);
     verifyBtn_->onClick([this] { verifyBtnClicked(); });
     codeLabel_ = add<Label>("验证码:", 14);
     verifyCodeTF_ = add<TextField>("六位数字", 14);
     verifyCodeTF_->setBackground(Colors::pageBackground);
-    verifyCodeTF_->setCornerRadius(5);
+    verifyCodeTF_->setCornerRadius(Metrics::cornerRadius);
     verifyCodeTF_->setPadding(10);
-    commitBtn_ = roundedButton(this, "提交", kSubmitBlue);
+    commitBtn_ = roundedButton(this, "提交", Colors::accent);
     commitBtn_->setTitleFont(Fonts::regular(16));
     commitBtn_->onClick([this] { commitBtnClicked(); });
 }
@@ -178,7 +177,7 @@ void RVSafePayTool::showUnBindAlert(const QString& message, bool entrance) {
                                                  DeviceTool::toFullScreen(false);
                                                  Clock::after(
                                                      kTurnBeforeBinding, QCoreApplication::instance(),
-                                                     [] { Router::shared().open(Destination::BindPhone); });
+                                                     [] { Router::shared().open(pages::bindPhone); });
                                              }}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/DataFolder.h"
 #include "Platform/Desktop/StandInSheet.h"
+#include "Ui/Style.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -60,7 +61,7 @@ void DesktopCalendar::requestAccess(std::function<void(bool granted)> answered) 
             answered(granted);
         };
     };
-    showStandInSheet("日历", {{"允许访问日历", decide(true)}, {"不允许", decide(false), QColor(245, 83, 83)}},
+    showStandInSheet("日历", {{"允许访问日历", decide(true)}, {"不允许", decide(false), Colors::warning}},
                      [answered] { answered(false); });
 }
 

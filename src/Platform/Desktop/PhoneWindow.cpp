@@ -4,6 +4,7 @@
 #include "Platform/SystemOpener.h"
 #include "Ui/Label.h"
 #include "Ui/PaintWatch.h"
+#include "Ui/Style.h"
 #include "Ui/Tip.h"
 
 #include <QActionGroup>
@@ -16,7 +17,6 @@ namespace rovane {
 namespace {
 
 constexpr int kMenuBarHeight = 24;
-constexpr QColor kMenuBarColor(0x22, 0x25, 0x2b);
 constexpr auto kMenuBarStyle =
     "QMenuBar { background: %1; color: #c9ccd2; font-size: 12px; }"
     "QMenuBar::item:selected { background: #3a3f48; }";
@@ -42,7 +42,7 @@ PhoneWindow::PhoneWindow()
     // after the first picture. The menu's keys work before, since the window holds its actions too.
     afterNextPaint(this, [this] { addMenuBar(); });
 
-    backgroundCover_->setBackground(QColor(20, 22, 26, 235));
+    backgroundCover_->setBackground(Colors::deviceFrame);
     backgroundCover_->onTap(toggleBackground);
     backgroundCover_->setMaxLines(0);
     backgroundCover_->setPadding(30);
@@ -67,12 +67,12 @@ void PhoneWindow::changeEvent(QEvent* event) {
 }
 
 void PhoneWindow::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(0, 0, width(), kMenuBarHeight, kMenuBarColor);
+    QPainter(this).fillRect(0, 0, width(), kMenuBarHeight, Colors::deviceMenuBar);
 }
 
 void PhoneWindow::addMenuBar() {
     menuBar_ = new QMenuBar(this);
-    menuBar_->setStyleSheet(QString(kMenuBarStyle).arg(kMenuBarColor.name()));
+    menuBar_->setStyleSheet(QString(kMenuBarStyle).arg(Colors::deviceMenuBar.name()));
     menuBar_->addMenu(deviceMenu_);
     menuBar_->setGeometry(0, 0, width(), kMenuBarHeight);
     menuBar_->show();

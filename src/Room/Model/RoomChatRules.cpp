@@ -1,5 +1,6 @@
 #include "Room/Model/RoomChatRules.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVChatMessage.h"
@@ -41,7 +42,7 @@ void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
 bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
     RVSession& session = RVSession::shared();
     if (!session.isLogin()) {
-        Router::shared().showLoginGate("登录以后可以发送弹幕消息");
+        Router::shared().open(pages::loginGate, "登录以后可以发送弹幕消息");
         return false;
     }
     if (!session.user().isBindMobile()) {
@@ -49,7 +50,7 @@ bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
         if (unbound == UnboundPhone::Tell)
             Prompter::shared().showAlert({}, why, {"确定"}, {});
         else
-            CommonFunc::showConfirm({}, why, &asker, [] { Router::shared().open(Destination::BindPhone); });
+            CommonFunc::showConfirm({}, why, &asker, [] { Router::shared().open(pages::bindPhone); });
         return false;
     }
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn) {

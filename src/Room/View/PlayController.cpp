@@ -1,5 +1,6 @@
 #include "Room/View/PlayController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
@@ -18,10 +19,12 @@
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Player/Model/PlayerRoutes.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomFanSign.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFansSignController.h"
@@ -98,17 +101,17 @@ void PlayController::connectPlayer() {
             [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
     connect(player(), &VideoPlayer::videoPlayerShareClick, this, [] {
         RVStatTool::trackEvent("gamelive_share");
-        Router::shared().open(Destination::Share);
+        Router::shared().open(pages::share);
     });
     connect(player(), &VideoPlayer::videoPlayerFullShareClick, this,
-            [] { Router::shared().open(Destination::Share); });
+            [] { Router::shared().open(pages::share); });
     connect(player(), &VideoPlayer::videoPlayerAirplayClick, this,
-            [] { Router::shared().open(Destination::Casting); });
+            [] { Router::shared().open(pages::casting); });
     connect(player(), &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
     connect(player(), &VideoPlayer::videoPlayerChatBackLiveClick, this,
             &PlayController::changeVideoOrChatMode);
     connect(playback_.get(), &RoomPlayback::signInWanted, this,
-            [](const QString& reason) { Router::shared().showLoginGate(reason); });
+            [](const QString& reason) { Router::shared().open(pages::loginGate, reason); });
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
         if (readingView_)
             readingView_->dispose();
@@ -187,10 +190,10 @@ void PlayController::viewDidLoad() {
     connect(&notifications, &Notifications::userSignOut, this,
             [this] { reloadPlayItem(session_->config()); });
     connect(&notifications, &Notifications::needLogin, this,
-            [] { Router::shared().showLoginGate("您还未登录"); });
+            [] { Router::shared().open(pages::loginGate, "您还未登录"); });
     connect(&notifications, &Notifications::needBind, this, [this] {
         CommonFunc::showConfirm({}, "绑定手机聊得更畅快", this,
-                                [] { Router::shared().open(Destination::BindPhone); });
+                                [] { Router::shared().open(pages::bindPhone); });
     });
     Device& device = Device::shared();
     connect(&device, &Device::enteredBackground, this, &PlayController::appDidEnterBackground);
@@ -297,7 +300,7 @@ void PlayController::signBtnClick() {
 void PlayController::fanSignIn() {
     RVStatTool::trackEvent("gamelive_signature");
     if (!RVSession::shared().isLogin())
-        return Router::shared().showLoginGate("你还没有登录");
+        return Router::shared().open(pages::loginGate, "你还没有登录");
     if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
         return RVFansSignController::show([this] {
             if (layout_->isLandscape())
@@ -318,7 +321,7 @@ void PlayController::createChangeView() {
         changeRoomView_->setFrame({width(), 0, RVChangeRoomView::kWidth, height()});
         connect(changeRoomView_, &RVChangeRoomView::changeRoom, this, &PlayController::reloadPlayItem);
         connect(changeRoomView_, &RVChangeRoomView::needLogin, this,
-                [] { Router::shared().showLoginGate("登录查看观看历史"); });
+                [] { Router::shared().open(pages::loginGate, "登录查看观看历史"); });
     }
     const RVRoomInfo info = session_->knownInfo();
     changeRoomView_->show(info.gameId, info.ID);

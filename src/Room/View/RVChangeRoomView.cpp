@@ -31,7 +31,7 @@ public:
     void setRoom(const RVRoomConfig& room, const QString& nickname, const QString& detail, bool selected) {
         spicImg_->downloadImage(room.spic, "default_room");
         titleLabel_->setText(room.title);
-        titleLabel_->setTextColor(selected ? Colors::accent : QColor(Qt::white));
+        titleLabel_->setTextColor(selected ? Colors::accent : Colors::textOnDark);
         subTitleLabel_->setText(nickname);
         cntLabel_->setText(detail);
         setAccessibleName(room.title);

@@ -31,7 +31,7 @@ void RVFollowPop::show(std::function<void(bool reminded)> dismissed) {
 }
 
 RVFollowPop::RVFollowPop() : View(Qt::white) {
-    setCornerRadius(5);
+    setCornerRadius(Metrics::cornerRadius);
     setClipsToCorners(true);
     userDetailLabel_->setMaxLines(2);
     followBtn_->setPressedBackground(Colors::pressedRow);

@@ -34,7 +34,7 @@ void RVPlayHeader::updateSignButton() {
     signBtn_->setTitle(title);
     signBtn_->setAccessibleName(title);
     signBtn_->setFill(done ? Colors::separator : Colors::accent);
-    signBtn_->setTitleColor(done ? Colors::secondaryText : QColor(Qt::white));
+    signBtn_->setTitleColor(done ? Colors::secondaryText : Colors::textOnDark);
     signBtn_->setEnabled(!done);
 }
 

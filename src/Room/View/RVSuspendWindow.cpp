@@ -4,8 +4,10 @@
 #include "App/State/RVSettings.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RoomPlayer.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/Spinner.h"
@@ -27,7 +29,7 @@ RVSupendContentView::RVSupendContentView()
       fullBtn_(add<Button>(Icon{"icon_minivideo_full", "打开直播间"})) {
     setAccessibleName("小窗播放");
     setBorder(Qt::white, 1);
-    refreshBtn_->setBackground(QColor(0, 0, 0, 178));
+    refreshBtn_->setBackground(Colors::black(0.7));
     refreshBtn_->setCornerRadius(kRefreshSide / 2.0);
     const QSize wide = floatingSize();
     const int shortSide = Metrics::screenShortSide;
@@ -270,8 +272,8 @@ void RVSuspendWindow::reopen() {
     if (!plays)
         destroyPlayerAndWindow();
     if (game || rooms.empty())
-        return Router::shared().openGameRoom(info.toRoomConfig());
-    Router::shared().openPortraitRoom(rooms, index);
+        return Router::shared().open(pages::gameRoom, info.toRoomConfig());
+    Router::shared().open(pages::portraitRoom, {rooms, index});
 }
 
 void RVSuspendWindow::closed() {

@@ -137,7 +137,7 @@ void RoomChat::fly(const RVChatMessage& line) {
     const QString text = RoomChatRules::flyingText(line);
     if (text.isEmpty())
         return;
-    const QColor colour = line.msgc > 0 ? line.fullColor : QColor(Qt::white);
+    const QColor colour = line.msgc > 0 ? line.fullColor : Colors::textOnDark;
     const int size = look.getFontSize();
     flying()->addDescriptor({.pos = static_cast<MPBarrageDescriptor::Rows>(look.posType),
                              .fontSize = static_cast<double>(size),

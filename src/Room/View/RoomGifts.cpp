@@ -1,5 +1,6 @@
 #include "Room/View/RoomGifts.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
@@ -7,6 +8,7 @@
 #include "Common/Model/Router.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Pay/Model/PayRoutes.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Room/Model/LiveTool.h"
 
@@ -44,7 +46,7 @@ void RoomGifts::showFireworks() {
 
 void RoomGifts::controlGiftClick(bool portrait) {
     if (!RVSession::shared().isLogin())
-        return Router::shared().showLoginGate("还未登录");
+        return Router::shared().open(pages::loginGate, "还未登录");
     panel_.updateRich();
     panel_.showWithAnimation();
     panel_.showPortrait(portrait);
@@ -112,7 +114,7 @@ void RoomGifts::spendingVerified(const QJsonObject& result, const QString& roomI
 void RoomGifts::fireIndex(int index) {
     RVSession& session = RVSession::shared();
     if (!session.isLogin())
-        return Router::shared().showLoginGate("你还未登录");
+        return Router::shared().open(pages::loginGate, "你还未登录");
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
         return CommonFunc::showTip("尚未连接聊天服");
     const std::vector<RVUseFireworkModel> fireworks = RVUseFireworkModel::onSale();
@@ -142,15 +144,15 @@ void RoomGifts::lower(CoinType type, qint64 amount) {
 void RoomGifts::goRecharge() {
     const auto recharge = [] {
         VideoPlayerTool::toFullScreen(false);
-        Router::shared().open(Destination::Recharge);
+        Router::shared().open(pages::recharge);
     };
     if (room_ == Room::Portrait) {
         if (!RVSession::shared().isLogin())
-            return Router::shared().showLoginGate("尚未登录");
+            return Router::shared().open(pages::loginGate, "尚未登录");
         return recharge();
     }
     if (!RVSession::shared().isLogin())
-        return Router::shared().showLoginGate("还未登录");
+        return Router::shared().open(pages::loginGate, "还未登录");
     panel_.hidenGiftViewCompletion(recharge);
 }
 

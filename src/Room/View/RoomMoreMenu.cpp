@@ -1,10 +1,14 @@
 #include "Room/View/RoomMoreMenu.h"
 
+#include "Account/Model/AccountRoutes.h"
+#include "Activity/Model/ActivityRoutes.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVMoreView.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
+#include "Mine/Model/MineRoutes.h"
+#include "Partner/Model/PartnerRoutes.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomGifts.h"
@@ -42,17 +46,17 @@ void RoomMoreMenu::chosen(int item) {
     switch (item) {
     case RVMoreView::SlotMachine:
         RVStatTool::trackEvent("gamelive_keyboard_tiger");
-        return Router::shared().open(Destination::SlotMachine);
+        return Router::shared().open(pages::slotMachine);
     case RVMoreView::TaskCentre:
         if (!RVSession::shared().isLogin())
-            return Router::shared().showLoginGate("你还未登陆");
-        return Router::shared().open(Destination::TaskCentre);
+            return Router::shared().open(pages::loginGate, "你还未登陆");
+        return Router::shared().open(pages::taskCentre);
     case RVMoreView::ChatMode:
         RVStatTool::trackEvent("live_chat_mode");
         emit chatModeWanted();
         return;
     case RVMoreView::Settings:
-        return Router::shared().open(Destination::Settings);
+        return Router::shared().open(pages::settings);
     case RVMoreView::Recharge:
         RVStatTool::trackEvent("gamelive_recharge");
         return gifts_.goRecharge();
@@ -60,7 +64,7 @@ void RoomMoreMenu::chosen(int item) {
         return showBlockUserList();
     default:
         // The partner game's entries come with that game.
-        return Router::shared().open(Destination::PartnerGame);
+        return Router::shared().open(pages::partnerGame);
     }
 }
 

@@ -20,7 +20,7 @@ VARizoInfoController::VARizoInfoController(const QString& logInfo)
       scroller_(add<ScrollView>()),
       text_(scroller_->content()->add<Label>(logInfo, 12, Colors::detailText)),
       closeBtn_(add<Button>(Icon{"room_pop_close", "关闭"})) {
-    setCornerRadius(5);
+    setCornerRadius(Metrics::cornerRadius);
     setClipsToCorners(true);
     text_->setMaxLines(0);
     text_->setLineSpacing(4);

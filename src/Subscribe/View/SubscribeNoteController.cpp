@@ -6,9 +6,12 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Message/Model/RVPushManager.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
 
@@ -18,7 +21,6 @@ namespace {
 constexpr int kPageSize = 10;
 constexpr double kRowHeight = 80;
 constexpr double kHintHeight = 46;
-constexpr QColor kFollowColor{227, 40, 40};
 const QString kNoNetwork = "请检查网络";
 
 class HintBand : public View {
@@ -46,7 +48,7 @@ public:
         setSeparatorInset(0);
         avatar_->setCornerRadius(29);
         avatar_->setClipsToCorners(true);
-        focusButton_->setFill(kFollowColor);
+        focusButton_->setFill(Palette::unfollow);
         focusButton_->setTitleColor(Qt::white);
         focusButton_->setCornerRadius(13.5);
         capsule_->setCornerRadius(13.5);
@@ -217,9 +219,9 @@ void SubscribeNoteController::setSections() {
             [this](int row) {
                 const SubscribeNoteModel& model = loader_.items[row];
                 if (model.verscr || RVSettings::shared().isDrmpByGameName(model.gameName))
-                    Router::shared().openPortraitRoom({model}, 0);
+                    Router::shared().open(pages::portraitRoom, {{model}, 0});
                 else
-                    Router::shared().openGameRoom(model);
+                    Router::shared().open(pages::gameRoom, model);
             },
     }});
 }

@@ -1,5 +1,6 @@
 #include "Subscribe/View/SubscribeRecController.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "App/State/RVAPIConfig.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/RVStatTool.h"
@@ -7,6 +8,7 @@
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -28,7 +30,7 @@ class Invitation : public View {
 public:
     Invitation() : View(Colors::pageBackground) {
         loginButton_->primaryStyle();
-        loginButton_->onClick([] { Router::shared().showLoginGate("请先登录"); });
+        loginButton_->onClick([] { Router::shared().open(pages::loginGate, "请先登录"); });
     }
 
 protected:
@@ -91,7 +93,7 @@ private:
 /// The room-entry rule of this page: the portrait room swipes through the tapped section.
 void enter(const std::vector<RVRoomItem>& rooms, int row) {
     RVStatTool::trackEvent("subscribe_rec");
-    Router::shared().enterRoom(rooms, row);
+    enterRoom(rooms, row);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "Account/Model/UserTool.h"
 #include "Common/Model/RVStatTool.h"
-#include "Common/Model/Router.h"
 #include "Common/View/RVRefreshHeader.h"
 #include "Home/Model/RVThemeManager.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 
 namespace rovane {
@@ -84,7 +84,7 @@ void SubscribeFollowPage::setSections() {
         .cells =
             cellsOf<HomeRoomGameView>([this](HomeRoomGameView& cell, int row) { cell.setData(data_[row]); }),
         // Only the tapped room: a list of those that are live could be out of date.
-        .selected = [this](int row) { Router::shared().enterRoom(data_[row]); },
+        .selected = [this](int row) { enterRoom(data_[row]); },
     }});
 }
 

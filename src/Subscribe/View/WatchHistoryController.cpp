@@ -5,9 +5,12 @@
 #include "App/State/RVSettings.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/RVRefreshHeader.h"
 #include "Common/View/WebImageView.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "Room/Model/RoomRoutes.h"
 #include "Ui/Button.h"
 
 namespace rovane {
@@ -17,7 +20,6 @@ constexpr double kRowHeight = 92;
 constexpr double kHeaderHeight = 33;
 constexpr int kEditBarHeight = 48;
 constexpr Duration kEditSlide = 300ms;
-constexpr QColor kDeleteColor{235, 122, 119};
 
 class WatchHistoryHeadView : public View {
 public:
@@ -82,11 +84,11 @@ WatchHistoryController::WatchHistoryController() : RVBase2Controller(Qt::white) 
     addBackTypeNavBar("观看历史");
     editBtn_ = navBarView()->addRightButton("编辑", [this] { editBtnClick(); });
     tableView_ = containerView()->add<RVBaseTableView>();
-    tableView_->setBackground({246, 247, 249});
+    tableView_->setBackground(Palette::listBackground);
     header_ = RVRefreshHeader::addTo(tableView_, [this] { loadDataByCache(false); });
     editContainer_ = containerView()->add<View>(Qt::white);
     allBtn_ = editContainer_->add<Button>("全选", 16);
-    deleteBtn_ = editContainer_->add<Button>("删除", 16, kDeleteColor);
+    deleteBtn_ = editContainer_->add<Button>("删除", 16, Palette::coral);
     deleteBtn_->setTitleColor(Colors::secondaryText, Button::Disabled);
     deleteBtn_->setEnabled(false);
     editLine_ = editContainer_->add<Hairline>();
@@ -208,9 +210,9 @@ void WatchHistoryController::rowTapped(int section, int row) {
         tableView_->refillCells();
         updateDeleteTitle();
     } else if (record.verscr || RVSettings::shared().isDrmpByGameID(record.gameId)) {
-        Router::shared().openPortraitRoom({record}, 0);
+        Router::shared().open(pages::portraitRoom, {{record}, 0});
     } else {
-        Router::shared().openGameRoom(record);
+        Router::shared().open(pages::gameRoom, record);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "User/View/RVRankView.h"
 
 #include "Common/Model/Formats.h"
+#include "Common/View/Palette.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Ui/Label.h"
@@ -12,8 +13,7 @@ constexpr int kPodiumPlaces = 3;
 constexpr int kFirstAvatar = 64;
 constexpr int kOtherAvatar = 52;
 constexpr int kRowAvatar = 30;
-const std::array<QColor, kPodiumPlaces> kMedals{QColor(255, 190, 40), QColor(178, 190, 204),
-                                                QColor(222, 150, 96)};
+const std::array<QColor, kPodiumPlaces> kMedals{Palette::gold, Palette::silver, Palette::bronze};
 
 QString scoreText(qint64 score) {
     return QString("贡献 %1").arg(getNumberFormat(score));

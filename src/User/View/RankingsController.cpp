@@ -2,9 +2,9 @@
 
 #include "Account/Model/UserTool.h"
 #include "Common/Model/Formats.h"
-#include "Common/Model/Router.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
+#include "Room/Model/RoomRoutes.h"
 
 namespace rovane {
 namespace {
@@ -120,7 +120,7 @@ void RankingsController::fill(int index) {
         .selected =
             [places, anchors](int row) {
                 if (anchors && !(*places)[row].roomId.isEmpty())
-                    Router::shared().enterRoom(RVRoomItem{{.ID = (*places)[row].roomId}});
+                    enterRoom(RVRoomItem{{.ID = (*places)[row].roomId}});
             },
     }});
     if (state_ != EmptyType::Loading)

@@ -6,6 +6,7 @@
 #include "Common/Model/Formats.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
@@ -25,7 +26,6 @@ constexpr QSize kGuardIconSize{21, 14};
 constexpr int kEndTimeBottom = 65;
 constexpr int kCornerRadius = 8;
 constexpr QColor kDoneColor = Colors::secondaryText;
-constexpr QColor kFollowColor{235, 122, 119};
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void MPAnchorInfoController::showEndTime() {
 void MPAnchorInfoController::setFollowed(bool followed) {
     followed_ = followed;
     focusBtn_->setTitle(followed ? "已订阅" : "订阅");
-    focusBtn_->setTitleColor(followed ? kDoneColor : kFollowColor);
+    focusBtn_->setTitleColor(followed ? kDoneColor : Palette::coral);
 }
 
 void MPAnchorInfoController::setFansSigned(bool fansSigned) {

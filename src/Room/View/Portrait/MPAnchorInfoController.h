@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Activity/Model/RVUserGuardModel.h"
+#include "Common/View/Palette.h"
 #include "Records/RVRoomInfo.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -63,7 +64,7 @@ private:
         return isSignalConnected(QMetaMethod::fromSignal(signal));
     }
 
-    Button* reportBtn_ = add<Button>("举报", 13, QColor(253, 161, 40));
+    Button* reportBtn_ = add<Button>("举报", 13, Palette::report);
     Button* closeBtn_ = add<Button>(Icon{"login_pop_close", "关闭"});
     Label* roomTitle_ = add<Label>(QString(), 16, Colors::text, Qt::AlignHCenter);
     WebImageView* avatar_;
@@ -71,8 +72,8 @@ private:
     Label* nickName_ = add<Label>(QString(), 13, Colors::text, Qt::AlignHCenter);
     ImageView* gender_ = add<ImageView>();
     Label* focusLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignHCenter);
-    View* verticalLine_ = add<View>(QColor(217, 217, 217));
-    View* horizontalLine_ = add<View>(QColor(217, 217, 217));
+    View* verticalLine_ = add<View>(Palette::cardLine);
+    View* horizontalLine_ = add<View>(Palette::cardLine);
     Button* focusBtn_ = add<Button>(QString(), 16);
     Button* signBtn_ = add<Button>(QString(), 16);
     Button* openGuardBtn_ = nullptr;

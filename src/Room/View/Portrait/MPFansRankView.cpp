@@ -1,5 +1,6 @@
 #include "Room/View/Portrait/MPFansRankView.h"
 
+#include "Common/View/Palette.h"
 #include "Room/Model/LiveTool.h"
 #include "Ui/ListView.h"
 
@@ -22,13 +23,12 @@ constexpr int kHeaderInset = 20;
 constexpr int kHeaderHeight = 40;
 constexpr int kDividerHeight = 32;
 constexpr int kHighestGreyLevel = 6;
-constexpr QColor kLineColor{236, 236, 236};
-constexpr QColor kGreyTitle{102, 102, 102};
 
 }  // namespace
 
 MPFansRankCell::MPFansRankCell()
-    : badgeLabel_(badgeImageView_->add<Label>(QString(), kBadgeFontSize, kGreyTitle, Qt::AlignHCenter)) {
+    : badgeLabel_(
+          badgeImageView_->add<Label>(QString(), kBadgeFontSize, Palette::badgeText, Qt::AlignHCenter)) {
     setTouchPolicy(TouchPolicy::Ignores);
     QFont italic = Fonts::regular(16);
     italic.setItalic(true);
@@ -62,7 +62,7 @@ void MPFansRankCell::setRank(int rank) {
 }
 
 QColor MPFansRankCell::getFansTitleColor(int level) {
-    return level > kHighestGreyLevel ? QColor(Qt::white) : kGreyTitle;
+    return level > kHighestGreyLevel ? Colors::textOnDark : Palette::badgeText;
 }
 
 void MPFansRankCell::layoutChildren() {
@@ -78,8 +78,8 @@ void MPFansRankCell::layoutChildren() {
 MPFansRankView::MPFansRankView()
     : fansWeekBtn_(fansHeader_->add<Button>("粉丝周榜", 14, Qt::white)),
       fansAllBtn_(fansHeader_->add<Button>("粉丝总榜", 14, Qt::white)),
-      divider_(fansHeader_->add<View>(kLineColor)),
-      rule_(fansHeader_->add<View>(kLineColor)),
+      divider_(fansHeader_->add<View>(Palette::rankLine)),
+      rule_(fansHeader_->add<View>(Palette::rankLine)),
       bottomLine_(fansHeader_->add<View>(Colors::accent)),
       tableView_(add<ListView>()) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Palette.h"
 #include "Room/Model/RVFansInfo.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -30,12 +31,12 @@ protected:
     void layoutChildren() override;
 
 private:
-    Label* rankLabel_ = add<Label>(QString(), 16, QColor(255, 128, 0));
+    Label* rankLabel_ = add<Label>(QString(), 16, Palette::rank);
     ImageView* badgeImageView_ = add<ImageView>();
     Label* badgeLabel_;
     Label* nickName_ = add<Label>(QString(), 14, Qt::white);
     Label* closeLabel_ = add<Label>(QString(), 12, Qt::white, Qt::AlignRight);
-    View* line_ = add<View>(QColor(236, 236, 236, 128));
+    View* line_ = add<View>(Colors::withAlpha(Palette::rankLine, 128));
     int rank_ = 0;
 };
 

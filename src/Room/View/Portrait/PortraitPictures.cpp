@@ -27,7 +27,7 @@ Drawing fansBadge(int level) {
     static const std::array<QColor, 6> pale{QColor(220, 238, 250), QColor(214, 242, 228),
                                             QColor(246, 238, 206), QColor(250, 226, 210),
                                             QColor(244, 220, 236), QColor(230, 224, 250)};
-    static const std::array<QColor, 4> deep{QColor(54, 167, 225), QColor(146, 84, 222), QColor(245, 83, 83),
+    static const std::array<QColor, 4> deep{Colors::accent, QColor(146, 84, 222), Colors::warning,
                                             QColor(242, 150, 20)};
     const QColor plate = level <= 6 ? pale[std::max(level, 1) - 1] : deep[(level - 7) / 3 % deep.size()];
     return {kFansBadgeSize, [plate, level](QPainter& painter) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Common/Model/Router.h"
+
+namespace rovane {
+
+/// Hears the new nickname once it is saved.
+using Renamed = std::function<void(const QString&)>;
+
+namespace pages {
+inline constexpr Route<> signIn{"signIn"};
+/// The card that asks a guest to sign in; it takes what it says why.
+inline constexpr Route<QString> loginGate{"loginGate"};
+/// Asks a guest to sign in first.
+inline constexpr Route<> bindPhone{"bindPhone"};
+inline constexpr Route<> agreement{"agreement"};
+inline constexpr Route<Renamed> nickname{"nickname"};
+}  // namespace pages
+
+}  // namespace rovane

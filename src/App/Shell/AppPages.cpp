@@ -1,0 +1,49 @@
+#include "App/Shell/AppPages.h"
+
+#include "Account/View/AccountPages.h"
+#include "App/Shell/MainController.h"
+#include "App/State/CurrentRoom.h"
+#include "Chat/View/ChatPages.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Links.h"
+#include "Mine/View/MinePages.h"
+#include "MobileRoom/View/MobileRoomPages.h"
+#include "Room/View/RoomPages.h"
+#include "Subscribe/View/SubscribePages.h"
+#include "Ui/Screen.h"
+#include "User/View/UserPages.h"
+
+namespace rovane {
+namespace {
+
+MainController* tabs() {
+    return qobject_cast<MainController*>(Screen::current().rootPage());
+}
+
+void selectTab(MainController::Tab tab) {
+    if (MainController* shown = tabs())
+        shown->selectTab(tab);
+}
+
+}  // namespace
+
+void addAppPages(Router& router) {
+    addAccountPages(router);
+    addChatPages(router);
+    addMinePages(router);
+    addMobileRoomPages(router);
+    addRoomPages(router);
+    addSubscribePages(router);
+    addUserPages(router);
+    router.add(pages::homeTab, [] { selectTab(MainController::Home); });
+    router.add(pages::meTab, [] { selectTab(MainController::Me); });
+}
+
+void enterRoomFromOutside(const QString& roomId, bool verscr) {
+    const bool tabsShowing = tabs() && !Screen::current().isPresenting();
+    if (CommonFunc::isEmptyString(roomId) || CurrentRoom::shared().config() || !tabsShowing)
+        return;
+    Router::shared().open(pages::linkedRoom, {.roomId = roomId, .portrait = verscr});
+}
+
+}  // namespace rovane

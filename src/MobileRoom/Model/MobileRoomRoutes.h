@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Common/Model/Router.h"
+#include "Records/RVRoomConfig.h"
+
+namespace rovane {
+
+/// The rooms that the portrait room swipes through, and the one that it opens at.
+struct PortraitRooms {
+    std::vector<RVRoomConfig> rooms;
+    int index = 0;
+};
+
+namespace pages {
+inline constexpr Route<PortraitRooms> portraitRoom{"portraitRoom"};
+}  // namespace pages
+
+}  // namespace rovane

@@ -1,0 +1,16 @@
+#include "MobileRoom/View/MobileRoomPages.h"
+
+#include "Common/View/PageOpening.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "MobileRoom/View/MPPlayController.h"
+
+namespace rovane {
+
+void addMobileRoomPages(Router& router) {
+    router.add(pages::portraitRoom, [](const PortraitRooms& list) {
+        if (list.index >= 0 && list.index < countOf(list.rooms))
+            pushPage(std::make_unique<MPPlayController>(list.rooms, list.index));
+    });
+}
+
+}  // namespace rovane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Common/Model/Router.h"
+#include "Records/RVRoomConfig.h"
+
+namespace rovane {
+
+namespace pages {
+inline constexpr Route<RVRoomConfig> gameRoom{"gameRoom"};
+/// A room's share sheet.
+inline constexpr Route<> share{"share"};
+}  // namespace pages
+
+/// The room-entry rule: an upright room, or one of a game that plays upright, opens the portrait room,
+/// which swipes through `rooms`; any other the game room.
+void enterRoom(const std::vector<RVRoomItem>& rooms, int index);
+inline void enterRoom(const RVRoomItem& room) {
+    enterRoom({room}, 0);
+}
+
+}  // namespace rovane
