@@ -242,7 +242,7 @@ TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
     world.findAccount("demo")->email.clear();
     recoverDemoPassword();
     tap("通过邮件找回密码");
-    EXPECT_TRUE(shows("您正在为账号 demo 找回密码"));
+    EXPECT_TRUE(find("您正在为账号 demo  找回密码")) << "one blank before the account, two after it";
     tap("通过短信找回密码");
     EXPECT_TRUE(shows("手机 ：13800000001"));
 }
@@ -413,6 +413,46 @@ TEST_F(SignInTour, ACodeCountsDownOnceAndStopsWithItsPage) {
     settle();
     EXPECT_EQ(world.findAccount("newbie")->mobile, "13900000066");
     EXPECT_TRUE(RVSession::shared().user().isBindMobile());
+}
+
+TEST_F(SignInTour, EachCodePageCountsDownByItsOwnRule) {
+    launch();
+    signIn();
+    struct Case {
+        std::string page;
+        std::function<void()> open;
+        QString firstSecond;
+    };
+    const std::vector<Case> cases{
+        {"e-mail check", [this] { open<RVVerifyEmailController>(); }, "获取验证码"},
+        {"phone check", [this] { open<RVVerifyController>(); }, "获取验证码"},
+        {"phone binding",
+         [this] {
+             world.findAccount("demo")->mobile.clear();
+             open<RVPhoneBindController>();
+             fill("请输入您的手机号码", "13900000088");
+         },
+         "60s"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.page);
+        each.open();
+        auto* button = inSight<CodeButton>();
+        ASSERT_TRUE(button);
+        tap(button);
+        EXPECT_EQ(button->title(), each.firstSecond);
+        EXPECT_FALSE(button->isEnabled());
+        advance(1s);
+        EXPECT_EQ(button->title(), "59s");
+        advance(59s);
+        EXPECT_EQ(button->title(), "0s") << "0 has a second of its own";
+        EXPECT_FALSE(button->isEnabled());
+        advance(1s);
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->title(), "获取验证码");
+        tap("返回");
+        settle();
+    }
 }
 
 TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
