@@ -335,6 +335,7 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     settle();
     EXPECT_EQ(world.findAccount("demo")->email, address);
     EXPECT_TRUE(shows("a****her.long.address")) << "the security page shows the masked address";
+    EXPECT_FALSE(dataFolderBytes().contains("a****her.long.address")) << "the binding stores no user";
 }
 
 TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {

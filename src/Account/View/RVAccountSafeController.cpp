@@ -211,7 +211,8 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
         UserTool::bindEmailWithEmail(email, code,
                                      request(
                                          [this, email](const Json&) {
-                                             RVSession::shared().updateUser([&email](RVUser& user) {
+                                             // The next reload of the user stores the address.
+                                             RVSession::shared().updateUserUnsaved([&email](RVUser& user) {
                                                  user.bindEmail = maskedAddress(email);
                                              });
                                              showHud("绑定成功");
