@@ -484,17 +484,25 @@ TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
 
 TEST_F(SignInTour, AnOverseasNumberLosesOneLeadingZeroBehindItsCode) {
     launch();
-    open<RVForeignLoginController>();
+    Router::shared().open(pages::signIn);
+    settle();
+    tap("海外手机登录");
+    settle();
     for (const auto& [typed, sent] : {std::pair{"0123", "1-123"}, {"00123", "1-0123"}, {"4567", "1-4567"}}) {
         fill("请输入您的手机号", typed);
         fill("请输入密码", "pass");
         tap("登 录");
-        passCaptcha();
+        settle();
+        ASSERT_FALSE(find("通过验证")) << "without the review the picture code stands for the captcha kit";
+        fill("输入验证码", lastCode());
+        tap("确定");
         settle();
         ASSERT_FALSE(server.requests("auth/user.login").empty());
         EXPECT_EQ(server.requests("auth/user.login").back().value("account"), sent);
         advance(1s);
         tap("确定");
+        press(Qt::Key_Escape);
+        settle();
     }
 }
 
