@@ -181,6 +181,8 @@ TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
     settle();
     EXPECT_GT(room->player()->width(), room->player()->height());
     const int roomId = room->roomConfig().ID.toInt();
+    const auto& lines = room->barrageView()->lines();
+    const size_t before = lines.size();
     chat.push(roomId, {{"cmdid", "chatmessage"},
                        {"fromuid", "800003"},
                        {"fromname", "路过的风"},
@@ -191,8 +193,7 @@ TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
     chat.push(
         roomId,
         {{"cmdid", "chatmessage"}, {"fromuid", "800005"}, {"fromname", "阿光"}, {"content", "冲冲冲[大笑]"}});
-    const auto& lines = room->barrageView()->lines();
-    ASSERT_TRUE(waitUntil([&] { return lines.size() >= 4; }));
+    ASSERT_TRUE(waitUntil([&] { return lines.size() >= before + 3; }));
     advance(500ms);
     EXPECT_EQ(room->chat().flying()->flyingCount(), 2U) << "a line of emoticons alone flies nothing";
     // Half way across, where the picture shows them best.
