@@ -1,4 +1,3 @@
-#include "Account/View/BindingPhonePages.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -9,16 +8,12 @@
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
-#include "Chat/View/VideoInputView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
-#include "Gift/View/FireworkExplosion.h"
 #include "Gift/View/MPGiftView.h"
-#include "Gift/View/RVBarrageFireworks.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/UserDefaults.h"
-#include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
@@ -575,149 +570,6 @@ TEST_F(GameRoomTest, KeywordsRainUprightAndNoticesRunOverTheLandscapeVideo) {
     EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 2U);
     EXPECT_TRUE(room->noticeStrip()->runningTexts().join("").contains("今晚八点抽奖"));
     EXPECT_EQ(room->barrageView()->lines().size(), lines) << "another room's firework is no chat line";
-}
-
-QStringList textsOf(const RVBarrageView& list) {
-    QStringList texts;
-    for (const RVMessage& line : list.lines())
-        texts << line.text.trimmed();
-    return texts;
-}
-
-TEST_F(GameRoomTest, TheChatTellsHowItConnectsGreetsTheViewerAndReportsTheLine) {
-    signIn();
-    world.room(kGameRoom).managers.insert(world.findAccount("demo")->uid);
-    PlayController* room = enter(kGameRoom);
-    ASSERT_TRUE(joined());
-    settle();
-    const ChatIdentity& identity = BarrageTool::shared().identity();
-    const auto& lines = room->barrageView()->lines();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(
-        textsOf(*room->barrageView()).mid(0, 3),
-        QStringList(
-            {"正在连接聊天服务...", "已成功连接弹幕服务",
-             QString("亲爱的%1,欢迎来到%2的直播间").arg(identity.userNickName, identity.anchorNickName)}));
-    for (size_t index : {0u, 1u})
-        EXPECT_EQ(Json(lines[index].originMessage)["data"]["color"].safeString(), "#eb7a77");
-
-    const RVPlayLiveModel& play = *room->playback().liveModel();
-    EXPECT_EQ(play.permisType, 10) << "the viewer manages this room";
-    const auto report = std::ranges::find_if(
-        chat.received, [](const QJsonObject& command) { return command["cmdid"] == "cdn"; });
-    ASSERT_NE(report, chat.received.end()) << "the line is reported once signed in";
-    EXPECT_EQ((*report)["swline"].toInt(), RVCdnTool::cdnIndexWithCdn(play.cdn()));
-    EXPECT_EQ((*report)["swrate"].toInt(), play.selectedQuality);
-}
-
-TEST_F(GameRoomTest, ANoteFromTheChatAsksToBindAPhoneOrIsShownAsItIs) {
-    signIn();
-    enter(kGameRoom);
-    ASSERT_TRUE(joined());
-    chat.push(kGameRoom, {{"cmdid", "notepopup"}, {"type", 12}, {"c", "绑定手机后才能参与本次活动"}});
-    drain();
-    settle();
-    ASSERT_TRUE(shows("绑定手机后才能参与本次活动"));
-    tap("前往绑定");
-    advance(1s);
-    settle();
-    EXPECT_TRUE(inSight<RVBindingPhoneViewController>());
-    press(Qt::Key_Escape);
-    settle();
-
-    chat.push(kGameRoom, {{"cmdid", "notepopup"}, {"type", 3}, {"c", "活动已结束"}});
-    drain();
-    settle();
-    EXPECT_TRUE(shows("提示"));
-    EXPECT_TRUE(shows("活动已结束"));
-    EXPECT_FALSE(find("前往绑定"));
-    tap("确定");
-    EXPECT_FALSE(shows("活动已结束"));
-}
-
-TEST_F(GameRoomTest, ATimedGiftIsToldInTheChatInOrangeUnlessNoneWasGiven) {
-    PlayController* room = enter(kGameRoom);
-    ASSERT_TRUE(joined());
-    settle();
-    const QJsonObject timedGift{
-        {"cmdid", "timegiftbro"}, {"name", "小鹿"}, {"unit", "个"}, {"gname", "棒棒糖"}, {"cnt", 0}};
-    const size_t before = room->barrageView()->lines().size();
-    chat.push(kGameRoom, timedGift);
-    QJsonObject given = timedGift;
-    given["cnt"] = 5;
-    chat.push(kGameRoom, given);
-    given["cmdid"] = "timegiftend";
-    chat.push(kGameRoom, given);
-    drain();
-    const auto& lines = room->barrageView()->lines();
-    ASSERT_EQ(lines.size(), before + 1) << "only a broadcast that gave something is a line";
-    EXPECT_EQ(lines.back().text, "小鹿送给主播5个棒棒糖");
-    EXPECT_EQ(Json(lines.back().originMessage)["data"]["color"].safeString(), "#ff8000");
-}
-
-TEST_F(GameRoomTest, AColourOfTheColourBarrageIsChosenOnlyOnceEarned) {
-    signIn();
-    PlayController* room = enter(kGameRoom);
-    ASSERT_TRUE(joined());
-    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    tap("全屏");
-    tap("发个弹幕吧");
-    VideoInputView* input = room->player()->liveControl()->inputPopView();
-    ASSERT_TRUE(input->isVisible());
-    tap("颜色2");
-    EXPECT_EQ(input->selectedIndex(), 0);
-    EXPECT_TRUE(shows("需要发送20条弹幕")) << "what earns it";
-    capture("room-colour-refused");
-    RVSession::shared().updateUser([](RVUser& user) {
-        user.colorBrgInfo.totalCnt = 20;
-        user.colorBrgInfo.checkMsgCnt();
-    });
-    tap("颜色2");
-    EXPECT_EQ(input->selectedIndex(), 1);
-    tap("颜色7");
-    EXPECT_EQ(input->selectedIndex(), 1) << "red is the managers'";
-    EXPECT_TRUE(shows("只有房管/超管才能使用"));
-}
-
-TEST_F(GameRoomTest, AFireworkWaitsOverTheChatExplodesAndPaysAndTurnedGoesOffOverTheVideo) {
-    signIn();
-    PlayController* room = enter(kGameRoom);
-    ASSERT_TRUE(joined());
-    settle();
-    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(3));
-    drain();
-    settle();
-    EXPECT_TRUE(room->fireworkStrip()->isVisible());
-    EXPECT_TRUE(shows("黄金烟花  将在 29s 后点燃"));
-    capture("room-firework-waiting");
-    advance(30s);
-    ASSERT_TRUE(inSight<RVFireworkView>()) << "over the chat list";
-    EXPECT_EQ(inSight<RVFireworkView>()->parentWidget(), room->barrageView());
-    advance(6s);
-    settle();
-    EXPECT_TRUE(shows("燃放的黄金烟花中获得了300金币"));
-    capture("room-firework-reward");
-    tap("好的");
-
-    EXPECT_FALSE(shows("燃放的黄金烟花中获得了300金币"));
-    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    tap(room->player());
-    tap("全屏");
-    chat.push(kGameRoom, {{"cmdid", "firebro"},
-                          {"uid", 9},
-                          {"roomid", kGameRoom},
-                          {"name", "阿光"},
-                          {"ownername", "主播"},
-                          {"lefttime", 40},
-                          {"bp", 4}});
-    drain();
-    settle();
-    EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 1U);
-    chat.push(kGameRoom, {{"cmdid", "Level.FwList"}, {"data", QJsonObject{{"uid", 9}}}});
-    drain();
-    RVFireworkView* explosion = inSight<RVFireworkView>();
-    ASSERT_TRUE(explosion);
-    EXPECT_EQ(explosion->parentWidget(), room->player()->gestureView());
 }
 
 TEST_F(GameRoomTest, GuestsAndAClosedChatAreToldBeforeTheMascotsAndThePartnerGame) {

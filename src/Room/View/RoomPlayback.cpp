@@ -15,6 +15,7 @@
 #include "Player/Model/RVPlayVideoTool.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomChatRules.h"
 #include "Room/View/VARizoInfoController.h"
 
 #include <QScopedValueRollback>
@@ -86,11 +87,8 @@ void RoomPlayback::reportOpenRoom() const {
 }
 
 void RoomPlayback::reportLine() const {
-    if (!liveModel_)
-        return;
-    const QString cdn = liveModel_->cdn();
-    BarrageTool::shared().sendCdnCommand(RVCdnTool::cdnIndexWithCdn(cdn), liveModel_->selectedQuality,
-                                         iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
+    if (liveModel_)
+        RoomChatRules::reportLine(BarrageTool::shared(), *liveModel_);
 }
 
 void RoomPlayback::setPermission(qint64 permission) {
