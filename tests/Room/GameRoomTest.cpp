@@ -4,6 +4,7 @@
 #include "App/State/RVSettings.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVBlockUserViewController.h"
+#include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
@@ -22,6 +23,7 @@
 #include "Room/View/VARizoAnchorView.h"
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
+#include "Ui/ProgressOverlay.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
@@ -118,10 +120,15 @@ TEST_F(GameRoomTest, AFollowerWhoIsNoFanGetsTheRulesAndAFanSignsInOnce) {
     chat.push(kGameRoom, {{"cmdid", "Level.Fans"}, {"level", 3}});
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().identity().userFansLevel == "3"; }));
     tap("签到");
+    const ProgressOverlay* signedIn = room->findChild<ProgressOverlay*>();
+    ASSERT_TRUE(signedIn) << "over the room";
     EXPECT_TRUE(shows("签到成功"));
+    EXPECT_TRUE(shows("10洛凡币已发送")) << "a detail line of its own";
     EXPECT_TRUE(room->header()->isSigned());
     EXPECT_TRUE(shows("已签到"));
-    advance(3s);
+    advance(2s);
+    EXPECT_FALSE(shows("签到成功"));
+    advance(1s);
     room->reloadPlayItem(room->roomConfig());
     ASSERT_TRUE(joined());
     settle();
@@ -318,6 +325,13 @@ TEST_F(GameRoomTest, AFailingLiveStreamIsTriedThreeTimesThenShowsTheErrorPanel) 
     }
     emit player->videoPlayerLoadType(VideoPlayer::Failed);
     EXPECT_EQ(player->loadPanel()->type(), VideoLoadConfig::LoadError);
+    const auto errors = std::ranges::count_if(events, [](const AnalyticsEvent& event) {
+        return event.name == "live_play_error" && event.label == "直播播放错误";
+    });
+    EXPECT_EQ(errors, RoomPlayback::kRetries + 1) << "each failure on air is counted";
+    emit player->videoPlayerLoadType(VideoPlayer::LoadingBegan);
+    EXPECT_EQ(events.back().name, "live_play_loading");
+    EXPECT_EQ(events.back().label, "直播卡顿");
 
     emit player->playerDidSelectedIndexPath(1, 2);
     EXPECT_EQ(room->playback().liveModel()->retryCount, 0);
@@ -556,6 +570,25 @@ TEST_F(GameRoomTest, KeywordsRainUprightAndNoticesRunOverTheLandscapeVideo) {
     EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 2U);
     EXPECT_TRUE(room->noticeStrip()->runningTexts().join("").contains("今晚八点抽奖"));
     EXPECT_EQ(room->barrageView()->lines().size(), lines) << "another room's firework is no chat line";
+}
+
+TEST_F(GameRoomTest, GuestsAndAClosedChatAreToldBeforeTheMascotsAndThePartnerGame) {
+    world.room(kGameRoom).gameId = 13;
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    RVKeyboardView* keyboard = room->findChild<RVKeyboardView*>();
+    emit keyboard->emojiGoType(1);
+    settle();
+    EXPECT_TRUE(shows("登录以后可以玩游戏领取凡娘表情"));
+    press(Qt::Key_Escape);
+    settle();
+
+    signIn();
+    ASSERT_TRUE(joined());
+    BarrageTool::shared().closeSocket();
+    tap("更多");
+    tap("三国杀礼包");
+    EXPECT_TRUE(shows("还未连接聊天服"));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ StyledText runsOf(ChatLineKind type, const Json& command, const ChatLineStyle& s
     case ChatLineKind::BlockNotice:
         return blockNotice(command, style, font);
     case ChatLineKind::SignIn:
-        return plain(QString("亲爱的%1, 欢迎来到%2的直播间")
+        return plain(QString(style.greeting)
                          .arg(identity.userNickName.isEmpty() ? QString("游客") : identity.userNickName,
                               identity.anchorNickName),
                      style.systemColor, font);

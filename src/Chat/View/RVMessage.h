@@ -30,6 +30,8 @@ struct ChatLineStyle {
     int textInset = 40;
     /// Lines over the video get a dark shadow, laid out with them.
     bool shadow = false;
+    /// The line that greets the viewer at the chat's sign-in, with the viewer's and the anchor's names.
+    QString greeting = "亲爱的%1, 欢迎来到%2的直播间";
 };
 
 /// One line of a chat list, laid out once when it arrives.
