@@ -1,16 +1,13 @@
 #include "Common/View/CodeButton.h"
 
-#include "Common/View/Palette.h"
+#include "Common/View/Styles.h"
 
 namespace rovane {
 namespace {}  // namespace
 
 CodeButton::CodeButton(QString title, QString countFormat, int fontSize)
-    : Button(title, fontSize, Qt::white), countFormat_(std::move(countFormat)) {
-    setFill(Colors::accent);
-    setFill(Colors::accentPressed, Pressed);
-    setFill(Palette::codeCounting, Disabled);
-    setCornerRadius(4);
+    : Button(title, fontSize), countFormat_(std::move(countFormat)) {
+    setStyle(Styles::codeButton);
     setAccessibleName(title);
 }
 
