@@ -54,9 +54,9 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
 
 }  // namespace
 
-RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white), roomId_(roomId) {
+RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId) {
     setFrame({QPoint(), kContentSize + QSize(0, kTitleBar)});
-    setCornerRadius(Metrics::cornerRadius);
+    setStyle(Styles::card);
     title_ = add<Label>("验证手机", 16);
     title_->setBold();
     title_->setAlignment(Qt::AlignCenter);
