@@ -16,6 +16,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
+#include "Ui/Popup.h"
 #include "Ui/Trace.h"
 
 namespace rovane {
@@ -126,7 +127,7 @@ bool RoomChat::showsOverLandscapeLive() const {
 
 void RoomChat::didRecieveSafePayMsg() {
     if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
-        RVSafePayController::present(room->ID);
+        showSpendingCheck(SpendingCheck::SmsCode, [&room] { return RVSafePayController::present(room->ID); });
     emit spendingHeldBack();
 }
 
