@@ -139,13 +139,16 @@ void ChatListView::addMessageTip(const QString& text, const QColor& color) {
 
 void ChatListView::showWaitingLines() {
     // Lines that came while the list was hidden, before it had its width or while it had another: the
-    // whole history is shown once.
+    // whole history is shown once. Lines that come while it shows wait for the frame.
     const bool waited = std::exchange(linesWaiting_, false);
-    if (layOutNewest(kMostLines) || waited)
-        showLines();
+    if (!waited && width() == linesWidth_)
+        return;
+    linesWidth_ = width();
+    layOutNewest(kMostLines);
+    showLines();
 }
 
-bool ChatListView::layOutNewest(size_t most) {
+void ChatListView::layOutNewest(size_t most) {
     std::deque<RVMessage> kept;
     size_t laidOut = 0;
     qint64 dropped = 0;
@@ -161,7 +164,6 @@ bool ChatListView::layOutNewest(size_t most) {
     }
     lines_ = std::move(kept);
     countDropped(dropped);
-    return laidOut > 0 || dropped > 0;
 }
 
 void ChatListView::countDropped(qint64 count) {

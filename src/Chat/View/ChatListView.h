@@ -67,8 +67,8 @@ private:
     void append(RVMessage line);
     void showWaitingLines();
     /// Lays out the newest lines that are not laid out to the list's width, `most` of them at most, and
-    /// drops the older ones that were never laid out. Whether any line changed.
-    bool layOutNewest(size_t most);
+    /// drops the older ones that were never laid out.
+    void layOutNewest(size_t most);
     void countDropped(qint64 count);
     void showLines();
     void keepLinesOnBottom();
@@ -79,6 +79,8 @@ private:
     std::deque<RVMessage> lines_;
     /// Lines came while the list was hidden.
     bool linesWaiting_ = false;
+    /// The width that the history was last laid out to.
+    int linesWidth_ = 0;
     qint64 droppedLines_ = 0;
     FrameTicker nextFrame_{FrameTicker::Motion::Settling};
 };
