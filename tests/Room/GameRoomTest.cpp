@@ -22,6 +22,7 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Support/ChatTest.h"
+#include "Ui/Alert.h"
 #include "Ui/Button.h"
 #include "Ui/ProgressOverlay.h"
 #include "Ui/TextField.h"
@@ -504,6 +505,42 @@ TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCosts
     settle();
     EXPECT_TRUE(shows("验证成功!"));
     EXPECT_EQ(viewer.gold, gold - kCost) << "a gift that went through is not sent again";
+}
+
+TEST_F(GameRoomTest, RepeatedSpendingChecksShowOneCardAndOneAlertAtATime) {
+    signIn();
+    enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    const auto sentCode = [](int code) {
+        return QString(
+                   "消费验证短信已发送到您的绑定手机:13800000001，验证码：%1  "
+                   "已复制到剪切板，请根据短信提示进行操作！")
+            .arg(code);
+    };
+    for (int repeat = 0; repeat < 50; ++repeat) {
+        chat.push(kGameRoom, {{"cmdid", "checkipsafe"}});
+        chat.push(kGameRoom, {{"cmdid", "Gold.UpCheck"}, {"code", 1000 + repeat}});
+    }
+    drain();
+    settle();
+    EXPECT_EQ(allInSight<RVSafePayController>().size(), 1u);
+    EXPECT_EQ(allInSight<Alert>().size(), 1u);
+    EXPECT_TRUE(shows(sentCode(1000))) << "the first stays until it is answered";
+
+    tap("确定");
+    chat.push(kGameRoom, {{"cmdid", "Gold.UpCheck"}, {"code", 2000}});
+    drain();
+    settle();
+    EXPECT_TRUE(shows(sentCode(2000)));
+    EXPECT_EQ(allInSight<Alert>().size(), 1u);
+    tap("确定");
+    tap("关闭");
+    EXPECT_FALSE(inSight<RVSafePayController>());
+    chat.push(kGameRoom, {{"cmdid", "checkipsafe"}});
+    drain();
+    settle();
+    EXPECT_EQ(allInSight<RVSafePayController>().size(), 1u) << "a check after the answer is shown again";
 }
 
 TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName) {

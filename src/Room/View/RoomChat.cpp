@@ -197,7 +197,7 @@ bool RoomChat::showsOverLandscapeLive() const {
 
 void RoomChat::didRecieveSafePayMsg() {
     if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
-        RVSafePayController::present(room->ID);
+        showSpendingCheck(SpendingCheck::SmsCode, [&room] { return RVSafePayController::present(room->ID); });
     emit spendingHeldBack();
 }
 
