@@ -503,6 +503,7 @@ TEST_F(GameRoomTour, ATimedGiftIsToldInTheChatInOrangeUnlessNoneWasGiven) {
     given["cmdid"] = "timegiftend";
     chat.push(kGameRoom, given);
     drain();
+    settle();
     const auto& lines = room->barrageView()->lines();
     ASSERT_EQ(lines.size(), before + 1) << "only a broadcast that gave something is a line";
     EXPECT_EQ(lines.back().text, "小鹿送给主播5个棒棒糖");

@@ -19,6 +19,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
+#include "Ui/Popup.h"
 #include "Ui/Tip.h"
 #include "Ui/Trace.h"
 
@@ -154,8 +155,10 @@ void RoomChat::didBarrageStatusChanged(BarrageState state) {
 void RoomChat::didRecieveNotePopup(const QJsonObject& note) {
     const Json json(note);
     const QString text = json["c"].safeString();
-    if (json["type"].safeInt() == kBindingNote)
-        return RVSafePayTool::showUnBindAlert(text, true);
+    if (json["type"].safeInt() == kBindingNote) {
+        RVSafePayTool::showUnBindAlert(text, true);
+        return;
+    }
     CommonFunc::showAlert("提示", text);
 }
 
