@@ -59,6 +59,8 @@ void addPictureRoutes(Sandbox& sandbox) {
     server.get("uploads/2016/10/giftmicon-2016101015385131802.png",
                [](const Request&) { return emojiIcon("👨"); });
     server.get("avatars/{}/{}/{}", std::bind_front(avatar, std::cref(sandbox.world)));
+    // The folder that viewer lists point into.
+    server.get("avatar/{}/{}/{}", std::bind_front(avatar, std::cref(sandbox.world)));
 }
 
 }  // namespace sandbox

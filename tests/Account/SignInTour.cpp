@@ -242,7 +242,7 @@ TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
     world.findAccount("demo")->email.clear();
     recoverDemoPassword();
     tap("通过邮件找回密码");
-    EXPECT_TRUE(shows("您正在为账号 demo 找回密码"));
+    EXPECT_TRUE(find("您正在为账号 demo  找回密码")) << "one blank before the account, two after it";
     tap("通过短信找回密码");
     EXPECT_TRUE(shows("手机 ：13800000001"));
 }
@@ -335,6 +335,7 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     settle();
     EXPECT_EQ(world.findAccount("demo")->email, address);
     EXPECT_TRUE(shows("a****her.long.address")) << "the security page shows the masked address";
+    EXPECT_FALSE(dataFolderBytes().contains("a****her.long.address")) << "the binding stores no user";
 }
 
 TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
@@ -415,6 +416,46 @@ TEST_F(SignInTour, ACodeCountsDownOnceAndStopsWithItsPage) {
     EXPECT_TRUE(RVSession::shared().user().isBindMobile());
 }
 
+TEST_F(SignInTour, EachCodePageCountsDownByItsOwnRule) {
+    launch();
+    signIn();
+    struct Case {
+        std::string page;
+        std::function<void()> open;
+        QString firstSecond;
+    };
+    const std::vector<Case> cases{
+        {"e-mail check", [this] { open<RVVerifyEmailController>(); }, "获取验证码"},
+        {"phone check", [this] { open<RVVerifyController>(); }, "获取验证码"},
+        {"phone binding",
+         [this] {
+             world.findAccount("demo")->mobile.clear();
+             open<RVPhoneBindController>();
+             fill("请输入您的手机号码", "13900000088");
+         },
+         "60s"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.page);
+        each.open();
+        auto* button = inSight<CodeButton>();
+        ASSERT_TRUE(button);
+        tap(button);
+        EXPECT_EQ(button->title(), each.firstSecond);
+        EXPECT_FALSE(button->isEnabled());
+        advance(1s);
+        EXPECT_EQ(button->title(), "59s");
+        advance(59s);
+        EXPECT_EQ(button->title(), "0s") << "0 has a second of its own";
+        EXPECT_FALSE(button->isEnabled());
+        advance(1s);
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->title(), "获取验证码");
+        tap("返回");
+        settle();
+    }
+}
+
 TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
     launch();
     QStringList heard;
@@ -443,17 +484,25 @@ TEST_F(SignInTour, ASignInWithoutATokenSignsNobodyIn) {
 
 TEST_F(SignInTour, AnOverseasNumberLosesOneLeadingZeroBehindItsCode) {
     launch();
-    open<RVForeignLoginController>();
+    Router::shared().open(pages::signIn);
+    settle();
+    tap("海外手机登录");
+    settle();
     for (const auto& [typed, sent] : {std::pair{"0123", "1-123"}, {"00123", "1-0123"}, {"4567", "1-4567"}}) {
         fill("请输入您的手机号", typed);
         fill("请输入密码", "pass");
         tap("登 录");
-        passCaptcha();
+        settle();
+        ASSERT_FALSE(find("通过验证")) << "without the review the picture code stands for the captcha kit";
+        fill("输入验证码", lastCode());
+        tap("确定");
         settle();
         ASSERT_FALSE(server.requests("auth/user.login").empty());
         EXPECT_EQ(server.requests("auth/user.login").back().value("account"), sent);
         advance(1s);
         tap("确定");
+        press(Qt::Key_Escape);
+        settle();
     }
 }
 

@@ -363,6 +363,8 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
 
     tap("新手礼包");
     settle();
+    const size_t wealthAsked = server.requests("user/rich.get").size();
+    server.hold("user/rich.get");
     tap("使 用");
     settle();
     EXPECT_TRUE(shows("500金币;小熊玩偶x2;"));
@@ -370,7 +372,9 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     press(Qt::Key_Escape);
     settle();
     EXPECT_EQ(sandbox.world.findAccount("demo")->gold, kDemoGold + 500);
-    EXPECT_FALSE(shows("新手礼包")) << "the pack was used up";
+    EXPECT_FALSE(shows("新手礼包")) << "a free pack is done with at once";
+    EXPECT_EQ(server.requests("user/rich.get").size(), wealthAsked) << "a free pack costs nothing";
+    server.release("user/rich.get");
 
     tap("星光碎片");
     settle();

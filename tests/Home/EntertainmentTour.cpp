@@ -73,6 +73,27 @@ TEST_F(EntertainmentTour, WithoutRecommendedRoomsTheRowShowsBlanksThatOpenNothin
     EXPECT_TRUE(shows("百变新秀"));
 }
 
+TEST_F(EntertainmentTour, OnlyTheMobileChannelAsATextHidesAnArea) {
+    QJsonArray rooms;
+    for (const sandbox::Room& room : world.rooms) {
+        if (room.gameId == sandbox::kEntertainmentGame && rooms.size() < 2)
+            rooms.append(world.itemJson(room));
+    }
+    const auto area = [&rooms](const QString& title, const QString& channelIds) {
+        return QJsonObject{{"title", title}, {"channelIds", channelIds}, {"lists", rooms}};
+    };
+    server.override("gamer/recommend.json", sandbox::ok(QJsonArray{
+                                                area("手机直播", "[\"116\"]"),
+                                                area("数字频道", "[116]"),
+                                                area("残缺频道", "[\"116\""),
+                                            }));
+    launch();
+    tap("娱乐");
+    EXPECT_FALSE(shows("手机直播"));
+    scrollTo("残缺频道");
+    EXPECT_TRUE(shows("数字频道")) << "a number is another id than the text";
+}
+
 TEST_F(EntertainmentTour, AnEmptyAnswerEverywhereSaysThereIsNothing) {
     const std::array paths{"gamer/banner.json", "gamer/recommend.json", "game/live/65"};
     for (const char* path : paths)

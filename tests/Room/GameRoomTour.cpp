@@ -339,6 +339,24 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     EXPECT_EQ(room->roomConfig().ID, first);
 }
 
+TEST_F(GameRoomTour, AGuestsSwitcherAsksForASignInInPlaceOfTheHistory) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 5));
+    tap("全屏");
+    tap("推荐");
+    settle();
+    tap("观看历史");
+    settle();
+    capture("room-switcher-guest");
+    EXPECT_TRUE(shows("要登录才会显示观看历史哦！"));
+    EXPECT_TRUE(server.requests("record.watch_list").empty()) << "a guest has no history to ask for";
+    tap(find("登录"));
+    settle();
+    EXPECT_FALSE(room->changeRoomView()->isShowing());
+    EXPECT_TRUE(shows("登录查看观看历史"));
+}
+
 TEST_F(GameRoomTour, TheRankPageShowsTheWeekAndAllTimeFansOnAPodium) {
     launch();
     PlayController* room = enterFromHome();

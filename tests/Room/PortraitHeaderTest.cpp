@@ -1,3 +1,4 @@
+#include "App/State/RVAPIConfig.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPVistorView.h"
 #include "Support/ChatTest.h"
@@ -127,7 +128,7 @@ TEST_F(PortraitHeaderTest, TheStripShowsTheRoomsViewersFromTheChatTheHighestGuar
 TEST_F(PortraitHeaderTest, AVisitorsAvatarAddressIsSpreadByTheDigestOfTheId) {
     // The MD5 of "12345" is 827ccb0eea8a706c4c34a16891f84e7b.
     const QString address = vistor("12345", 0, "1500000000").avastorURL();
-    EXPECT_TRUE(address.endsWith("/82/7cc/12345_1500000000.jpg-medium")) << address.toStdString();
+    EXPECT_EQ(address, RVAPIConfig::shared().baseUrl() + "/avatar/82/7cc/12345_1500000000.jpg-medium");
 }
 
 }  // namespace

@@ -242,15 +242,18 @@ TEST_F(WatchHistoryPageTest, ADeletionThatFailsIsReportedAndTheRecordsReturn) {
     EXPECT_TRUE(shows("今天"));
 }
 
-TEST_F(WatchHistoryPageTest, WithEveryRecordDeletedThereIsNothingLeftToEdit) {
+TEST_F(WatchHistoryPageTest, TheEditingStaysOnWhenEveryRecordIsDeleted) {
     open<WatchHistoryController>();
     tap("编辑");
     tap("全选");
     tap(find("删除(5)"));
     EXPECT_TRUE(shows("暂无数据"));
-    EXPECT_FALSE(shows("全选")) << "the editing has ended";
-    EXPECT_FALSE(find("取消"));
-    EXPECT_FALSE(find("编辑"));
+    EXPECT_TRUE(shows("全选")) << "the editing goes on until it is cancelled";
+    ASSERT_TRUE(find("取消"));
+    tap("取消");
+    settle();
+    EXPECT_FALSE(shows("全选"));
+    EXPECT_FALSE(find("编辑")) << "nothing is left to edit";
 }
 
 TEST_F(WatchHistoryPageTest, RecordsWithoutAnIdLeaveThePageAndNothingIsSent) {

@@ -54,6 +54,7 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : AccountFormPage("
     phoneNumTF_ = addField("请输入您的手机号", 20, 20);
     phoneNumTF_->field()->setDigitsOnly();
     phoneNumTF_->setTrailingView(verifyBtn_, 100);
+    verifyBtn_->setCountRule({.holdsZero = true});
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
     verifyCodeTF_ = addField("验证码是六位数字", 6);
     verifyCodeTF_->field()->setDigitsOnly();
@@ -93,6 +94,7 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
     verifyCodeTF_ = addField("验证码是六位数字");
     verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
     verifyCodeTF_->setTrailingView(verifyBtn_, 100);
+    verifyBtn_->setCountRule({.holdsZero = true});
     form()->addRow<Label>(36, 8, kMargin, "请留意来自 400-000-0000 或类似的电话,将为您播报语音验证码", 12,
                           Colors::secondaryText);
     verifyBtn_->onClick([this] {

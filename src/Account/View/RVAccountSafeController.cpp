@@ -13,6 +13,11 @@ namespace rovane {
 namespace {
 
 constexpr Duration kNextStepDelay = 2s;
+
+/// The checks of what is bound keep their title for the count's first second.
+constexpr CodeButton::CountRule kCheckCount{.showsFullCount = false, .holdsZero = true};
+/// The bindings show the full count at once.
+constexpr CodeButton::CountRule kBindingCount{.showsFullCount = true, .holdsZero = true};
 constexpr int kMaskedCharacters = 4;
 
 const RVUser& user() {
@@ -77,6 +82,7 @@ RVVerifyController::RVVerifyController() : AccountFormPage("验证手机") {
     phone->setText(user().bindMobile);
     phone->field()->setEnabled(false);
     codeField_ = addCodeField("六位数字验证码", codeButton_);
+    codeButton_->setCountRule(kCheckCount);
     codeButton_->onClick([this] {
         showHud("正在获取验证码...", HudType::Busy);
         UserTool::bbBindingPhoneWithCode(QString(), user().bindMobile, QString(),
@@ -147,6 +153,7 @@ void RVSetPswController::commitResetPsw() {
 }
 
 RVPhoneBindController::RVPhoneBindController() : AccountFormPage("绑定手机") {
+    bindView_->verifyBtn()->setCountRule(kBindingCount);
     const auto countryCode = [this] { return bindView_->countryBtn()->code(); };
     bindView_->bindViewRequestVerifyCode = [this, countryCode](const QString& mobile) {
         showHud("正在请求验证码...", HudType::Busy);
@@ -189,6 +196,7 @@ QString maskedAddress(const QString& address) {
 }
 
 RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("绑定邮箱"), isReset_(isReset) {
+    bindView_->verifyBtn()->setCountRule(kBindingCount);
     bindView_->bindViewRequestVerifyCode = [this](const QString& email) {
         showHud("正在获取验证码", HudType::Busy);
         UserTool::bindEmailWithEmail(email, std::nullopt,
@@ -203,7 +211,8 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
         UserTool::bindEmailWithEmail(email, code,
                                      request(
                                          [this, email](const Json&) {
-                                             RVSession::shared().updateUser([&email](RVUser& user) {
+                                             // The next reload of the user stores the address.
+                                             RVSession::shared().updateUserUnsaved([&email](RVUser& user) {
                                                  user.bindEmail = maskedAddress(email);
                                              });
                                              showHud("绑定成功");
@@ -225,6 +234,7 @@ RVVerifyEmailController::RVVerifyEmailController() : AccountFormPage("验证邮�
     email->setText(user().bindEmail);
     email->field()->setEnabled(false);
     codeField_ = addCodeField("六位数字验证码", codeButton_);
+    codeButton_->setCountRule(kCheckCount);
     codeButton_->onClick([this] {
         showHud("正在获取验证码...", HudType::Busy);
         UserTool::checkBindEmailWithCode(std::nullopt, request(
@@ -259,6 +269,7 @@ RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验�
     phoneTf_->field()->setDigitsOnly();
     emailLab_ = form()->addRow<Label>(40, 10, 20, "", 14, Colors::detailText);
     verifyCodeTf_ = addCodeField("六位数字验证码", verifyCodeBtn_);
+    verifyCodeBtn_->setCountRule(kCheckCount);
     verifyCodeBtn_->onClick([this] {
         Screen::current().endEditing();
         showHud("获取验证码中...", HudType::Busy);
@@ -305,6 +316,7 @@ void RVChangeCheckController::requestUserInfo() {
 RVChangeBindController::RVChangeBindController() : AccountFormPage("重置绑定手机") {
     phoneTF_ = addPhoneField("输入手机号码", countryBtn_);
     verifyTF_ = addCodeField("输入验证码", verifyBtn_);
+    verifyBtn_->setCountRule(kBindingCount);
     imgverifyTF_ = addField("输入图片验证码", 4);
     imgverifyTF_->setTrailingView(verifyImg_, 80);
     verifyImg_->setAccessibleName("换一张");

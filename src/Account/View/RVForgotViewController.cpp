@@ -27,6 +27,15 @@ void addWayRow(FormView* form, const char* icon, const QString& title, Action op
     row->setSetting({.title = title, .icon = Pictures::named(icon), .tapped = std::move(open)});
 }
 
+/// The account stands out in the accent between the header's words.
+StyledText recoveryHeader(const QString& account) {
+    const auto run = [](const QString& text, const QColor& color) {
+        return TextRun{.text = text, .color = color, .font = Fonts::regular(16)};
+    };
+    return {run("您正在为账号 ", Palette::bodyText), run(account, Colors::accent),
+            run("  找回密码", Palette::bodyText)};
+}
+
 }  // namespace
 
 RVForgotViewController::RVForgotViewController() : AccountFormPage("找回密码") {
@@ -81,8 +90,8 @@ RVChooseViewController::RVChooseViewController(const QString& account, QString m
       email_(std::move(email)),
       findpwdKey_(std::move(findpwdKey)) {
     form()->setBackground(Colors::pageBackground);
-    form()->addRow<Label>(100, 0, 0, QString("您正在为账号 %1 找回密码").arg(account), 16, Palette::bodyText,
-                          Qt::AlignCenter);
+    auto* header = form()->addRow<Label>(100, 0, 0, "", 16, Palette::bodyText, Qt::AlignCenter);
+    header->setStyledText(recoveryHeader(account));
     const auto open = [this](RVVerifyViewController::VerifyType type, const QString& target) -> Action {
         if (target.isEmpty())
             return {};

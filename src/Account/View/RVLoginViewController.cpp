@@ -93,15 +93,6 @@ bool RVLoginViewController::usesCaptchaKit() const {
     return global.isCaptchaVerify() && global.isReviewed();
 }
 
-bool RVForeignLoginController::usesCaptchaKit() const {
-    return RVGlobalObject::shared().isCaptchaVerify();
-}
-
-void RVForeignLoginController::loginFinished() {
-    emit Notifications::shared().userRegisterSucceed();
-    RVLoginViewController::loginFinished();
-}
-
 void RVLoginViewController::requestCaptcha() {
     const auto fallBack = [this] { loginByVericode(); };
     RVCaptchaVerify::requestCaptchaShowView(

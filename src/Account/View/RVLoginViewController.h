@@ -20,12 +20,12 @@ public:
 
 protected:
     void layoutChildren() override;
-    /// Whether the captcha kit comes before the picture code.
-    virtual bool usesCaptchaKit() const;
-    /// After the user has been stored and announced.
-    virtual void loginFinished();
 
 private:
+    /// Whether the captcha kit comes before the picture code.
+    bool usesCaptchaKit() const;
+    /// After the user has been stored and announced.
+    void loginFinished();
     void requestCaptcha();
     void loginByVericode();
     void seconderyValidate(const CaptchaResult& captcha);
@@ -43,17 +43,6 @@ private:
     Button* abroadBtn_ = nullptr;
     AreaCodeButton* choosCountryCodeBtn_ = nullptr;
     RVLoginBottomView* bottomView_ = nullptr;
-};
-
-/// A page of its own for signing in with a phone number of another country. No entry leads to it.
-class RVForeignLoginController : public RVLoginViewController {
-public:
-    RVForeignLoginController() : RVLoginViewController(Type::Overseas) {}
-
-private:
-    bool usesCaptchaKit() const override;
-    /// Also announces a registration, so that a sign-in page beneath closes too.
-    void loginFinished() override;
 };
 
 }  // namespace rovane

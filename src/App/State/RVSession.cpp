@@ -64,6 +64,11 @@ void RVSession::updateUser(const std::function<void(RVUser&)>& change) {
     emit userChanged();
 }
 
+void RVSession::updateUserUnsaved(const std::function<void(RVUser&)>& change) {
+    change(user_);
+    emit userChanged();
+}
+
 void RVSession::saveData() const {
     for (const auto& [key, field] : kSecretFields)
         SecretStore::shared().write(key, user_.*field);

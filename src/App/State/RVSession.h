@@ -30,6 +30,9 @@ public:
     /// once; a change of what is kept only while the client runs (the slot machine, the coloured lines)
     /// writes nothing.
     void updateUser(const std::function<void(RVUser&)>& change);
+    /// The same change for this run only: the stored user keeps what it held until the next change that
+    /// is stored.
+    void updateUserUnsaved(const std::function<void(RVUser&)>& change);
 
 signals:
     void userChanged();

@@ -3,10 +3,9 @@
 #include "Common/View/Palette.h"
 
 namespace rovane {
-namespace {}  // namespace
 
 CodeButton::CodeButton(QString title, QString countFormat, int fontSize)
-    : Button(title, fontSize, Qt::white), countFormat_(std::move(countFormat)) {
+    : Button(title, fontSize, Qt::white), readyTitle_(title), countFormat_(std::move(countFormat)) {
     setFill(Colors::accent);
     setFill(Colors::accentPressed, Pressed);
     setFill(Palette::codeCounting, Disabled);
@@ -16,8 +15,8 @@ CodeButton::CodeButton(QString title, QString countFormat, int fontSize)
 
 void CodeButton::startCountdown(int seconds) {
     setEnabled(false);
-    setTitle(countFormat_.arg(seconds), Disabled);
-    const int held = holdsZero_ ? 1 : 0;
+    setTitle(rule_.showsFullCount ? countFormat_.arg(seconds) : readyTitle_, Disabled);
+    const int held = rule_.holdsZero ? 1 : 0;
     countdown_.start(seconds + held, [this, held](int remaining) {
         if (remaining == 0)
             return showReady();

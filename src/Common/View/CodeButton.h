@@ -9,13 +9,19 @@ namespace rovane {
 /// then offers itself again. The count belongs to the button, so it stops when its page goes.
 class CodeButton : public Button {
 public:
+    /// Pages count in their own way: what the first second shows, and whether 0 has a second of its own
+    /// before the button is offered again.
+    struct CountRule {
+        bool showsFullCount = true;
+        bool holdsZero = false;
+    };
+
     /// `countFormat` shows the seconds left, as in "%1s".
     explicit CodeButton(QString title = "获取验证码", QString countFormat = "%1s", int fontSize = 12);
 
     /// Starting again restarts the one count.
     void startCountdown(int seconds = kSeconds);
-    /// The count then shows 0 for a second of its own before the button offers itself again.
-    void setHoldsZero(bool holds) { holdsZero_ = holds; }
+    void setCountRule(CountRule rule) { rule_ = rule; }
     void stopCountdown();
     bool isCounting() const { return countdown_.isRunning(); }
 
@@ -24,8 +30,9 @@ public:
 private:
     void showReady();
 
+    QString readyTitle_;
     QString countFormat_;
-    bool holdsZero_ = false;
+    CountRule rule_;
     Countdown countdown_;
 };
 

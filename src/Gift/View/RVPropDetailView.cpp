@@ -239,6 +239,9 @@ void openPackage(const Owner& owner, const RVProp& prop, const PropUse::Used& do
                                              }
                                              if (!text.isEmpty())
                                                  Alert::show("恭喜你获得", text, {{"好", {}}});
+                                             // Only a charged pack changes what the user holds.
+                                             if (prop.useCharge == 0)
+                                                 return done(PropType::Package, {});
                                              refreshWealth([done] { done(PropType::Package, {}); });
                                          },
                                      .error =

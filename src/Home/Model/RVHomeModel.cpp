@@ -51,6 +51,10 @@ std::optional<QStringList> idsOf(const QString& text) {
     return ids.isEmpty() ? std::nullopt : std::optional(ids);
 }
 
+bool holdsTextId(const QString& text, const QString& id) {
+    return QJsonDocument::fromJson(text.toUtf8()).array().contains(QJsonValue(id));
+}
+
 std::vector<RVBaiBianSectionModel> sortData(const std::vector<RVBaiBianSectionModel>& sections) {
     RVBaiBianSectionModel recommended;
     recommended.title = "推荐";

@@ -32,6 +32,8 @@ std::vector<RVBaiBianSectionModel> sectionsOf(const Json& array);
 
 /// The ids of a text that holds a non-empty JSON array; anything else has none.
 std::optional<QStringList> idsOf(const QString& text);
+/// Whether the JSON array of a text holds `id` as a text: a number that reads the same is another id.
+bool holdsTextId(const QString& text, const QString& id);
 
 /// The order of the entertainment anchors page: the recommended row always first (blank tiles while no
 /// room is known), then the hot rooms and the areas, each cut to an even count of at most four, then all

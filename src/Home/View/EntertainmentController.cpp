@@ -60,8 +60,7 @@ RVBaiBianSectionModel sectionOf(const QString& title, SectionKind kind, std::vec
 }
 
 bool listsMobileChannel(const RVHomeModel& section) {
-    const std::optional<QStringList> channels = idsOf(section.channelIds);
-    return channels && channels->contains(RVAPIConfig::shared().zarireChannelId());
+    return holdsTextId(section.channelIds, RVAPIConfig::shared().zarireChannelId());
 }
 
 }  // namespace

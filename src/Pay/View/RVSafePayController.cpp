@@ -70,7 +70,7 @@ RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white
     verifyBtn_->setFill(Palette::verify.darker(112), Button::Pressed);
     verifyBtn_->setFill(Palette::verifyWaiting, Button::Disabled);
     verifyBtn_->setCornerRadius(Metrics::cornerRadius);
-    verifyBtn_->setHoldsZero(true);
+    verifyBtn_->setCountRule({.holdsZero = true});
     verifyBtn_->onClick([this] { verifyBtnClicked(); });
     codeLabel_ = add<Label>("验证码:", 14);
     verifyCodeTF_ = add<TextField>("六位数字", 14);

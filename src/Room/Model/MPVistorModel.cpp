@@ -1,11 +1,13 @@
 #include "Room/Model/MPVistorModel.h"
 
+#include "App/State/RVAPIConfig.h"
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
 
 QString MPVistorModel::avastorURL() const {
-    return MPUserTool::getUserAvatar(uid, ava);
+    // The strip's pictures sit in the image host's own avatar folder.
+    return MPUserTool::getUserAvatar(RVAPIConfig::shared().baseUrl() + "/avatar", uid, ava);
 }
 
 MPVistorModel MPVistorModel::fromJson(const Json& json) {

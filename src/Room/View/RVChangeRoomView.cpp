@@ -7,6 +7,7 @@
 #include "Home/Model/HomeTool.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
+#include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/SegmentedControl.h"
 
@@ -18,6 +19,10 @@ constexpr int kBarHeight = 55;
 constexpr int kRowHeight = 70;
 constexpr int kHeaderHeight = 30;
 const QColor kPanel = Colors::black(0.8);
+const QColor kPromptText{165, 167, 170};
+constexpr int kPromptLineHeight = 20;
+constexpr int kPromptPicture = 80;
+constexpr QSize kPromptButton{90, 24};
 
 /// A row of either list: the room's picture, title, anchor and how many watch, or whether it is live.
 class RVChangeRoomCell : public View {
@@ -72,12 +77,25 @@ RVBaseTableView* darkList(View* parent) {
 
 }  // namespace
 
+RVRoomLoginView::RVRoomLoginView()
+    : picture_(add<ImageView>("ic_room_his_login", ContentMode::Fit)),
+      line_(add<Label>("要登录才会显示观看历史哦！", 12, kPromptText, Qt::AlignCenter)),
+      loginBtn_(add<Button>(Icon{"ic_login_normal", "登录"})) {
+    loginBtn_->setPicture("ic_login_pressed", Button::Pressed);
+}
+
+void RVRoomLoginView::layoutChildren() {
+    place(line_).fillWidth().height(kPromptLineHeight).centerY();
+    place(picture_).size(kPromptPicture, kPromptPicture).centerX().above(line_, 5);
+    place(loginBtn_).size(kPromptButton.width(), kPromptButton.height()).centerX().below(line_, 20);
+}
+
 RVChangeRoomView::RVChangeRoomView()
     : MaskPopup(kPanel),
       segment_(add<SegmentedControl>(QStringList{"热门推荐", "观看历史"})),
       recmdView_(darkList(this)),
       historyView_(darkList(this)),
-      loginBtn_(add<Button>("登录查看观看历史", 14, Colors::accent)),
+      roomLoginView_(add<RVRoomLoginView>()),
       recommended_(recmdView_,
                    {
                        .request =
@@ -89,15 +107,15 @@ RVChangeRoomView::RVChangeRoomView()
                    }) {
     setAccessibleName("换个房间");
     historyView_->hide();
-    loginBtn_->hide();
+    roomLoginView_->hide();
     connect(segment_, &SegmentedControl::selected, this, [this](int index) {
         recmdView_->setVisible(index == 0);
-        historyView_->setVisible(index == 1);
-        loginBtn_->setVisible(index == 1 && !RVSession::shared().isLogin());
+        showHistoryTab(index == 1);
         if (index == 1)
             RVStatTool::trackEvent("gamelive_player_history");
     });
-    connect(loginBtn_, &Button::clicked, this, [this] { hideWithAnimation([this] { emit needLogin(); }); });
+    connect(roomLoginView_->loginBtn(), &Button::clicked, this,
+            [this] { hideWithAnimation([this] { emit needLogin(); }); });
 }
 
 void RVChangeRoomView::show(const QString& gameId, const QString& roomId) {
@@ -106,15 +124,21 @@ void RVChangeRoomView::show(const QString& gameId, const QString& roomId) {
     recommended_.clear();
     recommended_.refresh();
     historyLoad_.reset();
-    const bool guest = !RVSession::shared().isLogin();
-    loginBtn_->setVisible(guest && segment_->selectedIndex() == 1);
+    showHistoryTab(segment_->selectedIndex() == 1);
     showHistory({});
-    if (!guest) {
+    if (RVSession::shared().isLogin()) {
         WatchHistoryTool::requestHistory(
             false, [this](std::vector<WatchHistorySection> sections) { showHistory(std::move(sections)); },
             {.owner = &historyLoad_});
     }
     showWithDistance(-kWidth, Qt::Horizontal);
+}
+
+void RVChangeRoomView::showHistoryTab(bool shown) {
+    // A guest's prompt stands in for the list.
+    const bool guest = !RVSession::shared().isLogin();
+    historyView_->setVisible(shown && !guest);
+    roomLoginView_->setVisible(shown && guest);
 }
 
 void RVChangeRoomView::showRecommended() {
@@ -164,7 +188,7 @@ void RVChangeRoomView::layoutChildren() {
     place(segment_).size(250, 35).centerX().top((kBarHeight - 35) / 2);
     for (View* list : std::initializer_list<View*>{recmdView_, historyView_})
         place(list).fillWidth().top(kBarHeight).bottom(0);
-    place(loginBtn_).size(200, 44).centerX().centerY();
+    place(roomLoginView_).fillWidth().top(kBarHeight).bottom(0);
 }
 
 }  // namespace rovane

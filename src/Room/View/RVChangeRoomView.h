@@ -10,6 +10,22 @@ namespace rovane {
 class Button;
 class SegmentedControl;
 
+/// What covers the history while nobody is signed in: a picture, a line and the way to sign in.
+class RVRoomLoginView : public View {
+public:
+    RVRoomLoginView();
+
+    Button* loginBtn() const { return loginBtn_; }
+
+protected:
+    void layoutChildren() override;
+
+private:
+    View* picture_;
+    View* line_;
+    Button* loginBtn_;
+};
+
 /// The room switcher: a dark panel that slides in from the right over the room, with the live rooms of
 /// the open room's game and the viewer's watch history. A chosen room opens in place.
 class RVChangeRoomView : public MaskPopup {
@@ -33,6 +49,7 @@ protected:
     void layoutChildren() override;
 
 private:
+    void showHistoryTab(bool shown);
     void showRecommended();
     void showHistory(std::vector<WatchHistorySection> sections);
     void choose(const RVRoomConfig& room);
@@ -42,7 +59,7 @@ private:
     SegmentedControl* segment_;
     RVBaseTableView* recmdView_;
     RVBaseTableView* historyView_;
-    Button* loginBtn_;
+    RVRoomLoginView* roomLoginView_;
     PagedLoader<RVRoomItem> recommended_;
     std::vector<WatchHistorySection> history_;
     Lifetime historyLoad_;

@@ -139,6 +139,7 @@ void WatchHistoryController::failed(EmptyType reason) {
 void WatchHistoryController::editBtnClick() {
     edit_ = !edit_;
     editBtn_->setTitle(edit_ ? "取消" : "编辑");
+    showEditButton();
     if (!edit_) {
         forEachRecord([](WatchHistory& record) { record.checked = false; });
         allSelected_ = false;
@@ -150,6 +151,11 @@ void WatchHistoryController::editBtnClick() {
     setNeedsLayout();
     layoutNow();
     editContainer_->slideTo({}, kEditSlide);
+}
+
+void WatchHistoryController::showEditButton() {
+    // With no record there is nothing to edit; deleting the last one leaves the editing to be cancelled.
+    editBtn_->setVisible(!data_.empty() || edit_);
 }
 
 void WatchHistoryController::allBtnClick() {
@@ -235,11 +241,7 @@ void WatchHistoryController::setSections() {
         ++index;
     }
     tableView_->setSections(std::move(sections));
-    // With no record there is nothing to edit, and deleting the last one ends the editing.
-    const bool hasRecords = !data_.empty();
-    if (!hasRecords && edit_)
-        editBtnClick();
-    editBtn_->setVisible(hasRecords);
+    showEditButton();
 }
 
 void WatchHistoryController::forEachRecord(const std::function<void(WatchHistory&)>& visit) {

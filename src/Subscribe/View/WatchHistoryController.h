@@ -24,6 +24,7 @@ private:
     void received(std::vector<WatchHistorySection> sections);
     void failed(EmptyType reason);
     void editBtnClick();
+    void showEditButton();
     void allBtnClick();
     void deleteBtnClick();
     void updateDeleteTitle();

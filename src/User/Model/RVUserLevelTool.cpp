@@ -80,10 +80,14 @@ const std::vector<FireworkOffer>& RVUserLevelTool::getFireworkArray() {
 }
 
 QString MPUserTool::getUserAvatar(const QString& uid, const QString& imageName) {
+    return getUserAvatar(RVAPIConfig::shared().setting("avatarBaseUrl").safeString(), uid, imageName);
+}
+
+QString MPUserTool::getUserAvatar(const QString& folder, const QString& uid, const QString& imageName) {
     const QString digest = CommonFunc::MD5Hash(uid);
     return QString("%1/%2/%3/%4_%5.jpg-medium")
-        .arg(RVAPIConfig::shared().setting("avatarBaseUrl").safeString(), digest.first(2),
-             digest.sliced(2, 3), QUrl::toPercentEncoding(uid), QUrl::toPercentEncoding(imageName));
+        .arg(folder, digest.first(2), digest.sliced(2, 3), QUrl::toPercentEncoding(uid),
+             QUrl::toPercentEncoding(imageName));
 }
 
 }  // namespace rovane

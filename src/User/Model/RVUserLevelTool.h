@@ -36,8 +36,10 @@ const std::vector<FireworkOffer>& getFireworkArray();
 
 namespace MPUserTool {
 
-/// The address of an avatar that the chat names by its user and file.
+/// The address of an avatar that the chat names by its user and file, in the deployment's avatar folder.
 QString getUserAvatar(const QString& uid, const QString& imageName);
+/// The same address in another folder, which ends without a slash.
+QString getUserAvatar(const QString& folder, const QString& uid, const QString& imageName);
 
 }  // namespace MPUserTool
 
