@@ -76,12 +76,9 @@ void RVSession::loadUser() {
     user_ = RVUser::fromJson(RVDBManager::shared().getObjectById(kUser, Table::User));
     for (const auto& [key, field] : kSecretFields)
         user_.*field = SecretStore::shared().read(key);
-    // The record, the token and the cookies are stored apart, and none is of use without the others: a
-    // start after a sign-in that ended half-stored is a guest's, and sends no session cookie either.
-    if (user_.uid.isEmpty() || user_.token.isEmpty()) {
+    // The record and the token are stored apart, and either is useless without the other.
+    if (user_.uid.isEmpty() || user_.token.isEmpty())
         user_ = signedOut(user_);
-        RVNetWorkManager::shared().clearCookies();
-    }
 }
 
 void RVSession::signInBecameInvalid() {

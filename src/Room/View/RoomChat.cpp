@@ -19,6 +19,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
+#include "Ui/Popup.h"
 #include "Ui/Tip.h"
 #include "Ui/Trace.h"
 
@@ -155,8 +156,9 @@ void RoomChat::didRecieveNotePopup(const QJsonObject& note) {
     const Json json(note);
     const QString text = json["c"].safeString();
     if (json["type"].safeInt() == kBindingNote)
-        return RVSafePayTool::showUnBindAlert(text, true);
-    CommonFunc::showAlert("提示", text);
+        RVSafePayTool::showUnBindAlert(text, true);
+    else
+        CommonFunc::showAlert("提示", text);
 }
 
 void RoomChat::didRecivedActivity(const QJsonObject& command) {
