@@ -51,6 +51,8 @@ void checkAppStatus() {
 void showMainController() {
     UserDefaults::shared().setValue(kGuidedVersion, DeviceTool::appVersion());
     Screen::current().setRootPage(std::make_unique<MainController>());
+    // The question of push permission comes after the guide, not over it.
+    RVPushManager::shared().start();
 }
 
 }  // namespace
@@ -93,7 +95,6 @@ void AppDelegate::startServices() {
                      &enterRoomFromOutside);
 
     RVThemeManager::shared().checkTheme();
-    RVPushManager::shared().start();
     checkAppStatus();
     PropTool::updatePropConfigs(&global);
     checkUpdate(window_.get());
