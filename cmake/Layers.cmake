@@ -64,14 +64,10 @@ endfunction()
 # rovane_model([MODELS <feature>...])
 #
 # Called in a feature's folder: builds its Model/ as <Feature>Model, over the core and the models of the
-# features that it names. A model in ROVANE_CORE_MODELS is built as part of the core instead.
+# features that it names.
 function(rovane_model)
   cmake_parse_arguments(ARG "" "" "MODELS" ${ARGN})
   get_filename_component(feature ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  if(feature IN_LIST ROVANE_CORE_MODELS)
-    return()
-  endif()
-  list(REMOVE_ITEM ARG_MODELS ${ROVANE_CORE_MODELS})
   list(TRANSFORM ARG_MODELS APPEND Model)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS Model/*.cpp)
   if(sources)

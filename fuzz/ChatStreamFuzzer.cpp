@@ -55,6 +55,8 @@ struct Services {
 
 /// The chats of both kinds of room, with the views that they fill, on a screen for what they present.
 struct Rooms {
+    Rooms() { screen.setRootPage(std::make_unique<Page>()); }
+
     Services services;
     QWidget window;
     Screen screen{&window};
@@ -72,8 +74,22 @@ struct Rooms {
     RoomSession portraitSession{portraitPlayer, miniPlayer, {.keepsChatOpen = true}};
     PortraitChat portraitChat{portraitList, likes, portraitPlayback, portraitSession};
 
-    /// What the commands presented is closed again, so that one input leaves nothing for the next.
-    void closePresented() { qDeleteAll(screen.findChildren<Popup*>(Qt::FindDirectChildrenOnly)); }
+    /// What the commands presented is closed again, the pages and cards over the root page and the popups
+    /// of every layer, so that one input leaves nothing for the next.
+    void closePresented() {
+        while (screen.isPresenting()) {
+            const Page* top = screen.topPage();
+            screen.dismiss(top, false);
+            if (screen.topPage() == top)
+                break;
+        }
+        // A popup may lie within another, and go with it.
+        std::vector<QPointer<Popup>> popups;
+        for (Popup* popup : screen.findChildren<Popup*>())
+            popups.emplace_back(popup);
+        for (const QPointer<Popup>& popup : popups)
+            delete popup.data();
+    }
 };
 
 }  // namespace
@@ -111,7 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         chat.parsePacket(*text);
     // What the event loop would do next: the queued calls, and the views that were let go.
     QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     rooms.closePresented();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What one input left on the screen would pile up under the next ones until memory ran out.
+    if (rooms.screen.isPresenting() || !rooms.screen.findChildren<Popup*>().isEmpty())
+        qFatal("An input left a page or a popup on the screen");
     return 0;
 }

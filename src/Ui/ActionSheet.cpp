@@ -40,8 +40,7 @@ void ActionSheet::layoutChildren() {
 
 Button* ActionSheet::addButton(const Choice& choice) {
     auto* button = add<Button>(choice.title, 16, choice.color.isValid() ? choice.color : Colors::text);
-    button->setFill(Qt::white);
-    button->setFill(Colors::pageBackground, Button::Pressed);
+    button->setStyle(Styles::sheetChoice);
     button->onClick([this, action = choice.action] {
         nearest<Popup>(this)->dismiss();
         callIfSet(action);

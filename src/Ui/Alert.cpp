@@ -21,8 +21,8 @@ Alert* Alert::show(const QString& title, const QString& message, std::vector<Cho
 
 Alert::Alert(const QString& title, const QString& message, std::vector<Choice> choices,
              std::unique_ptr<View> accessory)
-    : View(Qt::white), choices_(std::move(choices)) {
-    setCornerRadius(12);
+    : choices_(std::move(choices)) {
+    setStyle(Styles::alert);
     setClipsToCorners(true);
     if (!title.isEmpty()) {
         auto* label = add<Label>(title, 17, Colors::text, Qt::AlignCenter);
@@ -43,7 +43,7 @@ Alert::Alert(const QString& title, const QString& message, std::vector<Choice> c
         const QColor usual = index == countOf(choices_) - 1 ? Colors::accent : Colors::detailText;
         auto* button = buttons_.emplace_back(
             add<Button>(choice.title, 16, choice.color.isValid() ? choice.color : usual));
-        button->setFill(Colors::pressedRow, Button::Pressed);
+        button->setStyle(Styles::alertChoice);
         button->onClick([this, index] { choose(index); });
         lines_.push_back(add<Hairline>());
         ++index;

@@ -31,12 +31,16 @@ void Button::setPicturePosition(PicturePosition position, int spacing) {
     change(spacing_, spacing);
 }
 
-void Button::primaryStyle() {
-    setTitleColor(Qt::white);
-    setFill(Colors::accent);
-    setFill(Colors::accentPressed, Pressed);
-    setFill(Colors::disabledAccent, Disabled);
-    setCornerRadius(Metrics::cornerRadius);
+void Button::setStyle(const ButtonStyle& style) {
+    if (style.title.isValid())
+        setTitleColor(style.title);
+    for (const auto& [color, state] : {std::pair{style.fill, Normal}, std::pair{style.pressedFill, Pressed},
+                                       std::pair{style.disabledFill, Disabled}}) {
+        if (color.isValid())
+            setFill(color, state);
+    }
+    if (style.cornerRadius > 0)
+        setCornerRadius(style.cornerRadius);
 }
 
 void Button::onClick(Action action) {

@@ -42,8 +42,7 @@ public:
     bool isSelected() const { return selected_; }
     void setSelected(bool selected) { change(selected_, selected); }
 
-    /// White on the accent colour, with round corners: the main action of a page.
-    void primaryStyle();
+    void setStyle(const ButtonStyle& style);
 
     /// Connects `action` to `clicked`, for as long as the button lives.
     void onClick(Action action);

@@ -9,6 +9,7 @@ namespace {
 constexpr int kMarkSize = 34;
 constexpr int kPadding = 18;
 constexpr int kGap = 10;
+constexpr int kDetailGap = 6;
 
 }  // namespace
 
@@ -43,19 +44,32 @@ void ProgressOverlay::hideAfter(Duration delay) {
     Clock::after(delay, this, [this] { dispose(); });
 }
 
+void ProgressOverlay::setDetail(const QString& detail) {
+    if (!detail_)
+        detail_ = plate_->add<Label>(QString(), 12, Colors::withAlpha(Qt::white, 200), Qt::AlignCenter);
+    detail_->setText(detail);
+    setNeedsLayout();
+}
+
 void ProgressOverlay::layoutChildren() {
     const bool hasText = !label_->text().isEmpty();
     const int markSize = mark_ ? kMarkSize : 0;
-    const int textWidth = std::min(label_->sizeHint().width(), std::max(width() - 4 * kPadding, kMarkSize));
+    const int widest = std::max(label_->sizeHint().width(), detail_ ? detail_->sizeHint().width() : 0);
+    const int textWidth = std::min(widest, std::max(width() - 4 * kPadding, kMarkSize));
     const int textHeight = hasText ? label_->heightForWidth(textWidth) : 0;
+    const int detailHeight = detail_ ? detail_->heightForWidth(textWidth) : 0;
+    const int detailGap = detail_ ? kDetailGap : 0;
     const int gap = mark_ && hasText ? kGap : 0;
 
     place(plate_)
-        .size(std::max(textWidth, markSize) + 2 * kPadding, markSize + gap + textHeight + 2 * kPadding)
+        .size(std::max(textWidth, markSize) + 2 * kPadding,
+              markSize + gap + textHeight + detailGap + detailHeight + 2 * kPadding)
         .center();
     if (mark_)
         place(mark_).size(markSize, markSize).centerX().top(kPadding);
-    place(label_).size(textWidth, textHeight).centerX().bottom(kPadding);
+    place(label_).size(textWidth, textHeight).centerX().bottom(kPadding + detailGap + detailHeight);
+    if (detail_)
+        place(detail_).size(textWidth, detailHeight).centerX().bottom(kPadding);
 }
 
 bool ProgressOverlay::eventFilter(QObject*, QEvent* event) {

@@ -18,6 +18,8 @@ public:
     ProgressOverlay(const QString& text, Mark mark);
 
     void hideAfter(Duration delay);
+    /// A smaller line under the text.
+    void setDetail(const QString& detail);
 
 protected:
     void layoutChildren() override;
@@ -27,6 +29,7 @@ private:
     View* plate_ = add<View>(Colors::black(0.8));
     View* mark_ = nullptr;
     Label* label_;
+    Label* detail_ = nullptr;
 };
 
 }  // namespace rovane

@@ -52,6 +52,73 @@ inline constexpr int tabBarHeight = 49;
 inline constexpr int cornerRadius = 5;
 }  // namespace Metrics
 
+/// The look of a kind of control, its colours and measures together, which the control takes with
+/// `setStyle`. What a look leaves out (a colour not set, a measure of 0) the control keeps as it was.
+struct ButtonStyle {
+    QColor title;
+    QColor fill;
+    QColor pressedFill;
+    /// Without one, a disabled button dims.
+    QColor disabledFill;
+    double cornerRadius = 0;
+};
+
+/// A panel over the page or the video: an alert, a sheet's card, a room's pop-up.
+struct CardStyle {
+    QColor background;
+    double cornerRadius = 0;
+};
+
+/// A row of a list that darkens under a finger, with a separator along its bottom.
+struct RowStyle {
+    QColor background;
+    QColor pressedBackground;
+    /// The margin of what the row holds, where its separator starts too.
+    int inset = 0;
+    int height = 0;
+};
+
+/// A bar along an edge of the screen, with a title.
+struct BarStyle {
+    QColor background;
+    /// With the status bar, for a bar at the top.
+    int height = 0;
+    int titleSize = 0;
+    QColor title;
+};
+
+namespace Styles {
+/// Filled with the accent colour, the title left as it is.
+inline constexpr ButtonStyle accentButton{.fill = Colors::accent, .pressedFill = Colors::accentPressed};
+/// White on the accent colour, with round corners: the main action of a page.
+inline constexpr ButtonStyle primaryButton{
+    .title = Colors::textOnDark,
+    .fill = Colors::accent,
+    .pressedFill = Colors::accentPressed,
+    .disabledFill = Colors::disabledAccent,
+    .cornerRadius = Metrics::cornerRadius,
+};
+/// A choice of an alert, which darkens under a finger.
+inline constexpr ButtonStyle alertChoice{.pressedFill = Colors::pressedRow};
+/// A choice of an action sheet.
+inline constexpr ButtonStyle sheetChoice{.fill = Colors::surface, .pressedFill = Colors::pageBackground};
+
+/// A small card, such as a room's pop-up.
+inline constexpr CardStyle card{.background = Colors::surface, .cornerRadius = Metrics::cornerRadius};
+inline constexpr CardStyle alert{.background = Colors::surface, .cornerRadius = 12};
+
+inline constexpr RowStyle row{
+    .background = Colors::surface, .pressedBackground = Colors::pressedRow, .inset = 12};
+
+/// The bar at the top of a page.
+inline constexpr BarStyle navigationBar{
+    .background = Colors::surface,
+    .height = Metrics::navigationBarHeight,
+    .titleSize = 17,
+    .title = Colors::text,
+};
+}  // namespace Styles
+
 /// Sizes are in points of the phone's screen.
 namespace Fonts {
 QFont regular(int size);

@@ -1,5 +1,7 @@
 #include "Ui/TouchRouter.h"
 
+#include "Ui/Trace.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -82,6 +84,8 @@ bool TouchRouter::handleMouse(QMouseEvent* event) {
     } else if (touching_ && event->type() == QEvent::MouseButtonRelease && leftButton) {
         samples_.push_back({Clock::uptime(), position});
         release();
+        // The benchmarks time a tap from the finger to the first picture after it was handled.
+        Trace::markNextPaint(root_, "tap-answered");
     }
     return true;
 }

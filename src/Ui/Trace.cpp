@@ -36,18 +36,28 @@ void Trace::markNextPaint(QWidget* widget, const QString& name) {
 }
 
 void Trace::setCounter(const QString& name, qint64 value) {
-    Trace* trace = Scope::find<Trace>();
-    if (!trace)
-        return;
-    trace->counters_[name] = value;
+    if (Trace* trace = Scope::find<Trace>()) {
+        trace->counters_[name] = value;
+        trace->writeCountersAtTheirInterval();
+    }
+}
+
+void Trace::addToCounter(const QString& name, qint64 amount) {
+    if (Trace* trace = Scope::find<Trace>()) {
+        trace->counters_[name] += amount;
+        trace->writeCountersAtTheirInterval();
+    }
+}
+
+void Trace::writeCountersAtTheirInterval() {
     const auto now = std::chrono::steady_clock::now();
-    if (now - trace->countersWritten_ < kCounterInterval)
+    if (now - countersWritten_ < kCounterInterval)
         return;
-    trace->countersWritten_ = now;
+    countersWritten_ = now;
     QStringList values;
-    for (const auto& [counter, count] : trace->counters_)
+    for (const auto& [counter, count] : counters_)
         values << QString("%1=%2").arg(counter).arg(count);
-    trace->write("counters", values.join(' '));
+    write("counters", values.join(' '));
 }
 
 void Trace::frameBegan(std::chrono::milliseconds interval, bool follows) {

@@ -28,6 +28,8 @@ public:
     static void markNextPaint(QWidget* widget, const QString& name);
     /// A counter, written with the others at most once a second.
     static void setCounter(const QString& name, qint64 value);
+    /// Adds to a counter that several parts share.
+    static void addToCounter(const QString& name, qint64 amount);
     /// A frame of a settling motion begins. It ends when the main thread next waits for events, or at
     /// the next frame, and is marked as "frame <milliseconds>". A frame that `follows` the last one
     /// began when it was due, `interval` after it, even when the thread was too busy to begin it then.
@@ -35,6 +37,7 @@ public:
 
 private:
     void write(const QString& name, const QString& values = {});
+    void writeCountersAtTheirInterval();
     void endFrame();
 
     QFile file_;

@@ -70,6 +70,12 @@ void View::setCornerRadius(double radius) {
     update();
 }
 
+void View::setStyle(const CardStyle& style) {
+    setBackground(style.background);
+    if (style.cornerRadius > 0)
+        setCornerRadius(style.cornerRadius);
+}
+
 double View::cornerRadius() const {
     return std::min(cornerRadius_, std::min(width(), height()) / 2.0);
 }

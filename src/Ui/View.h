@@ -62,6 +62,8 @@ public:
     /// A radius larger than the view makes a pill or a circle.
     void setCornerRadius(double radius);
     void setBorder(const QColor& color, double width = 0.5);
+    /// The ground and corners of a card.
+    void setStyle(const CardStyle& style);
     /// Cuts the children to the rounded corners too. This costs a buffer, so keep it out of lists.
     void setClipsToCorners(bool clips);
     /// Lets the view and its children fade out over the last `length` points towards `edge`, where a

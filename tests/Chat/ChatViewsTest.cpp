@@ -9,6 +9,7 @@
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/ListView.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 namespace {
@@ -35,6 +36,20 @@ protected:
     void frames(int count) {
         for (int frame = 0; frame < count; ++frame)
             clock.advance(FrameClock::kFrame);
+    }
+
+    static QJsonObject numbered(int index) {
+        return {{"fromname", "甲"}, {"content", QString("第%1条").arg(index)}};
+    }
+
+    /// Says lines `first` to `last`, no more in a frame than a frame shows.
+    void say(ChatListView* chat, int first, int last) {
+        for (int index = first; index <= last; ++index) {
+            chat->addMessage(numbered(index), ChatLineKind::Chat);
+            if ((index - first + 1) % int(ChatListView::kMostLinesAFrame) == 0)
+                frames(1);
+        }
+        frames(1);
     }
 
     StagePage* stage = nullptr;
@@ -164,15 +179,45 @@ TEST_F(ChatViewsTest, FlyingTextOfChatLinesAndGifts) {
 TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
     auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
     auto* list = chat->findChild<ListView*>();
-    for (int index = 0; index < 600; ++index)
-        chat->addMessage({{"fromname", "甲"}, {"content", QString("第%1条").arg(index)}}, ChatLineKind::Chat);
+    chat->addMessage(numbered(0), ChatLineKind::Chat);
+    chat->addMessage(numbered(1), ChatLineKind::Chat);
     EXPECT_EQ(list->rowCount(), 0) << "nothing is laid out in the list before the frame";
     frames(1);
+    EXPECT_EQ(list->rowCount(), 2);
+    say(chat, 2, 599);
     EXPECT_EQ(list->rowCount(), int(ChatListView::kMostLines));
     EXPECT_TRUE(shows("甲：第599条"));
     EXPECT_EQ(Json(chat->lines().front().originMessage)["content"].safeString(), "第100条");
+    EXPECT_EQ(chat->droppedLines(), 0) << "every line was shown before it left the history";
     chat->cleanup();
     EXPECT_EQ(list->rowCount(), 0);
+}
+
+TEST_F(ChatViewsTest, AFloodLaysOutAScreenfulAFrameAndCountsTheRestAsDropped) {
+    QTemporaryDir folder;
+    device.provide<Trace>(folder.filePath("trace"));
+    auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
+    say(chat, 0, 9);
+    constexpr int kFlood = 400;
+    for (int index = 10; index < 10 + kFlood; ++index)
+        chat->addMessage(numbered(index), ChatLineKind::Chat);
+    frames(1);
+
+    const std::deque<RVMessage>& lines = chat->lines();
+    ASSERT_EQ(lines.size(), 10 + ChatListView::kMostLinesAFrame);
+    EXPECT_TRUE(std::ranges::all_of(lines, &RVMessage::isLaidOut));
+    EXPECT_EQ(Json(lines.front().originMessage)["content"].safeString(), "第0条") << "the history stays";
+    EXPECT_EQ(Json(lines[10].originMessage)["content"].safeString(),
+              QString("第%1条").arg(10 + kFlood - int(ChatListView::kMostLinesAFrame)));
+    EXPECT_TRUE(shows(QString("甲：第%1条").arg(9 + kFlood)));
+    const qint64 dropped = kFlood - qint64(ChatListView::kMostLinesAFrame);
+    EXPECT_EQ(chat->droppedLines(), dropped);
+    QFile trace(folder.filePath("trace"));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(trace.readAll().contains(QString("chat-lines-dropped=%1").arg(dropped).toUtf8()));
+
+    say(chat, 10 + kFlood, 10 + kFlood);
+    EXPECT_EQ(chat->droppedLines(), dropped) << "a line a frame is shown";
 }
 
 TEST_F(ChatViewsTest, LinesThatCameBeforeTheListHadItsWidthAreLaidOutToIt) {
@@ -192,9 +237,7 @@ TEST_F(ChatViewsTest, LinesThatCameBeforeTheListHadItsWidthAreLaidOutToIt) {
 TEST_F(ChatViewsTest, ALineDroppedFromTheHistoryStillShowsUntilTheNextFrame) {
     auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
     auto* list = chat->findChild<ListView*>();
-    for (size_t index = 0; index < ChatListView::kMostLines; ++index)
-        chat->addMessage({{"fromname", "甲"}, {"content", QString("第%1条").arg(index)}}, ChatLineKind::Chat);
-    frames(1);
+    say(chat, 0, int(ChatListView::kMostLines) - 1);
     list->scrollToTop();
     settle();
     ASSERT_TRUE(shows("甲：第0条"));

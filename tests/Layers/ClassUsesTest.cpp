@@ -31,11 +31,10 @@ TEST(ClassUsesTest, OnlyAMentionOutsideTheClassAndItsDefinitionsIsAUse) {
 }
 
 /// Classes built ahead of the screens that are to show them, each until the change that wires it in: the
-/// game room's fireworks, the broadcaster's fans ranking, the remote switches of the interactive video, the
-/// ad's count-down, and the proof of a bound phone that the rooms' rewards ask for. None may be added.
+/// broadcaster's fans ranking, the remote switches of the interactive video, the ad's count-down, and the
+/// proof of a bound phone that the rooms' rewards ask for. None may be added.
 const QStringList kAwaited{
     "MPFansRankView (Room/View/Portrait/MPFansRankView.h)",
-    "RVBarrageFireworks (Gift/View/RVBarrageFireworks.h)",
     "RVRemoteConfig (App/State/RVRemoteConfig.h)",
     "RVTimerBtn (Common/View/RVTimerBtn.h)",
     "RVVerifyBindingViewController (Account/View/BindingPhonePages.h)",

@@ -14,12 +14,9 @@ bool inCore(const QString& folder) {
     return core.match(folder).hasMatch();
 }
 
-/// Includes that still close a cycle, each until the change that removes it: the session clears the
-/// account's records and the cookies on a change of user. None may be added; each goes once its include does.
-const std::vector<IncludeGraph::Include> kAwaited{
-    {"App/State/RVSession.cpp", "Account/Model/UserTool.h"},
-    {"App/State/RVSession.cpp", "Network/RVNetWorkManager.h"},
-};
+/// Includes that still close a cycle, each until the change that removes it. None may be added; each goes
+/// once its include does.
+const std::vector<IncludeGraph::Include> kAwaited{};
 
 /// Writes each file with the headers it includes.
 void writeTree(const QTemporaryDir& root, const std::map<QString, QStringList>& files) {

@@ -135,6 +135,19 @@ TEST_F(ApiRequestTest, TheSessionCookieOutlivesARestartButNotASignOut) {
     EXPECT_FALSE(server.requests("note").back().cookies.contains("session"));
 }
 
+TEST_F(ApiRequestTest, WhatHearsOfASignOutSendsNoCookieOfTheUserWhoLeft) {
+    signIn();
+    send(ApiRequest::get("note"));
+    ASSERT_TRUE(server.requests("note").back().cookies.contains("session"));
+
+    QObject hearing;
+    QObject::connect(&RVSession::shared(), &RVSession::userChanged, &hearing,
+                     [this] { ApiRequest::get("note").send(ends.callbacks()); });
+    RVSession::shared().resetUserData();
+    drain();
+    EXPECT_FALSE(server.requests("note").back().cookies.contains("session"));
+}
+
 TEST_F(ApiRequestTest, TheReplyCacheAnswersFirstAndKeepsOnlySuccess) {
     send(ApiRequest::get("note").with("page", 1).cached());
     EXPECT_EQ(ends.reached, QStringList{"success 0first"});

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 
 #include <arpa/inet.h>
@@ -16,6 +17,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <map>
+#include <ranges>
 
 namespace rovane {
 namespace {
@@ -285,6 +289,35 @@ TEST_F(BarrageToolTest, BadFramesAreSkippedAndTheNextOnesRead) {
     drain();
     EXPECT_EQ(room.heard, (QStringList{"line 一", "line 5", "line 二"}));
     EXPECT_EQ(client.connectState(), BarrageState::SignedIn);
+}
+
+TEST_F(BarrageToolTest, AFloodIsReadABoundedNumberOfCommandsATurnOfTheEventLoop) {
+    enter();
+    int turn = 0;
+    QTimer everyTurn;
+    QObject::connect(&everyTurn, &QTimer::timeout, [&turn] { ++turn; });
+    everyTurn.start(0);
+    std::map<int, int> linesInTurn;
+    room.onLine = [&](const RVChatMessage&) { ++linesInTurn[turn]; };
+    constexpr int kFlood = 5000;
+    QByteArray flood;
+    for (int index = 0; index < kFlood; ++index)
+        flood += plainFrame(line(QString::number(index)));
+    // Frames without a command cost their reading too.
+    for (int index = 0; index < kFlood; ++index)
+        flood += plainFrame("[]");
+    flood += plainFrame(line("最后"));
+    chat.pushBytes(kGameRoom, flood);
+
+    ASSERT_TRUE(waitUntil([this] { return room.lines.size() == kFlood + 1; }));
+    EXPECT_EQ(room.lines.back().dict["content"], "最后") << "in order, and nothing lost";
+    const int busiest = std::ranges::max(linesInTurn | std::views::values);
+    EXPECT_LE(busiest, BarrageTool::kMostCommandsATurn);
+    EXPECT_GT(linesInTurn.size(), size_t(kFlood / BarrageTool::kMostCommandsATurn));
+    // Read alone, the lines would take half as many turns.
+    EXPECT_GT(linesInTurn.rbegin()->first - linesInTurn.begin()->first,
+              (3 * kFlood / 2) / BarrageTool::kMostCommandsATurn)
+        << "the empty frames took turns of their own";
 }
 
 TEST_F(BarrageToolTest, ARoomChangeInTheMiddleOfAFrameKeepsTheStream) {

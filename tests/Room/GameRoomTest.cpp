@@ -4,6 +4,7 @@
 #include "App/State/RVSettings.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVBlockUserViewController.h"
+#include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
@@ -21,7 +22,9 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Support/ChatTest.h"
+#include "Ui/Alert.h"
 #include "Ui/Button.h"
+#include "Ui/ProgressOverlay.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
@@ -118,10 +121,15 @@ TEST_F(GameRoomTest, AFollowerWhoIsNoFanGetsTheRulesAndAFanSignsInOnce) {
     chat.push(kGameRoom, {{"cmdid", "Level.Fans"}, {"level", 3}});
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().identity().userFansLevel == "3"; }));
     tap("签到");
+    const ProgressOverlay* signedIn = room->findChild<ProgressOverlay*>();
+    ASSERT_TRUE(signedIn) << "over the room";
     EXPECT_TRUE(shows("签到成功"));
+    EXPECT_TRUE(shows("10洛凡币已发送")) << "a detail line of its own";
     EXPECT_TRUE(room->header()->isSigned());
     EXPECT_TRUE(shows("已签到"));
-    advance(3s);
+    advance(2s);
+    EXPECT_FALSE(shows("签到成功"));
+    advance(1s);
     room->reloadPlayItem(room->roomConfig());
     ASSERT_TRUE(joined());
     settle();
@@ -318,6 +326,13 @@ TEST_F(GameRoomTest, AFailingLiveStreamIsTriedThreeTimesThenShowsTheErrorPanel) 
     }
     emit player->videoPlayerLoadType(VideoPlayer::Failed);
     EXPECT_EQ(player->loadPanel()->type(), VideoLoadConfig::LoadError);
+    const auto errors = std::ranges::count_if(events, [](const AnalyticsEvent& event) {
+        return event.name == "live_play_error" && event.label == "直播播放错误";
+    });
+    EXPECT_EQ(errors, RoomPlayback::kRetries + 1) << "each failure on air is counted";
+    emit player->videoPlayerLoadType(VideoPlayer::LoadingBegan);
+    EXPECT_EQ(events.back().name, "live_play_loading");
+    EXPECT_EQ(events.back().label, "直播卡顿");
 
     emit player->playerDidSelectedIndexPath(1, 2);
     EXPECT_EQ(room->playback().liveModel()->retryCount, 0);
@@ -492,6 +507,42 @@ TEST_F(GameRoomTest, AGiftHeldBackForTheSafetyCheckGoesAgainOnceItPassesAndCosts
     EXPECT_EQ(viewer.gold, gold - kCost) << "a gift that went through is not sent again";
 }
 
+TEST_F(GameRoomTest, RepeatedSpendingChecksShowOneCardAndOneAlertAtATime) {
+    signIn();
+    enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    const auto sentCode = [](int code) {
+        return QString(
+                   "消费验证短信已发送到您的绑定手机:13800000001，验证码：%1  "
+                   "已复制到剪切板，请根据短信提示进行操作！")
+            .arg(code);
+    };
+    for (int repeat = 0; repeat < 50; ++repeat) {
+        chat.push(kGameRoom, {{"cmdid", "checkipsafe"}});
+        chat.push(kGameRoom, {{"cmdid", "Gold.UpCheck"}, {"code", 1000 + repeat}});
+    }
+    drain();
+    settle();
+    EXPECT_EQ(allInSight<RVSafePayController>().size(), 1u);
+    EXPECT_EQ(allInSight<Alert>().size(), 1u);
+    EXPECT_TRUE(shows(sentCode(1000))) << "the first stays until it is answered";
+
+    tap("确定");
+    chat.push(kGameRoom, {{"cmdid", "Gold.UpCheck"}, {"code", 2000}});
+    drain();
+    settle();
+    EXPECT_TRUE(shows(sentCode(2000)));
+    EXPECT_EQ(allInSight<Alert>().size(), 1u);
+    tap("确定");
+    tap("关闭");
+    EXPECT_FALSE(inSight<RVSafePayController>());
+    chat.push(kGameRoom, {{"cmdid", "checkipsafe"}});
+    drain();
+    settle();
+    EXPECT_EQ(allInSight<RVSafePayController>().size(), 1u) << "a check after the answer is shown again";
+}
+
 TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName) {
     signIn();
     PlayController* room = enter(kGameRoom);
@@ -556,6 +607,25 @@ TEST_F(GameRoomTest, KeywordsRainUprightAndNoticesRunOverTheLandscapeVideo) {
     EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 2U);
     EXPECT_TRUE(room->noticeStrip()->runningTexts().join("").contains("今晚八点抽奖"));
     EXPECT_EQ(room->barrageView()->lines().size(), lines) << "another room's firework is no chat line";
+}
+
+TEST_F(GameRoomTest, GuestsAndAClosedChatAreToldBeforeTheMascotsAndThePartnerGame) {
+    world.room(kGameRoom).gameId = 13;
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    RVKeyboardView* keyboard = room->findChild<RVKeyboardView*>();
+    emit keyboard->emojiGoType(1);
+    settle();
+    EXPECT_TRUE(shows("登录以后可以玩游戏领取凡娘表情"));
+    press(Qt::Key_Escape);
+    settle();
+
+    signIn();
+    ASSERT_TRUE(joined());
+    BarrageTool::shared().closeSocket();
+    tap("更多");
+    tap("三国杀礼包");
+    EXPECT_TRUE(shows("还未连接聊天服"));
 }
 
 }  // namespace

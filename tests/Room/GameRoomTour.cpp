@@ -1,10 +1,16 @@
+#include "Account/View/BindingPhonePages.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeyboardView.h"
+#include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Chat/View/VideoInputView.h"
+#include "Gift/View/FireworkExplosion.h"
+#include "Gift/View/FireworkViews.h"
 #include "Gift/View/MPGiftView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/UserDefaults.h"
+#include "Player/Model/RVCdnTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
@@ -34,6 +40,11 @@ protected:
     ~GameRoomTour() override {
         quit();
         EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    /// Opens the demo game room from its configuration, as a link does.
+    PlayController* enter() {
+        return open<PlayController>(RVRoomConfig{.ID = QString::number(kGameRoom), .title = "房间"});
     }
 
     /// Taps the tile of a game room on the home tab.
@@ -181,6 +192,8 @@ TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
     settle();
     EXPECT_GT(room->player()->width(), room->player()->height());
     const int roomId = room->roomConfig().ID.toInt();
+    const auto& lines = room->barrageView()->lines();
+    const size_t before = lines.size();
     chat.push(roomId, {{"cmdid", "chatmessage"},
                        {"fromuid", "800003"},
                        {"fromname", "路过的风"},
@@ -191,8 +204,7 @@ TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
     chat.push(
         roomId,
         {{"cmdid", "chatmessage"}, {"fromuid", "800005"}, {"fromname", "阿光"}, {"content", "冲冲冲[大笑]"}});
-    const auto& lines = room->barrageView()->lines();
-    ASSERT_TRUE(waitUntil([&] { return lines.size() >= 4; }));
+    ASSERT_TRUE(waitUntil([&] { return lines.size() >= before + 3; }));
     advance(500ms);
     EXPECT_EQ(room->chat().flying()->flyingCount(), 2U) << "a line of emoticons alone flies nothing";
     // Half way across, where the picture shows them best.
@@ -412,6 +424,158 @@ TEST_F(GameRoomTour, ALinkOpensItsRoom) {
     EXPECT_EQ(room->roomConfig().ID, "100");
     ASSERT_TRUE(playsFor(room->player(), 5));
     capture("room-from-link");
+}
+
+QStringList textsOf(const RVBarrageView& list) {
+    QStringList texts;
+    for (const RVMessage& line : list.lines())
+        texts << line.text.trimmed();
+    return texts;
+}
+
+TEST_F(GameRoomTour, TheChatTellsHowItConnectsGreetsTheViewerAndReportsTheLine) {
+    launch();
+    signIn();
+    world.room(kGameRoom).managers.insert(world.findAccount("demo")->uid);
+    PlayController* room = enter();
+    ASSERT_TRUE(joined());
+    settle();
+    const ChatIdentity& identity = BarrageTool::shared().identity();
+    const auto& lines = room->barrageView()->lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(
+        textsOf(*room->barrageView()).mid(0, 3),
+        QStringList(
+            {"正在连接聊天服务...", "已成功连接弹幕服务",
+             QString("亲爱的%1,欢迎来到%2的直播间").arg(identity.userNickName, identity.anchorNickName)}));
+    for (size_t index : {0u, 1u})
+        EXPECT_EQ(Json(lines[index].originMessage)["data"]["color"].safeString(), "#eb7a77");
+    capture("room-chat-connected");
+
+    const RVPlayLiveModel& play = *room->playback().liveModel();
+    EXPECT_EQ(play.permisType, 10) << "the viewer manages this room";
+    const auto report = std::ranges::find_if(
+        chat.received, [](const QJsonObject& command) { return command["cmdid"] == "cdn"; });
+    ASSERT_NE(report, chat.received.end()) << "the line is reported once signed in";
+    EXPECT_EQ((*report)["swline"].toInt(), RVCdnTool::cdnIndexWithCdn(play.cdn()));
+    EXPECT_EQ((*report)["swrate"].toInt(), play.selectedQuality);
+}
+
+TEST_F(GameRoomTour, ANoteFromTheChatAsksToBindAPhoneOrIsShownAsItIs) {
+    launch();
+    signIn();
+    enter();
+    ASSERT_TRUE(joined());
+    chat.push(kGameRoom, {{"cmdid", "notepopup"}, {"type", 12}, {"c", "绑定手机后才能参与本次活动"}});
+    drain();
+    settle();
+    ASSERT_TRUE(shows("绑定手机后才能参与本次活动"));
+    capture("room-note-binding");
+    tap("前往绑定");
+    advance(1s);
+    settle();
+    EXPECT_TRUE(inSight<RVBindingPhoneViewController>());
+    press(Qt::Key_Escape);
+    settle();
+
+    chat.push(kGameRoom, {{"cmdid", "notepopup"}, {"type", 3}, {"c", "活动已结束"}});
+    drain();
+    settle();
+    EXPECT_TRUE(shows("提示"));
+    EXPECT_TRUE(shows("活动已结束"));
+    EXPECT_FALSE(find("前往绑定"));
+    tap("确定");
+    EXPECT_FALSE(shows("活动已结束"));
+}
+
+TEST_F(GameRoomTour, ATimedGiftIsToldInTheChatInOrangeUnlessNoneWasGiven) {
+    launch();
+    PlayController* room = enter();
+    ASSERT_TRUE(joined());
+    settle();
+    const QJsonObject timedGift{
+        {"cmdid", "timegiftbro"}, {"name", "小鹿"}, {"unit", "个"}, {"gname", "棒棒糖"}, {"cnt", 0}};
+    const size_t before = room->barrageView()->lines().size();
+    chat.push(kGameRoom, timedGift);
+    QJsonObject given = timedGift;
+    given["cnt"] = 5;
+    chat.push(kGameRoom, given);
+    given["cmdid"] = "timegiftend";
+    chat.push(kGameRoom, given);
+    drain();
+    settle();
+    const auto& lines = room->barrageView()->lines();
+    ASSERT_EQ(lines.size(), before + 1) << "only a broadcast that gave something is a line";
+    EXPECT_EQ(lines.back().text, "小鹿送给主播5个棒棒糖");
+    EXPECT_EQ(Json(lines.back().originMessage)["data"]["color"].safeString(), "#ff8000");
+    capture("room-timed-gift");
+}
+
+TEST_F(GameRoomTour, AColourOfTheColourBarrageIsChosenOnlyOnceEarned) {
+    launch();
+    signIn();
+    PlayController* room = enter();
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap("全屏");
+    tap("发个弹幕吧");
+    VideoInputView* input = room->player()->liveControl()->inputPopView();
+    ASSERT_TRUE(input->isVisible());
+    tap("颜色2");
+    EXPECT_EQ(input->selectedIndex(), 0);
+    EXPECT_TRUE(shows("需要发送20条弹幕")) << "what earns it";
+    capture("room-colour-refused");
+    RVSession::shared().updateUser([](RVUser& user) {
+        user.colorBrgInfo.totalCnt = 20;
+        user.colorBrgInfo.checkMsgCnt();
+    });
+    tap("颜色2");
+    EXPECT_EQ(input->selectedIndex(), 1);
+    tap("颜色7");
+    EXPECT_EQ(input->selectedIndex(), 1) << "red is the managers'";
+    EXPECT_TRUE(shows("只有房管/超管才能使用"));
+}
+
+TEST_F(GameRoomTour, AFireworkWaitsOverTheChatExplodesAndPaysAndTurnedGoesOffOverTheVideo) {
+    launch();
+    signIn();
+    PlayController* room = enter();
+    ASSERT_TRUE(joined());
+    settle();
+    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(3));
+    drain();
+    settle();
+    EXPECT_TRUE(room->fireworkStrip()->isVisible());
+    EXPECT_TRUE(shows("黄金烟花  将在 29s 后点燃"));
+    capture("room-firework-waiting");
+    advance(30s);
+    ASSERT_TRUE(inSight<RVFireworkView>()) << "over the chat list";
+    EXPECT_EQ(inSight<RVFireworkView>()->parentWidget(), room->barrageView());
+    advance(6s);
+    settle();
+    EXPECT_TRUE(shows("燃放的黄金烟花中获得了300金币"));
+    capture("room-firework-reward");
+    tap("好的");
+
+    EXPECT_FALSE(shows("燃放的黄金烟花中获得了300金币"));
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap(room->player());
+    tap("全屏");
+    chat.push(kGameRoom, {{"cmdid", "firebro"},
+                          {"uid", 9},
+                          {"roomid", kGameRoom},
+                          {"name", "阿光"},
+                          {"ownername", "主播"},
+                          {"lefttime", 40},
+                          {"bp", 4}});
+    drain();
+    settle();
+    EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 1U);
+    chat.push(kGameRoom, {{"cmdid", "Level.FwList"}, {"data", QJsonObject{{"uid", 9}}}});
+    drain();
+    RVFireworkView* explosion = inSight<RVFireworkView>();
+    ASSERT_TRUE(explosion);
+    EXPECT_EQ(explosion->parentWidget(), room->player()->gestureView());
 }
 
 }  // namespace

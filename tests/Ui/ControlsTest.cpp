@@ -37,7 +37,7 @@ TEST_F(ControlsTest, ControlsFollowTheFinger) {
     auto* slider = stage->put<Slider>({20, 100, 218, 30}, "volume");
     auto* segments = stage->put<SegmentedControl>({20, 160, 210, 32}, QStringList{"小", "中", "大"});
     auto* button = stage->put<Button>({20, 220, 200, 44}, "go");
-    button->primaryStyle();
+    button->setStyle(Styles::primaryButton);
     QSignalSpy clicks(button, &Button::clicked);
     QSignalSpy releases(slider, &Slider::released);
 

@@ -99,7 +99,7 @@ FormField* AccountFormPage::addCodeField(const QString& placeholder, CodeButton*
 
 Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, int gapAbove) {
     auto* button = form_->addRow<Button>(44, gapAbove, kSideMargin, title);
-    button->primaryStyle();
+    button->setStyle(Styles::primaryButton);
     button->onClick([action = std::move(action)] {
         Screen::current().endEditing();
         action();

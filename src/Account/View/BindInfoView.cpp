@@ -26,7 +26,7 @@ BindInfoView::BindInfoView(bool isPhone) : isPhone_(isPhone) {
     verifyTF_->field()->setDigitsOnly();
     verifyTF_->setTrailingView(verifyBtn_, 90);
     auto* bind = addRow<Button>(44, 25, kMargin, "绑定");
-    bind->primaryStyle();
+    bind->setStyle(Styles::primaryButton);
 
     verifyBtn_->onClick([this] {
         Screen::current().endEditing();

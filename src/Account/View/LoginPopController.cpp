@@ -44,8 +44,7 @@ LoginPopController::LoginPopController() {
     registerButton_->setFill(Qt::white);
     registerButton_->setFill(Palette::pressedTint, Button::Pressed);
     loginButton_->setBorder(Colors::accent);
-    loginButton_->setFill(Colors::accent);
-    loginButton_->setFill(Colors::accentPressed, Button::Pressed);
+    loginButton_->setStyle(Styles::accentButton);
     for (Button* button : {registerButton_, loginButton_})
         button->setCornerRadius(3);
     registerButton_->onClick([this] { present(std::make_unique<RVRegisterViewController>()); });

@@ -158,7 +158,7 @@ void RVNewPasswordViewController::showSucceeded() {
     done->addRow<ImageView>(120, 30, -1, "ic_personal_homepage_setting_confirm")->setFixedWidth(120);
     done->addRow<Label>(35, 10, 20, "密码设置成功，请重新登录", 14, Colors::secondaryText, Qt::AlignCenter);
     auto* signIn = done->addRow<Button>(44, 20, 20, "马上登录");
-    signIn->primaryStyle();
+    signIn->setStyle(Styles::primaryButton);
     // Closes the sign-in page with the recovery pages.
     signIn->onClick([this] { dismiss(); });
 }

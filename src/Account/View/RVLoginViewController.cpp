@@ -46,7 +46,7 @@ RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Qt::
             &RVLoginViewController::passwordEditingChanged);
     connect(passwordTextField_->field(), &TextField::submitted, this, &RVLoginViewController::goLogin);
 
-    loginBtn_->primaryStyle();
+    loginBtn_->setStyle(Styles::primaryButton);
     loginBtn_->onClick([this] { goLogin(); });
     forgetButton_->onClick([this] {
         Screen::current().endEditing();

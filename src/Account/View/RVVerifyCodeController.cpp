@@ -30,7 +30,7 @@ RVVerifyCodeController::RVVerifyCodeController(QString account, QString password
     veryCodeBtn_->setClipsToCorners(true);
     veryCodeBtn_->setAccessibleName("换一张");
     veryCodeBtn_->onTap([this] { veriedImg(); });
-    submit_->primaryStyle();
+    submit_->setStyle(Styles::primaryButton);
     submit_->setCornerRadius(kFieldRadius);
     submit_->onClick([this] { submitClick(); });
     connect(verifyCodeTF_, &TextField::submitted, this, &RVVerifyCodeController::submitClick);

@@ -19,6 +19,7 @@
 #include "Home/Model/RVThemeManager.h"
 #include "Media/MediaPlayer.h"
 #include "Message/Model/RVPushManager.h"
+#include "Network/RVNetWorkManager.h"
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
@@ -46,6 +47,16 @@ void checkAppStatus() {
     HomeTool::checkAppStatus({.owner = &global, .success = [&global](const Json& reply) {
                                   global.setIsReviewed(reply["data"]["status"].safeInteger() != 0);
                               }});
+}
+
+/// What the user who goes leaves behind is forgotten before anything hears of the next one. The network
+/// manager is asked for, rather than left to listen, since the cookies it stores go even if it was not made.
+void forgetWhatTheUserLeaves(const RVSession& session) {
+    QObject::connect(&session, &RVSession::userSwitching, &session, [](UserSwitch how) {
+        UserTool::forgetUserRecord();
+        if (how == UserSwitch::SignOut)
+            RVNetWorkManager::shared().clearCookies();
+    });
 }
 
 void showMainController() {
@@ -88,6 +99,7 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
 void AppDelegate::startServices() {
     RVGlobalObject& global = RVGlobalObject::shared();
     RVSession& session = RVSession::shared();
+    forgetWhatTheUserLeaves(session);
     // Made now: the settings store their first values, and the session hears of a sign-in gone invalid.
     RVSettings::shared();
     QObject::connect(&Device::shared(), &Device::linkOpened, window_.get(), &AppDelegate::openLink);

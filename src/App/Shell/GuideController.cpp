@@ -46,7 +46,7 @@ GuideController::GuideController(Action finished) : finished_(std::move(finished
     for (const GuideText& text : kPages)
         pager_->addPage<GuidePage>(text);
     dots_->setCount(pager_->pageCount());
-    nextButton_->primaryStyle();
+    nextButton_->setStyle(Styles::primaryButton);
     nextButton_->setCornerRadius(23);
 
     skipButton_->onClick(finished_);

@@ -1,11 +1,9 @@
 #include "App/State/RVSession.h"
 
-#include "Account/Model/UserTool.h"
 #include "App/State/RVDBManager.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Prompter.h"
-#include "Network/RVNetWorkManager.h"
 #include "Platform/SecretStore.h"
 
 namespace rovane {
@@ -41,17 +39,16 @@ RVSession::RVSession() {
 }
 
 void RVSession::signIn(RVUser signedIn) {
+    emit userSwitching(UserSwitch::SignIn);
     user_ = std::move(signedIn);
-    UserTool::forgetUserRecord();
     saveData();
     emit userChanged();
     emit Notifications::shared().userSignIn();
 }
 
 void RVSession::resetUserData() {
+    emit userSwitching(UserSwitch::SignOut);
     user_ = signedOut(user_);
-    UserTool::forgetUserRecord();
-    RVNetWorkManager::shared().clearCookies();
     saveData();
     emit userChanged();
     emit Notifications::shared().userSignOut();

@@ -9,6 +9,9 @@
 
 namespace rovane {
 
+/// How the signed-in user changes hands.
+enum class UserSwitch { SignIn, SignOut };
+
 /// Who is signed in. The user is stored, its secrets apart from the rest, and read again at the next start.
 /// Views read the user here and ask for every change; nothing else writes it.
 class RVSession : public QObject, public Service<RVSession> {
@@ -35,6 +38,9 @@ public:
     void updateUserUnsaved(const std::function<void(RVUser&)>& change);
 
 signals:
+    /// Sent at a sign-in and a sign-out before the new user is stored, and so before `userChanged`: what
+    /// belonged to the user who goes, such as the cookies and the cached records, is forgotten here.
+    void userSwitching(UserSwitch how);
     void userChanged();
 
 private:

@@ -8,6 +8,7 @@
 #include "Ui/ActionSheet.h"
 #include "Ui/Gestures.h"
 #include "Ui/ListView.h"
+#include "Ui/Trace.h"
 
 #include <QPainter>
 
@@ -80,7 +81,8 @@ ChatListLook gameRoomLook() {
                  .textColor = Colors::text,
                  .systemColor = Colors::secondaryText,
                  .giftColor = Palette::chatGiftOnLight,
-                 .textInset = 40},
+                 .textInset = 40,
+                 .greeting = "亲爱的%1,欢迎来到%2的直播间"},
         .geometry = {.bubbleOrigin = {10, 4},
                      .bubblePadding = {20, 10},
                      .textOrigin = {20, 9},
@@ -129,29 +131,47 @@ void ChatListView::showEvent(QShowEvent* event) {
 }
 
 void ChatListView::addMessage(const QJsonObject& command, ChatLineKind kind) {
-    append(RVMessage::make(kind, command, layoutWidth(), look_.text));
+    append(RVMessage::waiting(kind, command));
 }
 
 void ChatListView::addMessageTip(const QString& text, const QColor& color) {
-    append(RVMessage::tip(text, color, layoutWidth(), look_.text));
-}
-
-int ChatListView::layoutWidth() const {
-    // A hidden list, such as the game room's in landscape, lays out only the lines that it will show.
-    return isVisible() ? width() : RVMessage::kNotLaidOut;
+    append(RVMessage::tip(text, color));
 }
 
 void ChatListView::showWaitingLines() {
-    // Lines that came while the list was hidden, before it had its width or while it had another.
-    bool changed = std::exchange(linesWaiting_, false);
-    for (RVMessage& line : lines_) {
-        if (line.cellWidth != width()) {
-            line = RVMessage::make(line.type, line.originMessage, width(), look_.text);
-            changed = true;
+    // Lines that came while the list was hidden, before it had its width or while it had another: the
+    // whole history is shown once. Lines that come while it shows wait for the frame.
+    const bool waited = std::exchange(linesWaiting_, false);
+    if (!waited && width() == linesWidth_)
+        return;
+    linesWidth_ = width();
+    layOutNewest(kMostLines);
+    showLines();
+}
+
+void ChatListView::layOutNewest(size_t most) {
+    std::deque<RVMessage> kept;
+    size_t laidOut = 0;
+    qint64 dropped = 0;
+    for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
+        if (line->cellWidth != width() && laidOut < most) {
+            kept.push_front(RVMessage::make(line->type, line->originMessage, width(), look_.text));
+            ++laidOut;
+        } else if (line->isLaidOut()) {
+            kept.push_front(std::move(*line));
+        } else {
+            ++dropped;
         }
     }
-    if (changed)
-        showLines();
+    lines_ = std::move(kept);
+    countDropped(dropped);
+}
+
+void ChatListView::countDropped(qint64 count) {
+    if (count == 0)
+        return;
+    droppedLines_ += count;
+    Trace::addToCounter("chat-lines-dropped", count);
 }
 
 void ChatListView::cleanup() {
@@ -162,8 +182,11 @@ void ChatListView::cleanup() {
 
 void ChatListView::append(RVMessage line) {
     lines_.push_back(std::move(line));
-    if (lines_.size() > kMostLines)
+    if (lines_.size() > kMostLines) {
+        if (!lines_.front().isLaidOut())
+            countDropped(1);
         lines_.pop_front();
+    }
     if (!isVisible()) {
         linesWaiting_ = true;
         return;
@@ -171,6 +194,7 @@ void ChatListView::append(RVMessage line) {
     if (!nextFrame_.isRunning())
         nextFrame_.start([this](Duration) {
             nextFrame_.stop();
+            layOutNewest(kMostLinesAFrame);
             showLines();
         });
 }

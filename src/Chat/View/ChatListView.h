@@ -35,17 +35,24 @@ struct ChatListLook {
 };
 
 /// A chat list: lines of several kinds, newest at the bottom. It keeps a bounded history, lays each line out
-/// once, and updates the list once a frame however many lines came.
+/// once, and updates the list once a frame however many lines came. A frame lays out no more lines than a
+/// screen can show: when more come within one frame, the older ones would scroll past unseen, and are
+/// dropped unread.
 class ChatListView : public View {
 public:
     static constexpr size_t kMostLines = 500;
+    /// More rows than the tallest list can show at once.
+    static constexpr size_t kMostLinesAFrame = 24;
 
     /// Appends a line of that kind and scrolls to it.
     void addMessage(const QJsonObject& command, ChatLineKind kind);
     void addMessageTip(const QString& text, const QColor& color);
     /// Empties the list.
     void cleanup();
+    /// The history, newest last; lines that the list has not shown yet are not laid out.
     const std::deque<RVMessage>& lines() const { return lines_; }
+    /// The lines that went unshown, since more came than the list could show.
+    qint64 droppedLines() const { return droppedLines_; }
 
 protected:
     explicit ChatListView(ChatListLook look);
@@ -58,8 +65,11 @@ protected:
 
 private:
     void append(RVMessage line);
-    int layoutWidth() const;
     void showWaitingLines();
+    /// Lays out the newest lines that are not laid out to the list's width, `most` of them at most, and
+    /// drops the older ones that were never laid out.
+    void layOutNewest(size_t most);
+    void countDropped(qint64 count);
     void showLines();
     void keepLinesOnBottom();
     double rowHeight(const RVMessage& line) const;
@@ -69,6 +79,9 @@ private:
     std::deque<RVMessage> lines_;
     /// Lines came while the list was hidden.
     bool linesWaiting_ = false;
+    /// The width that the history was last laid out to.
+    int linesWidth_ = 0;
+    qint64 droppedLines_ = 0;
     FrameTicker nextFrame_{FrameTicker::Motion::Settling};
 };
 

@@ -92,7 +92,7 @@ StyledText runsOf(ChatLineKind type, const Json& command, const ChatLineStyle& s
     case ChatLineKind::BlockNotice:
         return blockNotice(command, style, font);
     case ChatLineKind::SignIn:
-        return plain(QString("亲爱的%1, 欢迎来到%2的直播间")
+        return plain(QString(style.greeting)
                          .arg(identity.userNickName.isEmpty() ? QString("游客") : identity.userNickName,
                               identity.anchorNickName),
                      style.systemColor, font);
@@ -138,18 +138,18 @@ RVMessage RVMessage::make(ChatLineKind type, const QJsonObject& command, int cel
     TextLayout::Options options{.font = font, .color = style.textColor, .width = cellWidth - style.textInset};
     StyledText runs = runsOf(type, Json(command), style, font);
     RVMessage line{type, cellWidth, command, {}, {}, plainText(runs)};
-    if (cellWidth == kNotLaidOut)
-        return line;
     if (style.shadow)
         line.shadowLayout = std::make_shared<const TextLayout>(inBlack(runs), options);
     line.textLayout = std::make_shared<const TextLayout>(std::move(runs), options);
     return line;
 }
 
-RVMessage RVMessage::tip(const QString& text, const QColor& color, int cellWidth,
-                         const ChatLineStyle& style) {
-    QJsonObject command{{"data", QJsonObject{{"tip_text", text}, {"color", color.name()}}}};
-    return make(ChatLineKind::Tip, command, cellWidth, style);
+RVMessage RVMessage::waiting(ChatLineKind type, const QJsonObject& command) {
+    return {.type = type, .cellWidth = kNotLaidOut, .originMessage = command};
+}
+
+RVMessage RVMessage::tip(const QString& text, const QColor& color) {
+    return waiting(ChatLineKind::Tip, {{"data", QJsonObject{{"tip_text", text}, {"color", color.name()}}}});
 }
 
 QString RVMessage::senderUid() const {

@@ -30,11 +30,13 @@ struct ChatLineStyle {
     int textInset = 40;
     /// Lines over the video get a dark shadow, laid out with them.
     bool shadow = false;
+    /// The line that greets the viewer at the chat's sign-in, with the viewer's and the anchor's names.
+    QString greeting = "亲爱的%1, 欢迎来到%2的直播间";
 };
 
-/// One line of a chat list, laid out once when it arrives.
+/// One line of a chat list: its command when it arrives, and its text laid out once the list shows it.
 struct RVMessage {
-    /// The width of a line whose text is read but not yet laid out.
+    /// The width of a line whose text is not yet laid out.
     static constexpr int kNotLaidOut = -1;
 
     ChatLineKind type = ChatLineKind::Other;
@@ -46,11 +48,15 @@ struct RVMessage {
     /// What the line says, without its pictures.
     QString text;
 
-    /// Builds the rich text of a line of that kind from its command.
+    /// A line of that kind that waits for its text.
+    static RVMessage waiting(ChatLineKind type, const QJsonObject& command);
+    /// A system line in a colour, waiting for its text.
+    static RVMessage tip(const QString& text, const QColor& color);
+    /// Builds and lays out the rich text of a line of that kind from its command.
     static RVMessage make(ChatLineKind type, const QJsonObject& command, int cellWidth,
                           const ChatLineStyle& style);
-    /// A system line in a colour.
-    static RVMessage tip(const QString& text, const QColor& color, int cellWidth, const ChatLineStyle& style);
+
+    bool isLaidOut() const { return textLayout != nullptr; }
 
     QSizeF size() const { return textLayout ? textLayout->size() : QSizeF(); }
     QString senderUid() const;

@@ -107,7 +107,7 @@ MPInputView::MPInputView()
     textField_->setBackground(Colors::pageBackground);
     textField_->setCornerRadius(16);
     textField_->setPadding(12);
-    sendBtn_->primaryStyle();
+    sendBtn_->setStyle(Styles::primaryButton);
 }
 
 void MPInputView::layoutChildren() {

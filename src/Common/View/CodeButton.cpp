@@ -1,15 +1,12 @@
 #include "Common/View/CodeButton.h"
 
-#include "Common/View/Palette.h"
+#include "Common/View/Styles.h"
 
 namespace rovane {
 
 CodeButton::CodeButton(QString title, QString countFormat, int fontSize)
-    : Button(title, fontSize, Qt::white), readyTitle_(title), countFormat_(std::move(countFormat)) {
-    setFill(Colors::accent);
-    setFill(Colors::accentPressed, Pressed);
-    setFill(Palette::codeCounting, Disabled);
-    setCornerRadius(4);
+    : Button(title, fontSize), readyTitle_(title), countFormat_(std::move(countFormat)) {
+    setStyle(Styles::codeButton);
     setAccessibleName(title);
 }
 

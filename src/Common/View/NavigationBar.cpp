@@ -8,7 +8,10 @@ constexpr int kEdgeMargin = 5;
 
 }  // namespace
 
-NavigationBar::NavigationBar() : View(Qt::white) {
+NavigationBar::NavigationBar(const BarStyle& style)
+    : View(style.background),
+      barHeight_(style.height),
+      titleLabel_(add<Label>("", style.titleSize, style.title, Qt::AlignCenter)) {
     titleLabel_->setBold();
 }
 

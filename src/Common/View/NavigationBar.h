@@ -8,8 +8,10 @@ namespace rovane {
 /// The bar at the top of a page: it reaches under the status bar, and holds a title between buttons.
 class NavigationBar : public View {
 public:
-    NavigationBar();
+    explicit NavigationBar(const BarStyle& style = Styles::navigationBar);
 
+    /// With the status bar.
+    int barHeight() const { return barHeight_; }
     Label* titleLabel() const { return titleLabel_; }
     Hairline* line() const { return line_; }
 
@@ -24,7 +26,8 @@ protected:
 private:
     Button* addButton(std::vector<Button*>& side, std::unique_ptr<Button> button, Action action);
 
-    Label* titleLabel_ = add<Label>("", 17, Colors::text, Qt::AlignCenter);
+    int barHeight_;
+    Label* titleLabel_;
     Hairline* line_ = add<Hairline>();
     std::vector<Button*> leftButtons_;
     std::vector<Button*> rightButtons_;

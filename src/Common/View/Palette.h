@@ -91,6 +91,10 @@ inline constexpr QColor systemTip{204, 153, 255};
 inline constexpr QColor chatName{255, 214, 102};
 inline constexpr QColor chatSystem{160, 230, 255};
 inline constexpr QColor chatGift{255, 170, 110};
+/// The game room's chat tells how its connection goes in this colour.
+inline constexpr QColor chatConnectionTip{235, 122, 119};
+/// A timed gift given in the game room, told in its chat list.
+inline constexpr QColor timedGiftTip{255, 128, 0};
 /// Gifts in the game room's chat list.
 inline constexpr QColor chatGiftOnLight{250, 135, 64};
 

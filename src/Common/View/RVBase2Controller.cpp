@@ -49,7 +49,7 @@ void RVBase2Controller::showPopLogin() {
 }
 
 void RVBase2Controller::layoutChildren() {
-    place(navBarView_).fillWidth().top().height(Metrics::navigationBarHeight);
+    place(navBarView_).fillWidth().top().height(navBarView_->barHeight());
     place(containerView_).fillWidth().below(navBarView_).bottom();
     for (View* content : contents_) {
         if (content)

@@ -7,7 +7,10 @@ namespace rovane {
 /// A white row that darkens under a finger, with a separator along its bottom.
 class RVBaseCell : public View {
 public:
-    RVBaseCell() : View(Qt::white) { setPressedBackground(Colors::pressedRow); }
+    explicit RVBaseCell(const RowStyle& style = Styles::row)
+        : View(style.background), separatorInset_(style.inset) {
+        setPressedBackground(style.pressedBackground);
+    }
 
     void setSeparatorInset(int left) { separatorInset_ = left; }
     void setSeparatorVisible(bool visible) { separator_->setVisible(visible); }
@@ -18,7 +21,7 @@ protected:
 
 private:
     Hairline* separator_ = add<Hairline>();
-    int separatorInset_ = 12;
+    int separatorInset_;
 };
 
 }  // namespace rovane

@@ -10,7 +10,7 @@ namespace {
 class NeedLoginView : public View {
 public:
     NeedLoginView() : View(Colors::pageBackground) {
-        button_->primaryStyle();
+        button_->setStyle(Styles::primaryButton);
         button_->setCornerRadius(20);
         button_->onClick([] { Router::shared().open(pages::signIn); });
     }

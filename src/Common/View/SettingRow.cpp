@@ -3,12 +3,11 @@
 namespace rovane {
 namespace {
 
-constexpr int kMargin = 14;
+constexpr int kMargin = Styles::settingRow.inset;
 
 }  // namespace
 
-SettingRow::SettingRow() {
-    setSeparatorInset(kMargin);
+SettingRow::SettingRow() : RVBaseCell(Styles::settingRow) {
     mark_->setCornerRadius(4);
     connect(switch_, &Switch::toggled, this, [this](bool on) { callIfSet(toggled_, on); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/View/RVBaseCell.h"
+#include "Common/View/Styles.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/ListSection.h"
@@ -30,7 +31,8 @@ public:
     SettingRow();
 
     /// A group of rows under a gap.
-    static ListSection section(std::vector<Setting> settings, int rowHeight = 48, int gap = 10);
+    static ListSection section(std::vector<Setting> settings, int rowHeight = Styles::settingRow.height,
+                               int gap = 10);
 
     void setSetting(const Setting& setting);
 

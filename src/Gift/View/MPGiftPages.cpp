@@ -71,8 +71,7 @@ MPGiftPage::MPGiftPage(MPGiftView& giftView, bool portrait) : giftView_(giftView
     richLabel_->onTap([this] { giftView_.richTap(); });
     const auto actionButton = [&](const QString& title) {
         auto* button = bottomBar_->add<Button>(title, 14, Qt::white);
-        button->setFill(Colors::accent);
-        button->setFill(Colors::accentPressed, Button::Pressed);
+        button->setStyle(Styles::accentButton);
         button->setFill(colors.sendDisabled.in(portrait), Button::Disabled);
         button->setEnabled(false);
         return button;

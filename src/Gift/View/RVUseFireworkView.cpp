@@ -2,6 +2,7 @@
 
 #include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Styles.h"
 #include "Ui/Alert.h"
 #include "Ui/Style.h"
 
@@ -45,8 +46,7 @@ RVUseFireworkView::RVUseFireworkView() {
             goToRecharge();
     });
     useFireworkBtn_ = bottomBar_->add<Button>("确定", 16, Qt::white);
-    useFireworkBtn_->setFill(Palette::use);
-    useFireworkBtn_->setFill(Palette::usePressed, Button::Pressed);
+    useFireworkBtn_->setStyle(Styles::useButton);
     useFireworkBtn_->onClick([this] { useFirework(); });
     setGoldNum(0);
 }

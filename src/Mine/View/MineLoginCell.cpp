@@ -17,7 +17,7 @@ MineLoginCell::MineLoginCell() {
     avatarButton_->setAccessibleName("头像");
     nameButton_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nameButton_->setTitleFont(Fonts::bold(16));
-    rechargeButton_->primaryStyle();
+    rechargeButton_->setStyle(Styles::primaryButton);
     gradeButton_->setPictureSize({kBadgeWidth, 14});
     avatarButton_->onTap([this] { callIfSet(clicked, ClickType::Avatar); });
     gradeButton_->onClick([this] { callIfSet(clicked, ClickType::Grade); });

@@ -20,7 +20,7 @@ NetDiagnoController::NetDiagnoController() {
     logText_->setMaxLines(0);
     logText_->setLineSpacing(4);
     for (Button* button : {startBtn_, copyBtn_})
-        button->primaryStyle();
+        button->setStyle(Styles::primaryButton);
     startBtn_->onClick([this] { startNetDiagnosis(); });
     copyBtn_->onClick([this] { copyToPasteBoard(); });
     connect(&diagnosisService_, &NetDiagnosisService::stepped, this, [this](const QString& text) {

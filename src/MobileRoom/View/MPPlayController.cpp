@@ -12,7 +12,6 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Notifications.h"
-#include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Gift/View/FireworkExplosion.h"
@@ -30,12 +29,12 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
-#include "Room/Model/RoomFanSign.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
 #include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPVistorView.h"
+#include "Room/View/RVFansSignController.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
 #include "Ui/Button.h"
@@ -333,11 +332,7 @@ void MPPlayController::showAnchorInfo() {
     });
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
     connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, [this] {
-        session_->signAsFan(
-            [](qint64 coins) {
-                Prompter::shared().showHud(RoomFanSign::signedInText(coins), HudType::Success);
-            },
-            {});
+        session_->signAsFan([this](qint64 coins) { RVFansSignController::showSigned(*this, coins); }, {});
     });
 }
 

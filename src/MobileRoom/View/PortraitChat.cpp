@@ -15,6 +15,7 @@
 #include "Pay/View/RVSafePayController.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomSession.h"
+#include "Ui/Popup.h"
 
 namespace rovane {
 namespace {
@@ -81,7 +82,8 @@ void PortraitChat::subscribeRoom(QObject* listening) {
     chat.on("notetips", listening,
             [](const QJsonObject& command) { CommonFunc::showTip(Json(command)["tips"].safeString()); });
     chat.on("checkipsafe", listening, [this](const QJsonObject&) {
-        RVSafePayController::present(session_.config().ID);
+        showSpendingCheck(SpendingCheck::SmsCode,
+                          [this] { return RVSafePayController::present(session_.config().ID); });
         emit spendingHeldBack();
     });
     chat.on("like", listening, [this](const QJsonObject& command) { likes_.recvData(Json(command)); });

@@ -87,8 +87,7 @@ void PortraitLayout::build() {
     fireworkTip_->placementChanged = [&page = page_] { page.setNeedsLayout(); };
     closeBtn_ = current->add<Button>(Icon{"ic_live_close", "关闭直播间"});
     openVideoButton_ = current->add<Button>("打开画面", 14, Qt::white);
-    openVideoButton_->setFill(Colors::accent);
-    openVideoButton_->setFill(Colors::accentPressed, Button::Pressed);
+    openVideoButton_->setStyle(Styles::accentButton);
     openVideoButton_->setCornerRadius(kOpenVideoSize.height() / 2.0);
     openVideoButton_->hide();
     if (MPReadingView::shouldShowReading())

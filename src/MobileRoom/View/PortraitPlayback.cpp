@@ -9,6 +9,7 @@
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
+#include "Room/Model/RoomChatRules.h"
 
 namespace rovane {
 namespace {
@@ -160,11 +161,8 @@ void PortraitPlayback::retry() {
 }
 
 void PortraitPlayback::reportLine() const {
-    if (!liveModel_)
-        return;
-    const QString cdn = liveModel_->cdn();
-    BarrageTool::shared().sendCdnCommand(RVCdnTool::cdnIndexWithCdn(cdn), liveModel_->selectedQuality,
-                                         iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
+    if (liveModel_)
+        RoomChatRules::reportLine(BarrageTool::shared(), *liveModel_);
 }
 
 }  // namespace rovane

@@ -28,6 +28,10 @@ constexpr int kNicknameRefusedToo = 63;
 constexpr qint64 kAllMascotsPermission = 40;
 constexpr qint64 kAllMascots = 0x7fff;
 
+/// What the socket holds for the client; beyond it the server's sending waits.
+constexpr qint64 kReadBuffer = 256 * 1024;
+constexpr qint64 kReadChunk = 16 * 1024;
+
 constexpr int kProtocolVersion = 12;
 constexpr int kTryLiveSignIn = 2;
 
@@ -60,6 +64,8 @@ struct BarrageTool::Link {
     chat::FrameReader reader;
     /// Its end has been handled; later reports of it are not.
     bool ended = false;
+    /// The rest of what was received is read in the next turn.
+    bool readsLater = false;
 };
 
 BarrageTool::BarrageTool() {
@@ -183,6 +189,7 @@ void BarrageTool::openLink(const ChatServerAddress& server) {
     link_ = std::make_unique<Link>(Link{.socket = new QTcpSocket(this)});
     const quint64 serial = ++linkSerial_;
     QTcpSocket* socket = link_->socket;
+    socket->setReadBufferSize(kReadBuffer);
     connect(socket, &QTcpSocket::connected, this, [this, serial, socket] {
         // Commands are small and should not wait for the one before to be acknowledged.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -190,7 +197,7 @@ void BarrageTool::openLink(const ChatServerAddress& server) {
             onConnected();
     });
     connect(socket, &QTcpSocket::readyRead, this, [this, serial] {
-        if (serial == linkSerial_)
+        if (serial == linkSerial_ && !link_->readsLater)
             read();
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, serial] {
@@ -253,14 +260,33 @@ void BarrageTool::onSocketEnded(bool failed) {
 
 void BarrageTool::read() {
     const quint64 serial = linkSerial_;
-    link_->reader.append(link_->socket->readAll());
+    int handled = 0;
     // A command may close or reset the client; the rest of the bytes then belong to nobody.
     while (serial == linkSerial_) {
-        const std::optional<QByteArray> text = link_->reader.takeFrame();
-        if (!text)
+        if (handled >= kMostCommandsATurn)
+            return readLater();
+        // A frame that holds no command still took its reading.
+        if (const std::optional<QByteArray> text = link_->reader.takeFrame())
+            handled += std::max(1, parsePacket(*text));
+        else if (link_->socket->bytesAvailable() > 0)
+            link_->reader.append(link_->socket->read(kReadChunk));
+        else
             return;
-        parsePacket(*text);
     }
+}
+
+void BarrageTool::readLater() {
+    link_->readsLater = true;
+    const quint64 serial = linkSerial_;
+    QMetaObject::invokeMethod(
+        link_->socket,
+        [this, serial] {
+            if (serial != linkSerial_)
+                return;
+            link_->readsLater = false;
+            read();
+        },
+        Qt::QueuedConnection);
 }
 
 void BarrageTool::loginChatServFailed(const QString& reason) {
@@ -423,13 +449,13 @@ QString BarrageTool::htmlEntiyDecode(const QString& text) {
 
 // Receiving
 
-bool BarrageTool::parsePacket(const QByteArray& text) {
+int BarrageTool::parsePacket(const QByteArray& text) {
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (document.isObject())
         parsePacketData(document.object());
     else if (document.isArray())
         parsePacketDataArray(document.array());
-    return document.isObject() || document.isArray();
+    return document.isObject() ? 1 : int(document.array().size());
 }
 
 void BarrageTool::parsePacketDataArray(const QJsonArray& commands) {

@@ -95,8 +95,12 @@ public:
     static QString htmlEntiyEncode(const QString& text);
     static QString htmlEntiyDecode(const QString& text);
 
-    /// The commands of one frame's text, in order; false when the text holds none.
-    bool parsePacket(const QByteArray& text);
+    /// At most this many commands are handled in one turn of the event loop; the rest wait in the socket, so
+    /// that the screen stays responsive and memory stays flat however fast the server sends.
+    static constexpr int kMostCommandsATurn = 200;
+
+    /// The commands of one frame's text, in order; how many it held.
+    int parsePacket(const QByteArray& text);
     void parsePacketData(const QJsonObject& command);
     void parsePacketDataArray(const QJsonArray& commands);
 
@@ -118,6 +122,8 @@ private:
     void onConnected();
     void onSocketEnded(bool failed);
     void read();
+    /// Reads on in the next turn of the event loop.
+    void readLater();
     void loginChatServFailed(const QString& reason);
     void retryConnectIMServer();
     void setState(BarrageState state);

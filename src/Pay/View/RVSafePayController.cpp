@@ -54,9 +54,9 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
 
 }  // namespace
 
-RVSafePayController::RVSafePayController(const QString& roomId) : View(Qt::white), roomId_(roomId) {
+RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId) {
     setFrame({QPoint(), kContentSize + QSize(0, kTitleBar)});
-    setCornerRadius(Metrics::cornerRadius);
+    setStyle(Styles::card);
     title_ = add<Label>("验证手机", 16);
     title_->setBold();
     title_->setAlignment(Qt::AlignCenter);
@@ -150,35 +150,33 @@ void RVSafePayController::layoutChildren() {
     place(commitBtn_).left(kMargin).right(kMargin).top(codeRow + kControlHeight + 20).height(40);
 }
 
-void RVSafePayTool::didRecivedSafeNoti(const QString& roomId, bool entrance) {
+View* RVSafePayTool::didRecivedSafeNoti(const QString& roomId, bool entrance) {
     if (!isPhoneBound())
         return showUnBindAlert(kUnboundMessage, entrance);
-    RVSafePayController::present(roomId);
+    return RVSafePayController::present(roomId);
 }
 
-void RVSafePayTool::didRecivedGoldUpCheck(const Json& notice, bool entrance) {
+View* RVSafePayTool::didRecivedGoldUpCheck(const Json& notice, bool entrance) {
     if (!isPhoneBound())
         return showUnBindAlert(kUnboundMessage, entrance);
     const QString code = notice["code"].safeString();
     QGuiApplication::clipboard()->setText(code);
-    Alert::show(
+    return Alert::show(
         "提示",
         QString("消费验证短信已发送到您的绑定手机:%1，验证码：%2  已复制到剪切板，请根据短信提示进行操作！")
             .arg(boundPhone(), code),
         {{"确定", {}}});
 }
 
-void RVSafePayTool::showUnBindAlert(const QString& message, bool entrance) {
-    if (!entrance) {
-        Alert::show({}, message, {{"确定", {}}});
-        return;
-    }
-    Alert::show({}, message, {{"取消", {}}, {"前往绑定", [] {
-                                                 DeviceTool::toFullScreen(false);
-                                                 Clock::after(
-                                                     kTurnBeforeBinding, QCoreApplication::instance(),
-                                                     [] { Router::shared().open(pages::bindPhone); });
-                                             }}});
+View* RVSafePayTool::showUnBindAlert(const QString& message, bool entrance) {
+    if (!entrance)
+        return Alert::show({}, message, {{"确定", {}}});
+    return Alert::show({}, message, {{"取消", {}}, {"前往绑定", [] {
+                                                        DeviceTool::toFullScreen(false);
+                                                        Clock::after(
+                                                            kTurnBeforeBinding, QCoreApplication::instance(),
+                                                            [] { Router::shared().open(pages::bindPhone); });
+                                                    }}});
 }
 
 }  // namespace rovane

@@ -45,12 +45,14 @@ private:
 /// What the client does when the platform holds back a viewer's spending.
 namespace RVSafePayTool {
 
+// Each hands back what it shows.
+
 /// The SMS check; an account without a bound phone is asked to bind one first.
-void didRecivedSafeNoti(const QString& roomId, bool entrance);
+View* didRecivedSafeNoti(const QString& roomId, bool entrance);
 /// The platform has texted the bound phone and hands the code, which goes to the clipboard.
-void didRecivedGoldUpCheck(const Json& notice, bool entrance);
+View* didRecivedGoldUpCheck(const Json& notice, bool entrance);
 /// With `entrance`, the alert offers the binding page.
-void showUnBindAlert(const QString& message, bool entrance);
+View* showUnBindAlert(const QString& message, bool entrance);
 
 }  // namespace RVSafePayTool
 

@@ -198,6 +198,9 @@ VideoInputView* LiveControl::inputPopView() {
         inputPopView_ = add<VideoInputView>();
         inputPopView_->hide();
         connect(inputPopView_, &VideoInputView::videoInputClickSend, this, &LiveControl::inputSent);
+        inputPopView_->videoInputShouldSelected = [this](int colourIndex) {
+            return !videoInputShouldSelected || videoInputShouldSelected(colourIndex);
+        };
         setNeedsLayout();
     }
     return inputPopView_;

@@ -95,6 +95,8 @@ public:
     void hotBtnClick();
     /// The landscape chat input, made hidden on first use.
     VideoInputView* inputPopView();
+    /// Whether the viewer may choose that colour for a line; every colour without it.
+    std::function<bool(int colourIndex)> videoInputShouldSelected;
     /// Stops the flying barrage and lets it go.
     void destory();
 

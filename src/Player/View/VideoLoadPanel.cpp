@@ -12,8 +12,7 @@ constexpr int kButtonHeight = 32;
 
 VideoLoadPanel::VideoLoadPanel() : View(Colors::black(0.72)) {
     text_->setMaxLines(2);
-    primary_->setFill(Colors::accent);
-    primary_->setFill(Colors::accentPressed, Button::Pressed);
+    primary_->setStyle(Styles::accentButton);
     primary_->setCornerRadius(kButtonHeight / 2.0);
     secondary_->setBorder(Colors::white(0.8), 1);
     secondary_->setCornerRadius(kButtonHeight / 2.0);

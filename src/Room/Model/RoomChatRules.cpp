@@ -6,10 +6,13 @@
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayLiveModel.h"
 #include "Records/RVColorBrgInfo.h"
 
 namespace rovane {
@@ -37,6 +40,12 @@ void RoomChatRules::countSignedInLines(RVColorBrgInfo& colours, const Json& logi
 void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
     colours.totalCnt = colours.crrMsgAddCnt % kLinesPerColour;
     colours.crrMsgAddCnt = 0;
+}
+
+void RoomChatRules::reportLine(BarrageTool& chat, const RVPlayLiveModel& play) {
+    const QString cdn = play.cdn();
+    chat.sendCdnCommand(RVCdnTool::cdnIndexWithCdn(cdn), play.selectedQuality,
+                        iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
 }
 
 bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {

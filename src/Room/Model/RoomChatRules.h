@@ -9,6 +9,7 @@ class QObject;
 namespace rovane {
 
 class BarrageTool;
+class RVPlayLiveModel;
 struct RVChatMessage;
 struct RVColorBrgInfo;
 
@@ -24,6 +25,9 @@ void countSignedInLines(RVColorBrgInfo& colours, const Json& loginAnswer, int si
 
 /// A room's counters go into the total when the viewer leaves it: what is left over from tens.
 void leaveRoom(RVColorBrgInfo& colours);
+
+/// Tells the chat server the line and quality that the room plays.
+void reportLine(BarrageTool& chat, const RVPlayLiveModel& play);
 
 /// What a room does for a viewer who wants to chat without a bound phone.
 enum class UnboundPhone { OfferBinding, Tell };

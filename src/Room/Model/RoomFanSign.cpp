@@ -43,8 +43,8 @@ void RoomFanSign::sign(const QString& roomId, Owner owner, std::function<void(qi
         });
 }
 
-QString RoomFanSign::signedInText(qint64 coins) {
-    return QString("签到成功\n%1洛凡币已发送").arg(coins);
+QString RoomFanSign::signedInDetail(qint64 coins) {
+    return QString("%1洛凡币已发送").arg(coins);
 }
 
 }  // namespace rovane

@@ -15,8 +15,8 @@ void loadStatus(const QString& roomId, Owner owner, std::function<void(bool sign
 void sign(const QString& roomId, Owner owner, std::function<void(qint64 coins)> signedNow,
           Action signedEarlier);
 
-/// What a room tells of a new sign-in: a title and its detail, each on its line.
-QString signedInText(qint64 coins);
+/// What a room tells of a new sign-in, under the title "签到成功".
+QString signedInDetail(qint64 coins);
 
 }  // namespace RoomFanSign
 

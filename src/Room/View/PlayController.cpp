@@ -8,6 +8,7 @@
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
+#include "Chat/View/RVEmojiView.h"
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
@@ -18,12 +19,12 @@
 #include "Common/Model/Router.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
+#include "Gift/View/RVBarrageFireworks.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/PlayerRoutes.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
-#include "Room/Model/RoomFanSign.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
@@ -122,7 +123,7 @@ void PlayController::connectPlayer() {
 }
 
 void PlayController::addBottom() {
-    chat_ = std::make_unique<RoomChat>(*barrageView(), *player(), *playback_);
+    chat_ = std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_);
     session_->listenWith(*chat_);
     gifts_ = std::make_unique<RoomGifts>(*giftView());
     moreMenu_ = std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *playback_,
@@ -139,6 +140,8 @@ void PlayController::addBottom() {
             keywordRain()->showAnm(own, content);
     });
     connect(chat_.get(), &RoomChat::noticeArrived, noticeStrip(), &RVNotiBrgCtnerView::addBarrage);
+    connect(chat_.get(), &RoomChat::mascotsUnlocked, layout_->keyboard()->emojiView(),
+            &RVEmojiView::setFnUnlockCode);
     connect(chat_.get(), &RoomChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
     connect(chat_.get(), &RoomChat::spendingChecked, this,
             [this](const QJsonObject& result) { gifts_->spendingVerified(result, session_->config().ID); });
@@ -149,6 +152,8 @@ void PlayController::addBottom() {
             moreMenu_->refresh();
     });
     connect(layout_->keyboard(), &RVKeyboardView::otherType, moreMenu_.get(), &RoomMoreMenu::chosen);
+    connect(layout_->keyboard(), &RVKeyboardView::emojiGoType, moreMenu_.get(),
+            &RoomMoreMenu::emojiLinkChosen);
     connect(chat_.get(), &RoomChat::liveInfoWanted, this,
             [this] { playback_->showLiveInfo(session_->knownInfo()); });
     connect(player(), &VideoPlayer::videoPlayerGiftClick, this, [this] { gifts_->controlGiftClick(false); });
@@ -246,6 +251,7 @@ void PlayController::loadRoomInfo() {
         player()->liveControl()->setTitleString(room.title);
     }
     gifts_->loadGifts(room, session_->load());
+    layout_->fireworkStrip()->cleanData();
     if (room.preloadCdn()) {
         session_->preloadInfo();
         playback_->playRoom(session_->knownInfo());
@@ -309,9 +315,8 @@ void PlayController::fanSignIn() {
             gifts_->controlGiftClick(true);
         });
     }
-    session_->signAsFan(
-        [](qint64 coins) { CommonFunc::showHudTips(RoomFanSign::signedInText(coins), HudType::Success); },
-        [] { CommonFunc::showAlert("您已在该房间签到过了~"); });
+    session_->signAsFan([this](qint64 coins) { RVFansSignController::showSigned(*this, coins); },
+                        [] { CommonFunc::showAlert("您已在该房间签到过了~"); });
 }
 
 void PlayController::createChangeView() {

@@ -1,14 +1,23 @@
 #include "Room/View/RVFansSignController.h"
 
+#include "Room/Model/RoomFanSign.h"
 #include "Ui/Popup.h"
+#include "Ui/ProgressOverlay.h"
 
 namespace rovane {
 namespace {
 
 constexpr int kButtonHeight = 45;
 constexpr int kCloseSide = 24;
+constexpr Duration kSignedShown = 2s;
 
 }  // namespace
+
+void RVFansSignController::showSigned(View& room, qint64 coins) {
+    ProgressOverlay* overlay = ProgressOverlay::show(&room, "签到成功", ProgressOverlay::Mark::None);
+    overlay->setDetail(RoomFanSign::signedInDetail(coins));
+    overlay->hideAfter(kSignedShown);
+}
 
 void RVFansSignController::show(Action becomeFans) {
     auto card = std::make_unique<RVFansSignController>();

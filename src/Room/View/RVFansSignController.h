@@ -15,6 +15,8 @@ public:
 
     /// Over the screen; `becomeFans` runs after the card closed through "成为粉丝".
     static void show(Action becomeFans);
+    /// Over the room's page for two seconds: the sign-in went through and earned these coins.
+    static void showSigned(View& room, qint64 coins);
 
     RVFansSignController();
 

@@ -30,8 +30,8 @@ void RVFollowPop::show(std::function<void(bool reminded)> dismissed) {
     });
 }
 
-RVFollowPop::RVFollowPop() : View(Qt::white) {
-    setCornerRadius(Metrics::cornerRadius);
+RVFollowPop::RVFollowPop() {
+    setStyle(Styles::card);
     setClipsToCorners(true);
     userDetailLabel_->setMaxLines(2);
     followBtn_->setPressedBackground(Colors::pressedRow);

@@ -9,13 +9,18 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
+#include "Common/View/Palette.h"
 #include "Gift/Model/GiftCommands.h"
+#include "Gift/Model/RVFireTool.h"
+#include "Gift/View/RVBarrageFireworks.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/Device.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
+#include "Ui/Popup.h"
+#include "Ui/Tip.h"
 #include "Ui/Trace.h"
 
 namespace rovane {
@@ -24,11 +29,15 @@ namespace {
 /// Typed as a line, it opens the diagnostics of the play instead of being said.
 constexpr auto kLiveInfoCode = "/qzvk";
 constexpr Duration kLiveInfoDelay = 1s;
+/// A note of this kind asks the viewer to bind a phone.
+constexpr int kBindingNote = 12;
 
 }  // namespace
 
-RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback)
+RoomChat::RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlayer& player,
+                   RoomPlayback& playback)
     : RoomChatReceiver(list, RoomChatRules::UnboundPhone::OfferBinding),
+      fireworks_(fireworks),
       player_(player),
       playback_(playback) {
     player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
@@ -40,6 +49,19 @@ RoomChat::RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playb
     });
     connect(&player, &VideoPlayer::videoPlayerSendText, this,
             [this](const QString& text, int colorIndex) { sendBarrageMessage(text, colorIndex); });
+    player.liveControl()->videoInputShouldSelected = [this](int colourIndex) {
+        return mayChooseColour(colourIndex);
+    };
+}
+
+bool RoomChat::mayChooseColour(int colourIndex) const {
+    const QString refusal =
+        RVSession::shared().user().colorBrgInfo.checkCanUseBrg(static_cast<BarrageColor>(colourIndex));
+    if (refusal.isEmpty())
+        return true;
+    if (auto* room = dynamic_cast<View*>(player_.parentWidget()))
+        Tip::show(room, refusal, Tip::Position::Top);
+    return false;
 }
 
 MPBarrageRender* RoomChat::flying() const {
@@ -78,8 +100,13 @@ void RoomChat::subscribeRoom(QObject* listening) {
     BarrageTool& chat = BarrageTool::shared();
     connect(&chat, &BarrageTool::didRecivedCntChange, listening,
             [this](qint64 viewers) { player_.liveControl()->setUsersNum(viewers); });
+    connect(&chat, &BarrageTool::didBarrageStatusChanged, listening,
+            [this](BarrageState state) { didBarrageStatusChanged(state); });
     connect(&chat, &BarrageTool::didLoginBarrageServer, listening,
             [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
+    chat.on("notepopup", listening, [this](const QJsonObject& note) { didRecieveNotePopup(note); });
+    chat.onFamily("timegift", listening, [this](const QJsonObject& command) { didRecivedActivity(command); });
+    subscribeFireworks(listening);
     GiftCommands::on(chat, listening, [this](const QJsonObject& command) {
         chatList().addMessage(command, ChatLineKind::Gift);
         emit giftGiven(command);
@@ -96,6 +123,53 @@ void RoomChat::subscribeRoom(QObject* listening) {
         playback_.liveStatusDidChanged(static_cast<LiveStatus>(Json(command)["status"].safeInt()));
     });
     chat.on("checkipsafe", listening, [this](const QJsonObject&) { didRecieveSafePayMsg(); });
+}
+
+void RoomChat::subscribeFireworks(QObject* listening) {
+    BarrageTool& chat = BarrageTool::shared();
+    chat.on("firebro", listening, [this, &chat](const QJsonObject& command) {
+        if (!RoomChatRules::isThisRoomsFirework(chat, command))
+            return;
+        fireworks_.addFireworks(Json(command));
+        if (showsOverLandscapeLive())
+            emit noticeArrived(RVFireTool::fireworkNotice(Json(command)));
+    });
+    chat.on("Level.FwList", listening,
+            [this](const QJsonObject& command) { fireworks_.explodeFirework(Json(command)); });
+    chat.on("Level.FwGet", listening,
+            [this](const QJsonObject& command) { fireworks_.getFireworkAward(Json(command)); });
+}
+
+void RoomChat::didBarrageStatusChanged(BarrageState state) {
+    if (state == BarrageState::Connecting)
+        return chatList().addMessageTip("正在连接聊天服务...", Palette::chatConnectionTip);
+    if (state != BarrageState::SignedIn)
+        return;
+    chatList().addMessageTip("已成功连接弹幕服务", Palette::chatConnectionTip);
+    const ChatIdentity& identity = BarrageTool::shared().identity();
+    emit mascotsUnlocked(identity.girlEmoPermission);
+    playback_.reportLine();
+    playback_.setPermission(identity.userFansPermission);
+}
+
+void RoomChat::didRecieveNotePopup(const QJsonObject& note) {
+    const Json json(note);
+    const QString text = json["c"].safeString();
+    if (json["type"].safeInt() == kBindingNote) {
+        RVSafePayTool::showUnBindAlert(text, true);
+        return;
+    }
+    CommonFunc::showAlert("提示", text);
+}
+
+void RoomChat::didRecivedActivity(const QJsonObject& command) {
+    const Json json(command);
+    if (json["cmdid"].safeString() != "timegiftbro" || json["cnt"].safeInteger() == 0)
+        return;
+    chatList().addMessageTip(QString("%1送给主播%2%3%4")
+                                 .arg(json["name"].safeString(), json["cnt"].safeString(),
+                                      json["unit"].safeString(), json["gname"].safeString()),
+                             Palette::timedGiftTip);
 }
 
 void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
@@ -126,7 +200,7 @@ bool RoomChat::showsOverLandscapeLive() const {
 
 void RoomChat::didRecieveSafePayMsg() {
     if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
-        RVSafePayController::present(room->ID);
+        showSpendingCheck(SpendingCheck::SmsCode, [&room] { return RVSafePayController::present(room->ID); });
     emit spendingHeldBack();
 }
 

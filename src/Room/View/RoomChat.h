@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Chat/Model/RVNotiModel.h"
+#include "Network/Barrage/BarrageTool.h"
 #include "Room/View/RoomChatReceiver.h"
 
 namespace rovane {
 
 class MPBarrageRender;
+class RVBarrageFireworks;
 class RVBarrageView;
 class RoomPlayback;
 class VideoPlayer;
@@ -17,7 +19,7 @@ class RoomChat : public RoomChatReceiver {
     Q_OBJECT
 
 public:
-    RoomChat(RVBarrageView& list, VideoPlayer& player, RoomPlayback& playback);
+    RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlayer& player, RoomPlayback& playback);
     ~RoomChat() override;
 
     /// A line of the viewer's, in a colour of the colour barrage; guests and viewers without a bound
@@ -33,16 +35,25 @@ signals:
     void noticeArrived(const RVNotiModel& notice);
     /// The viewer typed the code that opens the play's diagnostics.
     void liveInfoWanted();
+    /// The chat took the viewer in: the mascot emoticons of this code are the viewer's here.
+    void mascotsUnlocked(qint64 code);
 
 private:
     void subscribeRoom(QObject* listening) override;
+    /// Whether the viewer has earned the colour of the colour barrage; the room is told why not.
+    bool mayChooseColour(int colourIndex) const;
+    void subscribeFireworks(QObject* listening);
+    void didBarrageStatusChanged(BarrageState state);
     void didLoginBarrageServer(const QJsonObject& answer);
+    void didRecieveNotePopup(const QJsonObject& note);
+    void didRecivedActivity(const QJsonObject& command);
     void didRecivedBarrage(const RVChatMessage& line);
     void didRecieveSafePayMsg();
     void fly(const RVChatMessage& line);
     /// Notices and flying lines show in landscape over a live stream only.
     bool showsOverLandscapeLive() const;
 
+    RVBarrageFireworks& fireworks_;
     VideoPlayer& player_;
     RoomPlayback& playback_;
     /// Chat lines since the room opened, for the benchmarks.

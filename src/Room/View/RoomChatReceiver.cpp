@@ -4,6 +4,7 @@
 #include "Chat/View/ChatListView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
+#include "Ui/Popup.h"
 
 namespace rovane {
 
@@ -38,9 +39,18 @@ void RoomChatReceiver::subscribeShared(QObject* listening) {
 }
 
 void RoomChatReceiver::didRecivedGoldUpCheck(const QJsonObject& command) {
-    RVSafePayTool::didRecivedGoldUpCheck(Json(command),
-                                         unbound_ == RoomChatRules::UnboundPhone::OfferBinding);
+    showSpendingCheck(SpendingCheck::SentCode, [this, &command] {
+        return RVSafePayTool::didRecivedGoldUpCheck(Json(command),
+                                                    unbound_ == RoomChatRules::UnboundPhone::OfferBinding);
+    });
     emit spendingHeldBack();
+}
+
+void RoomChatReceiver::showSpendingCheck(SpendingCheck kind, const std::function<View*()>& open) {
+    QPointer<View>& last = spendingChecks_[size_t(kind)];
+    const Popup* shown = last ? nearest<Popup>(last.data()) : nullptr;
+    if (!shown || shown->isDismissed())
+        last = open();
 }
 
 }  // namespace rovane

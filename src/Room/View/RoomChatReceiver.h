@@ -4,10 +4,14 @@
 #include "Room/Model/RoomChatRules.h"
 
 #include <QJsonObject>
+#include <QPointer>
+
+#include <array>
 
 namespace rovane {
 
 class ChatListView;
+class View;
 
 /// What the chat of either kind of room does alike. A room hears its chat while it listens; each kind
 /// subscribes its own handlers besides these ones, in the name of the same listening.
@@ -30,6 +34,13 @@ protected:
     /// The handlers of this kind of room, subscribed in the name of `listening`.
     virtual void subscribeRoom(QObject* listening) = 0;
 
+    /// The two kinds of spending check, each shown once at a time.
+    enum class SpendingCheck { SmsCode, SentCode };
+
+    /// Shows the card or alert that `open` makes for a check of that kind, unless the last one is still on
+    /// screen: a server that repeats the check gets one answer at a time.
+    void showSpendingCheck(SpendingCheck kind, const std::function<View*()>& open);
+
     ChatListView& chatList() const { return list_; }
     RoomChatRules::UnboundPhone unboundPhone() const { return unbound_; }
 
@@ -40,6 +51,7 @@ private:
 
     ChatListView& list_;
     RoomChatRules::UnboundPhone unbound_;
+    std::array<QPointer<View>, 2> spendingChecks_;
 };
 
 }  // namespace rovane

@@ -6,6 +6,7 @@
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
+#include "Gift/View/RVBarrageFireworks.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVPlayHeader.h"
@@ -24,6 +25,7 @@ constexpr int kGiftEffectsBottom = 270;
 /// The notice strip, from the top of the landscape video.
 constexpr int kNoticeTop = 40;
 constexpr int kNoticeHeight = 40;
+constexpr int kFireworkStripHeight = 50;
 
 int portraitPlayerHeight(bool chatMode) {
     return Metrics::screenShortSide * (chatMode ? 70 : 180) / 320;
@@ -42,6 +44,20 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     liveAnchorView_ = scrollView_->addPage<VARizoAnchorView>();
     barrageView_ = scrollView_->addPage<RVBarrageView>();
     liveRankView_ = scrollView_->addPage<VARizoRankView>();
+    fireworkStrip_ = barrageView_->add<RVWaitFireworkView>();
+    fireworks_ = std::make_unique<RVBarrageFireworks>(barrageView_);
+    fireworks_->setWaitFireworkView(fireworkStrip_);
+    // Turned, an explosion goes off over the whole video.
+    fireworks_->landScreenExploder = [this](const RVFireWorkModel& firework) {
+        View* overlays = player_->gestureView();
+        auto* explosion = overlays->add<RVFireworkView>();
+        explosion->setFrame(overlays->rect());
+        explosion->finished = [this](const RVFireWorkModel& done) {
+            fireworks_->didFireworkFinishExplode(done);
+        };
+        explosion->startFirework(firework);
+        explosion->show();
+    };
     playHeader_->tabs()->attachTo(scrollView_);
     scrollView_->setCurrentIndex(ChatPage);
     keyBoard_ = page_.add<RVKeyboardView>();
@@ -49,6 +65,8 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     giftEffects_ = page_.add<MPGiftEffectView>();
     giftView_ = page_.add<MPGiftView>(GiftColorOption::light(true));
 }
+
+RoomLayout::~RoomLayout() = default;
 
 bool RoomLayout::isLandscape() const {
     return page_.width() > page_.height();
@@ -81,6 +99,7 @@ void RoomLayout::placeUpright(bool chatMode) {
     place(giftEffects_).fillWidth().bottom(kGiftEffectsBottom).height(kGiftEffectsHeight);
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
+    fireworkStrip_->setGeometry(0, 0, page_.width(), kFireworkStripHeight);
     // The input bar travels with the chat page.
     const int width = page_.width();
     const int chatPageLeft = qRound((static_cast<double>(ChatPage) - scrollView_->position()) * width);

@@ -9,12 +9,14 @@ class MPGiftEffectView;
 class MPGiftView;
 class Page;
 class Pager;
+class RVBarrageFireworks;
 class RVBarrageView;
 class RVKeyboardView;
 class RVKeywordAnimView;
 class RVNotiBrgCtnerView;
 class RVPlayHeader;
 class RVSuspendPlayer;
+class RVWaitFireworkView;
 class VARizoAnchorView;
 class VARizoRankView;
 class VideoPlayer;
@@ -31,12 +33,16 @@ public:
 
     /// `carried` is the mini player's stream when it shows the room being entered.
     RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, const VideoPlayerConfig& config);
+    ~RoomLayout();
 
     VideoPlayer* player() const { return player_; }
     RVPlayHeader* header() const { return playHeader_; }
     Pager* pager() const { return scrollView_; }
     VARizoAnchorView* anchorView() const { return liveAnchorView_; }
     RVBarrageView* barrageView() const { return barrageView_; }
+    /// The fireworks lit in the room: their strip over the chat list, the explosions and the rewards.
+    RVBarrageFireworks& fireworks() const { return *fireworks_; }
+    RVWaitFireworkView* fireworkStrip() const { return fireworkStrip_; }
     VARizoRankView* rankView() const { return liveRankView_; }
     RVKeyboardView* keyboard() const { return keyBoard_; }
     RVKeywordAnimView* keywordRain() const { return keywordAnmView_; }
@@ -65,6 +71,9 @@ private:
     Pager* scrollView_ = nullptr;
     VARizoAnchorView* liveAnchorView_ = nullptr;
     RVBarrageView* barrageView_ = nullptr;
+    /// At the top of the chat list.
+    RVWaitFireworkView* fireworkStrip_ = nullptr;
+    std::unique_ptr<RVBarrageFireworks> fireworks_;
     VARizoRankView* liveRankView_ = nullptr;
     RVKeyboardView* keyBoard_ = nullptr;
     /// Over the chat page in portrait.

@@ -5,9 +5,11 @@
 #include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVMoreView.h"
+#include "Common/Model/CommonFunc.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Mine/Model/MineRoutes.h"
+#include "Network/Barrage/BarrageTool.h"
 #include "Partner/Model/PartnerRoutes.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomSession.h"
@@ -18,6 +20,8 @@ namespace rovane {
 namespace {
 
 constexpr auto kPartnerGameId = "13";
+/// The emoticon keyboard's link to unlocking the mascot's emoticons.
+constexpr int kMascotUnlockLink = 1;
 
 }  // namespace
 
@@ -63,9 +67,23 @@ void RoomMoreMenu::chosen(int item) {
     case RVMoreView::MuteList:
         return showBlockUserList();
     default:
-        // The partner game's entries come with that game.
-        return Router::shared().open(pages::partnerGame);
+        return openPartnerGame();
     }
+}
+
+void RoomMoreMenu::openPartnerGame() {
+    if (!RVSession::shared().isLogin())
+        return Router::shared().open(pages::loginGate, "你还未登陆");
+    // The partner game's panels speak through the chat.
+    if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
+        return CommonFunc::showAlert("还未连接聊天服");
+    Router::shared().open(pages::partnerGame);
+}
+
+void RoomMoreMenu::emojiLinkChosen(int link) {
+    // The mascot's pack is unlocked by playing on the platform's site, which needs the viewer.
+    if (link == kMascotUnlockLink && !RVSession::shared().isLogin())
+        Router::shared().open(pages::loginGate, "登录以后可以玩游戏领取凡娘表情");
 }
 
 void RoomMoreMenu::showBlockUserList() {

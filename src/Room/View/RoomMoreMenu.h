@@ -22,6 +22,8 @@ public:
     /// The panel is opening: the slot machine's chances, the partner game's entry and the mute list.
     void refresh();
     void chosen(int item);
+    /// A link of the emoticon keyboard.
+    void emojiLinkChosen(int link);
 
 signals:
     /// Only the chat, or the video again.
@@ -29,6 +31,7 @@ signals:
 
 private:
     void showBlockUserList();
+    void openPartnerGame();
 
     RVMoreView& panel_;
     const VideoPlayer& player_;

@@ -1,22 +1,40 @@
 #include "Room/View/RoomPlayback.h"
 
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
+#include "Common/Model/RVStatTool.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
+#include "Network/RVNetWorkManager.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayInfoCenter.h"
 #include "Player/Model/RVPlayVideoTool.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomChatRules.h"
 #include "Room/View/VARizoInfoController.h"
 
 #include <QScopedValueRollback>
 
 namespace rovane {
+namespace {
+
+/// The room's game as the label, its title and anchor as the parameters of a play's analytics event.
+void trackPlayEvent(const QString& name, const QString& label = {}) {
+    const RVRoomInfo* info = CurrentRoom::shared().info();
+    const RVStatTool::Parameters about{{"title", info ? info->title : QString()},
+                                       {"anchor", info ? info->nickname : QString()}};
+    if (label.isEmpty())
+        RVStatTool::liveSuccessEvent(name, info ? info->gameName : QString(), about);
+    else
+        RVStatTool::trackEvent(name, label, about);
+}
+
+}  // namespace
 
 RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
     connect(&player, &VideoPlayer::videoPlayerLoadType, this, &RoomPlayback::onLoadType);
@@ -66,6 +84,16 @@ void RoomPlayback::playRoom(const RVRoomInfo& info) {
 void RoomPlayback::reportOpenRoom() const {
     if (liveModel_)
         RoomLagReports::lagOpenRoom(*liveModel_);
+}
+
+void RoomPlayback::reportLine() const {
+    if (liveModel_)
+        RoomChatRules::reportLine(BarrageTool::shared(), *liveModel_);
+}
+
+void RoomPlayback::setPermission(qint64 permission) {
+    if (liveModel_)
+        liveModel_->permisType = static_cast<int>(permission);
 }
 
 void RoomPlayback::reportSilenceBroken() {
@@ -202,6 +230,8 @@ void RoomPlayback::onLoadType(int type) {
     case VideoPlayer::Prepared:
         if (isLive() && player_.player())
             LagReportTool::shared().cdnIP = iptoint(QUrl(player_.player()->address()).host());
+        if (isLive())
+            RVStatTool::trackPrepareDuration();
         break;
     case VideoPlayer::FirstFrame:
         if (!isLive()) {
@@ -213,14 +243,23 @@ void RoomPlayback::onLoadType(int type) {
                 player_.seekToPos(position);
         } else {
             RoomLagReports::lagReportVideoPrepare(*liveModel_);
+            RVStatTool::trackFirstFrameDuration();
+            trackPlayEvent("live_play_success");
         }
         break;
     case VideoPlayer::LoadingBegan:
         liveModel_->timeModel.videoLoadBegan = RVLagTimeModel::getCurrentTime();
+        // A stall counts for a live play, even in chat-only mode.
+        if (RVNetWorkManager::shared().online() && liveModel_->liveOrVideo) {
+            RVStatTool::liveLoadingTimeSet();
+            trackPlayEvent("live_play_loading", "直播卡顿");
+        }
         break;
     case VideoPlayer::LoadingEnded:
-        if (isLive())
+        if (isLive()) {
+            RVStatTool::trackLoadingDuration();
             RoomLagReports::lagReportVideoLoading(*liveModel_);
+        }
         break;
     case VideoPlayer::Finished:
         RVCdnTool::shared().updateIPes();
@@ -238,6 +277,7 @@ void RoomPlayback::onLoadType(int type) {
 void RoomPlayback::onLiveFailed() {
     if (!isLive() || liveModel_->liveStatus != LiveStatus::Live)
         return;
+    trackPlayEvent("live_play_error", "直播播放错误");
     if (liveModel_->retryCount >= kRetries)
         return player_.showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
     ++liveModel_->retryCount;
@@ -289,10 +329,9 @@ void RoomPlayback::switchTo(int quality) {
     liveModel_->retryCount = 0;
     keepsCarriedStream_ = false;
     RVSettings::shared().setHardDecode(false);
-    const QString cdn = liveModel_->cdn();
-    const int cdnIndex = RVCdnTool::cdnIndexWithCdn(cdn);
-    BarrageTool::shared().sendCdnCommand(cdnIndex, quality, iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
-    LagReportTool::shared().currentLineIndex = static_cast<quint8>(cdnIndex);
+    reportLine();
+    LagReportTool::shared().currentLineIndex =
+        static_cast<quint8>(RVCdnTool::cdnIndexWithCdn(liveModel_->cdn()));
 }
 
 void RoomPlayback::remindGuest() {

@@ -29,6 +29,10 @@ public:
     /// The lag reports of the chat's sign-in and of a line that the viewer sent.
     void reportOpenRoom() const;
     void reportSilenceBroken();
+    /// Tells the chat server the line and quality that play.
+    void reportLine() const;
+    /// The viewer's permission in the room's chat, as it signed in.
+    void setPermission(qint64 permission);
     bool isLive() const { return liveModel_ && liveModel_->liveOrVideo && !liveModel_->chatMode; }
 
     /// A new play state for the room, which keeps chat-only mode, and plays it as its status allows.

@@ -15,12 +15,11 @@ constexpr int kCloseSide = 28;
 }  // namespace
 
 VARizoInfoController::VARizoInfoController(const QString& logInfo)
-    : Page(Qt::white),
-      title_(add<Label>("直播信息", 16, Colors::text, Qt::AlignCenter)),
+    : title_(add<Label>("直播信息", 16, Colors::text, Qt::AlignCenter)),
       scroller_(add<ScrollView>()),
       text_(scroller_->content()->add<Label>(logInfo, 12, Colors::detailText)),
       closeBtn_(add<Button>(Icon{"room_pop_close", "关闭"})) {
-    setCornerRadius(Metrics::cornerRadius);
+    setStyle(Styles::card);
     setClipsToCorners(true);
     text_->setMaxLines(0);
     text_->setLineSpacing(4);

@@ -29,7 +29,7 @@ constexpr double kBand = 6;
 class Invitation : public View {
 public:
     Invitation() : View(Colors::pageBackground) {
-        loginButton_->primaryStyle();
+        loginButton_->setStyle(Styles::primaryButton);
         loginButton_->onClick([] { Router::shared().open(pages::loginGate, "请先登录"); });
     }
 

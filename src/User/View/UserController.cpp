@@ -8,6 +8,7 @@
 #include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
 #include "Common/View/SettingRow.h"
+#include "Common/View/Styles.h"
 #include "Platform/ImagePicker.h"
 #include "Ui/ActionSheet.h"
 
@@ -58,8 +59,7 @@ private:
 
 UserController::UserController() {
     addBackTypeNavBar("个人资料");
-    signOutButton_->setFill(Qt::white);
-    signOutButton_->setFill(Colors::pressedRow, Button::Pressed);
+    signOutButton_->setStyle(Styles::rowButton);
     signOutButton_->onClick(
         [this] { CommonFunc::showConfirm("提示", "确定退出登录吗？", this, [this] { signOut(); }); });
 }

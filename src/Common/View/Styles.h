@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Common/View/Palette.h"
+
+/// The looks of the product's controls, shared by the rooms, the other features and the broadcaster's
+/// screens. The toolkit's own are in Ui/Style.h.
+namespace rovane::Styles {
+
+/// The row of menus and settings pages.
+inline constexpr RowStyle settingRow{
+    .background = Colors::surface,
+    .pressedBackground = Colors::pressedRow,
+    .inset = 14,
+    .height = 48,
+};
+
+/// A button that asks for a code, and is grey while it counts down.
+inline constexpr ButtonStyle codeButton{
+    .title = Colors::textOnDark,
+    .fill = Colors::accent,
+    .pressedFill = Colors::accentPressed,
+    .disabledFill = Palette::codeCounting,
+    .cornerRadius = 4,
+};
+
+/// The button that lets a firework go.
+inline constexpr ButtonStyle useButton{.fill = Palette::use, .pressedFill = Palette::usePressed};
+
+/// White, darkening under a finger like a row: signing out.
+inline constexpr ButtonStyle rowButton{.fill = Colors::surface, .pressedFill = Colors::pressedRow};
+
+}  // namespace rovane::Styles
