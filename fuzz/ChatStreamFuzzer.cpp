@@ -6,6 +6,7 @@
 #include "FuzzScope.h"
 #include "Gift/View/GiftPictures.h"
 #include "Gift/View/MPLikeView.h"
+#include "Gift/View/RVBarrageFireworks.h"
 #include "MobileRoom/View/PortraitChat.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -33,6 +34,8 @@ public:
     void showAlert(const QString&, const QString&, const QStringList&, std::function<void(int)>) override {}
     void showHud(const QString&, HudType) override {}
     void dismissHud() override {}
+    /// Nothing here waits for a card to go, so what waits its turn goes at once.
+    void inTurn(QObject*, std::function<void()> action) override { action(); }
 };
 
 /// A mini player that no stream reaches: the portrait room's session never leaves.
@@ -64,7 +67,8 @@ struct Rooms {
     RVBarrageView gameList;
     VideoPlayer gamePlayer;
     RoomPlayback gamePlayback{gamePlayer};
-    RoomChat gameChat{gameList, gamePlayer, gamePlayback};
+    RVBarrageFireworks gameFireworks{&gameList};
+    RoomChat gameChat{gameList, gameFireworks, gamePlayer, gamePlayback};
 
     MPBarrageView portraitList;
     MPLikeView likes;
