@@ -30,14 +30,17 @@ const QString& token() {
 
 }  // namespace
 
+QString pathSegment(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, ","));
+}
+
 ApiRequest ApiRequest::get(const QString& path, const std::vector<WireValue>& arguments) {
     const QStringList pieces = path.split("{}");
     Q_ASSERT(countOf(pieces) == countOf(arguments) + 1);
     ApiRequest request;
     request.path_ = pieces.first();
     for (int index = 0; index < countOf(arguments); ++index)
-        request.path_ +=
-            QUrl::toPercentEncoding(arguments[index].text.value_or(QString()), ",") + pieces[index + 1];
+        request.path_ += pathSegment(arguments[index].text.value_or(QString())) + pieces[index + 1];
     return request;
 }
 

@@ -22,6 +22,10 @@ struct WireValue {
 
 using Parameters = std::vector<std::pair<QString, WireValue>>;
 
+/// The text escaped so that it stays one segment of a path, whatever it holds: a list of ids keeps its
+/// commas.
+QString pathSegment(const QString& text);
+
 /// Builds a request, and does all the escaping:
 ///
 ///     ApiRequest::get("static/v2.1/gifts/{}.json", {roomId}).send(callbacks);

@@ -1,5 +1,6 @@
 #include "Network/CookieJar.h"
 
+#include "App/State/RVSession.h"
 #include "Platform/SecretStore.h"
 
 #include <QNetworkCookie>
@@ -12,6 +13,12 @@ constexpr auto kSecretKey = "cookies";
 }  // namespace
 
 CookieJar::CookieJar() {
+    // The cookies are the signed-in user's, and stored apart from the user: a start that finds no user, as
+    // after a sign-in that was cut off half-stored, keeps none.
+    if (!RVSession::shared().isLogin()) {
+        clear();
+        return;
+    }
     QList<QNetworkCookie> cookies;
     for (const QString& line : SecretStore::shared().read(kSecretKey).split('\n', Qt::SkipEmptyParts))
         cookies += QNetworkCookie::parseCookies(line.toUtf8());

@@ -3,6 +3,7 @@
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
+#include "Common/Model/Downloads.h"
 #include "Common/Model/Notifications.h"
 #include "Network/CookieJar.h"
 #include "Platform/Device.h"
@@ -16,6 +17,8 @@ namespace rovane {
 namespace {
 
 constexpr int kSignInInvalid = 100;
+/// Far more than any reply of the API or any skin's archive holds.
+constexpr qint64 kLargestReply = 16 << 20;
 constexpr auto kUserAgent = "Rovane Api Client";
 constexpr auto kSilentUserAgent = "Rovane";
 
@@ -88,6 +91,7 @@ void RVNetWorkManager::sendRaw(const ApiRequest& request, const RawCallbacks& ca
     }
 
     QNetworkReply* reply = running_.emplace_back(start(request, url));
+    limitReply(reply, kLargestReply);
     Clock::after(request.timeOut_, reply, [reply] { abortUnlessEnding(reply); });
     connect(reply, &QNetworkReply::finished, this, [=, this] {
         std::erase(running_, reply);
@@ -127,6 +131,8 @@ bool RVNetWorkManager::online() const {
 
 QNetworkReply* RVNetWorkManager::start(const ApiRequest& request, const QUrl& url) {
     QNetworkRequest head(url);
+    if (request.isOutside_)
+        withoutCookies(head);
     if (request.isMultipart()) {
         auto body = multipartBody(request.parameters_, request.fileName_, request.fileBytes_);
         QNetworkReply* reply = network_->post(head, body.get());

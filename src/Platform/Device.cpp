@@ -24,6 +24,11 @@ void Device::setNowPlaying(std::optional<NowPlaying> nowPlaying) {
     emit nowPlayingChanged();
 }
 
+void Device::setAllowsNotifications(bool allowed) {
+    allowsNotifications_ = allowed;
+    emit notificationsAnswered(allowed);
+}
+
 void Device::setNetwork(NetworkKind network) {
     if (network == network_)
         return;

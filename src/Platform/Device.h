@@ -37,7 +37,8 @@ public:
     void setNetwork(NetworkKind network);
 
     bool allowsNotifications() const { return allowsNotifications_; }
-    void setAllowsNotifications(bool allowed) { allowsNotifications_ = allowed; }
+    /// The person's answer, from the phone's question or its settings; told even when it is the same.
+    void setAllowsNotifications(bool allowed);
 
     /// What a phone shows on its lock screen while sound plays in the background.
     const std::optional<NowPlaying>& nowPlaying() const { return nowPlaying_; }
@@ -49,6 +50,7 @@ signals:
     void enteredBackground();
     void enteredForeground();
     void networkChanged(rovane::NetworkKind network);
+    void notificationsAnswered(bool allowed);
     void screenshotTaken();
     void linkOpened(const QUrl& link);
     void pushDelivered(const QJsonObject& userInfo);

@@ -2,6 +2,7 @@
 
 #include "Platform/Scope.h"
 
+#include <QStringList>
 #include <QUrl>
 
 namespace rovane {
@@ -11,10 +12,12 @@ class SystemOpener : public Service<SystemOpener> {
 public:
     virtual ~SystemOpener() = default;
 
-    /// Addresses come from servers, so a relative one and one that names a local file are refused.
+    /// Addresses come from servers, so only one that names a place elsewhere is handed over: not a relative
+    /// one, one of a local file, nor one whose scheme carries content for the opener to run or show.
     bool open(const QString& address) {
+        static const QStringList kRefusedSchemes{"qrc", "javascript", "data", "vbscript", "about"};
         const QUrl url(address.trimmed());
-        if (!url.isValid() || url.isRelative() || url.isLocalFile() || url.scheme() == "qrc")
+        if (!url.isValid() || url.isRelative() || url.isLocalFile() || kRefusedSchemes.contains(url.scheme()))
             return false;
         return launch(url);
     }

@@ -166,6 +166,15 @@ Popup* Screen::showPopup(std::unique_ptr<Popup> popup, bool topmost) {
     return shown;
 }
 
+void Screen::whenNoPopup(QObject* owner, Action action) {
+    Popup* shown = topPopup();
+    if (!shown)
+        return action();
+    connect(
+        shown, &Popup::dismissed, owner,
+        [this, owner, action = std::move(action)] { whenNoPopup(owner, action); }, Qt::SingleShotConnection);
+}
+
 Page* Screen::topPage() const {
     return presentations_.empty() ? nullptr : presentations_.back().page->innermostPage();
 }

@@ -30,6 +30,9 @@ public:
     /// Closes the presentation that holds `page`, with everything presented after it.
     void dismiss(const Page* page, bool animated = true, Action finished = {});
     Popup* showPopup(std::unique_ptr<Popup> popup, bool topmost);
+    /// Calls `action` once no card, sheet or alert is on the screen, so that what asks unbidden waits its
+    /// turn. It dies with `owner`.
+    void whenNoPopup(QObject* owner, Action action);
 
     /// Whether a page or a card lies over the root page.
     bool isPresenting() const { return presentations_.size() > 1; }

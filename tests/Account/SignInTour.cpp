@@ -35,14 +35,16 @@ protected:
     }
 
     /// From the sign-in page, through the account and its picture code, to the ways of recovering it.
-    void recoverDemoPassword() {
+    /// The tour that names `screen` saves the form as it: a name is saved by one tour only.
+    void recoverDemoPassword(const QString& screen = {}) {
         launch();
         Router::shared().open(pages::signIn);
         settle();
         tap("忘记密码");
         fill("请输入您的帐号/手机/邮箱", "demo");
         fill("输入图片中的验证码", lastCode());
-        capture("signin-forgot");
+        if (!screen.isEmpty())
+            capture(screen);
         tap("下一步");
         settle();
     }
@@ -69,9 +71,11 @@ protected:
             << choice.toStdString();
     }
 
-    void passCaptcha() {
+    /// The tour that names `screen` saves the sheet as it.
+    void passCaptcha(const QString& screen = {}) {
         waitForSheet("通过验证");
-        capture("signin-captcha");
+        if (!screen.isEmpty())
+            capture(screen);
         tap("通过验证");
     }
 
@@ -110,7 +114,7 @@ TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
 
     fill("请输入您的手机号码", "13900000009");
     tap("发送验证码");
-    passCaptcha();
+    passCaptcha("signin-captcha");
     settle();
     ASSERT_EQ(server.requests("auth/user.send_code").size(), 1u);
     EXPECT_EQ(server.requests("auth/user.send_code").back().value("countryCode"), "86");
@@ -218,7 +222,7 @@ TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
 }
 
 TEST_F(SignInTour, APasswordIsRecoveredByMail) {
-    recoverDemoPassword();
+    recoverDemoPassword("signin-forgot");
     capture("signin-choose");
     tap("通过邮件找回密码");
     EXPECT_TRUE(shows("邮箱 ：demo@example.com"));

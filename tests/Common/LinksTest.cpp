@@ -71,7 +71,10 @@ TEST_F(RoutedLinksTest, ALinkAsksForItsRoomAndOtherLinksGoToTheSystem) {
     emit device.linkOpened(QUrl(RVAPIConfig::shared().baseUrl() + "/10086?roomid=2"));
     emit device.linkOpened(QUrl("rovane://enterRoom"));
     emit device.linkOpened(QUrl("https://example.com/news"));
-    emit device.linkOpened(QUrl("file:///etc/passwd"));
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(document.cookie)",
+          "data:text/html,<script>alert(1)</script>", "vbscript:msgbox(1)", "about:blank"})
+        emit device.linkOpened(QUrl(refused));
     settle();
     EXPECT_EQ(roomsAsked, (QStringList{"10086", "2"}));
     EXPECT_EQ(openedAddresses, QStringList{"https://example.com/news"});
@@ -93,7 +96,9 @@ TEST_F(RoutedLinksTest, TheSystemIsHandedOnlyAbsoluteAddressesThatAreNotFiles) {
     for (const char* text :
          {"#app#https://example.com/get", "#app#weixin://dl/business", "#app#file:///etc/passwd",
           "#app#FILE:/etc/passwd", "#app#/usr/bin/xterm", "#app#relative/path", "#app#",
-          "#app#qrc:/pictures/common/pictures.json", "#app#$(touch /tmp/x)"})
+          "#app#qrc:/pictures/common/pictures.json", "#app#$(touch /tmp/x)", "#app#javascript:alert(1)",
+          "#app#JavaScript:alert(1)", "#app# data:text/html;base64,PHNjcmlwdD4=", "#app#vbscript:msgbox(1)",
+          "#app#about:blank"})
         EXPECT_TRUE(router.jumpToURL(text, {})) << text;
     EXPECT_EQ(openedAddresses, (QStringList{"https://example.com/get", "weixin://dl/business"}));
     EXPECT_FALSE(router.jumpToURL("欢迎", {}));

@@ -1,6 +1,8 @@
+#include "Account/Model/UserTool.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
+#include "Common/Model/ImageLoader.h"
 #include "Network/RVNetWorkManager.h"
 #include "Support/AppTest.h"
 
@@ -133,6 +135,63 @@ TEST_F(ApiRequestTest, TheSessionCookieOutlivesARestartButNotASignOut) {
     restart();
     send(ApiRequest::get("note"));
     EXPECT_FALSE(server.requests("note").back().cookies.contains("session"));
+}
+
+TEST_F(ApiRequestTest, AStartAfterASignInWhoseUserWasNeverStoredSendsNoSessionCookie) {
+    // The cookie is stored as the reply comes, the user only once it has been read: a process that dies in
+    // between leaves the one without the other.
+    UserTool::loginWithAccount("demo", sandbox::kDemoPassword, {.owner = &RVGlobalObject::shared()});
+    drain();
+    ASSERT_FALSE(RVSession::shared().isLogin());
+    server.forgetRequests();
+    restart();
+    send(ApiRequest::get("note"));
+    EXPECT_FALSE(RVSession::shared().isLogin());
+    for (const sandbox::Request& request : server.requests())
+        EXPECT_FALSE(request.cookies.contains("session")) << request.target.toStdString();
+}
+
+TEST_F(ApiRequestTest, DownloadsFromOutsideTheApiSendAndKeepNoCookie) {
+    server.get("outside/{}", [](const sandbox::Request&) {
+        return sandbox::Response{
+            .body = "PK", .contentType = "application/zip", .headers = {{"Set-Cookie", "seen=1; Path=/"}}};
+    });
+    signIn();
+    // One after another, so that a cookie kept from the first would go with the second.
+    QObject owner;
+    for (const char* name : {"skin.zip", "again.zip"}) {
+        RVNetWorkManager::shared().getOther(server.baseUrl() + "/outside/" + name, {}, {.owner = &owner});
+        drain();
+    }
+    for (const char* name : {"cover.png", "avatar.png"}) {
+        ImageLoader::shared().load(server.baseUrl() + "/outside/" + name, {}, &owner, [](const WebImage&) {});
+        drain();
+    }
+    for (const sandbox::Request& request : server.requests("outside"))
+        EXPECT_TRUE(request.cookies.isEmpty()) << request.target.toStdString();
+    send(ApiRequest::get("note"));
+    EXPECT_EQ(server.requests("note").back().cookies,
+              (sandbox::Fields{{"session", RVSession::shared().user().token}}));
+}
+
+TEST_F(ApiRequestTest, AReplyLargerThanAnyTheApiSendsFails) {
+    constexpr qsizetype kLargest = 16 << 20;
+    const qsizetype frame = sandbox::ok(QJsonObject{{"note", ""}}).body.size();
+    const auto replyOfSize = [frame](qsizetype size) {
+        sandbox::Response reply = sandbox::ok(QJsonObject{{"note", QString(size - frame, 'x')}});
+        // Of a kind that travels as it is: the way a text reply is compressed on cannot hold so much.
+        reply.contentType = "application/octet-stream";
+        return reply;
+    };
+    for (const qsizetype size : {kLargest, kLargest + 1, 4 * kLargest}) {
+        server.override("note", replyOfSize(size));
+        send(ApiRequest::get("note"));
+        server.restore("note");
+    }
+    ASSERT_EQ(ends.reached.size(), 3);
+    EXPECT_EQ(ends.reached[0].size(), QString("success 0").size() + kLargest - frame)
+        << "the largest is read";
+    EXPECT_EQ(ends.reached.sliced(1), QStringList(2, "failure"));
 }
 
 TEST_F(ApiRequestTest, WhatHearsOfASignOutSendsNoCookieOfTheUserWhoLeft) {

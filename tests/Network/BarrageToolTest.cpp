@@ -52,6 +52,17 @@ QByteArray line(const QString& content) {
         .toJson(QJsonDocument::Compact);
 }
 
+/// A chat line whose text is exactly this long.
+QByteArray lineOfLength(qsizetype length) {
+    return line(QString(length - line("").size(), 'x'));
+}
+
+/// What a long line shows: its first character and its length.
+QString summaryOf(const RVChatMessage& line) {
+    const QString content = line.dict["content"].toString();
+    return content.left(1) + QString::number(content.size());
+}
+
 /// A port whose queue of connections is full, so that a further one is never answered.
 class DeafPort {
 public:
@@ -288,6 +299,27 @@ TEST_F(BarrageToolTest, BadFramesAreSkippedAndTheNextOnesRead) {
     chat.pushBytes(kGameRoom, bytes);
     drain();
     EXPECT_EQ(room.heard, (QStringList{"line 一", "line 5", "line 二"}));
+    EXPECT_EQ(client.connectState(), BarrageState::SignedIn);
+}
+
+TEST_F(BarrageToolTest, WhatIsLongerThanAChatCanMeanIsDropped) {
+    enter();
+    room.lines.clear();
+    const QByteArray largest = lineOfLength(chat::kLargestText);
+    const QByteArray larger = lineOfLength(chat::kLargestText + 1);
+    QByteArray bytes = compressedFrame(larger, quint32(larger.size())) + plainFrame(larger);
+    bytes += compressedFrame(largest, quint32(largest.size()));
+    const qsizetype shown = ChatLines::kLongestShownLine;
+    bytes += plainFrame(line(QString(shown - 1, 'x') + "😀"));
+    bytes += plainFrame(line(QString("&lt;").repeated(shown * 2)));
+    bytes += plainFrame(line("完"));
+    chat.pushBytes(kGameRoom, bytes);
+    ASSERT_TRUE(waitUntil([this] { return !room.lines.empty() && summaryOf(room.lines.back()) == "完1"; }));
+    QStringList shownLines;
+    std::ranges::transform(room.lines, std::back_inserter(shownLines), summaryOf);
+    const QString whole = QString::number(shown);
+    EXPECT_EQ(shownLines, (QStringList{"x" + whole, "x" + QString::number(shown - 1), "<" + whole, "完1"}))
+        << "the largest frame is read, and no character is cut in two";
     EXPECT_EQ(client.connectState(), BarrageState::SignedIn);
 }
 

@@ -119,6 +119,26 @@ TEST_F(LineTest, DispatchedAddressesTakeTheTemplatesPlace) {
     EXPECT_EQ(QUrl(model.getPlayUrl()).host(), "127.0.0.9");
 }
 
+TEST_F(LineTest, TheVideoIdStaysOneSegmentOfTheStreamsPath) {
+    server.override("static/v2.1/room/", [this](const sandbox::Request&) {
+        QJsonObject info = world.infoJson(world.room(sandbox::kGameRoom));
+        QJsonObject flashvars = info["flashvars"].toObject();
+        QJsonObject cdns = Json::parseBase64(flashvars["cdns"].toString()).safeDict();
+        cdns["vid"] = "../../user/user.info?sid=x#";
+        flashvars["cdns"] = sandbox::packed(cdns);
+        info["flashvars"] = flashvars;
+        return sandbox::ok(info);
+    });
+    const RVPlayLiveModel model(infoOf(sandbox::kGameRoom));
+    const QUrl address(model.getPlayUrl());
+    EXPECT_EQ(address.path(QUrl::FullyEncoded), "/live/..%2F..%2Fuser%2Fuser.info%3Fsid%3Dx%23_high.flv");
+    EXPECT_EQ(QUrlQuery(address).queryItemValue("sid"), "");
+    EXPECT_FALSE(streamServerTakes(address.toString()));
+    for (const sandbox::Request& request : server.requests("user.info"))
+        EXPECT_FALSE(request.target.startsWith("/user/")) << request.target.toStdString();
+    ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+}
+
 TEST_F(LineTest, PlacesInVideosAndTheDailyReminderAreRemembered) {
     EXPECT_EQ(RVPlayVideoTool::getTimeByVideoId("v1"), 0);
     RVPlayVideoTool::putVideoId("v1", 61.5);

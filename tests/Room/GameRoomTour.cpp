@@ -502,7 +502,7 @@ TEST_F(GameRoomTour, ATimedGiftIsToldInTheChatInOrangeUnlessNoneWasGiven) {
     chat.push(kGameRoom, given);
     given["cmdid"] = "timegiftend";
     chat.push(kGameRoom, given);
-    drain();
+    // The list lays out what came at its next frame.
     settle();
     const auto& lines = room->barrageView()->lines();
     ASSERT_EQ(lines.size(), before + 1) << "only a broadcast that gave something is a line";

@@ -14,6 +14,7 @@
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QNetworkReply>
+#include <QSaveFile>
 #include <QTest>
 
 namespace rovane {
@@ -289,9 +290,19 @@ QStringList AppTest::textsInSight() {
 void AppTest::capture(const QString& name) {
     settle();
     const QPixmap picture = screen().grab();
-    if (const QString folder = qEnvironmentVariable("ROVANE_SCREENSHOTS"); !folder.isEmpty()) {
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(name + ".png")));
+    const QString folder = qEnvironmentVariable("ROVANE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    // The tours run at once, each in a process of its own, so two that shared a name would write one file
+    // together and leave it broken. The first to take a name holds it for the whole run.
+    if (const QString taken = qEnvironmentVariable("ROVANE_SCREENSHOT_NAMES"); !taken.isEmpty()) {
+        QFile claim(QDir(taken).filePath(name));
+        ASSERT_TRUE(claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            << name.toStdString() << " is captured twice in this run: every capture needs a name of its own";
     }
+    QSaveFile file(QDir(folder).filePath(name + ".png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(picture.save(&file, "PNG") && file.commit());
 }
 
 QColor AppTest::colorAt(QPoint point) {

@@ -62,6 +62,8 @@ void forgetWhatTheUserLeaves(const RVSession& session) {
 void showMainController() {
     UserDefaults::shared().setValue(kGuidedVersion, DeviceTool::appVersion());
     Screen::current().setRootPage(std::make_unique<MainController>());
+    // The question of push permission comes after the guide, not over it.
+    RVPushManager::shared().start();
 }
 
 }  // namespace
@@ -105,7 +107,6 @@ void AppDelegate::startServices() {
                      &enterRoomFromOutside);
 
     RVThemeManager::shared().checkTheme();
-    RVPushManager::shared().start();
     checkAppStatus();
     PropTool::updatePropConfigs(&global);
     checkUpdate(window_.get());

@@ -32,4 +32,8 @@ void ScreenPrompter::dismissHud() {
     ProgressOverlay::clear(Screen::current().alertLayer());
 }
 
+void ScreenPrompter::inTurn(QObject* owner, std::function<void()> action) {
+    Screen::current().whenNoPopup(owner, std::move(action));
+}
+
 }  // namespace rovane

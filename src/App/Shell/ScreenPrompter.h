@@ -11,6 +11,7 @@ public:
                    std::function<void(int)> chosen) override;
     void showHud(const QString& text, HudType type) override;
     void dismissHud() override;
+    void inTurn(QObject* owner, std::function<void()> action) override;
 };
 
 }  // namespace rovane

@@ -3,6 +3,7 @@
 #include "App/State/RVDBManager.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
+#include "Common/Model/Prompter.h"
 #include "Platform/SecretStore.h"
 
 namespace rovane {
@@ -85,7 +86,7 @@ void RVSession::signInBecameInvalid() {
     if (!isLogin())
         return;
     resetUserData();
-    CommonFunc::showAlert("登录失效，请重新登录！");
+    Prompter::shared().inTurn(this, [] { CommonFunc::showAlert("登录失效，请重新登录！"); });
 }
 
 }  // namespace rovane

@@ -8,12 +8,24 @@ namespace {
 
 /// Lines shown above this are dressed by the server, and keep no colour of the sender's.
 constexpr qint64 kHighestPlainDisplay = 29;
+/// The longest entity, `&quot;`, stands for one character.
+constexpr qsizetype kLongestEntity = 6;
+
+QString shownContent(const QString& encoded) {
+    // No more of the encoded text than this can decode into the part that is shown.
+    const qsizetype decodable = kLongestShownLine * kLongestEntity;
+    QString decoded = BarrageTool::htmlEntiyDecode(encoded.first(std::min(encoded.size(), decodable)));
+    if (decoded.size() > kLongestShownLine)
+        decoded.truncate(decoded.at(kLongestShownLine - 1).isHighSurrogate() ? kLongestShownLine - 1
+                                                                             : kLongestShownLine);
+    return decoded;
+}
 
 }  // namespace
 
 RVChatMessage received(const QJsonObject& command, const QString& viewerUid) {
     QJsonObject decoded = command;
-    decoded["content"] = BarrageTool::htmlEntiyDecode(Json(command)["content"].safeString());
+    decoded["content"] = shownContent(Json(command)["content"].safeString());
     RVChatMessage line = RVChatMessage::fromJson(command);
     const Json json(decoded);
     const bool plain = json["dp"].isNull() || json["dp"].safeInteger() <= kHighestPlainDisplay;

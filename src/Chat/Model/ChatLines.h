@@ -10,8 +10,12 @@ class BarrageTool;
 /// The room's chat lines, as the chat server sends and takes them.
 namespace ChatLines {
 
-/// A received line, its content decoded. A plain line takes the colour of its sender; `viewerUid` is the
-/// viewer's in the chat, whose own lines have a colour of their own.
+/// The most of a received line that is shown, in UTF-16 code units: more than a chat list shows in a screen.
+/// The rest of a longer line is dropped, so that a line cannot hold up the lists and the flying lines.
+inline constexpr qsizetype kLongestShownLine = 500;
+
+/// A received line, its content decoded and cut to `kLongestShownLine`. A plain line takes the colour of its
+/// sender; `viewerUid` is the viewer's in the chat, whose own lines have a colour of their own.
 RVChatMessage received(const QJsonObject& command, const QString& viewerUid);
 
 /// The received lines of the room, decoded, in the name of `owner`. A private notice is a line too, with

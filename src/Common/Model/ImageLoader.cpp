@@ -1,5 +1,6 @@
 #include "Common/Model/ImageLoader.h"
 
+#include "Common/Model/Downloads.h"
 #include "Platform/Background.h"
 #include "Platform/DataFolder.h"
 #include "Platform/Device.h"
@@ -99,12 +100,10 @@ void ImageLoader::download(const QUrl& url, QSize pixels, const QString& key) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          offline ? QNetworkRequest::AlwaysCache : QNetworkRequest::PreferCache);
+    withoutCookies(request);
     QNetworkReply* reply = network_->get(request);
     ++downloadsRunning_;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
-        if (received > kLargestDownload)
-            reply->abort();
-    });
+    limitReply(reply, kLargestDownload);
     connect(reply, &QNetworkReply::finished, this, [=, this] {
         --downloadsRunning_;
         if (reply->error() == QNetworkReply::NoError && isWanted(key))

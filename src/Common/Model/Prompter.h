@@ -19,6 +19,9 @@ public:
                            std::function<void(int index)> chosen) = 0;
     virtual void showHud(const QString& text, HudType type) = 0;
     virtual void dismissHud() = 0;
+    /// For what speaks unbidden: calls `action` once the cards and alerts on the screen have gone, so that
+    /// the screen shows one at a time. It dies with `owner`.
+    virtual void inTurn(QObject* owner, std::function<void()> action) = 0;
 };
 
 }  // namespace rovane

@@ -46,16 +46,18 @@ std::optional<QByteArray> FrameReader::takeFrame() {
         return std::nullopt;
     const auto inflatedSize = qFromLittleEndian<quint32>(header + kInflatedSizeOffset);
     const QByteArrayView payload(header + kHeaderSize, frameSize - kHeaderSize);
-    QByteArray text = inflatedSize == 0 ? payload.toByteArray() : inflate(payload, inflatedSize);
+    QByteArray text = textOf(payload, inflatedSize);
     consumed_ += frameSize;
     if (consumed_ == buffer_.size())
         clear();
     return text;
 }
 
-QByteArray FrameReader::inflate(QByteArrayView payload, quint32 inflatedSize) {
-    // The size comes from the peer: one beyond the frame limit is taken for a frame that fails.
-    if (inflatedSize > kLargestFrame)
+QByteArray FrameReader::textOf(QByteArrayView payload, quint32 inflatedSize) {
+    if (inflatedSize == 0)
+        return payload.size() <= kLargestText ? payload.toByteArray() : QByteArray();
+    // The size comes from the peer, and zlib's output limit keeps the text within it.
+    if (inflatedSize > kLargestText)
         return {};
     if (inflated_.size() < qsizetype(inflatedSize))
         inflated_.resize(inflatedSize);

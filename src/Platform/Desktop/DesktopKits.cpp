@@ -10,6 +10,7 @@
 #include "Platform/PushKit.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
+#include "Ui/Screen.h"
 
 #include <QDesktopServices>
 #include <QLoggingCategory>
@@ -57,29 +58,50 @@ class DesktopOpener : public SystemOpener {
     }
 };
 
-/// There is no push service on the desktop. The person decides whether registering works, and the id is
-/// kept, as a push client keeps its own. The Device menu delivers pushes.
+/// There is no push service on the desktop. As a phone asks for permission once, the person is asked once
+/// whether registering works, and the answer is kept with the id, as a push client keeps its own. The
+/// Device menu's Notifications item changes the answer; the Device menu delivers pushes.
 class LocalPush : public QObject, public PushKit {
+public:
+    LocalPush() { connect(&Device::shared(), &Device::notificationsAnswered, this, &LocalPush::answered); }
+
+private:
     void start(const PushAccount&, std::function<void(const QString&)> registered) override {
-        if (const QString stored = UserDefaults::shared().value(kClientIdKey).toString(); !stored.isEmpty())
-            return registered(stored);
-        // After start-up, so that the sheet lies over the first page.
+        registered_ = std::move(registered);
+        const UserDefaults& defaults = UserDefaults::shared();
+        if (defaults.value(kRefusedKey).toBool())
+            return Device::shared().setAllowsNotifications(false);
+        if (const QString stored = defaults.value(kClientIdKey).toString(); !stored.isEmpty())
+            return registered_(stored);
+        // After start-up, so that the sheet lies over the first page, and after any card already shown.
         QMetaObject::invokeMethod(
-            this,
-            [registered = std::move(registered)] {
-                showStandInSheet("推送服务", {{"注册成功",
-                                               [registered] {
-                                                   const QString id =
-                                                       QUuid::createUuid().toString(QUuid::Id128);
-                                                   UserDefaults::shared().setValue(kClientIdKey, id);
-                                                   registered(id);
-                                               }},
-                                              {"注册失败"}});
-            },
-            Qt::QueuedConnection);
+            this, [this] { Screen::current().whenNoPopup(this, [] { ask(); }); }, Qt::QueuedConnection);
+    }
+
+    static void ask() {
+        const auto answer = [](bool allowed) {
+            return [allowed] { Device::shared().setAllowsNotifications(allowed); };
+        };
+        showStandInSheet("推送服务", {{"注册成功", answer(true)}, {"注册失败", answer(false)}},
+                         answer(false));
+    }
+
+    void answered(bool allowed) {
+        UserDefaults& defaults = UserDefaults::shared();
+        defaults.setValue(kRefusedKey, !allowed);
+        if (!allowed || !registered_)
+            return;
+        QString id = defaults.value(kClientIdKey).toString();
+        if (id.isEmpty()) {
+            id = QUuid::createUuid().toString(QUuid::Id128);
+            defaults.setValue(kClientIdKey, id);
+        }
+        registered_(id);
     }
 
     static constexpr auto kClientIdKey = "pushClientId";
+    static constexpr auto kRefusedKey = "pushRefused";
+    std::function<void(const QString&)> registered_;
 };
 
 template <class Kit, class Desktop, class... Arguments>

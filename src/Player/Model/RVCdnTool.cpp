@@ -74,7 +74,8 @@ QString RVCdnTool::playAddress(const RVCdnsConfig& config, const QString& cdn, i
         return {};
     QString address = line->addressTemplate;
     address.replace("{base}", streamBase()).replace("{rtmp}", rtmp);
-    address.replace("{0}", config.vid).replace("{1}", qualityGroup(quality));
+    // The id comes from the room's reply: escaped, it cannot lead the address to another path.
+    address.replace("{0}", pathSegment(config.vid)).replace("{1}", qualityGroup(quality));
     QUrl url(address);
     if (const auto found = dispatched_.find(cdn); found != dispatched_.end() && !found->second.isEmpty())
         url.setHost(found->second.first());

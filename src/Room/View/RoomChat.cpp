@@ -165,11 +165,10 @@ void RoomChat::didBarrageStatusChanged(BarrageState state) {
 void RoomChat::didRecieveNotePopup(const QJsonObject& note) {
     const Json json(note);
     const QString text = json["c"].safeString();
-    if (json["type"].safeInt() == kBindingNote) {
+    if (json["type"].safeInt() == kBindingNote)
         RVSafePayTool::showUnBindAlert(text, true);
-        return;
-    }
-    CommonFunc::showAlert("提示", text);
+    else
+        CommonFunc::showAlert("提示", text);
 }
 
 void RoomChat::didRecivedActivity(const QJsonObject& command) {
