@@ -20,6 +20,8 @@ namespace {
 
 /// The super gift, which every room is told of.
 constexpr qint64 kSuperGift = 6;
+/// Only the gifts of this kind fly over the turned video.
+constexpr qint64 kFlyingGift = 1;
 
 }  // namespace
 
@@ -128,7 +130,8 @@ void PortraitChat::didRecivedGift(const QJsonObject& command) {
     }
     chatList().addMessage(command, ChatLineKind::Gift);
     emit giftGiven(command);
-    emit commentCame(command);
+    if (data["tid"].safeInteger() == kFlyingGift)
+        emit commentCame(command);
 }
 
 void PortraitChat::didRecivedBarrage(const RVChatMessage& line) {
