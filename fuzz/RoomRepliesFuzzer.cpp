@@ -50,7 +50,7 @@ void readHome(const Json& data) {
 /// The rankings, the anchor's recordings, the gifts, the room's viewers and fans, and the levels.
 void readRoomLists(const Json& data) {
     (void)RVLeaderboards::fromJson(data);
-    for (const RVVideoInfo& recording : listOf<RVVideoInfo>(data))
+    for (const RVVideoInfo& recording : listOf<RVVideoInfo>(data["videos"]))
         (void)recording.playAddress();
     std::vector<RVGiftModel> gifts = listOf<RVGiftModel>(data);
     (void)RVGiftModel::genderGiftList(gifts, data["gender"].safeInteger());

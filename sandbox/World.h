@@ -85,6 +85,8 @@ struct Room {
     QString fansTitle;
     bool fireworks = true;
     QSet<int> managers;
+    /// How many recorded broadcasts the anchor has.
+    int recordings = 6;
 
     QString videoId() const { return QString("%1_live").arg(id); }
 };

@@ -3,8 +3,6 @@
 namespace sandbox {
 namespace {
 
-/// The recordings that each anchor has, the newest first.
-constexpr int kRecordingsPerAnchor = 6;
 constexpr qint64 kDay = 24 * 60 * 60;
 constexpr int kCoinsForSigning = 10;
 /// A viewer's free slot-machine chance: one at hand, the first earned one after ten minutes of watching.
@@ -34,12 +32,12 @@ Response recordings(World& world, const Request& request) {
     const int page = std::max(1, request.capture(3));
     QJsonArray list;
     const qint64 now = rovane::Clock::now().toSecsSinceEpoch();
-    for (int index = (page - 1) * perPage; index < std::min(page * perPage, kRecordingsPerAnchor); ++index) {
-        // The hot ones are the same recordings, the most played first.
-        const int number = hot ? kRecordingsPerAnchor - index : index + 1;
+    // The latest are the newest first; the hot ones are the same recordings, the most played first.
+    for (int index = (page - 1) * perPage; index < std::min(page * perPage, room.recordings); ++index) {
+        const int number = hot ? room.recordings - index : index + 1;
         list.append(recordingJson(world, room, number, now));
     }
-    return ok(list);
+    return ok(QJsonObject{{"videos", list}, {"cnt", room.recordings}});
 }
 
 /// The most generous viewers of a room, the most generous first; the week's are fewer than all time's.

@@ -192,17 +192,81 @@ TEST_F(GameRoomTest, AnAlertLiesOverTheMiniPlayerWhereverItWasDragged) {
 }
 
 TEST_F(GameRoomTest, TheAnchorTabShowsOnlyTheListAskedForLast) {
+    const int other = otherFollowedRoom();
     PlayController* room = enter(kGameRoom);
-    server.hold("static/v2.1/video/new/");
-    drain();
     tap("主播");
+    ASSERT_TRUE(waitUntil([room] { return !room->anchorView()->videos().empty(); }));
+    server.hold("static/v2.1/video/hot/");
     tap("热门推荐");
-    drain();
-    server.release("static/v2.1/video/new/");
+    room->reloadPlayItem({.ID = QString::number(other)});
+    ASSERT_TRUE(waitUntil([room] { return !room->anchorView()->videos().empty(); }));
+    server.release("static/v2.1/video/hot/");
     drain();
     const std::vector<RVVideoInfo>& videos = room->anchorView()->videos();
-    ASSERT_FALSE(videos.empty());
-    EXPECT_TRUE(videos.front().title.endsWith("精彩回放 6")) << "the most played first, not the newest";
+    ASSERT_EQ(countOf(videos), world.room(other).recordings);
+    EXPECT_TRUE(videos.front().title.startsWith(world.room(other).title));
+    EXPECT_TRUE(videos.front().title.endsWith("精彩回放 1")) << "the newest first, not the most played";
+}
+
+TEST_F(GameRoomTest, TheAnchorTabSaysSoWhenTheAnchorHasNoRecordings) {
+    world.room(kGameRoom).recordings = 0;
+    PlayController* room = enter(kGameRoom);
+    tap("主播");
+    drain();
+    EXPECT_TRUE(shows("暂无相关视频"));
+    EXPECT_FALSE(shows("最新视频")) << "a blank bar holds the tabs' place";
+    EXPECT_FALSE(shows("没有更多了"));
+    EXPECT_EQ(server.requests("static/v2.1/video/").size(), 1U) << "a total of none asks for no more";
+    EXPECT_TRUE(room->anchorView()->videos().empty());
+}
+
+TEST_F(GameRoomTest, TheAnchorTabAsksForMoreRecordingsUntilItHoldsTheirTotal) {
+    struct Case {
+        int recordings;
+        std::vector<QString> pagesAskedFor;
+    };
+    PlayController* room = enter(kGameRoom);
+    tap("主播");
+    for (const Case& test : std::vector<Case>{{20, {"1"}}, {21, {"1", "2"}}}) {
+        SCOPED_TRACE(test.recordings);
+        world.room(kGameRoom).recordings = test.recordings;
+        server.forgetRequests();
+        room->reloadPlayItem(room->roomConfig());
+        drain();
+        ASSERT_FALSE(room->anchorView()->videos().empty());
+        for (int drags = 0; drags < 20 && !shows("没有更多了"); ++drags)
+            drag({200, 600}, {200, 200});
+        drain();
+        EXPECT_EQ(countOf(room->anchorView()->videos()), test.recordings);
+        std::vector<QString> pages;
+        for (const sandbox::Request& request : server.requests("static/v2.1/video/new/"))
+            pages.push_back(request.path.section('/', -1).section('.', 0, 0));
+        EXPECT_EQ(pages, test.pagesAskedFor);
+    }
+}
+
+TEST_F(GameRoomTest, TheAnchorTabReordersOnlyAListLongEnoughToChange) {
+    struct Case {
+        int recordings;
+        bool reorders;
+    };
+    PlayController* room = enter(kGameRoom);
+    tap("主播");
+    for (const Case& test : std::vector<Case>{{4, false}, {5, true}}) {
+        SCOPED_TRACE(test.recordings);
+        world.room(kGameRoom).recordings = test.recordings;
+        room->reloadPlayItem(room->roomConfig());
+        drain();
+        ASSERT_FALSE(room->anchorView()->videos().empty());
+        server.forgetRequests();
+        tap("最新视频");
+        tap("热门推荐");
+        drain();
+        EXPECT_EQ(server.requests("static/v2.1/video/hot/").size(), test.reorders ? 1U : 0U);
+        EXPECT_EQ(server.requests("static/v2.1/video/new/").size(), 0U) << "the tab already shown";
+        const QString first = test.reorders ? QString("精彩回放 %1").arg(test.recordings) : "精彩回放 1";
+        EXPECT_TRUE(room->anchorView()->videos().front().title.endsWith(first));
+    }
 }
 
 TEST_F(GameRoomTest, TheAnchorTabEndsItsRecordingsWithTheListFooter) {

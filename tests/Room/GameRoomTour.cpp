@@ -262,6 +262,17 @@ TEST_F(GameRoomTour, FollowingTurnsTheButtonIntoTheFansSignIn) {
     EXPECT_FALSE(shows("主播开播时将会给您发"));
 }
 
+TEST_F(GameRoomTour, AnAnchorWithoutRecordingsHasAnAnchorTabThatSaysSo) {
+    world.roomOfAnchor(anchorUid()).recordings = 0;
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    tap("主播");
+    settle();
+    EXPECT_TRUE(shows("暂无相关视频"));
+    capture("room-anchor-empty");
+}
+
 TEST_F(GameRoomTour, ARecordingPlaysInTheRoomAndTheChatTabLeadsBackToLive) {
     launch();
     PlayController* room = enterFromHome();

@@ -17,7 +17,8 @@ public:
         std::function<std::vector<Item>(const Json& reply)> parse;
         /// Called whenever `items` has changed: set the list's sections here.
         Action changed;
-        /// Whether a reply was the last page. Without this, the first page that is empty is.
+        /// Whether a reply was the last page, asked after its items were added. Without this, the first page
+        /// that is empty is.
         std::function<bool(const Json& reply, int itemsInReply)> isLastPage;
         /// With the reply of an error, or a null one when no reply came.
         std::function<void(const Json& reply)> failed;
@@ -81,7 +82,7 @@ private:
 
     void received(int page, const Json& reply) {
         std::vector<Item> fresh = source_.parse(reply);
-        const bool last = source_.isLastPage ? source_.isLastPage(reply, countOf(fresh)) : fresh.empty();
+        const int itemsInReply = countOf(fresh);
         if (page == source_.firstPage) {
             laterPages_.reset();
             items.clear();
@@ -90,6 +91,8 @@ private:
             if (!holds(item))
                 items.push_back(std::move(item));
         }
+        // Asked once the reply is in `items`, so that a total can be compared with what the list holds.
+        const bool last = source_.isLastPage ? source_.isLastPage(reply, itemsInReply) : itemsInReply == 0;
         nextPage_ = page + 1;
         list_->setEmptyType(EmptyType::NoData);
         source_.changed();

@@ -23,6 +23,9 @@ constexpr int kSubscribeHeight = 60;
 constexpr int kSectionHeight = 44;
 constexpr int kItemGap = 6;
 constexpr int kItemTextHeight = 46;
+constexpr int kHotTab = 1;
+/// Fewer recordings than this are all the anchor has, so the other order would show the same few.
+constexpr int kFewestVideosToReorder = 5;
 
 /// One recording: its picture, its title, its date and how often it was played.
 class VideoItemView : public RVBaseCell {
@@ -95,19 +98,26 @@ void AnchorHeaderView::layoutChildren() {
 
 VARizoAnchorView::VARizoAnchorView()
     : View(Colors::pageBackground),
-      loader_(tbv_, {
-                        .request =
-                            [this](int page, bool, const Callbacks& callbacks) {
-                                LiveTool::loadVideoInfoByHot(isShowHot_, anchorUid_, page, callbacks);
-                            },
-                        .parse = [](const Json& reply) { return listOf<RVVideoInfo>(reply["data"]); },
-                        .changed = [this] { showVideos(); },
-                    }) {
+      loader_(
+          tbv_,
+          {
+              .request =
+                  [this](int page, bool, const Callbacks& callbacks) {
+                      LiveTool::loadVideoInfoByHot(isShowHot_, anchorUid_, page, callbacks);
+                  },
+              .parse = [](const Json& reply) { return listOf<RVVideoInfo>(reply["data"]["videos"]); },
+              .changed = [this] { showVideos(); },
+              .isLastPage = [this](const Json& reply,
+                                   int) { return countOf(loader_.items) >= reply["data"]["cnt"].safeInt(); },
+          }) {
+    RVEmptyConfig emptyConfig;
+    emptyConfig.noneData.text = "暂无相关视频";
+    tbv_->setConfig(emptyConfig);
     sectionHeader_->setBackground(Qt::white);
     sectionHeader_->setTitles({"最新视频", "热门推荐"});
     connect(sectionHeader_, &SegmentBar::tapped, this, [this](int index) {
         sectionHeader_->setPosition(index);
-        loadVideoByHot(index == 1, anchorUid_);
+        anchorHeaderclickedItem(index == kHotTab);
     });
     connect(headerView_->subcribeBtn(), &Button::clicked, this, &VARizoAnchorView::subscribeBtnClicked);
     tbv_->setInsets(kItemGap, tbv_->trailingInset() + kItemGap);
@@ -120,9 +130,15 @@ void VARizoAnchorView::setModel(const RVRoomInfo& info) {
 void VARizoAnchorView::loadVideoByHot(bool hot, const QString& anchorUid) {
     isShowHot_ = hot;
     anchorUid_ = anchorUid;
+    sectionHeader_->setPosition(hot ? kHotTab : 0);
     // Rows index the list, so the table is emptied together with it.
     loader_.clear();
     loader_.refresh();
+}
+
+void VARizoAnchorView::anchorHeaderclickedItem(bool hot) {
+    if (hot != isShowHot_ && countOf(loader_.items) >= kFewestVideosToReorder)
+        loadVideoByHot(hot, anchorUid_);
 }
 
 void VARizoAnchorView::setupState(bool followed) {
@@ -190,6 +206,8 @@ void VARizoAnchorView::offerLiveNotice() {
 
 void VARizoAnchorView::showVideos() {
     const std::vector<RVVideoInfo>& videos = loader_.items;
+    // Tabs over an empty list would offer a choice between two kinds of nothing.
+    sectionHeader_->setVisible(!videos.empty());
     const double itemWidth = (width() - 3 * kItemGap) / 2.0;
     tbv_->setSections({{
         .count = countOf(videos),
@@ -211,6 +229,7 @@ void VARizoAnchorView::showVideos() {
 void VARizoAnchorView::layoutChildren() {
     place(headerView_).fillWidth().top(0).height(AnchorHeaderView::kHeight);
     place(sectionHeader_).fillWidth().below(headerView_, 1).height(kSectionHeight);
+    place(placeHolderHeader_).cover(sectionHeader_);
     place(tbv_).fillWidth().below(sectionHeader_).bottom(0);
 }
 

@@ -49,6 +49,8 @@ public:
     void setModel(const RVRoomInfo& info);
     /// Starts the list of the anchor's recordings afresh.
     void loadVideoByHot(bool hot, const QString& anchorUid);
+    /// The list tabs' tap: a change of order, unless the list is too short for one to matter.
+    void anchorHeaderclickedItem(bool hot);
     void setupState(bool followed);
     void subscribeBtnClicked();
     const std::vector<RVVideoInfo>& videos() const { return loader_.items; }
@@ -66,6 +68,8 @@ private:
     void offerLiveNotice();
 
     AnchorHeaderView* headerView_ = add<AnchorHeaderView>();
+    /// Holds the tabs' place while the list is empty.
+    View* placeHolderHeader_ = add<View>(Qt::white);
     SegmentBar* sectionHeader_ = add<SegmentBar>();
     RVBaseCollectionView* tbv_ = add<RVBaseCollectionView>();
     PagedLoader<RVVideoInfo> loader_;
