@@ -205,6 +205,17 @@ TEST_F(PortraitRoomTest, AnUprightStreamStaysUprightAndAWideOneTurnsToFlyingComm
     drain();
     advance(500ms);
     EXPECT_EQ(room->renderer()->flyingCount(), 1U);
+    const auto gift = [](int tid) {
+        return QJsonObject{
+            {"cmdid", "Gift.Use"},
+            {"data", QJsonObject{{"tid", tid}, {"nickname", "土豪"}, {"name", "鲜花"}, {"count", 1}}}};
+    };
+    chat.push(kGameRoom, gift(2));
+    chat.push(kGameRoom, gift(1));
+    drain();
+    advance(500ms);
+    EXPECT_EQ(room->renderer()->flyingCount() + room->renderer()->waitingCount(), 2U)
+        << "only the gift of the first kind flies";
 
     drag({100, 150}, {300, 150});
     settle();
@@ -215,6 +226,11 @@ TEST_F(PortraitRoomTest, AnUprightStreamStaysUprightAndAWideOneTurnsToFlyingComm
         << "the cleared overlay stays away";
     EXPECT_FALSE(room->renderer()->isVisible());
     EXPECT_FALSE(room->renderer()->isMoving());
+    const size_t waiting = room->renderer()->waitingCount();
+    chat.push(kGameRoom,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "竖屏了"}});
+    drain();
+    EXPECT_EQ(room->renderer()->waitingCount(), waiting) << "upright, nothing is kept to fly";
     EXPECT_TRUE(room->barrageView()->isVisible());
     EXPECT_EQ(room->keywordAnimateView()->isVisible(), room->keywordAnimateView()->isShowing());
 }

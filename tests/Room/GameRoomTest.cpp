@@ -11,9 +11,12 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
 #include "Gift/View/MPGiftView.h"
+#include "Gift/View/RVAwardPopView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/UserDefaults.h"
+#include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
@@ -58,6 +61,11 @@ protected:
 
     static bool joined() {
         return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
+    }
+
+    static size_t linesOf(PlayController* room, ChatLineKind kind) {
+        const std::deque<RVMessage>& lines = room->barrageView()->lines();
+        return size_t(std::ranges::count(lines, kind, &RVMessage::type));
     }
 
     /// A second room that the demo viewer follows.
@@ -470,6 +478,9 @@ TEST_F(GameRoomTest, ChatOnlyModeStopsThePictureKeepsTheChatAndRefusesRecordings
     settle();
     EXPECT_TRUE(shows("聊天模式不能观看视频，请先切换到视频模式"));
     tap("确定");
+    chat.push(kGameRoom, {{"cmdid", "live"}, {"status", int(LiveStatus::Away)}});
+    drain();
+    EXPECT_FALSE(shows("主播不在家,请选择其他直播")) << "the anchor's status waits for the video";
     tap("更多");
     EXPECT_TRUE(shows("返回视频"));
     tap("返回视频");
@@ -690,6 +701,102 @@ TEST_F(GameRoomTest, GuestsAndAClosedChatAreToldBeforeTheMascotsAndThePartnerGam
     tap("更多");
     tap("三国杀礼包");
     EXPECT_TRUE(shows("还未连接聊天服"));
+}
+
+TEST_F(GameRoomTest, NoticesMutesTipsSignInsAndAwardsFromTheChatReachTheRoom) {
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    const qint64 viewer = RVSession::shared().user().uid.toLongLong();
+    chat.push(kGameRoom, {{"cmdid", "blockusernotify"}, {"blockuid", viewer}, {"blockname", "我"}});
+    chat.push(kGameRoom, {{"cmdid", "blockusernotify"}, {"blockuid", 7001}, {"blockname", "阿光"}});
+    chat.push(kGameRoom, {{"cmdid", "signmsg"}, {"nickname", "老铁"}});
+    chat.push(kGameRoom, {{"cmdid", "flashquery"}, {"isp", "电信"}, {"location", "湖北"}});
+    drain();
+    settle();
+    EXPECT_EQ(linesOf(room, ChatLineKind::BlockNotice), 1u) << "the others' mutes only";
+    EXPECT_TRUE(shows("老铁 完成了今日粉丝签到"));
+    EXPECT_EQ(RVCdnTool::shared().isp(), "电信");
+    EXPECT_EQ(RVCdnTool::shared().location(), "湖北");
+
+    chat.push(kGameRoom, {{"cmdid", "notetips"}, {"tips", "房管已上线"}});
+    drain();
+    EXPECT_TRUE(shows("房管已上线"));
+
+    chat.push(kGameRoom,
+              {{"cmdid", "chatmessage"}, {"toid", viewer}, {"fromuid", 1}, {"content", "请注意发言"}});
+    drain();
+    settle();
+    EXPECT_TRUE(shows("管理员发来通知"));
+    EXPECT_TRUE(shows("请注意发言"));
+    EXPECT_EQ(linesOf(room, ChatLineKind::Chat), 1u) << "the notice is listed too";
+    tap("确定");
+
+    chat.push(kGameRoom,
+              {{"cmdid", "Gift.AprilAwardNotify"}, {"award", QJsonObject{{"1000", 2}}}, {"total", 2000}});
+    drain();
+    settle();
+    EXPECT_TRUE(inSight<RVAwardPopView>());
+    EXPECT_TRUE(shows("你成功get 2000 枚金币!"));
+}
+
+TEST_F(GameRoomTest, AWarnedRoomStopsUntilTheWarningIsLifted) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    chat.push(kGameRoom, {{"cmdid", "warningroom"}, {"status", "1"}});
+    drain();
+    EXPECT_FALSE(room->player()->isPlaying());
+    EXPECT_TRUE(shows("直播内容涉嫌违规,主播正在整改中"));
+    chat.push(kGameRoom, {{"cmdid", "warningroom"}, {"status", "0"}});
+    drain();
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_FALSE(shows("直播内容涉嫌违规,主播正在整改中"));
+}
+
+TEST_F(GameRoomTest, ASuperGiftOfAnotherRoomIsOnlyToldOfOverTheLandscapeVideo) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    const auto superGift = [](int roomId) {
+        return QJsonObject{{"cmdid", "Gift.Use"},
+                           {"data", QJsonObject{{"pid", 6},
+                                                {"roomid", roomId},
+                                                {"nickname", "土豪"},
+                                                {"anchorname", "主播"},
+                                                {"name", "大宝剑"},
+                                                {"count", 1}}}};
+    };
+    chat.push(kGameRoom, superGift(kGameRoom + 1));
+    drain();
+    EXPECT_EQ(linesOf(room, ChatLineKind::Gift), 0u);
+    EXPECT_FALSE(room->giftNoticeStrip()->findChild<RVGiftBarrage*>()) << "no notice upright";
+
+    tap("全屏");
+    chat.push(kGameRoom, superGift(kGameRoom + 1));
+    drain();
+    settle();
+    EXPECT_EQ(linesOf(room, ChatLineKind::Gift), 0u) << "another room's gift is no line here";
+    EXPECT_TRUE(room->giftNoticeStrip()->findChild<RVGiftBarrage*>()) << "the notice runs";
+    chat.push(kGameRoom, superGift(kGameRoom));
+    drain();
+    EXPECT_EQ(linesOf(room, ChatLineKind::Gift), 1u) << "this room's is";
+}
+
+TEST_F(GameRoomTest, SignedInElsewhereTheGameRoomLetsTheChatGo) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    chat.push(kGameRoom, {{"cmdid", "error"}, {"code", 59}});
+    drain();
+    advance(1min);
+    EXPECT_EQ(chat.clientsIn(kGameRoom), 0) << "no reconnection from this room";
+    EXPECT_TRUE(BarrageTool::shared().identity().userRoomId.isEmpty()) << "the chat forgot the room";
+    BarrageTool::shared().parsePacketData(
+        {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "迟到的"}});
+    settle();
+    EXPECT_EQ(linesOf(room, ChatLineKind::Chat), 0u) << "the room no longer listens";
+    EXPECT_TRUE(room->player()->isPlaying()) << "the video goes on";
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ void MPPlayController::connectContent() {
         layout_->turn(orientation == Orientation::Portrait, roomInfo() != nullptr);
     });
     connect(chat_.get(), &PortraitChat::commentCame, this, [this](const QJsonObject& command) {
+        // Upright, the list shows what is said; nothing waits to fly once the screen turns.
+        if (renderer()->isHidden())
+            return;
         renderer()->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
                                    .attributedText = MPBarrageRender::getAttributedWithDict(command)});
     });

@@ -3,8 +3,6 @@
 #include "App/State/RVSession.h"
 #include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
-#include "Common/Model/CommonFunc.h"
-#include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Palette.h"
 #include "Gift/Model/GiftCommands.h"
@@ -20,15 +18,10 @@
 namespace rovane {
 namespace {
 
-/// The chat server lets a viewer in one place only; this code says the viewer signed in elsewhere.
-const QString kSignedInElsewhere = "59";
 /// The super gift, which every room is told of.
 constexpr qint64 kSuperGift = 6;
-
-bool isViewer(const Json& uid) {
-    const RVSession& session = RVSession::shared();
-    return session.isLogin() && !uid.safeString().isEmpty() && uid.safeString() == session.user().uid;
-}
+/// Only the gifts of this kind fly over the turned video.
+constexpr qint64 kFlyingGift = 1;
 
 }  // namespace
 
@@ -63,8 +56,6 @@ void PortraitChat::subscribeRoom(QObject* listening) {
     connect(&chat, &BarrageTool::didLoginBarrageServer, listening,
             [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
     connect(&chat, &BarrageTool::didFinshloadInfo, listening, [this] { didFinshloadInfo(); });
-    connect(&chat, &BarrageTool::didRecivedErrorCode, listening,
-            [this](const QString& code) { didRecivedErrorCode(code); });
     connect(&chat, &BarrageTool::didRecivedCntChange, listening,
             [this](qint64 viewers) { emit viewersCounted(viewers); });
     connect(&chat, &BarrageTool::didBarrageStatusChanged, listening, [this](BarrageState state) {
@@ -74,13 +65,9 @@ void PortraitChat::subscribeRoom(QObject* listening) {
     GiftCommands::on(chat, listening, [this](const QJsonObject& command) { didRecivedGift(command); });
     ChatLines::on(chat, listening, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
     RoomChatRules::onNotice(chat, listening, [this](const RVNotiModel& notice) { emit noticeCame(notice); });
-    chat.on("blockusernotify", listening,
-            [this](const QJsonObject& command) { didRecivedBlockUserNotify(command); });
     chat.on("live", listening, [this](const QJsonObject& command) {
         playback_.liveStatusDidChanged(Json(command)["status"].safeInt());
     });
-    chat.on("notetips", listening,
-            [](const QJsonObject& command) { CommonFunc::showTip(Json(command)["tips"].safeString()); });
     chat.on("checkipsafe", listening, [this](const QJsonObject&) {
         showSpendingCheck(SpendingCheck::SmsCode,
                           [this] { return RVSafePayController::present(session_.config().ID); });
@@ -132,16 +119,6 @@ void PortraitChat::didFinshloadInfo() {
         Qt::QueuedConnection);
 }
 
-void PortraitChat::didRecivedErrorCode(const QString& code) {
-    if (code != kSignedInElsewhere)
-        return;
-    // Chat ends for this visit; the next room, sign-in or return to the app connects again.
-    BarrageTool& client = BarrageTool::shared();
-    stopListening();
-    client.closeSocket();
-    client.reset();
-}
-
 void PortraitChat::didRecivedGift(const QJsonObject& command) {
     const Json data = Json(command)["data"];
     if (data["pid"].safeInteger() == kSuperGift) {
@@ -153,23 +130,16 @@ void PortraitChat::didRecivedGift(const QJsonObject& command) {
     }
     chatList().addMessage(command, ChatLineKind::Gift);
     emit giftGiven(command);
-    emit commentCame(command);
+    if (data["tid"].safeInteger() == kFlyingGift)
+        emit commentCame(command);
 }
 
 void PortraitChat::didRecivedBarrage(const RVChatMessage& line) {
     const QString content = line.dict["content"].toString();
-    if (line.isNotice())
-        Prompter::shared().showAlert("管理员发来通知", content, {"确定"}, {});
+    tellIfNotice(line);
     emit lineSaid(isViewer(Json(line.fromuid)), content);
     chatList().addMessage(line.dict, ChatLineKind::Chat);
     emit commentCame(line.dict);
-}
-
-void PortraitChat::didRecivedBlockUserNotify(const QJsonObject& command) {
-    // The muted viewer is not told so in the list.
-    if (isViewer(Json(command)["blockuid"]))
-        return;
-    chatList().addMessage(command, ChatLineKind::BlockNotice);
 }
 
 }  // namespace rovane

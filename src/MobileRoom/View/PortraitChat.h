@@ -51,10 +51,8 @@ private:
     void subscribeFireworks(QObject* listening);
     void didLoginBarrageServer(const QJsonObject& answer);
     void didFinshloadInfo();
-    void didRecivedErrorCode(const QString& code);
     void didRecivedGift(const QJsonObject& command);
     void didRecivedBarrage(const RVChatMessage& line);
-    void didRecivedBlockUserNotify(const QJsonObject& command);
 
     MPLikeView& likes_;
     PortraitPlayback& playback_;

@@ -20,6 +20,7 @@
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVBarrageFireworks.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/PlayerRoutes.h"
 #include "Player/Model/RVCdnTool.h"
@@ -140,6 +141,7 @@ void PlayController::addBottom() {
             keywordRain()->showAnm(own, content);
     });
     connect(chat_.get(), &RoomChat::noticeArrived, noticeStrip(), &RVNotiBrgCtnerView::addBarrage);
+    connect(chat_.get(), &RoomChat::giftNoticeArrived, giftNoticeStrip(), &RVGiftBrgCtnView::addBarrage);
     connect(chat_.get(), &RoomChat::mascotsUnlocked, layout_->keyboard()->emojiView(),
             &RVEmojiView::setFnUnlockCode);
     connect(chat_.get(), &RoomChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);

@@ -44,6 +44,7 @@ public:
     RVBarrageView* barrageView() const { return layout_->barrageView(); }
     RVKeywordAnimView* keywordRain() const { return layout_->keywordRain(); }
     RVNotiBrgCtnerView* noticeStrip() const { return layout_->noticeStrip(); }
+    RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }

@@ -12,10 +12,13 @@
 #include "Common/View/Palette.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Gift/Model/RVFireTool.h"
+#include "Gift/View/RVAwardPopView.h"
 #include "Gift/View/RVBarrageFireworks.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/Device.h"
+#include "Player/Model/RVCdnTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/RoomPlayback.h"
@@ -31,6 +34,10 @@ constexpr auto kLiveInfoCode = "/qzvk";
 constexpr Duration kLiveInfoDelay = 1s;
 /// A note of this kind asks the viewer to bind a phone.
 constexpr int kBindingNote = 12;
+/// The status of a room held back for a breach of the rules.
+constexpr auto kWarnedRoom = "1";
+/// The super gift, which every room is told of.
+constexpr qint64 kSuperGift = 6;
 
 }  // namespace
 
@@ -107,20 +114,23 @@ void RoomChat::subscribeRoom(QObject* listening) {
     chat.on("notepopup", listening, [this](const QJsonObject& note) { didRecieveNotePopup(note); });
     chat.onFamily("timegift", listening, [this](const QJsonObject& command) { didRecivedActivity(command); });
     subscribeFireworks(listening);
-    GiftCommands::on(chat, listening, [this](const QJsonObject& command) {
-        chatList().addMessage(command, ChatLineKind::Gift);
-        emit giftGiven(command);
-    });
+    GiftCommands::on(chat, listening, [this](const QJsonObject& command) { didRecivedGift(command); });
     ChatLines::on(chat, listening, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
     RoomChatRules::onNotice(chat, listening, [this](const RVNotiModel& notice) {
         if (showsOverLandscapeLive())
             emit noticeArrived(notice);
     });
-    chat.on("blockusernotify", listening, [this](const QJsonObject& command) {
-        chatList().addMessage(command, ChatLineKind::BlockNotice);
+    chat.on("warningroom", listening, [this](const QJsonObject& command) {
+        playback_.roomWarned(Json(command)["status"].safeString() == kWarnedRoom);
     });
+    chat.on("flashquery", listening,
+            [](const QJsonObject& answer) { RVCdnTool::shared().setLocalIPInfo(Json(answer)); });
+    chat.on("signmsg", listening,
+            [this](const QJsonObject& command) { chatList().addMessage(command, ChatLineKind::FansSign); });
+    chat.on("Gift.AprilAwardNotify", listening,
+            [](const QJsonObject& command) { RVAwardPopView::show(Json(command)); });
     chat.on("live", listening, [this](const QJsonObject& command) {
-        playback_.liveStatusDidChanged(static_cast<LiveStatus>(Json(command)["status"].safeInt()));
+        playback_.anchorStatusToldByChat(Json(command)["status"].safeInt());
     });
     chat.on("checkipsafe", listening, [this](const QJsonObject&) { didRecieveSafePayMsg(); });
 }
@@ -171,6 +181,20 @@ void RoomChat::didRecivedActivity(const QJsonObject& command) {
                              Palette::timedGiftTip);
 }
 
+void RoomChat::didRecivedGift(const QJsonObject& command) {
+    const Json data = Json(command)["data"];
+    if (data["pid"].safeInteger() == kSuperGift) {
+        if (showsOverLandscapeLive() && !data.safeDict().isEmpty())
+            emit giftNoticeArrived(RVGiftBrgCtnView::noticeOfGift(data));
+        // Another room's super gift is only told of.
+        const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config();
+        if (!room || data["roomid"].safeString() != room->ID)
+            return;
+    }
+    chatList().addMessage(command, ChatLineKind::Gift);
+    emit giftGiven(command);
+}
+
 void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
     playback_.reportOpenRoom();
     chatList().addMessage(answer, ChatLineKind::SignIn);
@@ -186,6 +210,7 @@ void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
             user.colorBrgInfo.checkMsgCnt();
         });
     }
+    tellIfNotice(line);
     emit lineSaid(own, line.dict["content"].toString());
     chatList().addMessage(line.dict, ChatLineKind::Chat);
     fly(line);

@@ -33,6 +33,8 @@ public:
 signals:
     /// For the strip over the landscape video.
     void noticeArrived(const RVNotiModel& notice);
+    /// A super gift, for the gift strip over the landscape video.
+    void giftNoticeArrived(const RVNotiModel& notice);
     /// The viewer typed the code that opens the play's diagnostics.
     void liveInfoWanted();
     /// The chat took the viewer in: the mascot emoticons of this code are the viewer's here.
@@ -48,6 +50,7 @@ private:
     void didRecieveNotePopup(const QJsonObject& note);
     void didRecivedActivity(const QJsonObject& command);
     void didRecivedBarrage(const RVChatMessage& line);
+    void didRecivedGift(const QJsonObject& command);
     void didRecieveSafePayMsg();
     void fly(const RVChatMessage& line);
     /// Notices and flying lines show in landscape over a live stream only.

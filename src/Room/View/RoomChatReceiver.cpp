@@ -1,12 +1,21 @@
 #include "Room/View/RoomChatReceiver.h"
 
 #include "App/State/RVSession.h"
+#include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/ChatListView.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/Prompter.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Ui/Popup.h"
 
 namespace rovane {
+namespace {
+
+/// The chat server lets a viewer in one place only; this code says the viewer signed in elsewhere.
+const QString kSignedInElsewhere = "59";
+
+}  // namespace
 
 RoomChatReceiver::RoomChatReceiver(ChatListView& list, RoomChatRules::UnboundPhone unbound)
     : list_(list), unbound_(unbound) {}
@@ -24,6 +33,15 @@ void RoomChatReceiver::subscribeShared(QObject* listening) {
                 list_.addMessage(command, ChatLineKind::Welcome);
         });
     }
+    chat.on("blockusernotify", listening, [this](const QJsonObject& command) {
+        // The muted viewer is not told so in the list.
+        if (!isViewer(Json(command)["blockuid"]))
+            list_.addMessage(command, ChatLineKind::BlockNotice);
+    });
+    chat.on("notetips", listening,
+            [](const QJsonObject& command) { CommonFunc::showTip(Json(command)["tips"].safeString()); });
+    connect(&chat, &BarrageTool::didRecivedErrorCode, listening,
+            [this](const QString& code) { didRecivedErrorCode(code); });
     // The balance was lowered when the firework went out; the server's says what it cost, or that it did not.
     chat.on("usefire", listening, [](const QJsonObject& answer) { RoomChatRules::fireworkAnswered(answer); });
     chat.on("Gold.UpCheck", listening,
@@ -36,6 +54,26 @@ void RoomChatReceiver::subscribeShared(QObject* listening) {
             RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
         });
     });
+}
+
+bool RoomChatReceiver::isViewer(const Json& uid) {
+    const RVSession& session = RVSession::shared();
+    return session.isLogin() && !uid.safeString().isEmpty() && uid.safeString() == session.user().uid;
+}
+
+void RoomChatReceiver::tellIfNotice(const RVChatMessage& line) {
+    if (line.isNotice())
+        Prompter::shared().showAlert("管理员发来通知", line.dict["content"].toString(), {"确定"}, {});
+}
+
+void RoomChatReceiver::didRecivedErrorCode(const QString& code) {
+    if (code != kSignedInElsewhere)
+        return;
+    // Chat ends for this visit; the next room, sign-in or return to the app connects again.
+    BarrageTool& client = BarrageTool::shared();
+    stopListening();
+    client.closeSocket();
+    client.reset();
 }
 
 void RoomChatReceiver::didRecivedGoldUpCheck(const QJsonObject& command) {

@@ -12,6 +12,7 @@ namespace rovane {
 
 class ChatListView;
 class View;
+struct RVChatMessage;
 
 /// What the chat of either kind of room does alike. A room hears its chat while it listens; each kind
 /// subscribes its own handlers besides these ones, in the name of the same listening.
@@ -41,12 +42,18 @@ protected:
     /// screen: a server that repeats the check gets one answer at a time.
     void showSpendingCheck(SpendingCheck kind, const std::function<View*()>& open);
 
+    /// Whether `uid` is the signed-in viewer's.
+    static bool isViewer(const Json& uid);
+    /// A line addressed to the viewer alone is a notice from the room's managers, told in an alert too.
+    static void tellIfNotice(const RVChatMessage& line);
+
     ChatListView& chatList() const { return list_; }
     RoomChatRules::UnboundPhone unboundPhone() const { return unbound_; }
 
 private:
     void subscribe(QObject* listening) final;
     void subscribeShared(QObject* listening);
+    void didRecivedErrorCode(const QString& code);
     void didRecivedGoldUpCheck(const QJsonObject& command);
 
     ChatListView& list_;

@@ -7,6 +7,7 @@
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVBarrageFireworks.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVPlayHeader.h"
@@ -39,6 +40,8 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     player_ = carried ? page_.add<VideoPlayer>(std::move(carried), config) : page_.add<VideoPlayer>(config);
     notiBrgView_ = player_->gestureView()->add<RVNotiBrgCtnerView>();
     notiBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
+    giftBrgView_ = player_->gestureView()->add<RVGiftBrgCtnView>();
+    giftBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
     playHeader_ = page_.add<RVPlayHeader>(QStringList{"主播", "聊天", "排行榜"});
     scrollView_ = page_.add<Pager>();
     liveAnchorView_ = scrollView_->addPage<VARizoAnchorView>();
@@ -86,11 +89,13 @@ void RoomLayout::arrange(bool chatMode) {
     keywordAnmView_->setVisible(upright && scrollView_->currentIndex() == ChatPage);
     place(keywordAnmView_).fill();
     notiBrgView_->setVisible(!upright);
+    giftBrgView_->setVisible(!upright);
     if (upright)
         return placeUpright(chatMode);
     place(player_).fill();
     // The overlays' view lies over the whole landscape player.
     notiBrgView_->setGeometry(0, kNoticeTop, page_.width(), kNoticeHeight);
+    giftBrgView_->setGeometry(0, kNoticeTop + kNoticeHeight, page_.width(), kNoticeHeight);
     place(giftEffects_).fillWidth().top(0).height(kGiftEffectsHeight);
 }
 

@@ -11,6 +11,7 @@ class Page;
 class Pager;
 class RVBarrageFireworks;
 class RVBarrageView;
+class RVGiftBrgCtnView;
 class RVKeyboardView;
 class RVKeywordAnimView;
 class RVNotiBrgCtnerView;
@@ -48,6 +49,7 @@ public:
     RVKeywordAnimView* keywordRain() const { return keywordAnmView_; }
     MPGiftEffectView* giftEffects() const { return giftEffects_; }
     RVNotiBrgCtnerView* noticeStrip() const { return notiBrgView_; }
+    RVGiftBrgCtnView* giftNoticeStrip() const { return giftBrgView_; }
     MPGiftView* giftView() const { return giftView_; }
     bool isLandscape() const;
 
@@ -67,6 +69,8 @@ private:
     VideoPlayer* player_ = nullptr;
     /// Over the landscape video.
     RVNotiBrgCtnerView* notiBrgView_ = nullptr;
+    /// Under it, the super gifts of the platform.
+    RVGiftBrgCtnView* giftBrgView_ = nullptr;
     RVPlayHeader* playHeader_ = nullptr;
     Pager* scrollView_ = nullptr;
     VARizoAnchorView* liveAnchorView_ = nullptr;

@@ -124,6 +124,27 @@ void RoomPlayback::liveStatusDidChanged(LiveStatus status) {
     }
 }
 
+void RoomPlayback::anchorStatusToldByChat(int status) {
+    // Nothing plays in chat mode, a recording goes on whatever the anchor does now, and a stream that is
+    // already there needs no second start.
+    if (!liveModel_ || liveModel_->chatMode || !liveModel_->liveOrVideo)
+        return;
+    const auto told = static_cast<LiveStatus>(status);
+    if (told == LiveStatus::Live && player_.isVideoLoaded())
+        return;
+    if (told == LiveStatus::Live || told == LiveStatus::Away || told == LiveStatus::Warned)
+        liveStatusDidChanged(told);
+}
+
+void RoomPlayback::roomWarned(bool warned) {
+    if (warned) {
+        stop();
+        return player_.showLoadConfig(VideoLoadConfig::getLiveWarnConfig());
+    }
+    player_.showLoadConfig(VideoLoadConfig::getUnknowConfig());
+    play();
+}
+
 void RoomPlayback::play() {
     if (!liveModel_ || liveModel_->chatMode)
         return;

@@ -58,6 +58,10 @@ public:
 
     /// Plays on air; shows why not otherwise.
     void liveStatusDidChanged(LiveStatus status);
+    /// What the chat says of the anchor; statuses it does not know change nothing.
+    void anchorStatusToldByChat(int status);
+    /// The platform holds the room back while its anchor mends what was against its rules.
+    void roomWarned(bool warned);
 
     /// A guest who has watched a while is switched to "标清" and offered better pictures for signing in,
     /// once a day.
