@@ -10,6 +10,8 @@ void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
+/// The platform's web pages, each with the page's half of the client's bridge.
+void addPageRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);

@@ -31,9 +31,13 @@ QString RVAPIConfig::problemWith(const QJsonObject& settings) {
     return {};
 }
 
-QString RVAPIConfig::roomActiveUrl() const {
+QString RVAPIConfig::mobileUrl() const {
     const QString mobileSite = address("mobileUrl");
-    return (mobileSite.isEmpty() ? baseUrl() : mobileSite) + "/act/appBase/html/room_active_new.html";
+    return mobileSite.isEmpty() ? baseUrl() : mobileSite;
+}
+
+QString RVAPIConfig::roomActiveUrl() const {
+    return mobileUrl() + "/act/appBase/html/room_active_new.html";
 }
 
 void RVAPIConfig::toProduction(bool production) {
