@@ -19,10 +19,13 @@ var page = {
         });
     },
 
+    // Messages may come before the page's body is there.
     show: function (id, text) {
-        var element = document.getElementById(id);
-        if (element)
-            element.textContent = text;
+        var fill = function () { document.getElementById(id).textContent = text; };
+        if (document.readyState === "loading")
+            document.addEventListener("DOMContentLoaded", fill);
+        else
+            fill();
     }
 };
 

@@ -1,31 +1,21 @@
 #include "App/State/RVSession.h"
-#include "Support/AppTest.h"
 #include "Ui/WebView.h"
 #include "Web/Model/H5Bridge.h"
+#include "Web/WebTest.h"
 
 namespace rovane {
 namespace {
 
 /// A bare page of the engine with the client's end of the bridge, against the sandbox's platform pages.
-class BridgeTest : public AppTest {
+class BridgeTest : public WebTest {
 protected:
     void SetUp() override {
         launch();
         signIn();
     }
 
-    /// What the page's script gives back, once the engine has run it.
-    QJsonValue evaluate(const QString& script) {
-        std::optional<QJsonValue> result;
-        view.page()->runScript(script, [&result](const QJsonValue& value) { result = value; });
-        EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
-        return result.value_or(QJsonValue());
-    }
-
-    /// What the page has received from the client, as objects.
-    QJsonArray received() {
-        return Json::parse(evaluate("JSON.stringify(page.received)").toString().toUtf8()).value().toArray();
-    }
+    QJsonValue evaluate(const QString& script) { return WebTest::evaluate(view.page(), script); }
+    std::vector<Json> received() { return receivedBy(view.page()); }
 
     bool loaded(const QString& address) {
         bool finished = false;
@@ -47,16 +37,31 @@ TEST_F(BridgeTest, EarlyMessagesWaitForThePageAndItsEventsComeBack) {
     ASSERT_TRUE(loaded(world.baseUrl + "/act/activity.html"));
     ASSERT_TRUE(waitUntil([&] { return received().size() == 2; }));
 
-    const QJsonArray messages = received();
-    EXPECT_EQ(messages[0]["data"]["event_id"], "NTJ_init");
-    EXPECT_EQ(messages[0]["data"]["content"]["sid"], RVSession::shared().user().token);
-    EXPECT_EQ(messages[1]["data"]["content"]["order"], 2);
+    const std::vector<Json> messages = received();
+    EXPECT_EQ(messages[0]["data"]["event_id"].safeString(), "NTJ_init");
+    EXPECT_EQ(messages[0]["data"]["content"]["sid"].safeString(), RVSession::shared().user().token);
+    EXPECT_EQ(messages[1]["data"]["content"]["order"].safeInt(), 2);
 
     evaluate("page.post('JTN_login', {}); 1");
     ASSERT_TRUE(waitUntil([&] { return !models.empty(); }));
     EXPECT_EQ(models[0]->event, H5Event::Login);
     ASSERT_TRUE(waitUntil([&] { return evaluate("page.answers.length").toInt() == 1; }));
     EXPECT_EQ(evaluate("page.answers[0].msg"), "成功回调");
+}
+
+TEST_F(BridgeTest, APageThatFloodsTheBridgeIsHeardOnlySoMuchInASecond) {
+    ASSERT_TRUE(loaded(world.baseUrl + "/act/activity.html"));
+    evaluate("for (var i = 0; i < 10000; ++i) page.post('JTN_login'); 1");
+    ASSERT_TRUE(waitUntil([&] { return models.size() == 200; }));
+    settle();
+    EXPECT_EQ(models.size(), 200u);
+
+    // The next second hears the page again, within the same bound.
+    advance(1s);
+    evaluate("page.post('JTN_login'); 1");
+    ASSERT_TRUE(waitUntil([&] { return models.size() > 200; }));
+    settle();
+    EXPECT_LE(models.size(), 400u);
 }
 
 TEST_F(BridgeTest, TheSamePageFromAnotherPortGetsNeitherTokenNorBridge) {
@@ -67,7 +72,7 @@ TEST_F(BridgeTest, TheSamePageFromAnotherPortGetsNeitherTokenNorBridge) {
 
     EXPECT_EQ(evaluate("typeof window.rovaneBridge"), "undefined");
     EXPECT_EQ(evaluate("typeof qt"), "undefined");
-    EXPECT_TRUE(received().isEmpty());
+    EXPECT_TRUE(received().empty());
     EXPECT_TRUE(models.empty());
 }
 

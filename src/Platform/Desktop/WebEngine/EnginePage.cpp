@@ -56,6 +56,12 @@ QWebEngineProfile& sharedProfile() {
     return *profile;
 }
 
+/// What the engine shows itself. Anything else it would hand to the desktop.
+bool isShownByEngine(const QUrl& address) {
+    static const QStringList kSchemes{"http", "https", "about", "data", "blob"};
+    return kSchemes.contains(address.scheme());
+}
+
 bool isWebAddress(const QUrl& address) {
     return address.scheme() == "http" || address.scheme() == "https";
 }
@@ -114,16 +120,18 @@ QuietPage::QuietPage(QWebEngineProfile* profile, EnginePage& owner) : QWebEngine
 }
 
 bool QuietPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    // The program routes links of its own and other schemes; the engine would hand them to the desktop.
+    const bool shown = isShownByEngine(url);
     if (isMainFrame)
-        owner_.navigationStarting(url, type);
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        owner_.navigationStarting(url, type, shown);
+    return shown;
 }
 
 EnginePage::EnginePage() : view_(new QWebEngineView), page_(new QuietPage(&sharedProfile(), *this)) {
     page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    // Links of other schemes are for the program to route, never for the desktop to open.
-    page_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // Links of other schemes come to the navigation check, which keeps them from the desktop.
+    page_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     channel_.registerObject(kEndpointName, &endpoint_);
@@ -201,10 +209,12 @@ bool EnginePage::mayHaveBridge(const QUrl& address) const {
     return allowed_ && isWebAddress(address) && allowed_(address);
 }
 
-void EnginePage::navigationStarting(const QUrl& address, QWebEnginePage::NavigationType type) {
+void EnginePage::navigationStarting(const QUrl& address, QWebEnginePage::NavigationType type, bool shown) {
     // A move to another part of the same document keeps the document and its bridge.
     const auto withoutPart = [](const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); };
-    if (type == QWebEnginePage::NavigationTypeReload || withoutPart(address) != withoutPart(page_->url()))
+    const bool newPage =
+        type == QWebEnginePage::NavigationTypeReload || withoutPart(address) != withoutPart(page_->url());
+    if (shown && newPage)
         newDocument(address);
     emit WebPage::navigationStarting(address);
 }

@@ -77,7 +77,8 @@ public:
     void callHandler(const QString& name, const QJsonValue& data, Reply reply) override;
 
     // What the endpoint and the engine's page report.
-    void navigationStarting(const QUrl& address, QWebEnginePage::NavigationType type);
+    /// `shown` is false for an address that the page leaves to the program.
+    void navigationStarting(const QUrl& address, QWebEnginePage::NavigationType type, bool shown);
     void received(const QString& handler, const QJsonValue& data, int callId);
     void answered(int callId, const QJsonValue& data);
     void pageReady();
