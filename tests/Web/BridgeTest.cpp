@@ -64,6 +64,34 @@ TEST_F(BridgeTest, APageThatFloodsTheBridgeIsHeardOnlySoMuchInASecond) {
     EXPECT_LE(models.size(), 400u);
 }
 
+TEST_F(BridgeTest, EnvelopesCarryTheIdentityExceptBetweenPages) {
+    const auto contentOf = [](const std::optional<QJsonObject>& envelope) {
+        return Json(*envelope)["data"]["content"];
+    };
+    const QString token = RVSession::shared().user().token;
+    const QJsonObject init = H5Tool::getH5Init();
+    EXPECT_EQ(init.value("platform"), "iphone");
+    EXPECT_TRUE(init.value("api_version").isDouble());
+    EXPECT_EQ(init.value("api_version").toDouble(), 1.5);
+    EXPECT_EQ(contentOf(init)["sid"].safeString(), token);
+
+    const auto captcha = H5Tool::getCaptchaToJS(QJsonObject{{"sid", "forged"}, {"geetest_seccode", "s"}});
+    EXPECT_EQ(contentOf(captcha)["sid"].safeString(), token);
+    EXPECT_EQ(contentOf(captcha)["geetest_seccode"].safeString(), "s");
+    EXPECT_EQ(contentOf(H5Tool::getBridgeToOhterToJS(QJsonObject{{"tab", 2}})).safeDict(),
+              (QJsonObject{{"tab", 2}}));
+    EXPECT_FALSE(H5Tool::getBarrageToJS(std::nullopt));
+    EXPECT_FALSE(H5Tool::webDataByContent(QJsonObject(), " "));
+
+    RVSession::shared().resetUserData();
+    const Json signedOut = contentOf(H5Tool::getActivityInit(std::nullopt, QJsonObject{{"roomid", "100"}}));
+    EXPECT_TRUE(signedOut["sid"].value().isString());
+    EXPECT_EQ(signedOut["sid"].safeString(), "");
+    EXPECT_EQ(signedOut["bind_mobile"].safeString(), "");
+    EXPECT_TRUE(signedOut["activity"].isNull());
+    EXPECT_EQ(signedOut["room"]["roomid"].safeString(), "100");
+}
+
 TEST_F(BridgeTest, TheSamePageFromAnotherPortGetsNeitherTokenNorBridge) {
     sandbox::Sandbox foreign;
     ASSERT_TRUE(foreign.start());

@@ -14,7 +14,7 @@
 namespace rovane {
 namespace {
 
-class WebPageTest : public WebTest {
+class WebPages : public WebTest {
 protected:
     void SetUp() override {
         launch();
@@ -44,7 +44,11 @@ protected:
     H5BaseController* controller = nullptr;
 };
 
-TEST_F(WebPageTest, AnActivityPageGreetsTheViewerAndHearsWhichButtonOfItsAlertWasPressed) {
+using WebPageTest = WebPages;
+/// The tests that save their screens.
+using WebPagesTour = WebPages;
+
+TEST_F(WebPagesTour, AnActivityPageGreetsTheViewerAndHearsWhichButtonOfItsAlertWasPressed) {
     web::WebPage* page = openActivityPage();
     ASSERT_TRUE(page);
     EXPECT_TRUE(shows("夏日狂欢季"));
@@ -54,6 +58,7 @@ TEST_F(WebPageTest, AnActivityPageGreetsTheViewerAndHearsWhichButtonOfItsAlertWa
     ASSERT_TRUE(waitUntil([&] {
         return evaluate(page, "document.getElementById('greeting').textContent") == "已登录，欢迎参加活动";
     }));
+    settle();
     capture("web_activity_page");
 
     tapAt(screenPointOf(page, "remind"));
@@ -156,7 +161,7 @@ TEST_F(WebPageTest, APageSentToAnotherHostLosesTheBridge) {
     }
 }
 
-TEST_F(WebPageTest, TheSignInPagesAgreementLinkOpensTheAgreement) {
+TEST_F(WebPagesTour, TheSignInPagesAgreementLinkOpensTheAgreement) {
     RVSession::shared().resetUserData();
     Router::shared().open(pages::signIn);
     settle();
@@ -179,7 +184,7 @@ TEST_F(WebPageTest, TheSignInPagesAgreementLinkOpensTheAgreement) {
     EXPECT_TRUE(shows("《注册协议和隐私政策》"));
 }
 
-TEST_F(WebPageTest, ThePopupSheetCoversTheRoomBelowThePlayerAndRoutesItsLinks) {
+TEST_F(WebPagesTour, ThePopupSheetCoversTheRoomBelowThePlayerAndRoutesItsLinks) {
     EXPECT_EQ(PopupWebController::sheetSize({320, 568}, true), QSize(320, 368));
     EXPECT_EQ(PopupWebController::sheetSize({375, 667}, true), QSize(375, 436));
     EXPECT_EQ(PopupWebController::sheetSize({375, 667}, false), QSize(667, 375));
@@ -194,6 +199,7 @@ TEST_F(WebPageTest, ThePopupSheetCoversTheRoomBelowThePlayerAndRoutesItsLinks) {
     ASSERT_TRUE(hasLoaded(page, "/act/popup.html"));
     EXPECT_FALSE(sheet->closeBtn()->isVisible());
     EXPECT_EQ(evaluate(page, "typeof window.rovaneBridge"), "undefined");
+    settle();
     capture("web_popup");
 
     tapAt(screenPointOf(page, "browser"));
