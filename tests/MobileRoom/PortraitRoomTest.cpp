@@ -767,6 +767,21 @@ TEST_F(PortraitRoomTest, TheRoomsKeywordsRainOverIt) {
     EXPECT_TRUE(room->keywordAnimateView()->isShowing());
 }
 
+TEST_F(PortraitRoomTest, TheKeywordRainFallsBelowTheSignInGate) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(room->roomInfo());
+    tap("聊天");
+    type("红包");
+    press(Qt::Key_Return);
+    settle();
+    chat.push(kPortraitRoom,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}});
+    ASSERT_TRUE(waitUntil([room] { return room->keywordAnimateView()->isShowing(); }));
+    advance(500ms);
+    EXPECT_TRUE(coveredByPopup(room->keywordAnimateView()));
+}
+
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1, kPortraitRoom + 2}), 1);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));

@@ -1,5 +1,7 @@
 #include "Support/AppTest.h"
 
+#include "Ui/Popup.h"
+
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
@@ -285,6 +287,17 @@ QStringList AppTest::textsInSight() {
             texts += view->spokenText();
     }
     return texts;
+}
+
+testing::AssertionResult AppTest::coveredByPopup(const View* view) {
+    const std::vector<View*> stack = viewsInSight();
+    const auto popup = std::ranges::find_if(stack, [](View* shown) { return dynamic_cast<Popup*>(shown); });
+    if (popup == stack.end())
+        return testing::AssertionFailure() << "no card, sheet or alert is in sight";
+    if (const auto found = std::ranges::find(stack, view); found != stack.end() && found > popup)
+        return testing::AssertionFailure() << view->metaObject()->className() << " lies above the "
+                                           << (*popup)->metaObject()->className();
+    return testing::AssertionSuccess();
 }
 
 void AppTest::capture(const QString& name) {
