@@ -1,5 +1,4 @@
 #include "Account/Model/AccountRoutes.h"
-#include "Common/Model/Router.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -12,6 +11,7 @@
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
+#include "Common/Model/Router.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVAwardPopView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"

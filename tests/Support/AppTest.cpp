@@ -1,7 +1,5 @@
 #include "Support/AppTest.h"
 
-#include "Ui/Popup.h"
-
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
@@ -12,6 +10,7 @@
 #include "Platform/Random.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
+#include "Ui/Popup.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>

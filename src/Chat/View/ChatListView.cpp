@@ -225,9 +225,8 @@ void ChatListView::keepClearOf(QWidget* strip) {
 }
 
 bool ChatListView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == topStrip_ &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize ||
-         event->type() == QEvent::Move))
+    if (watched == topStrip_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                                 event->type() == QEvent::Resize || event->type() == QEvent::Move))
         keepLinesOnBottom();
     return View::eventFilter(watched, event);
 }

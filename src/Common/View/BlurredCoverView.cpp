@@ -11,7 +11,8 @@ BlurredCoverView::BlurredCoverView() : WebImageView(ContentMode::Fill) {}
 void BlurredCoverView::paint(QPainter& painter) {
     const QSize pixels = size() * devicePixelRatioF();
     // A cover that fades in is blurred anew with each step; a still one only once.
-    const bool still = !pixmap().isNull() && !isFadingIn() && blurredOf_ == pixmap().cacheKey() && blurredSize_ == pixels;
+    const bool still =
+        !pixmap().isNull() && !isFadingIn() && blurredOf_ == pixmap().cacheKey() && blurredSize_ == pixels;
     if (!still || blurred_.isNull()) {
         QImage sharp(pixels, QImage::Format_ARGB32_Premultiplied);
         sharp.setDevicePixelRatio(devicePixelRatioF());

@@ -18,8 +18,7 @@ constexpr int kCloseTop = 27;
 }  // namespace
 
 MPPreloadView::MPPreloadView()
-    : roomImage_(add<BlurredCoverView>()),
-      closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})) {
+    : roomImage_(add<BlurredCoverView>()), closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})) {
     closeBtn_->setTouchPolicy(TouchPolicy::Ignores);
 }
 

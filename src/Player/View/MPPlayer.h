@@ -8,8 +8,8 @@
 
 namespace rovane {
 
-/// The portrait room's player: the stream under its cover picture until the first frame, the end view with a message, and the
-/// player's events.
+/// The portrait room's player: the stream under its cover picture until the first frame, the end view with a
+/// message, and the player's events.
 class MPPlayer : public View, public RoomPlayer {
     Q_OBJECT
 
