@@ -92,6 +92,36 @@ TEST_F(WebPageTest, ARoomLinkOpensTheRoomAndOtherLinksGoBackWithTheBackButton) {
     EXPECT_TRUE(eventNames().contains("goto_liveroom"));
 }
 
+TEST_F(WebPageTest, TheClientStartsWithoutTheWebEngineAndLoadsItForItsFirstPage) {
+    // Each test runs in a process of its own.
+    const auto engineMapped = [] {
+        QFile maps("/proc/self/maps");
+        maps.open(QIODevice::ReadOnly);
+        return maps.readAll().contains("libQt6WebEngineCore");
+    };
+    EXPECT_FALSE(web::WebEngineLibrary::loaded());
+    EXPECT_FALSE(engineMapped());
+    ASSERT_TRUE(openActivityPage());
+    EXPECT_TRUE(engineMapped());
+}
+
+TEST_F(WebPageTest, APageThatFailsOrNeverComesCanBeLeft) {
+    server.hold("act/slow.html");
+    for (const QString path : {"/act/missing.html", "/act/slow.html"}) {
+        Router::shared().open(pages::webPage, {world.baseUrl + path, "活动"});
+        settle();
+        auto* page = inSight<H5BaseController>();
+        ASSERT_TRUE(page);
+        // The missing page comes as the engine's own; the slow one is held by the server.
+        ASSERT_TRUE(waitUntil(
+            [&] { return page->broswer()->page()->url().path() == path || server.repliesHeld() > 0; }));
+        tap("返回");
+        settle();
+        EXPECT_FALSE(inSight<H5BaseController>()) << path.toStdString();
+    }
+    server.release("act/slow.html");
+}
+
 TEST_F(WebPageTest, TheTokenGoesOnlyOnThePlatformsAddressesAndOnlyOnce) {
     const QString site = world.baseUrl;
     const QString foreign = "http://127.0.0.1:1/act/activity.html";
