@@ -3,6 +3,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
+#include "App/State/RVRemoteConfig.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
@@ -107,6 +108,7 @@ void PlayController::connectPlayer() {
     });
     connect(player(), &VideoPlayer::videoPlayerFullShareClick, this,
             [] { Router::shared().open(pages::share); });
+    player()->liveControl()->setShouldCastTV(!RVRemoteConfig::shared().isCloseCastTV());
     connect(player(), &VideoPlayer::videoPlayerAirplayClick, this,
             [] { Router::shared().open(pages::casting); });
     connect(player(), &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
