@@ -273,6 +273,38 @@ TEST_F(GameRoomTour, AnAnchorWithoutRecordingsHasAnAnchorTabThatSaysSo) {
     capture("room-anchor-empty");
 }
 
+TEST_F(GameRoomTour, TheAnchorTabListsEveryRecordingAndThenEndsWithoutAFooter) {
+    world.roomOfAnchor(anchorUid()).recordings = 25;
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    tap("主播");
+    ASSERT_TRUE(waitUntil([&] { return !room->anchorView()->videos().empty(); }));
+    for (int drags = 0; drags < 20 && countOf(room->anchorView()->videos()) < 25; ++drags)
+        drag({200, 600}, {200, 200});
+    drain();
+    EXPECT_EQ(countOf(room->anchorView()->videos()), 25);
+    drag({200, 600}, {200, 200});
+    settle();
+    capture("room-anchor-end");
+}
+
+TEST_F(GameRoomTour, TheSlotMachineSendsAnUntrustedViewerToProveTheBoundPhone) {
+    world.findAccount("demo")->trusted = false;
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    settle();
+    tap("更多");
+    tap("老虎机");
+    ASSERT_TRUE(shows("请验证您的绑定手机"));
+    capture("room-slot-machine-verify-alert");
+    tap("去验证");
+    ASSERT_TRUE(shows("验证手机"));
+    capture("room-slot-machine-verify-page");
+}
+
 TEST_F(GameRoomTour, ARecordingPlaysInTheRoomAndTheChatTabLeadsBackToLive) {
     launch();
     PlayController* room = enterFromHome();
