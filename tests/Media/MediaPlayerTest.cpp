@@ -16,11 +16,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace rovane {
 namespace {
@@ -217,9 +216,8 @@ public:
         std::fflush(stderr);
         dup2(file_.handle(), STDERR_FILENO);
         said_ = &messages_;
-        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-            said_->append(message);
-        });
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { said_->append(message); });
     }
     ~ErrorOutput() { restore(); }
 

@@ -156,8 +156,8 @@ TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
     EXPECT_EQ(inSight<PlayController>(), room) << "the room is back, for the signed-in viewer";
     ASSERT_TRUE(joined());
     EXPECT_EQ(BarrageTool::shared().identity().userUid, RVSession::shared().user().uid);
+    EXPECT_EQ(room->findChild<TextField*>()->text(), "我来了") << "the line waited for the sign-in";
     tap(room->findChild<TextField*>());
-    type("我来了");
     press(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([] { return shows("我来了"); }));
 }

@@ -79,7 +79,8 @@ private:
 
     static void tellOnce(const char* reason) {
         static std::once_flag told;
-        std::call_once(told, [reason] { qInfo("No sound device opens (%s): playing without sound", reason); });
+        std::call_once(told,
+                       [reason] { qInfo("No sound device opens (%s): playing without sound", reason); });
     }
 };
 
