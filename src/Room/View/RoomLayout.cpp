@@ -48,6 +48,7 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     barrageView_ = scrollView_->addPage<RVBarrageView>();
     liveRankView_ = scrollView_->addPage<VARizoRankView>();
     fireworkStrip_ = barrageView_->add<RVWaitFireworkView>();
+    barrageView_->keepClearOf(fireworkStrip_);
     fireworks_ = std::make_unique<RVBarrageFireworks>(barrageView_);
     fireworks_->setWaitFireworkView(fireworkStrip_);
     // Turned, an explosion goes off over the whole video.
