@@ -23,7 +23,7 @@ QStringList platformPlaces() {
         places << placeOf(QUrl(text.contains("://") ? text : "http://" + text));
     }
     if (places.isEmpty())
-        places << placeOf(QUrl(config.baseUrl())) << placeOf(QUrl(config.mobileUrl()));
+        places << placeOf(QUrl(config.baseUrl())) << placeOf(QUrl(config.mobileSite()));
     return places;
 }
 

@@ -17,7 +17,7 @@ RVProtocolViewController::RVProtocolViewController() : RVBase2Controller(Qt::whi
 }
 
 QString RVProtocolViewController::agreementAddress() {
-    return RVAPIConfig::shared().mobileUrl() + kAgreementPath;
+    return RVAPIConfig::shared().mobileSite() + kAgreementPath;
 }
 
 void RVProtocolViewController::viewDidLoad() {
