@@ -49,6 +49,14 @@ TEST_F(BridgeTest, EarlyMessagesWaitForThePageAndItsEventsComeBack) {
     EXPECT_EQ(evaluate("page.answers[0].msg"), "成功回调");
 }
 
+TEST_F(BridgeTest, ThePagesAnswerToAMessageIsReadLikeAMessage) {
+    ASSERT_TRUE(loaded(world.baseUrl + "/act/activity.html"));
+    evaluate("page.onMessage = function (message, reply) { reply(page.message('JTN_go_recharge')); }; 1");
+    bridge.send(H5Tool::getH5Init());
+    ASSERT_TRUE(waitUntil([&] { return !models.empty(); }));
+    EXPECT_EQ(models[0]->event, H5Event::GoRecharge);
+}
+
 TEST_F(BridgeTest, APageThatFloodsTheBridgeIsHeardOnlySoMuchInASecond) {
     ASSERT_TRUE(loaded(world.baseUrl + "/act/activity.html"));
     evaluate("for (var i = 0; i < 10000; ++i) page.post('JTN_login'); 1");

@@ -92,6 +92,37 @@ TEST_F(WebPageTest, ARoomLinkOpensTheRoomAndOtherLinksGoBackWithTheBackButton) {
     EXPECT_TRUE(eventNames().contains("goto_liveroom"));
 }
 
+TEST_F(WebPageTest, ThePagesEventsOpenWhatTheyName) {
+    web::WebPage* page = openActivityPage();
+    ASSERT_TRUE(page);
+    const auto topIs = [this](const char* className) {
+        return waitUntil([&] {
+            settle();
+            return screen().topFullScreenPage()->inherits(className);
+        });
+    };
+
+    post(page, "JTN_go_room", "{room: {room_id: '', room_type: false}}");
+    post(page, "JTN_openweb", "{url: ' ', title: '空'}");
+    post(page, "JTN_announcement", "{announce_id: 0}");
+    settle();
+    EXPECT_EQ(screen().topFullScreenPage(), controller);
+
+    post(page, "JTN_openweb", QString("{url: '%1/act/rules.html', title: '活动规则'}").arg(world.baseUrl));
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return screen().topFullScreenPage() != controller;
+    }));
+    auto* rules = qobject_cast<H5BaseController*>(screen().topFullScreenPage());
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->titleLabel()->text(), "活动规则");
+    rules->leave(false);
+    settle();
+
+    post(page, "JTN_go_room", "{room: {room_id: '100', room_type: 'false'}}");
+    EXPECT_TRUE(topIs("rovane::PlayController"));
+}
+
 TEST_F(WebPageTest, TheClientStartsWithoutTheWebEngineAndLoadsItForItsFirstPage) {
     // Each test runs in a process of its own.
     const auto engineMapped = [] {
