@@ -6,6 +6,7 @@
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Common/View/BlurredCoverView.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/View/FireworkExplosion.h"
 #include "Gift/View/FireworkViews.h"
@@ -124,6 +125,38 @@ TEST_F(PortraitRoomTest, SwipingFasterThanTheRepliesEndsInTheLastRoomOnTheSameCo
     EXPECT_TRUE(waitUntil([] { return MediaPlayer::runningEngines() == 1; }))
         << "a player of a room swiped past plays on";
     EXPECT_TRUE(room->player()->player()->address().contains(QString::number(kPortraitRoom + 3)));
+}
+
+TEST_F(PortraitRoomTest, ASwipedInRoomKeepsTheCoverItSlidInWithUntilItsFirstPicture) {
+    MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    server.hold("static/v2.1/room/");
+    // Halfway up, the next room's page shows its cover over the lower half of the screen.
+    pressAt({187, 340});
+    moveTo({187, 320});
+    moveTo({187, 40});
+    const int pageTop = qRound(room->contentView()->pageTop()) + 667;
+    const QPoint onThePage{187, 480};
+    const QColor slidIn = colorAt(onThePage);
+    release();
+    settle();
+    ASSERT_EQ(room->index(), 1);
+
+    const auto near = [](const QColor& one, const QColor& other) {
+        return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                   std::abs(one.blue() - other.blue()) <=
+               12;
+    };
+    const QColor loading = colorAt(onThePage - QPoint(0, pageTop));
+    EXPECT_FALSE(near(loading, Qt::black)) << "never plain black while the room loads";
+    EXPECT_TRUE(near(loading, slidIn)) << loading.name() << " after " << slidIn.name();
+
+    server.release("static/v2.1/room/");
+    advance(1s);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    auto* cover = room->player()->findChild<BlurredCoverView*>();
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(waitUntil([cover] { return cover->isHidden(); })) << "the first picture takes its place";
 }
 
 TEST_F(PortraitRoomTest, ShortDragsSnapBackAndTheEndsOfTheListMeet) {
@@ -732,6 +765,21 @@ TEST_F(PortraitRoomTest, TheRoomsKeywordsRainOverIt) {
               {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}});
     ASSERT_TRUE(waitUntil([room] { return linesOf(room, ChatLineKind::Chat) == 1; }));
     EXPECT_TRUE(room->keywordAnimateView()->isShowing());
+}
+
+TEST_F(PortraitRoomTest, TheKeywordRainFallsBelowTheSignInGate) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(room->roomInfo());
+    tap("聊天");
+    type("红包");
+    press(Qt::Key_Return);
+    settle();
+    chat.push(kPortraitRoom,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}});
+    ASSERT_TRUE(waitUntil([room] { return room->keywordAnimateView()->isShowing(); }));
+    advance(500ms);
+    EXPECT_TRUE(coveredByPopup(room->keywordAnimateView()));
 }
 
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {

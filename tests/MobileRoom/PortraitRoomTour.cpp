@@ -102,7 +102,15 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     ASSERT_TRUE(plays(room));
 
     const QString first = room->roomConfig().ID;
-    drag({187, 340}, {187, 100});
+    pressAt({187, 340});
+    moveTo({187, 320});
+    moveTo({187, 40});
+    capture("portrait-room-swiping");
+    release();
+    server.hold("static/v2.1/room/");
+    settle();
+    capture("portrait-room-next-loading");
+    server.release("static/v2.1/room/");
     advance(1s);
     EXPECT_NE(room->roomConfig().ID, first);
     ASSERT_TRUE(plays(room));

@@ -1,3 +1,4 @@
+#include "Account/Model/AccountRoutes.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -10,6 +11,7 @@
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
+#include "Common/Model/Router.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVAwardPopView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
@@ -797,6 +799,19 @@ TEST_F(GameRoomTest, SignedInElsewhereTheGameRoomLetsTheChatGo) {
     settle();
     EXPECT_EQ(linesOf(room, ChatLineKind::Chat), 0u) << "the room no longer listens";
     EXPECT_TRUE(room->player()->isPlaying()) << "the video goes on";
+}
+
+TEST_F(GameRoomTest, TheKeywordRainFallsBelowTheSignInGate) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    Router::shared().open(pages::loginGate, "请先登录");
+    settle();
+    chat.push(kGameRoom,
+              {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "红包"}});
+    ASSERT_TRUE(waitUntil([room] { return room->keywordRain()->isShowing(); }));
+    advance(500ms);
+    EXPECT_TRUE(coveredByPopup(room->keywordRain()));
 }
 
 }  // namespace

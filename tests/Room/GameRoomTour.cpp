@@ -558,6 +558,11 @@ TEST_F(GameRoomTour, AFireworkWaitsOverTheChatExplodesAndPaysAndTurnedGoesOffOve
     settle();
     EXPECT_TRUE(room->fireworkStrip()->isVisible());
     EXPECT_TRUE(shows("黄金烟花  将在 29s 后点燃"));
+    const View* topLine = find(room->barrageView()->lines().front().text.trimmed());
+    ASSERT_TRUE(topLine);
+    EXPECT_GE(topLine->mapTo(&screen(), QPoint()).y(),
+              room->fireworkStrip()->mapTo(&screen(), QPoint(0, room->fireworkStrip()->height())).y())
+        << "the strip leaves the first line in sight";
     capture("room-firework-waiting");
     advance(30s);
     ASSERT_TRUE(inSight<RVFireworkView>()) << "over the chat list";

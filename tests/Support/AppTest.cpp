@@ -10,6 +10,7 @@
 #include "Platform/Random.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
+#include "Ui/Popup.h"
 #include "sandbox/routes/Routes.h"
 
 #include <QAbstractEventDispatcher>
@@ -289,6 +290,17 @@ QStringList AppTest::textsInSight() {
             texts += view->spokenText();
     }
     return texts;
+}
+
+testing::AssertionResult AppTest::coveredByPopup(const View* view) {
+    const std::vector<View*> stack = viewsInSight();
+    const auto popup = std::ranges::find_if(stack, [](View* shown) { return dynamic_cast<Popup*>(shown); });
+    if (popup == stack.end())
+        return testing::AssertionFailure() << "no card, sheet or alert is in sight";
+    if (const auto found = std::ranges::find(stack, view); found != stack.end() && found > popup)
+        return testing::AssertionFailure() << view->metaObject()->className() << " lies above the "
+                                           << (*popup)->metaObject()->className();
+    return testing::AssertionSuccess();
 }
 
 void AppTest::capture(const QString& name) {

@@ -81,6 +81,9 @@ protected:
         return found.empty() ? nullptr : found.back();
     }
 
+    /// Whether a card, sheet or alert is in sight, and the view lies under it or is out of sight.
+    static testing::AssertionResult coveredByPopup(const View* view);
+
     /// Saves the screen as NAME.png when scripts/screenshots runs the test; it paints it in any case.
     void capture(const QString& name);
 

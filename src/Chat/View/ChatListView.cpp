@@ -218,9 +218,26 @@ void ChatListView::showLines() {
     list_->scrollToEnd();
 }
 
+void ChatListView::keepClearOf(QWidget* strip) {
+    topStrip_ = strip;
+    strip->installEventFilter(this);
+    keepLinesOnBottom();
+}
+
+bool ChatListView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == topStrip_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                                 event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        keepLinesOnBottom();
+    return View::eventFilter(watched, event);
+}
+
 void ChatListView::keepLinesOnBottom() {
-    if (look_.stacksFromBottom)
-        list_->setInsets(std::max(0.0, list_->height() - list_->contentLength()), 0);
+    const double strip = topStrip_ && topStrip_->isVisibleTo(this) ? topStrip_->geometry().bottom() + 1 : 0;
+    const double stacked =
+        look_.stacksFromBottom ? std::max(0.0, list_->height() - list_->contentLength()) : 0;
+    const double leading = std::max(strip, stacked);
+    if (leading != list_->leadingInset())
+        list_->setInsets(leading, 0);
 }
 
 double ChatListView::rowHeight(const RVMessage& line) const {

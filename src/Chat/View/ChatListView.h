@@ -4,6 +4,8 @@
 #include "Ui/Animation.h"
 #include "Ui/View.h"
 
+#include <QPointer>
+
 #include <deque>
 
 namespace rovane {
@@ -53,11 +55,14 @@ public:
     const std::deque<RVMessage>& lines() const { return lines_; }
     /// The lines that went unshown, since more came than the list could show.
     qint64 droppedLines() const { return droppedLines_; }
+    /// Keeps the lines clear of a strip that lies over the list's top: while it shows, they begin below it.
+    void keepClearOf(QWidget* strip);
 
 protected:
     explicit ChatListView(ChatListLook look);
     void layoutChildren() override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     /// A press on a line, by tap or long press as the list decides.
     void offerActionsOnSender(const RVMessage& line);
     ListView* list() const { return list_; }
@@ -71,11 +76,13 @@ private:
     void layOutNewest(size_t most);
     void countDropped(qint64 count);
     void showLines();
+    /// Sets the space above the first line: room for the strip on top, and for lines stacked on the bottom.
     void keepLinesOnBottom();
     double rowHeight(const RVMessage& line) const;
 
     ChatListLook look_;
     ListView* list_;
+    QPointer<QWidget> topStrip_;
     std::deque<RVMessage> lines_;
     /// Lines came while the list was hidden.
     bool linesWaiting_ = false;

@@ -18,6 +18,7 @@ public:
 
 protected:
     void paint(QPainter& painter) override;
+    bool isFadingIn() const { return fade_ < 1; }
 
 private:
     QSize pixelSize() const { return size() * devicePixelRatioF(); }

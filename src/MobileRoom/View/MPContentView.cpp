@@ -2,7 +2,7 @@
 
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/RVStatTool.h"
-#include "Common/View/WebImageView.h"
+#include "Common/View/BlurredCoverView.h"
 #include "MobileRoom/View/MPBottomBar.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
@@ -14,28 +14,20 @@ namespace {
 
 constexpr int kCloseSide = 36;
 constexpr int kCloseTop = 27;
-constexpr double kShade = 0.6;
 
 }  // namespace
 
 MPPreloadView::MPPreloadView()
-    : roomImage_(add<WebImageView>(ContentMode::Fill)),
-      shade_(add<View>(Colors::black(kShade))),
-      closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})) {
+    : roomImage_(add<BlurredCoverView>()), closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})) {
     closeBtn_->setTouchPolicy(TouchPolicy::Ignores);
 }
 
 void MPPreloadView::setRoomImage(const QString& address) {
-    roomImage_->setOpacity(0);
-    roomImage_->downloadImage(address, "default_room", [image = QPointer(roomImage_)](bool) {
-        if (image)
-            image->setOpacity(1);
-    });
+    roomImage_->downloadImage(address, "default_room");
 }
 
 void MPPreloadView::layoutChildren() {
     place(roomImage_).fill();
-    place(shade_).fill();
     place(closeBtn_).size(kCloseSide, kCloseSide).right(0).top(kCloseTop);
 }
 

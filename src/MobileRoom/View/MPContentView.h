@@ -9,9 +9,9 @@ namespace rovane {
 class Button;
 class MPBottomBar;
 class MPInputView;
-class WebImageView;
+class BlurredCoverView;
 
-/// A neighbour room's page while it is swiped in: its cover, darkened, with the close button in its place.
+/// A neighbour room's page while it is swiped in: its cover, blurred, with the close button in its place.
 class MPPreloadView : public View {
 public:
     MPPreloadView();
@@ -21,8 +21,7 @@ protected:
     void layoutChildren() override;
 
 private:
-    WebImageView* roomImage_;
-    View* shade_;
+    BlurredCoverView* roomImage_;
     Button* closeBtn_;
 };
 

@@ -22,12 +22,14 @@ MPPlayer::MPPlayer(std::unique_ptr<RVSuspendPlayer> carried)
         // A stream kept in a container wider than tall is a landscape one.
         landscape_ = playerView_->width() > playerView_->height();
         watch(player());
+        cover_->hide();
     }
 }
 
 void MPPlayer::setPlayerContentString(const QString& address) {
     playerView_->shutdownPlayer();
     videoLoaded_ = true;
+    cover_->show();
     if (!MediaPlayer::isAllowedAddress(address))
         return ended(PlaybackError);
     auto player = std::make_unique<MediaPlayer>(address, MediaOptions{.dropFrames = true});
@@ -37,7 +39,12 @@ void MPPlayer::setPlayerContentString(const QString& address) {
 }
 
 void MPPlayer::watch(MediaPlayer* player) {
-    connect(player, &MediaPlayer::prepared, this, [this] { emit playerEvent(Prepared); });
+    connect(player, &MediaPlayer::prepared, this, [this] {
+        // Sound alone brings no picture: its own image takes the cover's place.
+        if (playerView_->isAudioMode())
+            cover_->hide();
+        emit playerEvent(Prepared);
+    });
     connect(player, &MediaPlayer::firstFrameShown, this, [this] {
         cover_->hide();
         spinner_->hide();
@@ -89,6 +96,7 @@ void MPPlayer::pause() {
 void MPPlayer::stop() {
     const bool hadPlayer = player() != nullptr;
     playerView_->shutdownPlayer();
+    cover_->show();
     videoLoaded_ = false;
     if (hadPlayer)
         emit playerEvent(Stopped);
@@ -150,7 +158,10 @@ void MPPlayer::layoutChildren() {
         place(playerView_).fillWidth().height(width() * 9 / 16).centerY();
     else
         place(playerView_).fill();
-    cover_->lower();
+    // The cover lies over the stream's black until the first picture.
+    cover_->raise();
+    spinner_->raise();
+    endView_->raise();
     place(spinner_).size(36, 36).centerX().centerY();
     place(endView_).fill();
     place(message_).fillWidth(24).height(48).centerY();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/View/WebImageView.h"
+#include "Common/View/BlurredCoverView.h"
 #include "Player/Model/RoomPlayer.h"
 #include "Player/View/RVSuspendPlayer.h"
 #include "Ui/Label.h"
@@ -8,8 +8,8 @@
 
 namespace rovane {
 
-/// The portrait room's player: the stream over its cover picture, the end view with a message, and the
-/// player's events.
+/// The portrait room's player: the stream under its cover picture until the first frame, the end view with a
+/// message, and the player's events.
 class MPPlayer : public View, public RoomPlayer {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ private:
     bool videoLoaded_ = false;
     bool landscape_ = false;
     Timer loadingDelay_;
-    WebImageView* cover_ = add<WebImageView>();
+    BlurredCoverView* cover_ = add<BlurredCoverView>();
     RVSuspendPlayer* playerView_;
     Spinner* spinner_ = add<Spinner>(Qt::white);
     View* endView_ = add<View>(Colors::black(0.6));

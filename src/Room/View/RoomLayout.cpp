@@ -64,6 +64,7 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     activityPage_ = scrollView_->addPage<FilledPage>(kActivityGround);
     liveRankView_ = scrollView_->addPage<VARizoRankView>();
     fireworkStrip_ = barrageView_->add<RVWaitFireworkView>();
+    barrageView_->keepClearOf(fireworkStrip_);
     fireworks_ = std::make_unique<RVBarrageFireworks>(barrageView_);
     fireworks_->setWaitFireworkView(fireworkStrip_);
     // Turned, an explosion goes off over the whole video.
