@@ -13,6 +13,7 @@
 #include "Subscribe/View/SubscribePages.h"
 #include "Ui/Screen.h"
 #include "User/View/UserPages.h"
+#include "Web/View/WebPages.h"
 
 namespace rovane {
 namespace {
@@ -37,6 +38,7 @@ void addAppPages(Router& router) {
     addRoomPages(router);
     addSubscribePages(router);
     addUserPages(router);
+    addWebPages(router);
     router.add(pages::homeTab, [] { selectTab(MainController::Home); });
     router.add(pages::meTab, [] { selectTab(MainController::Me); });
 }

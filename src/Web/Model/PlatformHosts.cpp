@@ -45,8 +45,10 @@ QString withToken(const QString& address) {
 }
 
 bool isLoadable(const QString& address) {
+    static const QStringList kRefusedSchemes{"file", "javascript", "qrc"};
     const QUrl url(address.trimmed());
-    return url.isValid() && !url.scheme().isEmpty() && !url.isLocalFile() && url.scheme() != "file";
+    return url.isValid() && !url.scheme().isEmpty() && !url.isLocalFile() &&
+           !kRefusedSchemes.contains(url.scheme());
 }
 
 bool isWebAddress(const QString& address) {

@@ -12,7 +12,8 @@ bool isPlatformAddress(const QUrl& address);
 /// Adds the signed-in user's token as "sid" to an address of the platform that has none; any other
 /// address stays as it is.
 QString withToken(const QString& address);
-/// An address that a page or a reply may have the program load: not a file, not one without a scheme.
+/// An address that a page or a reply may have the program load: not a file, not one without a scheme,
+/// not a script.
 bool isLoadable(const QString& address);
 /// Only these go to another page or to the system's browser.
 bool isWebAddress(const QString& address);

@@ -122,6 +122,8 @@ bool QuietPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
 EnginePage::EnginePage() : view_(new QWebEngineView), page_(new QuietPage(&sharedProfile(), *this)) {
     page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Links of other schemes are for the program to route, never for the desktop to open.
+    page_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     channel_.registerObject(kEndpointName, &endpoint_);
