@@ -52,7 +52,7 @@ TEST(RVOfficialNoticeTest, ItemsOfTheSitesOwnPagesAreLeftOutAndHotIsATag) {
               (std::vector<RVOfficialNotice>{{57, "活动", true}, {59, "访谈", false}, {60, "公告", false}}));
 }
 
-class AnnouncementTest : public AppTest {
+class AnnouncementTour : public AppTest {
 protected:
     QJsonValue evaluate(web::WebPage& page, const QString& script) {
         std::optional<QJsonValue> result;
@@ -81,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(AnnouncementTest, AJumpCodeShowsTheAnnouncementOnTheMeTabWithItsWidePictureFitted) {
+TEST_F(AnnouncementTour, AJumpCodeShowsTheAnnouncementOnTheMeTabWithItsWidePictureFitted) {
     launch();
     EXPECT_TRUE(Router::shared().jumpToURL("#gonggao#57", "横幅"));
     settle();
@@ -111,7 +111,7 @@ TEST_F(AnnouncementTest, AJumpCodeShowsTheAnnouncementOnTheMeTabWithItsWidePictu
     EXPECT_EQ(shownAnnouncement(), nullptr);
 }
 
-TEST_F(AnnouncementTest, AnEmptyIdOrADeletedAnnouncementOpensNothingButItsAlert) {
+TEST_F(AnnouncementTour, AnEmptyIdOrADeletedAnnouncementOpensNothingButItsAlert) {
     launch();
     EXPECT_TRUE(Router::shared().jumpToURL("#gonggao#", "横幅"));
     settle();
@@ -126,7 +126,7 @@ TEST_F(AnnouncementTest, AnEmptyIdOrADeletedAnnouncementOpensNothingButItsAlert)
     EXPECT_TRUE(shows("官方公告")) << "the page stays empty under its own title";
 }
 
-class AnnouncementListTest : public AppTest {
+class AnnouncementListTour : public AppTest {
 protected:
     void SetUp() override {
         launch();
@@ -146,7 +146,7 @@ protected:
     RVOfficialController* lists = nullptr;
 };
 
-TEST_F(AnnouncementListTest, FiveTabsPageThroughTheirKindAndOpenAnAnnouncement) {
+TEST_F(AnnouncementListTour, FiveTabsPageThroughTheirKindAndOpenAnAnnouncement) {
     EXPECT_EQ(server.requests("news/list/all/").front().path, "static/v2.1/news/list/all/20/1.json");
     EXPECT_TRUE(shows("夏日狂欢季 & 主播冲榜赛 <7月>"));
     EXPECT_FALSE(shows("洛凡直播网页版全新改版")) << "the site's own page is not an announcement of the app";
@@ -165,7 +165,7 @@ TEST_F(AnnouncementListTest, FiveTabsPageThroughTheirKindAndOpenAnAnnouncement) 
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/1080.json");
 }
 
-TEST_F(AnnouncementListTest, AFailedPageIsAskedForAgainAndAPullKeepsTheRowsUntilPageOneComes) {
+TEST_F(AnnouncementListTour, AFailedPageIsAskedForAgainAndAPullKeepsTheRowsUntilPageOneComes) {
     tap("新闻");
     RVOfficialBaseViewController* news = lists->controllerWithIndex(3);
     ASSERT_NE(news, nullptr);
@@ -190,7 +190,7 @@ TEST_F(AnnouncementListTest, AFailedPageIsAskedForAgainAndAPullKeepsTheRowsUntil
     EXPECT_EQ(news->rows().size(), 19u) << "page 1 alone, less the site's own page";
 }
 
-TEST_F(AnnouncementListTest, AnEmptyTabSaysSoOnceItsReplyHasCome) {
+TEST_F(AnnouncementListTour, AnEmptyTabSaysSoOnceItsReplyHasCome) {
     server.override("news/list/interview/", sandbox::ok(QJsonObject{{"cnt", 0}, {"news", QJsonArray()}}));
     tap("访谈");
     RVOfficialBaseViewController* interviews = lists->controllerWithIndex(4);

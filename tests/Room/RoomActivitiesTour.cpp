@@ -11,14 +11,14 @@ namespace rovane {
 namespace {
 
 /// A game room with its activity, whose pages are the sandbox's, in a real web engine.
-class RoomActivitiesTest : public ChatTest {
+class RoomActivitiesTour : public ChatTest {
 protected:
-    RoomActivitiesTest() {
+    RoomActivitiesTour() {
         sandbox::showRoomActivities(sandbox, true);
         launch();
         signIn();
     }
-    ~RoomActivitiesTest() override {
+    ~RoomActivitiesTour() override {
         quit();
         EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
     }
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(RoomActivitiesTest, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLeadToTheActivityTab) {
+TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLeadToTheActivityTab) {
     PlayController* room = enter(100);
     RVPlayActivityBanner* banner = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -105,7 +105,7 @@ TEST_F(RoomActivitiesTest, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/57.json");
 }
 
-TEST_F(RoomActivitiesTest, PagesEventsThatAskTooMuchOrNamingThisRoomDoNothing) {
+TEST_F(RoomActivitiesTour, PagesEventsThatAskTooMuchOrNamingThisRoomDoNothing) {
     PlayController* room = enter(100);
     ASSERT_TRUE(
         waitUntil([&] { return room->activities().banner() && room->activities().banner()->isVisible(); }));
