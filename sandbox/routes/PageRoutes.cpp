@@ -25,6 +25,9 @@ void addPageRoutes(Sandbox& sandbox) {
     server.get("act/activity.html", page("activity.html"));
     server.get("act/rules.html", page("rules.html"));
     server.get("act/popup.html", page("popup.html"));
+    // The game room's two: the strip over its chat, and the page of its activity tab.
+    server.get("act/banner.html", page("banner.html"));
+    server.get("act/appBase/html/room_active_new.html", page("room_active.html"));
     server.get("nativetom/h/agreement.html", page("agreement.html"));
 }
 

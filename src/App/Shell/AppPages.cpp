@@ -6,6 +6,7 @@
 #include "Chat/View/ChatPages.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
+#include "Message/View/MessagePages.h"
 #include "Mine/View/MinePages.h"
 #include "MobileRoom/View/MobileRoomPages.h"
 #include "Room/View/RoomPages.h"
@@ -31,6 +32,7 @@ void selectTab(MainController::Tab tab) {
 void addAppPages(Router& router) {
     addAccountPages(router);
     addChatPages(router);
+    addMessagePages(router);
     addMinePages(router);
     addMobileRoomPages(router);
     addRoomPages(router);
