@@ -109,6 +109,25 @@ void MPBarrageRender::addDescriptor(MPBarrageDescriptor descriptor) {
         ticker_.start([this](Duration) { frame(); });
 }
 
+void MPBarrageRender::keepClear(int top, int bottom) {
+    if (top == clearTop_ && bottom == clearBottom_)
+        return;
+    clearTop_ = std::max(top, 0);
+    clearBottom_ = std::max(bottom, 0);
+    update();
+}
+
+bool MPBarrageRender::isOpen(int row) const {
+    return row * kRowHeight >= clearTop_ && (row + 1) * kRowHeight <= height() - clearBottom_;
+}
+
+QRect MPBarrageRender::openBand() const {
+    // Whole rows only: a line cut through its middle by a bar's edge reads worse than one that is gone.
+    const int first = (clearTop_ + kRowHeight - 1) / kRowHeight;
+    const int end = (height() - clearBottom_) / kRowHeight;
+    return QRect(0, first * kRowHeight, width(), std::max(end - first, 0) * kRowHeight);
+}
+
 std::vector<int> MPBarrageRender::flyingRows() const {
     std::vector<int> rows;
     for (const Sprite& sprite : sprites_)
@@ -149,7 +168,7 @@ std::vector<int> MPBarrageRender::freeRows(MPBarrageDescriptor::Rows allowed, Du
         const bool busy = std::any_of(sprites_.begin(), sprites_.end(), [&](const Sprite& sprite) {
             return sprite.row == row && leftOf(sprite, now) + sprite.width + kFreeRowMargin > width();
         });
-        if (!busy)
+        if (!busy && isOpen(row))
             rows.push_back(row);
     }
     return rows;
@@ -163,6 +182,8 @@ double MPBarrageRender::leftOf(const Sprite& sprite, Duration now) const {
 
 void MPBarrageRender::paint(QPainter& painter) {
     const Duration now = Clock::uptime();
+    if (clearTop_ > 0 || clearBottom_ > 0)
+        painter.setClipRect(openBand());
     for (const Sprite& sprite : sprites_) {
         if (!sprite.picture.isNull())
             painter.drawPixmap(QPointF(leftOf(sprite, now), sprite.row * kRowHeight), sprite.picture);
