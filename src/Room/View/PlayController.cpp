@@ -3,6 +3,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
+#include "App/State/RVRemoteConfig.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
@@ -26,6 +27,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
@@ -107,6 +109,7 @@ void PlayController::connectPlayer() {
     });
     connect(player(), &VideoPlayer::videoPlayerFullShareClick, this,
             [] { Router::shared().open(pages::share); });
+    player()->liveControl()->setShouldCastTV(!RVRemoteConfig::shared().isCloseCastTV());
     connect(player(), &VideoPlayer::videoPlayerAirplayClick, this,
             [] { Router::shared().open(pages::casting); });
     connect(player(), &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
@@ -176,6 +179,10 @@ void PlayController::addBottom() {
     connect(header(), &RVPlayHeader::signBtnClick, this, &PlayController::signBtnClick);
     connect(anchorView(), &VARizoAnchorView::updateFollowState, this, &PlayController::updateFollowState);
     connect(anchorView(), &VARizoAnchorView::videoItemClick, this, &PlayController::videoItemClick);
+    // A guest's line waits in the field for the sign-in.
+    layout_->keyboard()->mayTakeLine = [] {
+        return RoomChatRules::isSignedInOrAsked(RoomChatRules::kGuestLineReason);
+    };
     connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
 }
