@@ -42,7 +42,8 @@ constexpr QColor white(double opacity) {
 
 /// How far apart two colours are to the eye, from 1 (the same lightness) to 21 (black and white).
 double contrast(const QColor& one, const QColor& other);
-/// The rim or shadow that sets off text of that colour: the dark one asked for, unless white sets it off more.
+/// The rim or shadow that sets off text of that colour: the dark one asked for, unless white sets it off
+/// more.
 QColor rimFor(const QColor& text, const QColor& dark);
 }  // namespace Colors
 

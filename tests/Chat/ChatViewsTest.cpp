@@ -21,10 +21,10 @@ struct LineOverPicture {
 };
 
 constexpr LineOverPicture kLinesOverPictures[] = {
-    {{40, 133, 245}, {78, 168, 210}},  // the colour line's blue over the sky of a stream
-    {{57, 89, 227}, {40, 70, 170}},    // the viewer's own blue over deep blue
-    {{0, 152, 73}, {30, 120, 60}},     // green over grass
-    {{194, 18, 238}, {150, 40, 190}},  // purple over purple
+    {{40, 133, 245}, {78, 168, 210}},    // the colour line's blue over the sky of a stream
+    {{57, 89, 227}, {40, 70, 170}},      // the viewer's own blue over deep blue
+    {{0, 152, 73}, {30, 120, 60}},       // green over grass
+    {{194, 18, 238}, {150, 40, 190}},    // purple over purple
     {{255, 255, 255}, {225, 228, 232}},  // white over snow
 };
 
@@ -35,7 +35,8 @@ double luminance(const QColor& colour) {
     const auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
 }
 
 /// How well a line of that colour stands out in a picture: the contrast between its colour and the mean of
@@ -196,23 +197,23 @@ TEST_F(ChatViewsTest, AFlyingLineIsItsTextInItsColourInsideADarkRim) {
     EXPECT_LT(rim, 4 * text) << "and is thin";
 }
 
-
 TEST_F(ChatViewsTest, ALineOfAnyColourStandsOutOfAPictureOfTheSameColour) {
     const double ratio = screen().devicePixelRatioF();
     for (const auto& [line, ground] : kLinesOverPictures) {
         MPBarrageRender* flying = flyingLayer({375, 30});
-        flying->addDescriptor({.fontSize = 18, .textColor = line, .attributedText = {{.text = "这波操作太秀了"}}});
+        flying->addDescriptor(
+            {.fontSize = 18, .textColor = line, .attributedText = {{.text = "这波操作太秀了"}}});
         auto* chat = stage->put<MPBarrageView>({0, 80, 375, 120});
         chat->addMessageTip("这波操作太秀了", line);
         advance(2s);
-        for (const auto& [what, view] : {std::pair<const char*, QWidget*>{"flying", flying}, {"chat", chat}}) {
+        for (const auto& [what, view] :
+             {std::pair<const char*, QWidget*>{"flying", flying}, {"chat", chat}}) {
             QImage picture(view->size() * ratio, QImage::Format_RGB32);
             picture.setDevicePixelRatio(ratio);
             picture.fill(ground);
             view->render(&picture, {}, {}, QWidget::DrawChildren);
             EXPECT_GE(ringContrast(picture, line), kLeastContrast)
-                << what << " " << line.name().toStdString() << " over "
-                << ground.name().toStdString();
+                << what << " " << line.name().toStdString() << " over " << ground.name().toStdString();
         }
         flying->dispose();
         chat->dispose();

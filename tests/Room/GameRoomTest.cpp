@@ -938,7 +938,8 @@ TEST_F(GameRoomTest, FlyingLinesKeepOffTheBarsWhileTheyShowAndTakeEveryRowOnceTh
     ASSERT_FALSE(flying->flyingRows().empty());
     for (const int row : flying->flyingRows()) {
         for (const View* control : barControls) {
-            EXPECT_FALSE(rowOnScreen(row).intersects(QRect(control->mapTo(&screen(), QPoint()), control->size())))
+            EXPECT_FALSE(
+                rowOnScreen(row).intersects(QRect(control->mapTo(&screen(), QPoint()), control->size())))
                 << "row " << row << " crosses " << control->spokenText().toStdString();
         }
     }

@@ -35,7 +35,8 @@ public:
     void stop();
     void addDescriptor(MPBarrageDescriptor descriptor);
     /// While something lies over the top or the bottom of the layer (the player's bars), the rows that reach
-    /// into those strips take no new line and hide what still flies in them. Zero and zero gives all rows back.
+    /// into those strips take no new line and hide what still flies in them. Zero and zero gives all rows
+    /// back.
     void keepClear(int top, int bottom);
 
     int trackNumber() const { return countOf(speeds_); }
