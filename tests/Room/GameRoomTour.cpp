@@ -8,6 +8,7 @@
 #include "Gift/View/FireworkExplosion.h"
 #include "Gift/View/FireworkViews.h"
 #include "Gift/View/MPGiftView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
@@ -238,6 +239,31 @@ TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
     tap("退出全屏");
     EXPECT_EQ(room->player()->width(), Metrics::screenShortSide);
     EXPECT_TRUE(shows("聊天"));
+}
+
+TEST_F(GameRoomTour, ASuperGiftRunsItsBannerAcrossTheLandscapeVideo) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 10));
+    ASSERT_TRUE(joined());
+    tap("全屏");
+    settle();
+    chat.push(room->roomConfig().ID.toInt(), {{"cmdid", "Gift.Use"},
+                                              {"data", QJsonObject{{"pid", 6},
+                                                                   {"roomid", room->roomConfig().ID},
+                                                                   {"nickname", "一掷千金的土豪"},
+                                                                   {"anchorname", kTileAnchor},
+                                                                   {"name", "超级火箭"},
+                                                                   {"count", 1}}}});
+    drain();
+    advance(2s);
+    const auto* banner = room->giftNoticeStrip()->findChild<RVGiftBarrage*>();
+    ASSERT_TRUE(banner && banner->isVisible());
+    EXPECT_TRUE(QRect(QPoint(), room->player()->size())
+                    .intersects(QRect(banner->mapTo(room->player(), QPoint()), banner->size())))
+        << "on the video, on its way across";
+    capture("room-landscape-super-gift");
 }
 
 TEST_F(GameRoomTour, FollowingTurnsTheButtonIntoTheFansSignIn) {
