@@ -29,6 +29,7 @@ bool Sandbox::start(int port) {
     addMineRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
+    addSearchRoutes(*this);
     addStreamRoutes(*this);
     server.start();
     return true;
