@@ -13,7 +13,6 @@
 #include "Player/Model/RVVideoInfo.h"
 #include "Records/RVRoomInfo.h"
 #include "Room/Model/MPVistorModel.h"
-#include "Room/Model/RVFansInfo.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "User/Model/RVDyListModel.h"
 #include "User/Model/RVRankModel.h"
@@ -59,7 +58,6 @@ void readRoomLists(const Json& data) {
     viewers.addVistorList(listOf<MPVistorModel>(data["list"]));
     for (int row = 0; row < countOf(viewers.vistors()); ++row)
         (void)viewers.shownAt(row).avastorURL();
-    (void)listOf<RVFansInfo>(data["total"]);
     (void)listOf<RVDyListModel>(data["week"]);
     (void)listOf<RVBlockUserModel>(data["blocks"]);
     (void)RVFireWorkResult::fromJson(data);

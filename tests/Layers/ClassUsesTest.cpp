@@ -30,26 +30,10 @@ TEST(ClassUsesTest, OnlyAMentionOutsideTheClassAndItsDefinitionsIsAUse) {
     EXPECT_EQ(classesWithoutUse(QDir(root.path())), QStringList({"Mentioned (A/Page.h)", "Page (A/Page.h)"}));
 }
 
-/// Classes built ahead of the screens that are to show them, each until the change that wires it in: the
-/// broadcaster's fans ranking, the remote switches of the interactive video, the ad's count-down, and the
-/// proof of a bound phone that the rooms' rewards ask for. None may be added.
-const QStringList kAwaited{
-    "MPFansRankView (Room/View/Portrait/MPFansRankView.h)",
-    "RVRemoteConfig (App/State/RVRemoteConfig.h)",
-    "RVTimerBtn (Common/View/RVTimerBtn.h)",
-    "RVVerifyBindingViewController (Account/View/BindingPhonePages.h)",
-};
-
 TEST(ClassUsesTest, EveryClassOfTheProductIsUsedByTheProduct) {
     const QStringList unused = classesWithoutUse(QDir(ROVANE_SOURCE_DIR));
-    for (const QString& awaited : kAwaited)
-        EXPECT_TRUE(unused.contains(awaited))
-            << "in use now, so no longer awaited: " << awaited.toStdString();
-    QStringList unexpected = unused;
-    for (const QString& awaited : kAwaited)
-        unexpected.removeAll(awaited);
-    EXPECT_TRUE(unexpected.isEmpty()) << "used by tests alone, or by nothing:\n"
-                                      << unexpected.join("\n").toStdString();
+    EXPECT_TRUE(unused.isEmpty()) << "used by tests alone, or by nothing:\n"
+                                  << unused.join("\n").toStdString();
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "Account/Model/AccountRoutes.h"
+#include "Account/View/BindingPhonePages.h"
+#include "Account/View/LoginPopController.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -10,8 +12,10 @@
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
+#include "Common/View/RVRereshAutoFooter.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVAwardPopView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
@@ -236,7 +240,7 @@ TEST_F(GameRoomTest, TheAnchorTabAsksForMoreRecordingsUntilItHoldsTheirTotal) {
         room->reloadPlayItem(room->roomConfig());
         drain();
         ASSERT_FALSE(room->anchorView()->videos().empty());
-        for (int drags = 0; drags < 20 && !shows("没有更多了"); ++drags)
+        for (int drags = 0; drags < 20 && countOf(room->anchorView()->videos()) < test.recordings; ++drags)
             drag({200, 600}, {200, 200});
         drain();
         EXPECT_EQ(countOf(room->anchorView()->videos()), test.recordings);
@@ -271,13 +275,30 @@ TEST_F(GameRoomTest, TheAnchorTabReordersOnlyAListLongEnoughToChange) {
     }
 }
 
-TEST_F(GameRoomTest, TheAnchorTabEndsItsRecordingsWithTheListFooter) {
+TEST_F(GameRoomTest, TheAnchorTabsFooterGoesOnceAllRecordingsAreListedAndAPullReloadsNothing) {
+    world.room(kGameRoom).recordings = 45;
     PlayController* room = enter(kGameRoom);
     tap("主播");
     ASSERT_TRUE(waitUntil([room] { return !room->anchorView()->videos().empty(); }));
-    for (int drags = 0; drags < 12 && !shows("没有更多了"); ++drags)
-        drag({200, 600}, {200, 300});
-    EXPECT_TRUE(shows("没有更多了"));
+    const RVRereshAutoFooter* footer = nullptr;
+    for (const QWidget* child : room->anchorView()->findChildren<QWidget*>())
+        footer = footer ? footer : dynamic_cast<const RVRereshAutoFooter*>(child);
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(footer->isVisible()) << "more to come";
+    for (int drags = 0; drags < 30 && countOf(room->anchorView()->videos()) < 45; ++drags)
+        drag({200, 600}, {200, 200});
+    drain();
+    ASSERT_EQ(countOf(room->anchorView()->videos()), 45);
+    EXPECT_FALSE(footer->isVisible());
+    EXPECT_FALSE(shows("没有更多了"));
+
+    for (int drags = 0; drags < 30; ++drags)
+        drag({200, 300}, {200, 700});
+    server.forgetRequests();
+    drag({200, 300}, {200, 700});
+    drain();
+    EXPECT_TRUE(server.requests("static/v2.1/video/").empty()) << "the tab has no pull to refresh";
+    EXPECT_EQ(countOf(room->anchorView()->videos()), 45);
 }
 
 TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
@@ -457,6 +478,78 @@ TEST_F(GameRoomTest, SharingAndCastingWaitBehindTheTipOfWhatIsNotOpenYet) {
         tap(button);
         EXPECT_TRUE(shows("暂未开放")) << button << " on the turned screen";
     }
+}
+
+TEST_F(GameRoomTest, CastingSwitchedOffRemotelyIsNotOffered) {
+    sandbox.clientSettings["remoteConfig"] = QJsonObject{{"closeCastTV", true}};
+    restart();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap("全屏");
+    advance(5s);
+    tapAt(room->rect().center());
+    EXPECT_TRUE(shows("分享"));
+    EXPECT_FALSE(find("投屏"));
+}
+
+TEST_F(GameRoomTest, TheSlotMachineAsksAnAccountThatIsNotTrustedToProveBindOrCompleteItFirst) {
+    struct Case {
+        const char* name;
+        bool trusted;
+        QString mobile;
+        LoginType loginType;
+        QString message;
+        QString button;
+        std::function<bool()> opened;
+    };
+    const std::vector<Case> cases{
+        {"bound phone", false, "13800000000", LoginType::Account, "请验证您的绑定手机", "去验证",
+         [] { return inSight<RVVerifyBindingViewController>() != nullptr; }},
+        {"social account", false, "", LoginType::Weibo, "请先完善账户信息", "去完善",
+         [] { return inSight<RVThreeBindingController>() != nullptr; }},
+        {"platform account", false, "", LoginType::Account, "请先绑定手机", "去绑定",
+         [] { return inSight<RVBindingPhoneViewController>() != nullptr; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        world.findAccount("demo")->trusted = test.trusted;
+        world.findAccount("demo")->mobile = test.mobile;
+        signIn();
+        RVSession::shared().updateUser([&test](RVUser& user) { user.loginType = test.loginType; });
+        PlayController* room = enter(kGameRoom);
+        ASSERT_TRUE(joined());
+        tap("更多");
+        tap("老虎机");
+        EXPECT_TRUE(shows(test.message));
+        tap(test.button);
+        EXPECT_TRUE(test.opened());
+        screen().topFullScreenPage()->dismiss(false);
+        room->closedControllerWithSuspendShow(false);
+        settle();
+    }
+}
+
+TEST_F(GameRoomTest, TheSlotMachineAsksAGuestToSignInAndTellsATrustedViewerWithoutAChance) {
+    enter(kGameRoom);
+    tap("更多");
+    tap("老虎机");
+    EXPECT_TRUE(shows("你还没有登录"));
+    inSight<LoginPopController>()->goBack();
+    settle();
+
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.chance = 0; });
+    tap("更多");
+    tap("老虎机");
+    EXPECT_TRUE(shows("目前没有抽奖机会"));
+    tap("确定");
+    RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.chance = 1; });
+    tap("更多");
+    tap("老虎机");
+    EXPECT_TRUE(shows("暂未开放")) << "the machine itself is still to come";
+    room->closedControllerWithSuspendShow(false);
 }
 
 TEST_F(GameRoomTest, ChatOnlyModeStopsThePictureKeepsTheChatAndRefusesRecordings) {
@@ -703,6 +796,27 @@ TEST_F(GameRoomTest, GuestsAndAClosedChatAreToldBeforeTheMascotsAndThePartnerGam
     tap("更多");
     tap("三国杀礼包");
     EXPECT_TRUE(shows("还未连接聊天服"));
+}
+
+TEST_F(GameRoomTest, TheMascotLinksOpenItsAnnouncementAndTheAdoptionPageOfTheSignedInViewer) {
+    sandbox.clientSettings["mobileUrl"] = "http://127.0.0.1:9/m/";
+    restart();
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    RVKeyboardView* keyboard = room->findChild<RVKeyboardView*>();
+    // Inside the application's scope, so that its router answers first.
+    Scope recording;
+    Router& router = recording.provide<Router>();
+    QStringList opened;
+    router.add(pages::webPage,
+               [&opened](const WebAddress& page) { opened += page.title + " " + page.address; });
+    router.add(pages::announcement, [&opened](const QString& id) { opened += "announcement " + id; });
+    emit keyboard->emojiGoType(0);
+    emit keyboard->emojiGoType(1);
+    EXPECT_EQ(opened,
+              QStringList({"announcement 630",
+                           "凡娘表情领养中心 http://127.0.0.1:9/m/act/fanniang/h/index.html?imeifrom=1&sid=" +
+                               RVSession::shared().user().token}));
 }
 
 TEST_F(GameRoomTest, NoticesMutesTipsSignInsAndAwardsFromTheChatReachTheRoom) {

@@ -125,6 +125,22 @@ TEST_F(GameRoomTour, ATileOpensARoomThatPlaysFromItsPreloadLineAndJoinsTheChat) 
     EXPECT_THAT(kinds, testing::IsSupersetOf({lag::Kind::OpenRoom, lag::Kind::LoadPlayer}));
 }
 
+TEST_F(GameRoomTour, TheTileThePlayerAndTheAnchorTabCountOneAudience) {
+    launch();
+    const auto tiled = std::ranges::find(world.rooms, QString(kTileAnchor), &sandbox::Room::nickname);
+    ASSERT_NE(tiled, world.rooms.end());
+    ASSERT_GE(tiled->online, 10'000) << "a crowd that the viewer's own visit leaves at one figure";
+    const QString figure = QString::number(tiled->online / 10'000.0, 'f', 1) + "万";
+    ASSERT_TRUE(shows(figure));
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    const LiveControl* controls = room->player()->liveControl();
+    EXPECT_TRUE(waitUntil([&] { return controls->usersText() == figure + "人在看"; }))
+        << controls->usersText();
+    tap("主播");
+    EXPECT_TRUE(shows(figure + "人在看"));
+}
+
 TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
     launch();
     PlayController* room = enterFromHome();
@@ -156,8 +172,8 @@ TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
     EXPECT_EQ(inSight<PlayController>(), room) << "the room is back, for the signed-in viewer";
     ASSERT_TRUE(joined());
     EXPECT_EQ(BarrageTool::shared().identity().userUid, RVSession::shared().user().uid);
+    EXPECT_EQ(room->findChild<TextField*>()->text(), "我来了") << "the line waited for the sign-in";
     tap(room->findChild<TextField*>());
-    type("我来了");
     press(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([] { return shows("我来了"); }));
 }
@@ -271,6 +287,38 @@ TEST_F(GameRoomTour, AnAnchorWithoutRecordingsHasAnAnchorTabThatSaysSo) {
     settle();
     EXPECT_TRUE(shows("暂无相关视频"));
     capture("room-anchor-empty");
+}
+
+TEST_F(GameRoomTour, TheAnchorTabListsEveryRecordingAndThenEndsWithoutAFooter) {
+    world.roomOfAnchor(anchorUid()).recordings = 25;
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    tap("主播");
+    ASSERT_TRUE(waitUntil([&] { return !room->anchorView()->videos().empty(); }));
+    for (int drags = 0; drags < 20 && countOf(room->anchorView()->videos()) < 25; ++drags)
+        drag({200, 600}, {200, 200});
+    drain();
+    EXPECT_EQ(countOf(room->anchorView()->videos()), 25);
+    drag({200, 600}, {200, 200});
+    settle();
+    capture("room-anchor-end");
+}
+
+TEST_F(GameRoomTour, TheSlotMachineSendsAnUntrustedViewerToProveTheBoundPhone) {
+    world.findAccount("demo")->trusted = false;
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    settle();
+    tap("更多");
+    tap("老虎机");
+    ASSERT_TRUE(shows("请验证您的绑定手机"));
+    capture("room-slot-machine-verify-alert");
+    tap("去验证");
+    ASSERT_TRUE(shows("验证手机"));
+    capture("room-slot-machine-verify-page");
 }
 
 TEST_F(GameRoomTour, ARecordingPlaysInTheRoomAndTheChatTabLeadsBackToLive) {

@@ -1,6 +1,5 @@
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
-#include "Room/View/Portrait/MPFansRankView.h"
 #include "Room/View/Portrait/MPMoreView.h"
 #include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPReadingView.h"
@@ -59,13 +58,7 @@ TEST_F(PortraitPanelsTour, TheAnchorCardAndTheRulesOfTheFansSignIn) {
     capture("portrait-anchor-card-rules");
 }
 
-TEST_F(PortraitPanelsTour, TheFansRankPanelAndTheRankPage) {
-    auto* panel = page->put<MPFansRankView>({});
-    panel->loadFansDataWithRoomId(info.ID, info.fansTitle);
-    settle();
-    capture("portrait-fans-rank");
-    tap("粉丝总榜");
-    capture("portrait-fans-rank-total");
+TEST_F(PortraitPanelsTour, TheRankPage) {
     open<MPRankController>(info.fansTitle, info.ID);
     ASSERT_TRUE(shows("排行榜"));
     capture("portrait-rank-page");

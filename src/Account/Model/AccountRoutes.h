@@ -13,6 +13,8 @@ inline constexpr Route<> signIn{"signIn"};
 inline constexpr Route<QString> loginGate{"loginGate"};
 /// Asks a guest to sign in first.
 inline constexpr Route<> bindPhone{"bindPhone"};
+/// Proves that the phone bound to the signed-in account is the user's, which makes the account trusted.
+inline constexpr Route<> verifyPhone{"verifyPhone"};
 inline constexpr Route<> agreement{"agreement"};
 inline constexpr Route<Renamed> nickname{"nickname"};
 }  // namespace pages

@@ -19,6 +19,7 @@ void addAccountPages(Router& router) {
         else
             Router::shared().open(pages::signIn);
     });
+    router.add(pages::verifyPhone, [] { presentPage(std::make_unique<RVVerifyBindingViewController>()); });
     router.add(pages::nickname, [](const Renamed& renamed) {
         auto page = std::make_unique<RVUserNickNameController>();
         page->changeNameSuccess = renamed;

@@ -31,9 +31,13 @@ QString RVAPIConfig::problemWith(const QJsonObject& settings) {
     return {};
 }
 
+QString RVAPIConfig::mobileSite() const {
+    const QString site = address("mobileUrl");
+    return site.isEmpty() ? baseUrl() : site;
+}
+
 QString RVAPIConfig::roomActiveUrl() const {
-    const QString mobileSite = address("mobileUrl");
-    return (mobileSite.isEmpty() ? baseUrl() : mobileSite) + "/act/appBase/html/room_active_new.html";
+    return mobileSite() + "/act/appBase/html/room_active_new.html";
 }
 
 void RVAPIConfig::toProduction(bool production) {

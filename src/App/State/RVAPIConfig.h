@@ -18,6 +18,8 @@ public:
     QString baseUrl() const { return address("baseUrl"); }
     /// The API address of production, also while the beta environment is in use.
     QUrl productionApiUrl() const { return productionApiUrl_; }
+    /// The platform's site for phones, where the web pages of the rooms' activities are.
+    QString mobileSite() const;
     QString roomActiveUrl() const;
     /// The channel of broadcasts from phones.
     QString zarireChannelId() const { return isBeta_ ? "107" : "116"; }

@@ -8,9 +8,8 @@ namespace rovane {
 /// Switches that can be thrown without a release. They are read once.
 class RVRemoteConfig : public Service<RVRemoteConfig> {
 public:
-    bool isInteractiveVideo() const { return switches_["interactiveVideo"].safeBool(); }
+    /// Casting to a TV is switched off.
     bool isCloseCastTV() const { return switches_["closeCastTV"].safeBool(); }
-    bool isGoogleAdOff() const { return switches_["googleAdOff"].safeBool(); }
 
 private:
     Json switches_ = ProblemReportKit::shared().remoteConfiguration();

@@ -23,6 +23,10 @@ public:
         /// With the reply of an error, or a null one when no reply came.
         std::function<void(const Json& reply)> failed;
         int firstPage = 1;
+        /// Without it the list has no pull-to-refresh header, and shows its first page until it is started
+        /// afresh.
+        bool refreshesOnPull = true;
+        RVRereshAutoFooter::Style footer;
     };
 
     /// Items that can be compared are kept once, however many pages bring them.
@@ -31,8 +35,9 @@ public:
     PagedLoader(RVBaseTableView* list, Source source)
         : list_(list),
           source_(std::move(source)),
-          header_(RVRefreshHeader::addTo(list, [this] { refresh(); })),
-          footer_(RVRereshAutoFooter::addTo(list, [this] { loadMore(); })),
+          header_(source_.refreshesOnPull ? RVRefreshHeader::addTo(list, [this] { refresh(); }) : nullptr),
+          footer_(RVRereshAutoFooter::addTo(
+              list, [this] { loadMore(); }, source_.footer)),
           firstPage_(list) {}
     Q_DISABLE_COPY_MOVE(PagedLoader)
 
@@ -47,24 +52,31 @@ public:
     /// Empties the list and forgets what is under way, as when the user or the subject changes.
     void clear() {
         dropRequests();
-        header_->endRefreshing();
+        endHeaderRefreshing();
         footer_->resetNoMoreData();
         list_->setEmptyType(EmptyType::Loading);
         items.clear();
         source_.changed();
     }
 
+    /// Null when the list does not refresh on a pull.
     RVRefreshHeader* header() const { return header_; }
     RVRereshAutoFooter* footer() const { return footer_; }
     /// Whether the first page or a further one is under way.
     bool isLoading() const {
-        return header_->isRefreshing() || footer_->state() == RVRereshAutoFooter::State::Refreshing;
+        return (header_ && header_->isRefreshing()) ||
+               footer_->state() == RVRereshAutoFooter::State::Refreshing;
     }
 
 private:
     void dropRequests() {
         firstPage_.reset();
         laterPages_.reset();
+    }
+
+    void endHeaderRefreshing() {
+        if (header_)
+            header_->endRefreshing();
     }
 
     void loadMore() { request(nextPage_, false); }
@@ -97,7 +109,7 @@ private:
         list_->setEmptyType(EmptyType::NoData);
         source_.changed();
         if (page == source_.firstPage)
-            header_->endRefreshing();
+            endHeaderRefreshing();
         if (last)
             footer_->endRefreshingWithNoMoreData();
         else
@@ -106,7 +118,7 @@ private:
 
     void failed(int page, EmptyType reason, const Json& reply) {
         if (page == source_.firstPage)
-            header_->endRefreshing();
+            endHeaderRefreshing();
         else
             footer_->endRefreshing();
         list_->setEmptyType(reason);

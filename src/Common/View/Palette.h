@@ -40,7 +40,6 @@ inline constexpr QColor verify{65, 193, 250};
 inline constexpr QColor verifyWaiting{190, 192, 196};
 /// A code button while it counts down.
 inline constexpr QColor codeCounting{200, 202, 206};
-inline constexpr QColor rank{255, 128, 0};
 /// The answer of a dialog over the fireworks.
 inline constexpr QColor confirm{230, 40, 40};
 /// Gift names and rewards in the rooms.
@@ -57,7 +56,6 @@ inline constexpr QColor bronze{222, 150, 96};
 inline constexpr QColor cardLine{217, 217, 217};
 /// The thin lines of forms and of the gift panel.
 inline constexpr QColor lightLine{222, 223, 224};
-inline constexpr QColor rankLine{236, 236, 236};
 /// A sheet below its rows, a shade off white.
 inline constexpr QColor sheet{241, 245, 248};
 /// A pressed button that is white with an accent title.

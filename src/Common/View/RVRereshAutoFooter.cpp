@@ -4,20 +4,18 @@ namespace rovane {
 namespace {
 
 constexpr int kHeight = 44;
-constexpr double kShareInSight = 0.2;
 
 }  // namespace
 
-RVRereshAutoFooter* RVRereshAutoFooter::addTo(ListView* list, Action loadMore) {
+RVRereshAutoFooter* RVRereshAutoFooter::addTo(ListView* list, Action loadMore, Style style) {
     list->setInsets(list->leadingInset(), list->trailingInset() + kHeight);
-    return list->add<RVRereshAutoFooter>(list, std::move(loadMore));
+    return list->add<RVRereshAutoFooter>(list, std::move(loadMore), style);
 }
 
-RVRereshAutoFooter::RVRereshAutoFooter(ListView* list, Action loadMore)
-    : list_(list), loadMore_(std::move(loadMore)) {
+RVRereshAutoFooter::RVRereshAutoFooter(ListView* list, Action loadMore, Style style)
+    : list_(list), loadMore_(std::move(loadMore)), style_(style) {
     setTouchPolicy(TouchPolicy::Ignores);
     setState(State::Idle);
-    follow();
     connect(list, &ScrollView::dragBegan, this, [this] { armed_ = true; });
     connect(list, &ListView::sectionsChanged, this, [this] {
         armed_ = true;
@@ -38,15 +36,16 @@ void RVRereshAutoFooter::setState(State state) {
     state_ = state;
     spinner_->setVisible(state == State::Refreshing);
     text_->setVisible(state == State::NoMoreData);
+    follow();
 }
 
 void RVRereshAutoFooter::follow() {
-    setVisible(list_->rowCount() > 0);
+    setVisible(list_->rowCount() > 0 && !(style_.hidesAtEnd && state_ == State::NoMoreData));
     setFrame({0, qRound(list_->contentLength() - list_->offset()), list_->width(), kHeight});
 }
 
 void RVRereshAutoFooter::loadIfInSight() {
-    const bool inSight = !isHidden() && y() + kHeight * kShareInSight <= list_->height();
+    const bool inSight = !isHidden() && y() + kHeight * style_.shareInSight <= list_->height();
     // In a short list the footer is always in sight; pulling down to refresh must not load more.
     if (state_ != State::Idle || !armed_ || !inSight || list_->offset() <= -list_->leadingInset())
         return;

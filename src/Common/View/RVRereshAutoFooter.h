@@ -6,14 +6,24 @@
 
 namespace rovane {
 
+/// How a list's load-more footer behaves.
+struct AutoFooterStyle {
+    /// The share of its height that must be in sight before it loads.
+    double shareInSight = 0.2;
+    /// Whether it goes once there is no more to load, instead of saying so.
+    bool hidesAtEnd = false;
+};
+
 /// Asks for more rows when the end of a list is scrolled into sight. It shows only while there are rows.
 class RVRereshAutoFooter : public View {
 public:
     enum class State { Idle, Refreshing, NoMoreData };
 
-    static RVRereshAutoFooter* addTo(ListView* list, Action loadMore);
+    using Style = AutoFooterStyle;
 
-    RVRereshAutoFooter(ListView* list, Action loadMore);
+    static RVRereshAutoFooter* addTo(ListView* list, Action loadMore, Style style = {});
+
+    RVRereshAutoFooter(ListView* list, Action loadMore, Style style);
 
     State state() const { return state_; }
     void endRefreshing() { setState(State::Idle); }
@@ -30,6 +40,7 @@ private:
 
     ListView* list_;
     Action loadMore_;
+    Style style_;
     State state_ = State::Idle;
     /// One load for each drag or turn of the wheel, so that a failing server is not asked at every frame.
     bool armed_ = true;

@@ -154,7 +154,8 @@ void loadLiveListWithCategory(const QString& gameId, int num, int page, const Ca
 
 void loadLivesByChannelID(bool byChannel, const QString& category, int num, int page, bool useCache,
                           const Callbacks& callbacks) {
-    ApiRequest::get("static/v2.1/{}/live/{}/{}/{}.json", {byChannel ? "chan" : "game", category, num, page})
+    ApiRequest::get(byChannel ? "static/v2.1/chan/live/{}/{}/{}.json" : "static/v2.1/game/live/{}/{}/{}.json",
+                    {category, num, page})
         .cached(useCache)
         .send(callbacks);
 }

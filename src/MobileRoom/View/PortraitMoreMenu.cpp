@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/Model/LotteryEntry.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Common/Model/Router.h"
@@ -112,7 +113,7 @@ void PortraitMoreMenu::chosen(int entry) {
         break;
     }
     case MPMoreCell::Tiger:
-        openSignedIn(pages::slotMachine, "你还没有登录");
+        LotteryEntry::open();
         break;
     case MPMoreCell::Task:
         openSignedIn(pages::taskCentre, "请先登录");

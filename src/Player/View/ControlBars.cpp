@@ -262,8 +262,13 @@ void LiveControl::tapped() {
         ControlBars::tapped();
 }
 
+void LiveControl::setShouldCastTV(bool offered) {
+    castOffered_ = offered;
+    setNeedsLayout();
+}
+
 void LiveControl::layoutChildren() {
-    const int topButtons = isFullScreen() ? 3 : 2;
+    const int topButtons = isFullScreen() && castOffered_ ? 3 : 2;
     setTitleEnd(4 + topButtons * kButtonSide + 4);
     ControlBars::layoutChildren();
     lock_->setVisible(isFullScreen() && (locked_ || areControlsShown() || lock_->isVisible()));
@@ -275,6 +280,7 @@ void LiveControl::layoutChildren() {
     place(cast_).size(kButtonSide, kButtonSide).leftOf(share_).top(top + 2);
     for (Button* button : landscapeButtons())
         button->setVisible(isFullScreen());
+    cast_->setVisible(isFullScreen() && castOffered_);
     if (renderer_ && gestureView_)
         renderer_->setFrame(QRect(mapFromGlobal(gestureView_->mapToGlobal(QPoint())), gestureView_->size()));
     for (View* layer : std::initializer_list<View*>{hotwordView_, inputPopView_}) {

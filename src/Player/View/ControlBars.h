@@ -80,6 +80,8 @@ public:
     Button* qualityBtn() const { return quality_; }
     bool isLocked() const { return locked_; }
     bool areEffectsShown() const { return effectsShown_; }
+    /// Whether full screen offers casting to a TV.
+    void setShouldCastTV(bool offered);
 
     /// The flying barrage, made hidden on first use.
     MPBarrageRender* renderer();
@@ -130,6 +132,7 @@ private:
 
     bool locked_ = false;
     bool effectsShown_ = true;
+    bool castOffered_ = true;
     RVBarrageConfig barrageConfig_;
     MPBarrageRender* renderer_ = nullptr;
     QPointer<View> gestureView_;

@@ -11,8 +11,8 @@ ApiRequest roomRequest(const char* path, const QString& roomId) {
     return ApiRequest::post(path).with("roomId", roomId).withSidOrEmpty();
 }
 
-ApiRequest broadcastRequest(const char* action) {
-    return ApiRequest::get("anchor/live_user.{}", {action}).with("source", "web").withSidOrEmpty();
+ApiRequest broadcastRequest(const char* path) {
+    return ApiRequest::get(path).with("source", "web").withSidOrEmpty();
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ void loadActivityInfoWithRoomID(const QString& roomId, const QString& gameId, co
 }
 
 void loadVideoInfoByHot(bool hot, const QString& anchorUid, int page, const Callbacks& callbacks) {
-    ApiRequest::get("static/v2.1/video/{}/{}/{}/{}.json",
-                    {hot ? "hot" : "new", anchorUid, kVideosPerPage, page})
+    ApiRequest::get(hot ? "static/v2.1/video/hot/{}/{}/{}.json" : "static/v2.1/video/new/{}/{}/{}.json",
+                    {anchorUid, kVideosPerPage, page})
         .send(callbacks);
 }
 
@@ -115,19 +115,19 @@ void editRoomTitle(const QString& title, int gameId, const Callbacks& callbacks)
 }
 
 void startLive(const Callbacks& callbacks) {
-    broadcastRequest("startlive").with("verscr", 1).send(callbacks);
+    broadcastRequest("anchor/live_user.startlive").with("verscr", 1).send(callbacks);
 }
 
 void pauseLive(const Callbacks& callbacks) {
-    broadcastRequest("pauselive").send(callbacks);
+    broadcastRequest("anchor/live_user.pauselive").send(callbacks);
 }
 
 void stopLive(const Callbacks& callbacks) {
-    broadcastRequest("stoplive").send(callbacks);
+    broadcastRequest("anchor/live_user.stoplive").send(callbacks);
 }
 
 void stopTryLive(const Callbacks& callbacks) {
-    broadcastRequest("stoptrylive").send(callbacks);
+    broadcastRequest("anchor/live_user.stoptrylive").send(callbacks);
 }
 
 }  // namespace rovane::LiveTool

@@ -2,10 +2,13 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/Model/LotteryEntry.h"
+#include "App/State/RVAPIConfig.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVMoreView.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Links.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Mine/Model/MineRoutes.h"
@@ -20,8 +23,11 @@ namespace rovane {
 namespace {
 
 constexpr auto kPartnerGameId = "13";
-/// The emoticon keyboard's link to unlocking the mascot's emoticons.
+/// The emoticon keyboard's links: the mascot's introduction, and unlocking the mascot's emoticons.
+constexpr int kMascotIntroductionLink = 0;
 constexpr int kMascotUnlockLink = 1;
+/// The announcement that introduces the mascot's emoticons.
+constexpr auto kMascotAnnouncement = "630";
 
 }  // namespace
 
@@ -50,7 +56,7 @@ void RoomMoreMenu::chosen(int item) {
     switch (item) {
     case RVMoreView::SlotMachine:
         RVStatTool::trackEvent("gamelive_keyboard_tiger");
-        return Router::shared().open(pages::slotMachine);
+        return LotteryEntry::open();
     case RVMoreView::TaskCentre:
         if (!RVSession::shared().isLogin())
             return Router::shared().open(pages::loginGate, "你还未登陆");
@@ -81,9 +87,17 @@ void RoomMoreMenu::openPartnerGame() {
 }
 
 void RoomMoreMenu::emojiLinkChosen(int link) {
+    if (link == kMascotIntroductionLink)
+        return Router::shared().open(pages::announcement, kMascotAnnouncement);
+    if (link != kMascotUnlockLink)
+        return;
     // The mascot's pack is unlocked by playing on the platform's site, which needs the viewer.
-    if (link == kMascotUnlockLink && !RVSession::shared().isLogin())
-        Router::shared().open(pages::loginGate, "登录以后可以玩游戏领取凡娘表情");
+    RVSession& session = RVSession::shared();
+    if (!session.isLogin())
+        return Router::shared().open(pages::loginGate, "登录以后可以玩游戏领取凡娘表情");
+    const QString address = RVAPIConfig::shared().mobileSite() +
+                            "/act/fanniang/h/index.html?imeifrom=1&sid=" + session.user().token;
+    Router::shared().open(pages::webPage, {address, "凡娘表情领养中心"});
 }
 
 void RoomMoreMenu::showBlockUserList() {

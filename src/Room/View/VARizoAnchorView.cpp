@@ -109,6 +109,9 @@ VARizoAnchorView::VARizoAnchorView()
               .changed = [this] { showVideos(); },
               .isLastPage = [this](const Json& reply,
                                    int) { return countOf(loader_.items) >= reply["data"]["cnt"].safeInt(); },
+              .refreshesOnPull = false,
+              // Loads as soon as its edge shows, and goes once the anchor's recordings are all listed.
+              .footer = {.shareInSight = 0.01, .hidesAtEnd = true},
           }) {
     RVEmptyConfig emptyConfig;
     emptyConfig.noneData.text = "暂无相关视频";
