@@ -31,6 +31,7 @@ constexpr int kTopThree = 3;
 constexpr auto kCacheTime = "cache_time";
 constexpr auto kCacheTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr qint64 kDay = 24 * 60 * 60;
+constexpr QColor kPressedChip{100, 100, 100};
 
 int shortSide() {
     const QSize screen = Screen::current().size();
@@ -107,6 +108,21 @@ private:
     Row* room_ = add<Row>();
 };
 
+using SearchHistoryRoomCell = RowCell<SearchHistoryRoomView>;
+using SearchHistoryVideoCell = RowCell<SearchHistoryVideoView>;
+
+/// A keyword of the history, as a chip.
+class SearchHistoryCell : public Button {
+public:
+    explicit SearchHistoryCell(const QString& keyword)
+        : Button(KeywordFlow::shownText(keyword), 12, Palette::bodyText) {
+        setFill(Colors::pageBackground);
+        setFill(kPressedChip, Button::Pressed);
+        setTitleColor(Qt::white, Button::Pressed);
+        setPadding(8);
+    }
+};
+
 }  // namespace
 
 int HistorySection::count() const {
@@ -152,11 +168,7 @@ void KeywordFlow::setKeywords(const QStringList& keywords, std::function<void(co
         chip->dispose();
     keywords_ = keywords;
     for (const QString& keyword : keywords) {
-        auto* chip = add<Button>(shownText(keyword), 12, Palette::bodyText);
-        chip->setFill(Colors::pageBackground);
-        chip->setFill(QColor(100, 100, 100), Button::Pressed);
-        chip->setTitleColor(Qt::white, Button::Pressed);
-        chip->setPadding(8);
+        auto* chip = add<SearchHistoryCell>(keyword);
         chip->onClick([tapped, keyword] { tapped(keyword); });
         chips_.push_back(chip);
     }
@@ -314,10 +326,9 @@ ListSection SearchHistoryController::roomSection() {
     return {
         .count = section(HistorySection::Type::Rooms).count(),
         .rowLength = kRecommendedRowHeight,
-        .cells =
-            cellsOf<RowCell<SearchHistoryRoomView>>([this](RowCell<SearchHistoryRoomView>& cell, int row) {
-                cell.room()->setData(section(HistorySection::Type::Rooms).rooms[row]);
-            }),
+        .cells = cellsOf<SearchHistoryRoomCell>([this](SearchHistoryRoomCell& cell, int row) {
+            cell.room()->setData(section(HistorySection::Type::Rooms).rooms[row]);
+        }),
         .selected =
             [this](int row) {
                 if (!endsEditing())
@@ -330,10 +341,9 @@ ListSection SearchHistoryController::videoSection() {
     return {
         .count = section(HistorySection::Type::Videos).count(),
         .rowLength = kRecommendedRowHeight,
-        .cells =
-            cellsOf<RowCell<SearchHistoryVideoView>>([this](RowCell<SearchHistoryVideoView>& cell, int row) {
-                cell.room()->setData(section(HistorySection::Type::Videos).videos[row]);
-            }),
+        .cells = cellsOf<SearchHistoryVideoCell>([this](SearchHistoryVideoCell& cell, int row) {
+            cell.room()->setData(section(HistorySection::Type::Videos).videos[row]);
+        }),
         .selected =
             [this](int row) {
                 if (!endsEditing())

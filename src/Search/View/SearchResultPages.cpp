@@ -81,6 +81,8 @@ private:
     Cell* room_ = add<Cell>();
 };
 
+using SearchLiveCell = GridCell<SearchLiveView>;
+
 // The combined results
 
 class SearchUnionHeadView : public View {
@@ -170,9 +172,8 @@ private:
             .columns = 2,
             .rowLength = gridTileSize().height(),
             .columnSpacing = 3,
-            .cells = cellsOf<GridCell<SearchLiveView>>([this](GridCell<SearchLiveView>& cell, int row) {
-                cell.room()->setLiveModel(data_->rooms[row]);
-            }),
+            .cells = cellsOf<SearchLiveCell>(
+                [this](SearchLiveCell& cell, int row) { cell.room()->setLiveModel(data_->rooms[row]); }),
             .selected = [this](int row) { open(data_->rooms, row); },
         };
         ListSection videoSection{
@@ -345,8 +346,8 @@ protected:
             .columns = 2,
             .rowLength = gridTileSize().height(),
             .columnSpacing = 3,
-            .cells = cellsOf<GridCell<SearchLiveView>>(
-                [this](GridCell<SearchLiveView>& cell, int row) { cell.room()->setLiveModel(data_[row]); }),
+            .cells = cellsOf<SearchLiveCell>(
+                [this](SearchLiveCell& cell, int row) { cell.room()->setLiveModel(data_[row]); }),
             .selected =
                 [this](int row) {
                     if (!endsEditing() && row < countOf(data_))
