@@ -31,6 +31,7 @@ bool Sandbox::start(int port) {
     addPageRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
+    addSearchRoutes(*this);
     addStreamRoutes(*this);
     server.start();
     return true;

@@ -15,6 +15,7 @@ void addNewsRoutes(Sandbox& sandbox);
 void addPageRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
+void addSearchRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);
 
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.

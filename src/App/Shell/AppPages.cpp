@@ -10,6 +10,7 @@
 #include "Mine/View/MinePages.h"
 #include "MobileRoom/View/MobileRoomPages.h"
 #include "Room/View/RoomPages.h"
+#include "Search/View/SearchPages.h"
 #include "Subscribe/View/SubscribePages.h"
 #include "Ui/Screen.h"
 #include "User/View/UserPages.h"
@@ -36,6 +37,7 @@ void addAppPages(Router& router) {
     addMinePages(router);
     addMobileRoomPages(router);
     addRoomPages(router);
+    addSearchPages(router);
     addSubscribePages(router);
     addUserPages(router);
     addWebPages(router);
