@@ -89,11 +89,31 @@ QRect rectInSight(const QWidget* widget) {
     return area;
 }
 
+/// Where the middle of a widget is drawn when a view around it is turned.
+std::optional<QPoint> turnedCenter(const QWidget* widget) {
+    QPointF point = QRectF(widget->rect()).center();
+    bool turned = false;
+    for (; widget && widget != &Screen::current(); widget = widget->parentWidget()) {
+        if (const auto* view = qobject_cast<const View*>(widget); view && !view->turn().isIdentity()) {
+            point = view->turn().map(point);
+            turned = true;
+        }
+        point += widget->pos();
+    }
+    return turned ? std::optional(point.toPoint()) : std::nullopt;
+}
+
+bool isInSight(const QWidget* widget) {
+    if (const std::optional<QPoint> middle = turnedCenter(widget))
+        return Screen::current().rect().contains(*middle);
+    return !rectInSight(widget).isEmpty();
+}
+
 void collectInSight(QWidget* parent, std::vector<View*>& views) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         auto* view = qobject_cast<View*>(child);
         if (!view || view->isHidden() || view->opacity() == 0 || !Owner(view).isAlive() ||
-            rectInSight(view).isEmpty())
+            !isInSight(view))
             continue;
         views.push_back(view);
         collectInSight(view, views);
@@ -327,7 +347,7 @@ QColor AppTest::colorAt(QPoint point) {
 }
 
 QPoint AppTest::centerOf(const QWidget* widget) {
-    return rectInSight(widget).center();
+    return turnedCenter(widget).value_or(rectInSight(widget).center());
 }
 
 void AppTest::tap(const QString& text) {

@@ -61,6 +61,32 @@ TEST_F(ControlsTest, ControlsFollowTheFinger) {
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(ControlsTest, ATurnedViewIsTouchedWhereItIsDrawn) {
+    // A quarter turn clockwise about the panel's centre, (190, 250) on the screen: the panel's left end
+    // is drawn at the top, and its length runs down the screen.
+    auto* panel = stage->put<View>({40, 200, 300, 100});
+    auto* button = panel->add<Button>("go");
+    button->setFrame({0, 0, 82, 100});
+    auto* slider = panel->add<Slider>("volume");
+    slider->setFrame({82, 35, 218, 30});
+    panel->setRotation(90);
+    QSignalSpy clicks(button, &Button::clicked);
+    QSignalSpy releases(slider, &Slider::released);
+
+    tapAt({90, 250});
+    EXPECT_EQ(clicks.count(), 0) << "where the button would be, unturned";
+    tapAt({190, 160});
+    EXPECT_EQ(clicks.count(), 1);
+
+    drag({190, 191}, {190, 341});
+    ASSERT_EQ(releases.count(), 1);
+    EXPECT_EQ(releases.takeFirst(), QVariantList({0.75, true}));
+
+    panel->setRotation(0);
+    tapAt({41, 250});
+    EXPECT_EQ(clicks.count(), 2);
+}
+
 TEST_F(ControlsTest, FieldsTakeKeysAndTheInputMethod) {
     auto* name = stage->put<TextField>({20, 40, 300, 40}, "昵称");
     auto* code = stage->put<TextField>({20, 100, 300, 40}, "验证码");
