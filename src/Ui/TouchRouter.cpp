@@ -112,8 +112,8 @@ void TouchRouter::forwardToPlainWidget(QMouseEvent* event, QPointF position) {
     if (event->type() == QEvent::MouseButtonPress &&
         (widget->focusProxy() || widget->focusPolicy() != Qt::NoFocus))
         widget->setFocus(Qt::MouseFocusReason);
-    QMouseEvent local(event->type(), mapFromRoot(widget, position), event->globalPosition(),
-                      event->button(), event->buttons(), event->modifiers());
+    QMouseEvent local(event->type(), mapFromRoot(widget, position), event->globalPosition(), event->button(),
+                      event->buttons(), event->modifiers());
     QApplication::sendEvent(widget, &local);
 }
 
@@ -124,9 +124,9 @@ bool TouchRouter::handleWheel(QWheelEvent* event) {
     QWidget* target = hitTest(root_, position);
     // A plain widget, such as a web page, scrolls itself.
     if (target && !qobject_cast<View*>(target)) {
-        QWheelEvent local(mapFromRoot(target, position), event->globalPosition(),
-                          event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
-                          event->phase(), event->inverted());
+        QWheelEvent local(mapFromRoot(target, position), event->globalPosition(), event->pixelDelta(),
+                          event->angleDelta(), event->buttons(), event->modifiers(), event->phase(),
+                          event->inverted());
         QApplication::sendEvent(target, &local);
         return true;
     }
@@ -253,7 +253,9 @@ Drag TouchRouter::dragFor(const View* view, Drag::Phase phase) const {
         samples_, [&](const Sample& sample) { return sample.time >= last.time - kVelocityWindow; });
     const double seconds = toSeconds(last.time - first.time);
     // The movements are the screen's, turned as the view is turned.
-    const auto turned = [&](QPointF from, QPointF to) { return mapFromRoot(view, to) - mapFromRoot(view, from); };
+    const auto turned = [&](QPointF from, QPointF to) {
+        return mapFromRoot(view, to) - mapFromRoot(view, from);
+    };
     return {
         .phase = phase,
         .start = mapFromRoot(view, start_),

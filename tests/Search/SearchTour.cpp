@@ -11,6 +11,7 @@
 #include "Ui/Pager.h"
 #include "Ui/SegmentBar.h"
 #include "Ui/Slider.h"
+#include "Ui/StatusBar.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
@@ -105,7 +106,7 @@ TEST_F(SearchTour, AViewerSearchesOpensARoomAndPlaysAReplay) {
     tap("全屏");
     advance(SearchVideoContent::kTurn);
     ASSERT_TRUE(preview->isFullScreen());
-    EXPECT_EQ(page->statusBarStyle(), StatusBarStyle::Hidden);
+    EXPECT_FALSE(inSight<StatusBar>()) << "full screen hides the status bar";
     EXPECT_TRUE(find("退出全屏"));
     EXPECT_FALSE(find("返回")) << "in full screen the top bar's back leaves full screen";
     capture("search-preview-fullscreen");
@@ -117,7 +118,7 @@ TEST_F(SearchTour, AViewerSearchesOpensARoomAndPlaysAReplay) {
     tapAt({187, 100});
     EXPECT_FALSE(preview->isVisible()) << "a tap on the backdrop closes the video";
     EXPECT_FALSE(player->player());
-    EXPECT_EQ(page->statusBarStyle(), StatusBarStyle::Dark);
+    EXPECT_TRUE(inSight<StatusBar>());
 }
 
 }  // namespace

@@ -112,8 +112,7 @@ bool isInSight(const QWidget* widget) {
 void collectInSight(QWidget* parent, std::vector<View*>& views) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         auto* view = qobject_cast<View*>(child);
-        if (!view || view->isHidden() || view->opacity() == 0 || !Owner(view).isAlive() ||
-            !isInSight(view))
+        if (!view || view->isHidden() || view->opacity() == 0 || !Owner(view).isAlive() || !isInSight(view))
             continue;
         views.push_back(view);
         collectInSight(view, views);

@@ -48,7 +48,7 @@ SearchController::SearchController() : Page(Qt::white) {
     connect(player_, &SearchVideoContent::videoContentHideFinished, this,
             &SearchController::videoContentHideFinished);
     connect(player_, &SearchVideoContent::statusBarChanged, this,
-            [this] { setStatusBarStyle(player_->statusBarStyle()); });
+            [this] { setStatusBar(player_->statusBarStyle()); });
 
     connect(searchBar_, &TextField::textChanged, this, &SearchController::textChanged);
     connect(searchBar_, &TextField::submitted, this, &SearchController::submitted);
@@ -70,7 +70,7 @@ void SearchController::layoutChildren() {
 }
 
 void SearchController::viewWillAppear() {
-    setStatusBarStyle(player_->isHidden() ? StatusBarStyle::Dark : player_->statusBarStyle());
+    setStatusBar(player_->isHidden() ? StatusBarStyle::Dark : player_->statusBarStyle());
 }
 
 void SearchController::showHistory() {
@@ -139,12 +139,18 @@ void SearchController::playVideoModel(const SearchVideoModel& video) {
     player_->show();
     player_->raise();
     player_->play(video.videoUrl, video.title);
-    setStatusBarStyle(player_->statusBarStyle());
+    setStatusBar(player_->statusBarStyle());
 }
 
 void SearchController::videoContentHideFinished() {
     setSwipeBackWidth(Metrics::screenLongSide);
-    setStatusBarStyle(StatusBarStyle::Dark);
+    setStatusBar(StatusBarStyle::Dark);
+}
+
+void SearchController::setStatusBar(StatusBarStyle style) {
+    // The screen asks the innermost page on screen, which lies under the video while it plays.
+    innermostPage()->setStatusBarStyle(style);
+    setStatusBarStyle(style);
 }
 
 }  // namespace rovane

@@ -9,9 +9,7 @@
 #include "Ui/TextField.h"
 
 namespace rovane {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 const QStringList SearchResultController::kTitles{"全部", "主播", "直播", "视频"};
 

@@ -227,7 +227,8 @@ public:
     SearchKindController(SearchController* navController, QString pageName, SearchKind kind,
                          const char* replyKey, RVRereshAutoFooter::Style footerStyle = {})
         : SearchResultBaseController(navController, std::move(pageName)),
-          footer_(RVRereshAutoFooter::addTo(collection_, [this] { footerLoad(); }, footerStyle)),
+          footer_(RVRereshAutoFooter::addTo(
+              collection_, [this] { footerLoad(); }, footerStyle)),
           kind_(kind),
           replyKey_(replyKey) {}
 
