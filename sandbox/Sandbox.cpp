@@ -27,6 +27,7 @@ bool Sandbox::start(int port) {
     addHomeRoutes(*this);
     addLaunchRoutes(*this);
     addMineRoutes(*this);
+    addPayRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
     addStreamRoutes(*this);

@@ -10,10 +10,13 @@ void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
+void addPayRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);
 
+/// How often the platform has credited that recharge order.
+int creditsOfOrder(Sandbox& sandbox, const QString& orderId);
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.
 void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond);
 /// Makes the stream at that path now, as "/live/100_live_high.flv", "/hls/100_live_high/index.m3u8" or

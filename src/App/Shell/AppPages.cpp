@@ -8,6 +8,7 @@
 #include "Common/Model/Links.h"
 #include "Mine/View/MinePages.h"
 #include "MobileRoom/View/MobileRoomPages.h"
+#include "Pay/View/PayPages.h"
 #include "Room/View/RoomPages.h"
 #include "Subscribe/View/SubscribePages.h"
 #include "Ui/Screen.h"
@@ -32,6 +33,7 @@ void addAppPages(Router& router) {
     addChatPages(router);
     addMinePages(router);
     addMobileRoomPages(router);
+    addPayPages(router);
     addRoomPages(router);
     addSubscribePages(router);
     addUserPages(router);
