@@ -121,6 +121,9 @@ ChatServer::ChatServer(Sandbox& sandbox) : world_(sandbox.world) {
         connect(server, &QTcpServer::newConnection, this, [this, server] { accept(server); });
     }
     sandbox.clientSettings["chatDigestText"] = kChatDigestText;
+    // A list's tile, the room's information and the count that the chat pushes tell one audience.
+    sandbox.world.decorateItems(
+        [this](const Room& room, QJsonObject& item) { item["online"] = QString::number(audienceOf(room)); });
     sandbox.world.decorateInfos([this](const Room& room, QJsonObject& info) {
         QJsonObject flashvars = info["flashvars"].toObject();
         flashvars["Servers"] = packed({{"list", serversOf(room.id)}});
@@ -191,6 +194,14 @@ void ChatServer::dropClients() {
         if (socket)
             socket->abort();
     }
+}
+
+int ChatServer::audienceOf(const Room& room) const {
+    return room.crowd() + clientsIn(room.id);
+}
+
+void ChatServer::countViewers(int roomId) {
+    push(roomId, {{"cmdid", "getuc"}, {"count", audienceOf(world_.room(roomId))}});
 }
 
 int ChatServer::clientsIn(int roomId) const {
@@ -339,7 +350,7 @@ void ChatServer::signIn(Client& client, const QJsonObject& command) {
     client.roomId = command["roomid"].toInt();
     client.signedIn = true;
     send(client, loginReply(client));
-    push(client.roomId, {{"cmdid", "getuc"}, {"count", clientsIn(client.roomId)}});
+    countViewers(client.roomId);
     sendVisitors(client);
 }
 
@@ -448,6 +459,7 @@ void ChatServer::moveRoom(Client& client, const QJsonObject& command) {
     send(client, {{"cmdid", "moveroomresp"}, {"result", 0}, {"newchatroomid", roomId}});
     send(client, loginReply(client));
     sendVisitors(client);
+    countViewers(roomId);
 }
 
 void ChatServer::send(Client& client, const QJsonObject& command) {

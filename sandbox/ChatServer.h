@@ -12,6 +12,7 @@ namespace sandbox {
 
 class Sandbox;
 class World;
+struct Room;
 
 /// The digest text that the chat server shares with its clients.
 inline constexpr auto kChatDigestText = "127.0.0.1Xq3vL9mTz2Kp7RwD";
@@ -109,8 +110,12 @@ public:
     std::vector<quint16> connections;
     std::deque<ChatMute> mutes;
     int clientsIn(int roomId) const;
+    /// Everyone who watches the room: the demo's crowd and the signed-in clients.
+    int audienceOf(const Room& room) const;
 
 private:
+    /// Tells the room's clients how many watch it.
+    void countViewers(int roomId);
     struct Identity {
         qint64 uid = 0;
         qint64 gid = 0;

@@ -27,6 +27,8 @@ bool Sandbox::start(int port) {
     addHomeRoutes(*this);
     addLaunchRoutes(*this);
     addMineRoutes(*this);
+    addNewsRoutes(*this);
+    addPageRoutes(*this);
     addPayRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);

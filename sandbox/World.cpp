@@ -158,7 +158,7 @@ QJsonObject World::itemJson(const Room& room) const {
         {"status", QString::number(room.status)},
         {"gameId", QString::number(room.gameId)},
         {"gameName", game(room.gameId).name},
-        {"online", QString::number(room.status == Room::Live ? room.online : 0)},
+        {"online", QString::number(room.crowd())},
         {"follows", QString::number(room.follows)},
         {"location", room.location},
         {"videoId", room.videoId()},

@@ -77,6 +77,7 @@ struct Room {
     Status status = Live;
     /// 1 is a woman, 2 a man.
     int gender = 2;
+    /// The made-up crowd of the demo; the viewers on the sandbox's own chat come on top (`ChatServer`).
     int online = 0;
     int follows = 0;
     int level = 1;
@@ -89,6 +90,8 @@ struct Room {
     int recordings = 6;
 
     QString videoId() const { return QString("%1_live").arg(id); }
+    /// The made-up crowd while the anchor is on air; nobody stays to watch an empty room.
+    int crowd() const { return status == Live ? online : 0; }
 };
 
 /// Everything that the platform knows. Deques, so that references stay good when more is added.

@@ -9,6 +9,25 @@ constexpr int kCoinsForSigning = 10;
 constexpr int kChancesAtHand = 1;
 constexpr int kFirstChanceWait = 600;
 
+/// Whether the rooms hold their activity, whose banner a room shows over its chat.
+struct RoomActivityList {
+    bool shown = true;
+};
+
+/// The room's activities: one for every room, the summer campaign, whose banner is one of the sandbox's
+/// pages.
+Response activitiesOf(World& world, const RoomActivityList& list, const Request& request) {
+    QJsonArray activities;
+    const Room& room = world.room(request.capture(0));
+    if (list.shown) {
+        activities.append(QJsonObject{{"id", "37"},
+                                      {"title", "夏日狂欢季"},
+                                      {"url", world.baseUrl + "/act/banner.html"},
+                                      {"channelId", QString::number(room.gameId)}});
+    }
+    return ok(activities);
+}
+
 /// Who has done the fans sign-in of the day, by room.
 struct FanSigns {
     QHash<int, QSet<int>> signedIn;
@@ -87,6 +106,8 @@ void addRoomRoutes(Sandbox& sandbox) {
                               {"total", fansOf(world, room, count, 880'000)}});
     });
     server.post("user/guard.status", std::bind_front(guardStatus, std::ref(world)));
+    server.get("static/ads/mobile.room.top/{}-{}.json",
+               std::bind_front(activitiesOf, std::ref(world), std::cref(sandbox.part<RoomActivityList>())));
     server.get("static/v2.1/video/{}/{}/{}/{}.json", std::bind_front(recordings, std::ref(world)));
     server.post("actives/signin/fans.status", [&world, &signs](const Request& request) {
         const Account& account = world.user(request);
@@ -114,6 +135,10 @@ void addRoomRoutes(Sandbox& sandbox) {
         account.coin += kCoinsForSigning;
         return ok(QJsonObject{{"coin", kCoinsForSigning}});
     });
+}
+
+void showRoomActivities(Sandbox& sandbox, bool shown) {
+    sandbox.part<RoomActivityList>().shown = shown;
 }
 
 }  // namespace sandbox

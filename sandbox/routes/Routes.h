@@ -10,6 +10,9 @@ void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
+void addNewsRoutes(Sandbox& sandbox);
+/// The platform's web pages, each with the page's half of the client's bridge.
+void addPageRoutes(Sandbox& sandbox);
 void addPayRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
@@ -23,6 +26,8 @@ void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond);
 /// "/video/100_1.mp4" name it, so that no player waits for it later. False when the path names none or
 /// making it failed. The sandbox must have started.
 bool makeStream(Sandbox& sandbox, const QString& path);
+/// Whether the rooms hold their activity, with its banner's page; they do unless told otherwise.
+void showRoomActivities(Sandbox& sandbox, bool shown);
 /// The quality slot that live rooms offer first, from 0 (the best) to 3.
 void setFirstQuality(Sandbox& sandbox, int slot);
 

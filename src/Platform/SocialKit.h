@@ -31,6 +31,8 @@ public:
     virtual bool isAuthorized(SocialPlatform platform) const = 0;
     virtual void cancelAuthorization(SocialPlatform platform) = 0;
     virtual bool isAppInstalled(SocialPlatform platform) const = 0;
+    /// Brings the platform's own app to the front.
+    virtual void openApp(SocialPlatform platform) = 0;
 };
 
 }  // namespace rovane

@@ -106,7 +106,16 @@ bool TouchRouter::handleWheel(QWheelEvent* event) {
     const QPoint position = root_->mapFrom(root_->window(), event->position()).toPoint();
     const QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) * kPointsPerWheelUnit
                                                        : QPointF(event->pixelDelta());
-    for (QWidget* widget = hitTest(root_, position); widget; widget = widget->parentWidget()) {
+    QWidget* target = hitTest(root_, position);
+    // A plain widget, such as a web page, scrolls itself.
+    if (target && !qobject_cast<View*>(target)) {
+        QWheelEvent local(target->mapFrom(root_, QPointF(position)), event->globalPosition(),
+                          event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                          event->phase(), event->inverted());
+        QApplication::sendEvent(target, &local);
+        return true;
+    }
+    for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
         auto* view = qobject_cast<View*>(widget);
         if (view && view->scrollByWheel(delta))
             break;

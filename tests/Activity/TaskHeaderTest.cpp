@@ -43,6 +43,20 @@ TEST_F(TaskHeaderTest, ASiteLevelFillsTheRingBetweenItsBounds) {
     }
 }
 
+TEST_F(TaskHeaderTest, TheDividerRunsOutOfTheRingAndFadesBeforeTheEdges) {
+    launch();
+    RVTaskHeaderView header;
+    header.resize(375, int(RVTaskHeaderView::kHeight));
+    const QImage picture = header.grab().toImage();
+    // The ring is 180 wide and 15 below the top; the divider lies on its middle.
+    const int middle = 15 + 90;
+    const int ringLeft = (375 - 180) / 2;
+    const QColor besideTheRing = picture.pixelColor(ringLeft - 2, middle);
+    EXPECT_LT(besideTheRing.lightness(), 240) << "the divider meets the ring";
+    for (const int x : {0, 374})
+        EXPECT_EQ(picture.pixelColor(x, middle), QColor(Qt::white)) << x;
+}
+
 TEST_F(TaskHeaderTest, TheLevelUpCardClosesByItselfOrAtATap) {
     launch();
     QPointer<Popup> popup = RVTaskAwardController::show(12);

@@ -11,11 +11,15 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 namespace rovane {
 namespace {
@@ -202,6 +206,70 @@ TEST_F(MediaPlayerTest, TheSoundDeviceHearsTheChime) {
     }
     EXPECT_GT(loudest, 5000);
     EXPECT_NEAR(crossings / 2.0 * 4, 523, 140);
+}
+
+/// What the process writes to its standard error while it lives, and what Qt is told.
+class ErrorOutput {
+public:
+    ErrorOutput() : saved_(dup(STDERR_FILENO)) {
+        file_.open();
+        std::fflush(stderr);
+        dup2(file_.handle(), STDERR_FILENO);
+        said_ = &messages_;
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { said_->append(message); });
+    }
+    ~ErrorOutput() { restore(); }
+
+    /// Ends the capture.
+    QByteArray written() {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+    const QStringList& messages() const { return messages_; }
+
+private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+        qInstallMessageHandler(previous_);
+    }
+
+    static inline QStringList* said_ = nullptr;
+    QTemporaryFile file_;
+    int saved_;
+    QStringList messages_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(MediaPlayerTest, WithoutASoundDeviceThePlayersGoOnSilentlyAndSaySoOnce) {
+    ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    // A driver that this machine lacks stands for a machine without sound, and a card that is not there
+    // for a sound library that looks for one.
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        SCOPED_TRACE(driver);
+        qputenv("SDL_AUDIODRIVER", driver);
+        qputenv("ALSA_CARD", "no-such-card");
+        ErrorOutput errors;
+        for (int visit = 0; visit < 2; ++visit) {
+            std::unique_ptr<MediaPlayer> player = play(address("/video/100_1.mp4"));
+            EXPECT_TRUE(waitFor([&] { return player->statistics().audioFramesPlayed > 0; }));
+            player.reset();
+            ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+        }
+        const QByteArray written = errors.written();
+        EXPECT_TRUE(written.isEmpty()) << written.toStdString();
+        EXPECT_LE(errors.messages().count(), 1) << errors.messages().join('\n').toStdString();
+        for (const QString& message : errors.messages())
+            EXPECT_THAT(message.toStdString(), testing::HasSubstr("playing without sound"));
+    }
+    qunsetenv("ALSA_CARD");
+    qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
 TEST_F(MediaPlayerTest, TheProgramStillEndsWhenAskedOnceTheSoundPlays) {

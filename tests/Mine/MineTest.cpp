@@ -12,6 +12,7 @@
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/SettingController.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
+#include "Platform/Desktop/DesktopKits.h"
 #include "Platform/Device.h"
 #include "Subscribe/View/WatchHistoryController.h"
 #include "Support/AppTest.h"
@@ -248,7 +249,15 @@ TEST_F(AboutTest, TheOfficialAccountIsCopiedForWeChat) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "洛凡直播平台");
     tap("关注我们");
     tap("前往微信");
-    EXPECT_EQ(openedAddresses, QStringList{"weixin://"});
+    EXPECT_TRUE(shows("桌面模拟 · 微信")) << "the WeChat kit opens its app";
+}
+
+TEST_F(AboutTest, TheDesktopHasNoStoreAndSaysWhereRatingWouldLead) {
+    device.provide<SystemOpener, DesktopOpener>();
+    openAbout();
+    tap("评价我们");
+    EXPECT_TRUE(shows("桌面模拟 · 应用商店"));
+    EXPECT_TRUE(shows("打开应用商店"));
 }
 
 TEST_F(AboutTest, WithoutWeChatTheAccountIsOnlyShown) {

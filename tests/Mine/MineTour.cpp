@@ -1,3 +1,4 @@
+#include "Platform/Desktop/DesktopKits.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Support/AppTest.h"
 
@@ -7,6 +8,7 @@ namespace {
 using MineTour = AppTest;
 
 TEST_F(MineTour, TheMeTabAndItsPages) {
+    device.provide<SystemOpener, DesktopOpener>();
     launch();
     tap("我的");
     capture("mine-guest");
@@ -28,6 +30,13 @@ TEST_F(MineTour, TheMeTabAndItsPages) {
     tap("返回");
     tap("关于我们");
     capture("about");
+    tap("评价我们");
+    capture("about-rate");
+    tap("取消");
+    tap("关注我们");
+    tap("前往微信");
+    capture("about-wechat");
+    tap("取消");
     tap("返回");
     for (const int roomId : {112, 128})
         BlackRoomTool::addRoomConfig(RVRoomConfig::fromJson(world.itemJson(world.room(roomId))));

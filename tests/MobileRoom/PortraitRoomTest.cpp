@@ -744,6 +744,29 @@ TEST_F(PortraitRoomTest, AViewerWithoutABoundPhoneIsOnlyToldWhyTheLineWaits) {
         chat.received, [](const QJsonObject& command) { return command["cmdid"] == "chatmessage"; }));
 }
 
+TEST_F(PortraitRoomTest, AGuestsLineWaitsInTheFieldForTheSignIn) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    tap("聊天");
+    type("大家好");
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(shows("还未登录"));
+    signIn();
+    ASSERT_TRUE(joined());
+    settle();
+    EXPECT_EQ(inSight<MPPlayController>(), room);
+    tap("聊天");
+    press(Qt::Key_Return);
+    const auto sent = [this] {
+        return std::ranges::any_of(chat.received, [](const QJsonObject& command) {
+            return command["cmdid"] == "chatmessage" && command["content"] == "大家好";
+        });
+    };
+    EXPECT_TRUE(waitUntil(sent));
+}
+
 TEST_F(PortraitRoomTest, SignedInElsewhereTheRoomLetsTheChatGoUntilTheNextRoom) {
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
     ASSERT_TRUE(joined());

@@ -125,6 +125,22 @@ TEST_F(GameRoomTour, ATileOpensARoomThatPlaysFromItsPreloadLineAndJoinsTheChat) 
     EXPECT_THAT(kinds, testing::IsSupersetOf({lag::Kind::OpenRoom, lag::Kind::LoadPlayer}));
 }
 
+TEST_F(GameRoomTour, TheTileThePlayerAndTheAnchorTabCountOneAudience) {
+    launch();
+    const auto tiled = std::ranges::find(world.rooms, QString(kTileAnchor), &sandbox::Room::nickname);
+    ASSERT_NE(tiled, world.rooms.end());
+    ASSERT_GE(tiled->online, 10'000) << "a crowd that the viewer's own visit leaves at one figure";
+    const QString figure = QString::number(tiled->online / 10'000.0, 'f', 1) + "万";
+    ASSERT_TRUE(shows(figure));
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    const LiveControl* controls = room->player()->liveControl();
+    EXPECT_TRUE(waitUntil([&] { return controls->usersText() == figure + "人在看"; }))
+        << controls->usersText();
+    tap("主播");
+    EXPECT_TRUE(shows(figure + "人在看"));
+}
+
 TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
     launch();
     PlayController* room = enterFromHome();
@@ -156,8 +172,8 @@ TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
     EXPECT_EQ(inSight<PlayController>(), room) << "the room is back, for the signed-in viewer";
     ASSERT_TRUE(joined());
     EXPECT_EQ(BarrageTool::shared().identity().userUid, RVSession::shared().user().uid);
+    EXPECT_EQ(room->findChild<TextField*>()->text(), "我来了") << "the line waited for the sign-in";
     tap(room->findChild<TextField*>());
-    type("我来了");
     press(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([] { return shows("我来了"); }));
 }

@@ -11,6 +11,7 @@
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
 #include "Ui/Popup.h"
+#include "sandbox/routes/Routes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
@@ -115,6 +116,9 @@ AppTest::AppTest() {
     device.provide<AnalyticsKit, RecordedAnalytics>(events);
     device.provide<SystemOpener, RecordedOpener>(openedAddresses);
     EXPECT_TRUE(sandbox.start());
+    // A room with an activity shows its banner's page, which starts the web engine: only the tests of
+    // those pages ask for it.
+    sandbox::showRoomActivities(sandbox, false);
 }
 
 AppTest::~AppTest() {

@@ -20,10 +20,10 @@ void failOnComplaint(QtMsgType type, const QMessageLogContext&, const QString& m
 
 }  // namespace
 
-/// What the system's font libraries keep for the life of the process, and what SDL loses when its sound
-/// system restarts for another driver.
+/// What the system's font libraries keep for the life of the process, what SDL loses when its sound
+/// system restarts for another driver, and what the web engine's threads keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libSDL2\n";
+    return "leak:libfontconfig\nleak:libSDL2\nleak:libQt6WebEngineCore\nleak:libudev\n";
 }
 
 extern "C" const char* __lsan_default_options() {
@@ -34,8 +34,11 @@ extern "C" const char* __lsan_default_options() {
 /// takes a heap header for a size when the block starts 16 bytes into a page: it then scans wild memory
 /// and dies at exit, as the JPEG library's storage on the main thread showed. Without the guess that
 /// storage is not searched for pointers, which can only report more, never hide a leak.
+///
+/// The web engine deletes some of its objects through a base of another size, which the sized delete
+/// reports; the engine is not ours to mend.
 extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0:new_delete_type_mismatch=0";
 }
 
 /// The sandbox makes its streams with the ffmpeg program, started from a test's threads: the child
@@ -68,6 +71,8 @@ int main(int argc, char* argv[]) {
     qputenv("no_proxy", "127.0.0.1");
     qputenv("TZ", "CST-8");
     qInstallMessageHandler(failOnComplaint);
+    // The web engine, loaded by the tests that show pages, shares the drawing contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     // The TLS library is loaded now, before any thread runs: loaded later by a request, its thread
     // storage can make the leak checker fail at exit.

@@ -173,4 +173,8 @@ bool isWXAppInstalled() {
     return SocialKit::shared().isAppInstalled(SocialPlatform::WeChat);
 }
 
+void openWXApp() {
+    SocialKit::shared().openApp(SocialPlatform::WeChat);
+}
+
 }  // namespace rovane::OtherLoginTool

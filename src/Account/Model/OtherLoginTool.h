@@ -27,6 +27,7 @@ void logout();
 QString getLoginUrl(LoginType type);
 SocialPlatform typeWithRVLoginType(LoginType type);
 bool isWXAppInstalled();
+void openWXApp();
 
 }  // namespace OtherLoginTool
 }  // namespace rovane

@@ -15,6 +15,7 @@ constexpr double kStartDegrees = 90 + 84.4;
 constexpr int kTopLevel = 35;
 constexpr int kTopTier = 9;
 constexpr double kSliver = 0.05;
+constexpr double kDividerHeight = 2;
 
 }  // namespace
 
@@ -68,9 +69,21 @@ void RVTaskHeaderView::layoutChildren() {
     place(descLb_).fillWidth().below(extLabel_).height(20);
 }
 
+void RVTaskHeaderView::paintDivider(QPainter& painter, const QRectF& ring) const {
+    // It runs out of the ring's track and fades towards the edges, so that it reads as the ring's own
+    // horizon rather than as a rule across the page.
+    QLinearGradient fade(0, 0, width(), 0);
+    const double reach = std::clamp(ring.left() / width(), 0.0, 0.5);
+    fade.setColorAt(0, Qt::transparent);
+    fade.setColorAt(reach, Palette::progressTrack);
+    fade.setColorAt(1 - reach, Palette::progressTrack);
+    fade.setColorAt(1, Qt::transparent);
+    painter.fillRect(QRectF(0, ring.center().y() - kDividerHeight / 2, width(), kDividerHeight), fade);
+}
+
 void RVTaskHeaderView::paint(QPainter& painter) {
     const QRectF ring = ringArea().adjusted(kThickness / 2, kThickness / 2, -kThickness / 2, -kThickness / 2);
-    painter.fillRect(QRectF(0, ring.center().y() - 1, width(), 2), Colors::separator);
+    paintDivider(painter, ring);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::white);
     painter.setPen(QPen(Palette::progressTrack, kThickness));

@@ -27,6 +27,8 @@ protected:
 
 private:
     QRectF ringArea() const;
+    /// The divider behind the ring, on its middle.
+    void paintDivider(QPainter& painter, const QRectF& ring) const;
 
     double progress_ = 0;
     ImageView* levelBg_ = add<ImageView>("task_circle");

@@ -6,6 +6,7 @@
 #include "Chat/View/ChatPages.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
+#include "Message/View/MessagePages.h"
 #include "Mine/View/MinePages.h"
 #include "MobileRoom/View/MobileRoomPages.h"
 #include "Pay/View/PayPages.h"
@@ -13,6 +14,7 @@
 #include "Subscribe/View/SubscribePages.h"
 #include "Ui/Screen.h"
 #include "User/View/UserPages.h"
+#include "Web/View/WebPages.h"
 
 namespace rovane {
 namespace {
@@ -31,12 +33,14 @@ void selectTab(MainController::Tab tab) {
 void addAppPages(Router& router) {
     addAccountPages(router);
     addChatPages(router);
+    addMessagePages(router);
     addMinePages(router);
     addMobileRoomPages(router);
     addPayPages(router);
     addRoomPages(router);
     addSubscribePages(router);
     addUserPages(router);
+    addWebPages(router);
     router.add(pages::homeTab, [] { selectTab(MainController::Home); });
     router.add(pages::meTab, [] { selectTab(MainController::Me); });
 }

@@ -155,7 +155,7 @@ void RVKeyboardView::setState(State state) {
 
 void RVKeyboardView::send() {
     const QString text = textField_->text();
-    if (text.isEmpty())
+    if (text.isEmpty() || (mayTakeLine && !mayTakeLine()))
         return;
     textField_->setText({});
     emit sendResource(text);

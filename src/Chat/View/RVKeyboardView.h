@@ -31,6 +31,9 @@ public:
     RVEmojiView* emojiView() const { return emojiView_; }
     RVMoreView* moreView() const { return moreView_; }
 
+    /// Asked before a typed line leaves the field; a line held back stays there, to be sent later.
+    std::function<bool()> mayTakeLine;
+
 signals:
     void keyboardViewType(RVKeyboardView::Kind kind);
     /// A text to send.

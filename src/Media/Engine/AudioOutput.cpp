@@ -1,6 +1,7 @@
 #include "Media/Engine/AudioOutput.h"
 
 #include <SDL2/SDL.h>
+#include <alsa/error.h>
 
 #include <cstring>
 
@@ -11,12 +12,20 @@ constexpr int kDeviceFrames = 1024;
 /// How much decoded sound waits for the device.
 constexpr double kBufferSeconds = 0.5;
 
+/// Keeps the sound library's own complaints off the terminal: what matters of them, that no device
+/// opened, is said once below.
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
 /// SDL's sound system is one for the process. It is started on first use and kept, since each restart
 /// costs SDL memory that it never gives back; only a change of the driver setting restarts it, between
 /// devices.
+///
+/// A machine without a sound device plays on SDL's silent driver, which takes the samples at the pace of
+/// a real device, so that the picture keeps time as it would with sound.
 struct SoundSystem {
     std::mutex mutex;
     bool started = false;
+    bool silent = false;
     QByteArray driver;
     int openDevices = 0;
 
@@ -29,19 +38,56 @@ struct SoundSystem {
     bool start() {
         const QByteArray wanted = qgetenv("SDL_AUDIODRIVER");
         if (started && wanted != driver && openDevices == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            started = false;
+            stop();
+            silent = false;
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         }
+        if (started)
+            return true;
         // SDL would otherwise take SIGINT and SIGTERM for an event queue that nobody reads, and the
         // program would no longer end when asked to.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (!started && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            started = true;
-            driver = wanted;
-        }
+        snd_lib_error_set_handler(&ignoreSoundLibraryError);
+        driver = wanted;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!started)
+            fallBackToSilence();
         return started;
     }
+
+    /// Under `mutex`, when no device would open. False when the silent driver plays already, or when
+    /// other players hold devices of the driver in use.
+    bool fallBackToSilence() {
+        if (silent || openDevices > 0)
+            return false;
+        tellOnce(SDL_GetError());
+        stop();
+        silent = true;
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        return started;
+    }
+
+private:
+    static constexpr auto kSilentDriver = "dummy";
+
+    void stop() {
+        if (started)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        started = false;
+    }
+
+    static void tellOnce(const char* reason) {
+        static std::once_flag told;
+        std::call_once(told,
+                       [reason] { qInfo("No sound device opens (%s): playing without sound", reason); });
+    }
 };
+
+SDL_AudioDeviceID openDevice(SDL_AudioSpec& wanted, SDL_AudioSpec& obtained) {
+    return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+}
 
 }  // namespace
 
@@ -62,8 +108,9 @@ std::unique_ptr<AudioOutput> AudioOutput::open(int sampleRate, int channels, Pla
     wanted.callback = &AudioOutput::fill;
     wanted.userdata = output.get();
     SDL_AudioSpec obtained{};
-    output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    output->device_ = openDevice(wanted, obtained);
+    if (output->device_ == 0 && system.fallBackToSilence())
+        output->device_ = openDevice(wanted, obtained);
     if (output->device_ == 0)
         return nullptr;
     ++system.openDevices;

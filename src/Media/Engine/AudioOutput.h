@@ -25,8 +25,8 @@ public:
         int channels = 0;
     };
 
-    /// Opens a device near the stream's format. Nothing when the machine has no sound device, or when
-    /// its driver has one device only and another player holds it.
+    /// Opens a device near the stream's format; on a machine without one, a silent device. Nothing when
+    /// the driver has one device only and another player holds it.
     /// `onStarving` runs on the device's thread when it finds nothing to play.
     static std::unique_ptr<AudioOutput> open(int sampleRate, int channels, PlaybackClock& clock,
                                              std::function<void()> onStarving);

@@ -14,7 +14,6 @@ namespace rovane {
 namespace {
 
 constexpr auto kOfficialAccount = "洛凡直播平台";
-constexpr auto kWeChat = "weixin://";
 constexpr auto kStorePage = "itms-apps://itunes.apple.com/app/id1107245178";
 
 class AboutHeader : public View {
@@ -52,7 +51,7 @@ void RVAboutUSController::followUs() {
         return;
     QGuiApplication::clipboard()->setText(kOfficialAccount);
     Alert::show("公众号复制成功", "点击右上角+号，“添加朋友”，粘贴并搜索，即可关注",
-                {{"取消"}, {"前往微信", [] { SystemOpener::shared().open(kWeChat); }}});
+                {{"取消"}, {"前往微信", [] { OtherLoginTool::openWXApp(); }}});
 }
 
 }  // namespace rovane

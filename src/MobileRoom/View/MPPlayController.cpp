@@ -29,6 +29,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
+#include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
@@ -86,6 +87,9 @@ void MPPlayController::connectContent() {
     connect(contentView(), &MPContentView::controlGiftClick, this,
             [this] { gifts_->controlGiftClick(true); });
     connect(contentView(), &MPContentView::controlSendClick, this, [this](const QString& text) {
+        // A guest's line waits in the field for the sign-in.
+        if (!RoomChatRules::isSignedInOrAsked("还未登录"))
+            return;
         contentView()->inputBar()->textField()->setText({});
         chat_->sendBarrageMessage(text);
     });

@@ -40,6 +40,11 @@ void DesktopSocialKit::fetchUser(SocialPlatform platform,
                      [done] { done(State::Cancelled, {}); });
 }
 
+void DesktopSocialKit::openApp(SocialPlatform platform) {
+    const QString name = platformName(platform);
+    showStandInSheet(name, {{QString("打开%1").arg(name), {}}});
+}
+
 void DesktopImagePicker::pickImage(Source, std::function<void(const QImage&)> picked) {
     const QString path = QFileDialog::getOpenFileName(nullptr, "选择图片", {}, "图片 (*.jpg *.jpeg *.png)");
     if (const QImage image(path); !path.isEmpty() && !image.isNull())

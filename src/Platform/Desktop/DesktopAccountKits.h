@@ -18,6 +18,7 @@ public:
     bool isAuthorized(SocialPlatform platform) const override { return authorized_.contains(platform); }
     void cancelAuthorization(SocialPlatform platform) override { authorized_.remove(platform); }
     bool isAppInstalled(SocialPlatform) const override { return true; }
+    void openApp(SocialPlatform platform) override;
 
 private:
     QSet<SocialPlatform> authorized_;

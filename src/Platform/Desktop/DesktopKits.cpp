@@ -43,22 +43,6 @@ private:
     QJsonObject configuration_;
 };
 
-class DesktopOpener : public SystemOpener {
-    bool launch(const QUrl& url) override { return QDesktopServices::openUrl(url); }
-
-    void openSettings() override {
-        const auto allow = [](bool allowed) {
-            return [allowed] { Device::shared().setAllowsNotifications(allowed); };
-        };
-        std::vector<Choice> choices{{"允许通知", allow(true)}, {"不允许通知", allow(false)}};
-        if (auto* calendar = dynamic_cast<DesktopCalendar*>(Scope::find<CalendarKit>())) {
-            choices.push_back({"允许访问日历", [calendar] { calendar->setAccess(true); }});
-            choices.push_back({"不允许访问日历", [calendar] { calendar->setAccess(false); }});
-        }
-        showStandInSheet("系统设置", std::move(choices));
-    }
-};
-
 /// There is no push service on the desktop. As a phone asks for permission once, the person is asked once
 /// whether registering works, and the answer is kept with the id, as a push client keeps its own. The
 /// Device menu's Notifications item changes the answer; the Device menu delivers pushes.
@@ -111,7 +95,34 @@ void provideIfMissing(Scope& scope, Arguments&&... arguments) {
         scope.provide<Kit, Desktop>(std::forward<Arguments>(arguments)...);
 }
 
+/// The apps that an address of their own scheme opens, by the scheme.
+QString appOfScheme(const QString& scheme) {
+    static const QHash<QString, QString> kApps{{"itms-apps", "应用商店"}};
+    return kApps.value(scheme, scheme);
+}
+
 }  // namespace
+
+bool DesktopOpener::launch(const QUrl& url) {
+    static const QStringList kDesktopSchemes{"http", "https", "mailto"};
+    if (kDesktopSchemes.contains(url.scheme()))
+        return QDesktopServices::openUrl(url);
+    const QString app = appOfScheme(url.scheme());
+    showStandInSheet(app, {{QString("打开%1").arg(app), {}}});
+    return true;
+}
+
+void DesktopOpener::openSettings() {
+    const auto allow = [](bool allowed) {
+        return [allowed] { Device::shared().setAllowsNotifications(allowed); };
+    };
+    std::vector<Choice> choices{{"允许通知", allow(true)}, {"不允许通知", allow(false)}};
+    if (auto* calendar = dynamic_cast<DesktopCalendar*>(Scope::find<CalendarKit>())) {
+        choices.push_back({"允许访问日历", [calendar] { calendar->setAccess(true); }});
+        choices.push_back({"不允许访问日历", [calendar] { calendar->setAccess(false); }});
+    }
+    showStandInSheet("系统设置", std::move(choices));
+}
 
 void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideSecretStore(scope);

@@ -48,12 +48,17 @@ void RoomChatRules::reportLine(BarrageTool& chat, const RVPlayLiveModel& play) {
                         iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
 }
 
+bool RoomChatRules::isSignedInOrAsked(const QString& reason) {
+    if (RVSession::shared().isLogin())
+        return true;
+    Router::shared().open(pages::loginGate, reason);
+    return false;
+}
+
 bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
     RVSession& session = RVSession::shared();
-    if (!session.isLogin()) {
-        Router::shared().open(pages::loginGate, "登录以后可以发送弹幕消息");
+    if (!isSignedInOrAsked(kGuestLineReason))
         return false;
-    }
     if (!session.user().isBindMobile()) {
         const QString why = "绑定手机以后可以发送弹幕消息";
         if (unbound == UnboundPhone::Tell)

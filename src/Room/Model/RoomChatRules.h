@@ -32,6 +32,12 @@ void reportLine(BarrageTool& chat, const RVPlayLiveModel& play);
 /// What a room does for a viewer who wants to chat without a bound phone.
 enum class UnboundPhone { OfferBinding, Tell };
 
+/// Whether a viewer is signed in; a guest is shown the sign-in, which names `reason`.
+bool isSignedInOrAsked(const QString& reason);
+
+/// Why a guest is asked to sign in before a chat line.
+inline constexpr auto kGuestLineReason = "登录以后可以发送弹幕消息";
+
 /// Whether the viewer may send a chat line now. A guest is shown the sign-in, a viewer without a bound
 /// phone is asked to bind one or only told, and a connection that has not signed in is told; `asker` owns
 /// the question.

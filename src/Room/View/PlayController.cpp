@@ -27,12 +27,14 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVFansSignController.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
+#include "Room/View/RoomActivities.h"
 #include "Room/View/RoomMoreMenu.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
@@ -132,6 +134,16 @@ void PlayController::addBottom() {
     moreMenu_ = std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *playback_,
                                                *gifts_, *session_);
     connect(moreMenu_.get(), &RoomMoreMenu::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
+    activities_ = std::make_unique<RoomActivities>(RoomActivities::Room{
+        .page = *this,
+        .layout = *layout_,
+        .session = *session_,
+        .gifts = *gifts_,
+        .showPage = [this](int index) { itemSelect(index); },
+        .changeRoom = [this](const RVRoomConfig& config) { reloadPlayItem(config); },
+    });
+    connect(chat_.get(), &RoomChat::activityArrived, activities_.get(), &RoomActivities::activityArrived);
+    connect(chat_.get(), &RoomChat::signedIn, activities_.get(), &RoomActivities::chatSignedIn);
     giftView()->changeNameSeccessReConnect = [this](const QString&) { session_->rejoinChat(); };
     connect(chat_.get(), &RoomChat::giftGiven, this, [this](const QJsonObject& command) {
         layout_->giftEffects()->addGiftEffect(command, true);
@@ -173,11 +185,16 @@ void PlayController::addBottom() {
         if (index == RoomLayout::ChatPage && !barItemCanSelect_)
             showVideoToLiveAlert();
         layout_->keyboard()->tapAction();
+        activities_->pageShown(index);
         setNeedsLayout();
     });
     connect(header(), &RVPlayHeader::signBtnClick, this, &PlayController::signBtnClick);
     connect(anchorView(), &VARizoAnchorView::updateFollowState, this, &PlayController::updateFollowState);
     connect(anchorView(), &VARizoAnchorView::videoItemClick, this, &PlayController::videoItemClick);
+    // A guest's line waits in the field for the sign-in.
+    layout_->keyboard()->mayTakeLine = [] {
+        return RoomChatRules::isSignedInOrAsked(RoomChatRules::kGuestLineReason);
+    };
     connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
 }
@@ -272,6 +289,7 @@ void PlayController::roomInfoArrived(const Json& data) {
     gifts_->setRoomInfo(info);
     anchorView()->loadVideoByHot(false, info.uid);
     layout_->rankView()->loadFansDataWithRoomId(info.ID, info.fansTitle);
+    activities_->load(info);
 }
 
 void PlayController::appDidEnterBackground() {
@@ -341,6 +359,8 @@ void PlayController::itemSelect(int index) {
         return showVideoToLiveAlert();
     if (index == RoomLayout::AnchorPage)
         RVStatTool::trackEvent("gamelive_anchorinfo");
+    else if (index == RoomLayout::ActivityPage)
+        RVStatTool::trackEvent("gamelive_activity");
     else if (index == RoomLayout::RankPage)
         RVStatTool::trackEvent("gamelive_rank");
     layout_->pager()->setCurrentIndex(index);

@@ -12,6 +12,7 @@ namespace rovane {
 
 class GuideReadingView;
 class RVChangeRoomView;
+class RoomActivities;
 class RoomMoreMenu;
 struct RVSuspend;
 
@@ -46,6 +47,7 @@ public:
     RVNotiBrgCtnerView* noticeStrip() const { return layout_->noticeStrip(); }
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
+    RoomActivities& activities() { return *activities_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -92,6 +94,7 @@ private:
     QPointer<GuideReadingView> readingView_;
     std::unique_ptr<RoomGifts> gifts_;
     std::unique_ptr<RoomMoreMenu> moreMenu_;
+    std::unique_ptr<RoomActivities> activities_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;
     bool barItemCanSelect_ = true;

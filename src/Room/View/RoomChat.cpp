@@ -113,6 +113,7 @@ void RoomChat::subscribeRoom(QObject* listening) {
             [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
     chat.on("notepopup", listening, [this](const QJsonObject& note) { didRecieveNotePopup(note); });
     chat.onFamily("timegift", listening, [this](const QJsonObject& command) { didRecivedActivity(command); });
+    chat.onFamily("JS_", listening, [this](const QJsonObject& command) { didRecivedActivity(command); });
     subscribeFireworks(listening);
     GiftCommands::on(chat, listening, [this](const QJsonObject& command) { didRecivedGift(command); });
     ChatLines::on(chat, listening, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
@@ -173,12 +174,13 @@ void RoomChat::didRecieveNotePopup(const QJsonObject& note) {
 
 void RoomChat::didRecivedActivity(const QJsonObject& command) {
     const Json json(command);
-    if (json["cmdid"].safeString() != "timegiftbro" || json["cnt"].safeInteger() == 0)
-        return;
-    chatList().addMessageTip(QString("%1送给主播%2%3%4")
-                                 .arg(json["name"].safeString(), json["cnt"].safeString(),
-                                      json["unit"].safeString(), json["gname"].safeString()),
-                             Palette::timedGiftTip);
+    if (json["cmdid"].safeString() == "timegiftbro" && json["cnt"].safeInteger() != 0) {
+        chatList().addMessageTip(QString("%1送给主播%2%3%4")
+                                     .arg(json["name"].safeString(), json["cnt"].safeString(),
+                                          json["unit"].safeString(), json["gname"].safeString()),
+                                 Palette::timedGiftTip);
+    }
+    emit activityArrived(command);
 }
 
 void RoomChat::didRecivedGift(const QJsonObject& command) {
@@ -198,6 +200,7 @@ void RoomChat::didRecivedGift(const QJsonObject& command) {
 void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
     playback_.reportOpenRoom();
     chatList().addMessage(answer, ChatLineKind::SignIn);
+    emit signedIn(answer);
 }
 
 void RoomChat::didRecivedBarrage(const RVChatMessage& line) {

@@ -39,6 +39,9 @@ signals:
     void liveInfoWanted();
     /// The chat took the viewer in: the mascot emoticons of this code are the viewer's here.
     void mascotsUnlocked(qint64 code);
+    /// For the room's activity pages: the chat's answer to the viewer's sign-in, and each activity command.
+    void signedIn(const QJsonObject& answer);
+    void activityArrived(const QJsonObject& command);
 
 private:
     void subscribeRoom(QObject* listening) override;

@@ -27,6 +27,21 @@ constexpr int kGiftEffectsBottom = 270;
 constexpr int kNoticeTop = 40;
 constexpr int kNoticeHeight = 40;
 constexpr int kFireworkStripHeight = 50;
+constexpr int kBannerHeight = 50;
+/// Under the activity's page, which brings its own.
+const QColor kActivityGround(45, 49, 50);
+
+/// A page whose views fill it.
+class FilledPage : public View {
+public:
+    using View::View;
+
+protected:
+    void layoutChildren() override {
+        for (View* child : findChildren<View*>(Qt::FindDirectChildrenOnly))
+            place(child).fill();
+    }
+};
 
 int portraitPlayerHeight(bool chatMode) {
     return Metrics::screenShortSide * (chatMode ? 70 : 180) / 320;
@@ -42,10 +57,11 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     notiBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
     giftBrgView_ = player_->gestureView()->add<RVGiftBrgCtnView>();
     giftBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
-    playHeader_ = page_.add<RVPlayHeader>(QStringList{"主播", "聊天", "排行榜"});
+    playHeader_ = page_.add<RVPlayHeader>(QStringList{"主播", "聊天", "活动", "排行榜"});
     scrollView_ = page_.add<Pager>();
     liveAnchorView_ = scrollView_->addPage<VARizoAnchorView>();
     barrageView_ = scrollView_->addPage<RVBarrageView>();
+    activityPage_ = scrollView_->addPage<FilledPage>(kActivityGround);
     liveRankView_ = scrollView_->addPage<VARizoRankView>();
     fireworkStrip_ = barrageView_->add<RVWaitFireworkView>();
     barrageView_->keepClearOf(fireworkStrip_);
@@ -106,6 +122,8 @@ void RoomLayout::placeUpright(bool chatMode) {
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
     fireworkStrip_->setGeometry(0, 0, page_.width(), kFireworkStripHeight);
+    if (banner_)
+        banner_->setGeometry(0, 0, page_.width(), kBannerHeight);
     // The input bar travels with the chat page.
     const int width = page_.width();
     const int chatPageLeft = qRound((static_cast<double>(ChatPage) - scrollView_->position()) * width);
@@ -116,10 +134,15 @@ void RoomLayout::placeUpright(bool chatMode) {
         .height(RVKeyboardView::kHeight);
 }
 
+void RoomLayout::placeBanner(View* banner) {
+    banner_ = banner;
+    page_.setNeedsLayout();
+}
+
 void RoomLayout::placeGuide(GuideReadingView& guide) {
     const QRect tabs = playHeader_->tabs()->geometry().translated(playHeader_->pos());
     // The rank tab is the last of the header's tabs.
-    const double tabWidth = tabs.width() / 3.0;
+    const double tabWidth = tabs.width() / double(RankPage + 1);
     guide.setRankTab(
         QRectF(tabs.left() + int(RankPage) * tabWidth, tabs.top(), tabWidth, RVPlayHeader::kHeight - 1));
     place(&guide).fill();

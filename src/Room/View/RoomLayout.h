@@ -30,7 +30,7 @@ struct VideoPlayerConfig;
 class RoomLayout {
 public:
     /// The pages, in the order of the header's tabs.
-    enum PageIndex { AnchorPage = 0, ChatPage = 1, RankPage = 2 };
+    enum PageIndex { AnchorPage = 0, ChatPage = 1, ActivityPage = 2, RankPage = 3 };
 
     /// `carried` is the mini player's stream when it shows the room being entered.
     RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, const VideoPlayerConfig& config);
@@ -45,6 +45,8 @@ public:
     RVBarrageFireworks& fireworks() const { return *fireworks_; }
     RVWaitFireworkView* fireworkStrip() const { return fireworkStrip_; }
     VARizoRankView* rankView() const { return liveRankView_; }
+    /// The activity tab's page, which holds the activity's web page once the room has made it.
+    View* activityPage() const { return activityPage_; }
     RVKeyboardView* keyboard() const { return keyBoard_; }
     RVKeywordAnimView* keywordRain() const { return keywordAnmView_; }
     MPGiftEffectView* giftEffects() const { return giftEffects_; }
@@ -57,6 +59,8 @@ public:
     void arrange(bool chatMode);
     /// Points the first-entry guide at the rank tab, over the whole page.
     void placeGuide(GuideReadingView& guide);
+    /// Lays the activity's banner over the top of the chat list from now on.
+    void placeBanner(View* banner);
     /// The player's controls take the turned screen's form.
     void turn(bool landscape);
 
@@ -78,6 +82,8 @@ private:
     /// At the top of the chat list.
     RVWaitFireworkView* fireworkStrip_ = nullptr;
     std::unique_ptr<RVBarrageFireworks> fireworks_;
+    View* activityPage_ = nullptr;
+    View* banner_ = nullptr;
     VARizoRankView* liveRankView_ = nullptr;
     RVKeyboardView* keyBoard_ = nullptr;
     /// Over the chat page in portrait.

@@ -1,0 +1,311 @@
+#include "Platform/Desktop/WebEngine/EnginePage.h"
+
+#include "Platform/Clock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace rovane::web {
+namespace {
+
+/// What the channel's objects are called on the page's side.
+constexpr auto kEndpointName = "bridge";
+/// More than this in one second is a page gone wrong; the rest of that second is dropped, so that the
+/// program keeps answering the person.
+constexpr int kMessagesPerSecond = 200;
+/// The program's name and version, after the engine's own, tell the platform's pages where they run.
+constexpr auto kAgentName = " RViPhone/";
+constexpr auto kDefaultVersion = "1.0.0";
+
+QString readResource(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString pageBridgeScript() {
+    const QString library = readResource(":/qtwebchannel/qwebchannel.js");
+    return readResource(":/web/PageBridge.js").replace("/* CHANNEL LIBRARY */", library);
+}
+
+/// One profile for every page, kept in memory only: pages of this program keep no cookies or cache on disk.
+QWebEngineProfile& sharedProfile() {
+    static QWebEngineProfile* profile = [] {
+        auto* made = new QWebEngineProfile(QCoreApplication::instance());
+        const QString version = QCoreApplication::applicationVersion();
+        made->setHttpUserAgent(made->httpUserAgent() + kAgentName +
+                               (version.isEmpty() ? kDefaultVersion : version));
+
+        QWebEngineScript bridge;
+        bridge.setName("rovaneBridge");
+        bridge.setSourceCode(pageBridgeScript());
+        bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        bridge.setWorldId(QWebEngineScript::MainWorld);
+        bridge.setRunsOnSubFrames(false);
+        made->scripts()->insert(bridge);
+        return made;
+    }();
+    return *profile;
+}
+
+/// What the engine shows itself. Anything else it would hand to the desktop.
+bool isShownByEngine(const QUrl& address) {
+    static const QStringList kSchemes{"http", "https", "about", "data", "blob"};
+    return kSchemes.contains(address.scheme());
+}
+
+bool isWebAddress(const QUrl& address) {
+    return address.scheme() == "http" || address.scheme() == "https";
+}
+
+/// The engine's helper processes are the program's children, and theirs.
+QList<qint64> childrenOf(qint64 parent) {
+    QList<qint64> children;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qint64 id = entry.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The parent follows the name, which is in parentheses and may hold blanks.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent)
+            children << id << childrenOf(id);
+    }
+    return children;
+}
+
+QList<qint64> processIds() {
+    return childrenOf(QCoreApplication::applicationPid());
+}
+
+std::unique_ptr<WebPage> createPage() {
+    return std::make_unique<EnginePage>();
+}
+
+}  // namespace
+
+void BridgeEndpoint::post(const QString& handler, const QVariant& data, int callId) {
+    if (page_.bridgeOpen())
+        page_.received(handler, QJsonValue::fromVariant(data), callId);
+}
+
+void BridgeEndpoint::answerCall(int callId, const QVariant& data) {
+    if (page_.bridgeOpen())
+        page_.answered(callId, QJsonValue::fromVariant(data));
+}
+
+void BridgeEndpoint::ready() {
+    if (page_.bridgeOpen())
+        page_.pageReady();
+}
+
+QuietPage::QuietPage(QWebEngineProfile* profile, EnginePage& owner) : QWebEnginePage(profile), owner_(owner) {
+    // A new window opens in this page instead, and only for an address on the web.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        if (isWebAddress(request.requestedUrl()))
+            owner_.load(request.requestedUrl());
+    });
+}
+
+bool QuietPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    // The program routes links of its own and other schemes; the engine would hand them to the desktop.
+    const bool shown = isShownByEngine(url);
+    if (isMainFrame)
+        owner_.navigationStarting(url, type, shown);
+    return shown;
+}
+
+EnginePage::EnginePage() : view_(new QWebEngineView), page_(new QuietPage(&sharedProfile(), *this)) {
+    page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Links of other schemes come to the navigation check, which keeps them from the desktop.
+    page_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+    view_->setPage(page_);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    channel_.registerObject(kEndpointName, &endpoint_);
+
+    connect(page_, &QWebEnginePage::loadStarted, this, &WebPage::loadStarted);
+    connect(page_, &QWebEnginePage::loadProgress, this, &WebPage::loadProgress);
+    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool succeeded) {
+        // A redirect may have taken the page elsewhere than it was sent.
+        newDocumentAddress(page_->url());
+        emit loadFinished(page_->url(), succeeded);
+    });
+}
+
+EnginePage::~EnginePage() {
+    // The view goes first, since it shows the page.
+    delete view_.data();
+    delete page_;
+}
+
+QWidget* EnginePage::widget() {
+    return view_;
+}
+
+void EnginePage::load(const QUrl& address) {
+    page_->load(address);
+}
+
+void EnginePage::loadHtml(const QString& html) {
+    page_->setHtml(html, QUrl("about:blank"));
+}
+
+QUrl EnginePage::url() const {
+    return page_->url();
+}
+
+bool EnginePage::canGoBack() const {
+    return page_->action(QWebEnginePage::Back)->isEnabled();
+}
+
+void EnginePage::goBack() {
+    page_->triggerAction(QWebEnginePage::Back);
+}
+
+void EnginePage::reload() {
+    page_->triggerAction(QWebEnginePage::Reload);
+}
+
+void EnginePage::setBackground(const QColor& color) {
+    page_->setBackgroundColor(color);
+}
+
+void EnginePage::runScript(const QString& script, std::function<void(const QJsonValue&)> done) {
+    page_->runJavaScript(script, QWebEngineScript::MainWorld,
+                         [page = QPointer(this), done](const QVariant& result) {
+                             if (page && done)
+                                 done(QJsonValue::fromVariant(result));
+                         });
+}
+
+void EnginePage::setBridgeAllowed(AddressCheck allowed) {
+    allowed_ = std::move(allowed);
+    newDocumentAddress(page_->url());
+}
+
+void EnginePage::registerHandler(const QString& name, Handler handler) {
+    handlers_[name] = std::move(handler);
+}
+
+void EnginePage::callHandler(const QString& name, const QJsonValue& data, Reply reply) {
+    waiting_.push_back({name, data, std::move(reply)});
+    sendWaiting();
+}
+
+bool EnginePage::mayHaveBridge(const QUrl& address) const {
+    return allowed_ && isWebAddress(address) && allowed_(address);
+}
+
+void EnginePage::navigationStarting(const QUrl& address, QWebEnginePage::NavigationType type, bool shown) {
+    // A move to another part of the same document keeps the document and its bridge.
+    const auto withoutPart = [](const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); };
+    const bool newPage =
+        type == QWebEnginePage::NavigationTypeReload || withoutPart(address) != withoutPart(page_->url());
+    if (shown && newPage)
+        newDocument(address);
+    emit WebPage::navigationStarting(address);
+}
+
+void EnginePage::newDocument(const QUrl& address) {
+    ++document_;
+    ready_ = false;
+    replies_.clear();
+    newDocumentAddress(address);
+}
+
+void EnginePage::newDocumentAddress(const QUrl& address) {
+    // The channel is there for the next document only when its address may have it.
+    const bool open = mayHaveBridge(address);
+    if (open != channelOn_) {
+        channelOn_ = open;
+        page_->setWebChannel(open ? &channel_ : nullptr, QWebEngineScript::MainWorld);
+    }
+    if (!open)
+        ready_ = false;
+}
+
+bool EnginePage::bridgeOpen() const {
+    return channelOn_ && mayHaveBridge(page_->url());
+}
+
+void EnginePage::received(const QString& handler, const QJsonValue& data, int callId) {
+    if (!withinBudget())
+        return;
+    const auto found = handlers_.find(handler);
+    if (found == handlers_.end())
+        return;
+    Reply reply;
+    if (callId > 0) {
+        reply = [page = QPointer(this), document = document_, callId](const QJsonValue& answer) {
+            if (page && page->document_ == document && page->bridgeOpen())
+                emit page->endpoint_.answered(callId, answer.toVariant());
+        };
+    }
+    // A copy, since the handler may register another in its place.
+    const Handler run = found->second;
+    run(data, std::move(reply));
+}
+
+void EnginePage::answered(int callId, const QJsonValue& data) {
+    const auto found = replies_.find(callId);
+    if (found == replies_.end())
+        return;
+    const Reply reply = std::move(found->second);
+    replies_.erase(found);
+    if (withinBudget() && reply)
+        reply(data);
+}
+
+void EnginePage::pageReady() {
+    if (ready_)
+        return;
+    ready_ = true;
+    emit bridgeReady();
+    sendWaiting();
+}
+
+void EnginePage::sendWaiting() {
+    while (ready_ && bridgeOpen() && !waiting_.empty()) {
+        Call call = std::move(waiting_.front());
+        waiting_.pop_front();
+        int callId = 0;
+        if (call.reply) {
+            callId = nextCallId_++;
+            replies_[callId] = std::move(call.reply);
+        }
+        emit endpoint_.called(call.handler, call.data.toVariant(), callId);
+    }
+}
+
+bool EnginePage::withinBudget() {
+    const qint64 second = std::chrono::duration_cast<std::chrono::seconds>(Clock::uptime()).count();
+    if (second != budgetSecond_) {
+        budgetSecond_ = second;
+        sentThisSecond_ = 0;
+    }
+    return ++sentThisSecond_ <= kMessagesPerSecond;
+}
+
+}  // namespace rovane::web
+
+extern "C" __attribute__((visibility("default"))) const rovane::web::WebEngineLibrary::Functions*
+rovaneWebEngine() {
+    static constexpr rovane::web::WebEngineLibrary::Functions functions{
+        .createPage = &rovane::web::createPage,
+        .processIds = &rovane::web::processIds,
+    };
+    return &functions;
+}

@@ -1,0 +1,18 @@
+#include "Room/Model/RoomActivity.h"
+
+namespace rovane {
+
+RoomActivity RoomActivity::fromReply(const Json& reply, const QString& roomId, const QString& gameId) {
+    const Json first = reply["data"].at(0);
+    RoomActivity activity;
+    if (first.isObject())
+        activity.activity = first.safeDict();
+    activity.room = {{"roomid", roomId}, {"channelId", first["channelId"].safeString()}, {"gameId", gameId}};
+    return activity;
+}
+
+QString RoomActivity::bannerAddress() const {
+    return activity ? Json(*activity)["url"].safeString().trimmed() : QString();
+}
+
+}  // namespace rovane

@@ -1,0 +1,56 @@
+#include "Room/View/RVPlayActivityPages.h"
+
+#include "App/State/RVAPIConfig.h"
+#include "Common/Model/RVStatTool.h"
+#include "Web/Model/PlatformHosts.h"
+
+namespace rovane {
+namespace {
+
+const QColor kActivityGround(45, 49, 50);
+
+}  // namespace
+
+RVPlayActivityPage::RVPlayActivityPage(const QColor& background)
+    : View(background),
+      webView_(add<WebView>(background)),
+      bridge_(webView_->page(), H5Bridge::Answer::Acknowledge,
+              [this](const std::optional<H5Model>& model) { emit actReciveWebModel(model); }) {}
+
+void RVPlayActivityPage::loadUrlString(const QString& address) {
+    if (page() && PlatformHosts::isLoadable(address))
+        page()->load(QUrl(address.trimmed()));
+}
+
+RVPlayActivityBanner::RVPlayActivityBanner() : RVPlayActivityPage(Qt::white) {
+    setAccessibleName("活动横幅");
+    hide();
+    if (!page())
+        return;
+    // A page that fails stays out of sight; one that finishes shows, also after the page hid it.
+    connect(page(), &web::WebPage::loadFinished, this, [this](const QUrl&, bool succeeded) {
+        if (!succeeded)
+            return;
+        RVStatTool::trackEvent("gamelive_banner_show");
+        show();
+    });
+}
+
+void RVPlayActivityBanner::loadWithActivity(const RoomActivity& activity) {
+    const QString address = activity.bannerAddress();
+    if (address.isEmpty())
+        return;
+    sendJSData(H5Tool::getActivityInit(activity.activity, activity.room));
+    loadUrlString(address);
+}
+
+RVPlayActivityView::RVPlayActivityView() : RVPlayActivityPage(kActivityGround) {
+    setAccessibleName("活动");
+    loadUrlString(RVAPIConfig::shared().roomActiveUrl());
+}
+
+void RVPlayActivityView::loadWithActivity(const RoomActivity& activity) {
+    sendJSData(H5Tool::getActivityInit(activity.activity, activity.room));
+}
+
+}  // namespace rovane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Records/RVRoomConfig.h"
+#include "Room/View/RVPlayActivityPages.h"
+
+#include <QPointer>
+
+namespace rovane {
+
+class RoomGifts;
+class RoomLayout;
+class RoomSession;
+struct RVRoomInfo;
+
+/// The game room's two activity pages, the banner over the chat list and the activity tab, and what the
+/// room does for their events. Neither is made before it has something to show, so that a room starts no
+/// web engine for a page nobody sees: the banner when the room's activity has a page, the activity tab's
+/// page when the tab first shows.
+class RoomActivities : public QObject {
+    Q_OBJECT
+
+public:
+    struct Room {
+        View& page;
+        RoomLayout& layout;
+        RoomSession& session;
+        RoomGifts& gifts;
+        /// Shows one of the room's pages, as a tap on its tab does.
+        std::function<void(int index)> showPage;
+        /// Enters another room in place.
+        std::function<void(const RVRoomConfig& config)> changeRoom;
+    };
+
+    explicit RoomActivities(Room room);
+    ~RoomActivities() override;
+
+    /// Asks for the room's activity, now that its information has come.
+    void load(const RVRoomInfo& info);
+    /// The page of that index is in sight.
+    void pageShown(int index);
+    /// For the pages: the chat's activity commands and its answer to the sign-in.
+    void activityArrived(const QJsonObject& command);
+    void chatSignedIn(const QJsonObject& answer);
+
+    /// Null until made.
+    RVPlayActivityBanner* banner() const { return banner_; }
+    RVPlayActivityView* activityView() const { return activityView_; }
+
+private:
+    H5Handlers handlersFor(bool isBanner);
+    RVPlayActivityView& makeActivityView();
+    RVPlayActivityBanner& makeBanner();
+    void arrived(const RoomActivity& activity);
+    void goRoom(const Json& content);
+    /// The checks before a firework is lit from a page; it opens nothing.
+    void useFireWork();
+    void showAlert(const Json& content, bool isBanner);
+    void requestCaptcha();
+    void toBoth(const std::optional<QJsonObject>& envelope, bool bannerFirst);
+    bool isPortrait() const;
+
+    Room room_;
+    std::optional<RoomActivity> activity_;
+    QPointer<RVPlayActivityBanner> banner_;
+    QPointer<RVPlayActivityView> activityView_;
+    H5Handlers bannerHandlers_;
+    H5Handlers viewHandlers_;
+};
+
+}  // namespace rovane

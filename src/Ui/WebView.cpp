@@ -1,0 +1,22 @@
+#include "Ui/WebView.h"
+
+namespace rovane {
+
+WebView::WebView(const QColor& background) : View(background), page_(web::WebEngineLibrary::createPage()) {
+    if (!page_)
+        return;
+    page_->setBackground(background);
+    attach(page_->widget());
+}
+
+WebView::~WebView() {
+    // The page deletes what shows it, before the view would.
+    page_.reset();
+}
+
+void WebView::layoutChildren() {
+    if (page_)
+        page_->widget()->setGeometry(rect());
+}
+
+}  // namespace rovane

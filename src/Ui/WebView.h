@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/WebEngine.h"
+#include "Ui/View.h"
+
+namespace rovane {
+
+/// A view that shows one page of the web engine. The engine is loaded when the first such view is made;
+/// without an engine the view shows its background and `page()` is null.
+class WebView : public View {
+    Q_OBJECT
+
+public:
+    explicit WebView(const QColor& background = Qt::white);
+    ~WebView() override;
+
+    web::WebPage* page() const { return page_.get(); }
+
+protected:
+    void layoutChildren() override;
+
+private:
+    std::unique_ptr<web::WebPage> page_;
+};
+
+}  // namespace rovane

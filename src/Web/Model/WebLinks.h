@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/Owner.h"
+#include "Records/Json.h"
+
+#include <QUrl>
+
+namespace rovane {
+
+/// Hands a link that must leave the page to the system: one that asks for the browser with
+/// "rvclientsafari", or one of the application store. False for any other link.
+bool openOutside(const QUrl& link);
+/// The room that a "rovane:" link names with "roomid"; empty for any other link.
+QString roomIdOfAppLink(const QUrl& link);
+/// The alert that a page raises with "JTN_Alert". `answered` gets {"alert_id", "click_index"} for the
+/// pressed button, unless `owner` has gone.
+void showPageAlert(Owner owner, const Json& content, std::function<void(const QJsonObject& result)> answered);
+
+}  // namespace rovane

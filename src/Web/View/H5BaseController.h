@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Common/View/RVBase2Controller.h"
+#include "Web/Model/H5Bridge.h"
+#include "Web/View/BridgedWebView.h"
+
+namespace rovane {
+
+/// A platform page inside the program, under a bar of its own (back, close, title, more), with the
+/// bridge. The page's links to rooms, to the store and to the browser are routed here.
+class H5BaseController : public RVBase2Controller {
+    Q_OBJECT
+
+public:
+    /// The token goes onto the platform's addresses as "sid" when the page has none.
+    H5BaseController(const QString& urlString, const QString& title, bool hideMore = false);
+
+    const QString& urlString() const { return urlString_; }
+    BridgedWebView* broswer() const { return broswer_; }
+    Button* closeBtn() const { return closeBtn_; }
+    Button* moreBtn() const { return moreBtn_; }
+    /// What the page's script gave for a share of it; empty until then.
+    const QJsonObject& shareInfo() const { return shareInfo_; }
+
+    void goBack() override { backBtnClick(); }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+
+private:
+    void registerHandlers();
+    void callHandlerToData(const std::optional<QJsonObject>& envelope) { bridge_.send(envelope); }
+    void showAlert(const Json& content);
+    void actRequestCaptchaVerify();
+    void routeLink(const QUrl& address);
+    void didFinishLoading();
+
+    void backBtnClick();
+    void closeBtnClick();
+    void moreBtnClick();
+    /// Asks the page for its share options, then calls `done`.
+    void getNewShareInfo(Action done);
+    /// Keeps the share options that the page's script returned, as JSON text.
+    void parseJSData(const QJsonValue& result);
+    void shareH5();
+    void runJScode(const QString& script);
+
+    QString urlString_;
+    BridgedWebView* broswer_ = addContent<BridgedWebView>();
+    Button* closeBtn_;
+    Button* moreBtn_;
+    H5Handlers handlers_;
+    H5Bridge bridge_;
+    QJsonObject shareInfo_;
+};
+
+}  // namespace rovane

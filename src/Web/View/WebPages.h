@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Common/Model/Router.h"
+
+namespace rovane {
+
+void addWebPages(Router& router);
+
+}  // namespace rovane

@@ -1,0 +1,138 @@
+#include "Media/MediaPlayer.h"
+#include "Message/View/RVOfficialDetailController.h"
+#include "Room/View/PlayController.h"
+#include "Room/View/RVPlayHeader.h"
+#include "Room/View/RoomActivities.h"
+#include "Support/ChatTest.h"
+#include "Ui/Pager.h"
+#include "sandbox/routes/Routes.h"
+
+namespace rovane {
+namespace {
+
+/// A game room with its activity, whose pages are the sandbox's, in a real web engine.
+class RoomActivitiesTour : public ChatTest {
+protected:
+    RoomActivitiesTour() {
+        sandbox::showRoomActivities(sandbox, true);
+        launch();
+        signIn();
+    }
+    ~RoomActivitiesTour() override {
+        quit();
+        EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    PlayController* enter(int roomId) {
+        return open<PlayController>(RVRoomConfig{.ID = QString::number(roomId), .title = "房间"});
+    }
+
+    QJsonValue evaluate(RVPlayActivityPage& page, const QString& script) {
+        std::optional<QJsonValue> result;
+        page.page()->runScript(script, [&result](const QJsonValue& value) { result = value; });
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
+        return result.value_or(QJsonValue());
+    }
+
+    /// What the page has been sent, as objects.
+    QJsonArray received(RVPlayActivityPage& page) {
+        return Json::parse(evaluate(page, "JSON.stringify(page.received)").toString().toUtf8())
+            .value()
+            .toArray();
+    }
+
+    bool commandReached(const QString& cmdid) const {
+        return waitUntil([&] {
+            return std::ranges::any_of(chat.received,
+                                       [&](const QJsonObject& command) { return command["cmdid"] == cmdid; });
+        });
+    }
+};
+
+TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLeadToTheActivityTab) {
+    PlayController* room = enter(100);
+    RVPlayActivityBanner* banner = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        banner = room->activities().banner();
+        return banner && banner->isVisible();
+    }));
+    settle();
+    EXPECT_EQ(server.requests("mobile.room.top").front().path,
+              "static/ads/mobile.room.top/100-" + QString::number(world.room(100).gameId) + ".json");
+    const QJsonArray toBanner = received(*banner);
+    ASSERT_FALSE(toBanner.isEmpty());
+    EXPECT_EQ(toBanner[0]["data"]["event_id"], "NTJ_init");
+    EXPECT_EQ(toBanner[0]["data"]["content"]["room"]["roomid"], "100");
+    EXPECT_EQ(room->activities().activityView(), nullptr) << "the tab's page waits until the tab shows";
+    capture("room-activity-banner");
+
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
+    evaluate(*banner, "banner.wish(); 1");
+    ASSERT_TRUE(commandReached("JS_summerWish"));
+
+    evaluate(*banner, "page.post('JTN_go_activity', {from: 'banner'}); 1");
+    ASSERT_TRUE(waitUntil([&] { return room->activities().activityView() != nullptr; }));
+    settle();
+    EXPECT_EQ(room->header()->tabs()->selectedIndex(), RoomLayout::ActivityPage);
+    RVPlayActivityView* activity = room->activities().activityView();
+    ASSERT_TRUE(waitUntil([&] {
+        return evaluate(*activity, "document.getElementById('from').textContent")
+            .toString()
+            .contains("来自横幅");
+    }));
+    const QJsonArray toActivity = received(*activity);
+    EXPECT_EQ(toActivity[0]["data"]["event_id"], "NTJ_init") << "the page starts with what the banner had";
+    capture("room-activity-tab");
+
+    // The activity page's alert answers that page, not the banner.
+    evaluate(*activity, "document.getElementById('remind').click(); 1");
+    ASSERT_TRUE(waitUntil([&] { return evaluate(*activity, "page.answers.length").toInt() == 1; }))
+        << textsInSight().join("|").toStdString();
+    settle();
+    ASSERT_TRUE(shows("活动开始时提醒你？"));
+    tap("提醒我");
+    ASSERT_TRUE(waitUntil([&] {
+        return evaluate(*activity, "document.getElementById('answer').textContent") == "你选了第 2 个按钮";
+    }));
+    EXPECT_FALSE(received(*banner).last()["data"]["event_id"] == "NTJ_Alert_result");
+
+    // The announcement of the page opens over the room.
+    evaluate(*activity, "document.getElementById('notice').click(); 1");
+    ASSERT_TRUE(waitUntil([] {
+        return dynamic_cast<RVOfficialDetailController*>(
+            Screen::current().topFullScreenPage()->innermostPage());
+    }));
+    EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/57.json");
+}
+
+TEST_F(RoomActivitiesTour, PagesEventsThatAskTooMuchOrNamingThisRoomDoNothing) {
+    PlayController* room = enter(100);
+    ASSERT_TRUE(
+        waitUntil([&] { return room->activities().banner() && room->activities().banner()->isVisible(); }));
+    RVPlayActivityBanner& banner = *room->activities().banner();
+    const auto roomRequests = server.requests("static/v2.1/room/").size();
+    // The same room, an empty id, addresses that are no web pages, and a name the table lacks.
+    evaluate(banner,
+             "page.post('JTN_go_room', {room: {room_id: '100'}});"
+             "page.post('JTN_go_room', {room: {room_id: ''}});"
+             "page.post('JTN_openweb', {url: 'file:///etc/passwd'});"
+             "page.post('JTN_browser_openweb', {url: 'javascript:alert(1)'});"
+             "page.post('JTN_announcement', {announce_id: 0});"
+             "page.post('JTN_no_such_event', {});"
+             "window.rovaneBridge.callHandler('js_to_native', '{not json', function () {}); 1");
+    ASSERT_TRUE(waitUntil([&] { return evaluate(banner, "page.answers.length").toInt() == 6; }));
+    settle();
+    EXPECT_EQ(server.requests("static/v2.1/room/").size(), roomRequests);
+    EXPECT_TRUE(openedAddresses.isEmpty());
+    EXPECT_EQ(screen().topFullScreenPage()->innermostPage(), room);
+
+    // "show" 0 hides the banner; another room in place reloads the room with its own id.
+    evaluate(banner, "page.post('JTN_show_banner', {show: 0}); 1");
+    ASSERT_TRUE(waitUntil([&] { return !banner.isVisible(); }));
+    evaluate(banner, "page.post('JTN_go_room', {room: {room_id: '101'}}); 1");
+    ASSERT_TRUE(waitUntil([&] { return room->roomConfig().ID == "101"; }));
+    EXPECT_TRUE(waitUntil([&] { return server.requests("mobile.room.top/101-").size() == 1; }));
+}
+
+}  // namespace
+}  // namespace rovane
