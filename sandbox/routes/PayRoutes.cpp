@@ -13,6 +13,11 @@ constexpr qint64 kMonth = 30 * 24 * 60 * 60;
 constexpr qint64 kGuardedSpending = 10'000;
 constexpr int kSafetyCheck = 210;
 constexpr std::array<qint64, 7> kGuardMonthlyGold{6000, 69000, 150000, 330000, 660000, 990000, 6660000};
+constexpr qint64 kLeastUpgradeCost = 10;
+constexpr qint64 kDay = 24 * 60 * 60;
+/// The made-up guards that every room has, from the highest level down, beside the accounts' own.
+constexpr std::array kDemoGuardLevels{7, 6, 4, 4, 3, 2, 2, 1, 1, 1, 1};
+enum class GuardPurchase { Open = 1, Renew = 2, Upgrade = 3 };
 /// What begins a receipt of the desktop's store.
 constexpr char kReceiptMark[] = "\xA5\x5A";
 constexpr auto kDateTime = "yyyy-MM-dd HH:mm:ss";
@@ -184,6 +189,117 @@ Response recordsBetween(const QJsonArray& records, const Request& request, const
     return ok(data);
 }
 
+qint64 monthlyGoldOfGuard(int level) {
+    return kGuardMonthlyGold[size_t(std::clamp(level, 1, int(kGuardMonthlyGold.size())) - 1)];
+}
+
+/// The time left at the old level pays for part of whole months at the new one.
+struct Upgrade {
+    qint64 months = 0;
+    qint64 cost = 0;
+};
+
+Upgrade upgradeOf(const RoomGuard& guard, int level, qint64 now) {
+    const qint64 days = (std::max<qint64>(0, guard.endTime - now) + kDay - 1) / kDay;
+    const qint64 credit = monthlyGoldOfGuard(guard.level) * days / 30;
+    const qint64 monthly = monthlyGoldOfGuard(level);
+    const qint64 months = (credit + monthly - 1) / monthly;
+    return {months,
+            std::max(kLeastUpgradeCost, months * monthly - monthlyGoldOfGuard(guard.level) / 30 * days)};
+}
+
+QJsonObject guardJson(const Account& account, const Room& room, qint64 now) {
+    const RoomGuard guard = account.guards.value(room.id);
+    return {{"uid", QString::number(account.uid)},
+            {"roomid", QString::number(room.id)},
+            {"anchorname", room.nickname},
+            {"level", guard.level},
+            {"createtime", guard.createTime},
+            {"endtime", guard.endTime},
+            {"remaintime", std::max<qint64>(0, guard.endTime - now)}};
+}
+
+/// Opens, renews or upgrades a guard, for exactly the price that the client's tables give.
+Response purchaseGuard(World& world, const Request& request) {
+    Account& account = world.user(request);
+    const Room& room = world.room(request.required("roomid").toInt());
+    const auto purchase = GuardPurchase(request.required("type").toInt());
+    const int level = request.required("level").toInt();
+    const qint64 months = request.required("time").toLongLong();
+    const qint64 cost = request.required("cost").toLongLong();
+    if (level < 1 || level > int(kGuardMonthlyGold.size()) || months < 1)
+        throw Refusal{"参数错误"};
+    const qint64 now = rovane::Clock::now().toSecsSinceEpoch();
+    RoomGuard& guard = account.guards[room.id];
+    const bool running = guard.endTime > now;
+    qint64 price = months * monthlyGoldOfGuard(level);
+    switch (purchase) {
+    case GuardPurchase::Open:
+        if (running)
+            throw Refusal{"您已是守护，请续费或升级"};
+        break;
+    case GuardPurchase::Renew:
+        if (!running || guard.level != level)
+            throw Refusal{"没有可续费的守护"};
+        break;
+    case GuardPurchase::Upgrade: {
+        if (!running || guard.level >= level)
+            throw Refusal{"没有可升级的守护"};
+        const Upgrade upgrade = upgradeOf(guard, level, now);
+        if (upgrade.months != months)
+            throw Refusal{"价格已变动，请重新选择"};
+        price = upgrade.cost;
+        break;
+    }
+    default:
+        throw Refusal{"参数错误"};
+    }
+    if (cost != price)
+        throw Refusal{"价格已变动，请重新选择"};
+    if (price >= kGuardedSpending && !account.spendingVerified)
+        throw Refusal{"为了您的账户安全，请先验证手机", kSafetyCheck};
+    if (account.gold < price)
+        throw Refusal{"金币不足"};
+    account.gold -= price;
+    if (purchase == GuardPurchase::Renew) {
+        guard.endTime += months * kMonth;
+    } else {
+        guard = {.level = level, .createTime = now, .endTime = now + months * kMonth};
+    }
+    return ok(guardJson(account, room, now));
+}
+
+/// The room's guards: the accounts that hold one, highest first, then the made-up ones.
+Response guardsOfRoom(World& world, const Request& request) {
+    const Room& room = world.room(request.capture(0));
+    const qint64 now = rovane::Clock::now().toSecsSinceEpoch();
+    std::vector<std::pair<int, QJsonObject>> guards;
+    for (const Account& account : world.accounts) {
+        const RoomGuard guard = account.guards.value(room.id);
+        if (guard.endTime > now)
+            guards.push_back(
+                {guard.level, QJsonObject{{"nickname", account.nickname},
+                                          {"avatar", world.avatarUrl(account.uid, account.avatarName)},
+                                          {"level", guard.level}}});
+    }
+    std::ranges::stable_sort(guards, std::greater<>(), &std::pair<int, QJsonObject>::first);
+    static const QStringList names{"守护者阿狸", "夜空之星", "一只鱼", "晨曦", "糖果屋",  "北极熊",
+                                   "小夏天",     "风之子",   "青柠",   "木木", "路过的猫"};
+    QJsonArray list;
+    for (const auto& [level, guard] : guards)
+        list.append(guard);
+    for (int number = 0; number < int(kDemoGuardLevels.size()) && room.id % 4 != 3; ++number) {
+        const int uid = 800'001 + (room.id + number) % 97;
+        list.append(QJsonObject{{"nickname", names[number]},
+                                {"avatar", world.avatarUrl(uid)},
+                                {"level", kDemoGuardLevels[size_t(number)]}});
+    }
+    const int count = std::max(0, request.capture(1));
+    while (list.size() > count)
+        list.removeLast();
+    return ok(QJsonObject{{"guard", list}});
+}
+
 }  // namespace
 
 void addPayRoutes(Sandbox& sandbox) {
@@ -194,6 +310,16 @@ void addPayRoutes(Sandbox& sandbox) {
                 [&world, &wallet](const Request& request) { return order(world, wallet, request); });
     server.post("user/charge.itunes.notify",
                 [&world, &wallet](const Request& request) { return notify(world, wallet, request); });
+    // The guard's calls carry no token: the platform knows the viewer by the session's cookie.
+    server.post("user/guard.status", [&world](const Request& request) {
+        const Account& account = world.user(request);
+        return ok(guardJson(account, world.room(request.required("roomid").toInt()),
+                            rovane::Clock::now().toSecsSinceEpoch()));
+    });
+    server.post("user/guard.purchase",
+                [&world](const Request& request) { return purchaseGuard(world, request); });
+    server.get("static/v2.1/room/guardlist/{}/{}.json",
+               [&world](const Request& request) { return guardsOfRoom(world, request); });
     server.post("user/log.charge", [&world, &wallet](const Request& request) {
         const Account& account = world.user(request);
         seed(wallet, account);
