@@ -7,6 +7,8 @@ WebView::WebView(const QColor& background) : View(background), page_(web::WebEng
         return;
     page_->setBackground(background);
     attach(page_->widget());
+    connect(page_.get(), &web::WebPage::loadStarted, this, [this] { painted_ = false; });
+    connect(page_.get(), &web::WebPage::painted, this, [this] { painted_ = true; });
 }
 
 WebView::~WebView() {
