@@ -2,8 +2,8 @@
 
 #include "Platform/Clock.h"
 
-#include <QCoreApplication>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
