@@ -1,5 +1,7 @@
 #include "Ui/WebView.h"
 
+#include "Ui/Trace.h"
+
 namespace rovane {
 
 WebView::WebView(const QColor& background) : View(background), page_(web::WebEngineLibrary::createPage()) {
@@ -8,7 +10,11 @@ WebView::WebView(const QColor& background) : View(background), page_(web::WebEng
     page_->setBackground(background);
     attach(page_->widget());
     connect(page_.get(), &web::WebPage::loadStarted, this, [this] { painted_ = false; });
-    connect(page_.get(), &web::WebPage::painted, this, [this] { painted_ = true; });
+    connect(page_.get(), &web::WebPage::painted, this, [this] {
+        if (!painted_)
+            Trace::mark("page-painted", page_->url().toString());
+        painted_ = true;
+    });
 }
 
 WebView::~WebView() {
