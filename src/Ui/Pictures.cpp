@@ -199,6 +199,22 @@ QPixmap tinted(QPixmap picture, const QColor& color) {
     return picture;
 }
 
+QImage grown(const QImage& shape, double grow) {
+    // Copies of the shape laid round it on whole pixels: stroking the glyphs' outlines costs far more.
+    const int reach = int(std::ceil(grow * shape.devicePixelRatio()));
+    QImage result(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(shape.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (dx * dx + dy * dy <= reach * reach)
+                painter.drawImage(QPointF(dx, dy) / shape.devicePixelRatio(), shape);
+        }
+    }
+    return result;
+}
+
 QImage blurred(const QImage& image, int radius) {
     // Shrinking averages the pixels; growing back in doublings hides the grid that one jump would leave.
     QImage result = image.scaled((image.size() / std::max(radius, 1)).expandedTo({1, 1}),

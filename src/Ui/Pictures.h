@@ -52,5 +52,7 @@ private:
 void drawGlyph(QPainter& painter, const QString& glyph, const QRectF& area, const QColor& color);
 QPixmap tinted(QPixmap picture, const QColor& color);
 QImage blurred(const QImage& image, int radius);
+/// The shape grown by `grow` points each way, in its own colours: a rim that sets text off from any picture.
+QImage grown(const QImage& shape, double grow);
 
 }  // namespace rovane

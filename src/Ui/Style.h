@@ -39,6 +39,12 @@ constexpr QColor black(double opacity) {
 constexpr QColor white(double opacity) {
     return {255, 255, 255, static_cast<int>(opacity * 255)};
 }
+
+/// How far apart two colours are to the eye, from 1 (the same lightness) to 21 (black and white).
+double contrast(const QColor& one, const QColor& other);
+/// The rim or shadow that sets off text of that colour: the dark one asked for, unless white sets it off
+/// more.
+QColor rimFor(const QColor& text, const QColor& dark);
 }  // namespace Colors
 
 namespace Metrics {

@@ -14,6 +14,70 @@
 namespace rovane {
 namespace {
 
+/// A line of one colour over a picture close to it, as a blue line over blue video.
+struct LineOverPicture {
+    QColor line;
+    QColor picture;
+};
+
+constexpr LineOverPicture kLinesOverPictures[] = {
+    {{40, 133, 245}, {78, 168, 210}},    // the colour line's blue over the sky of a stream
+    {{57, 89, 227}, {40, 70, 170}},      // the viewer's own blue over deep blue
+    {{0, 152, 73}, {30, 120, 60}},       // green over grass
+    {{194, 18, 238}, {150, 40, 190}},    // purple over purple
+    {{255, 255, 255}, {225, 228, 232}},  // white over snow
+};
+
+/// Below this, a line melts into the picture at a glance; the blend at the strokes' edges counts against it.
+constexpr double kLeastContrast = 2.0;
+
+double luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+/// How well a line of that colour stands out in a picture: the contrast between its colour and the mean of
+/// the pixels round its strokes, a point and a half out, past the pixel where a stroke's edge blends.
+double ringContrast(const QImage& picture, const QColor& line) {
+    const QRect inside = picture.rect();
+    const auto isLine = [&](int x, int y) {
+        if (!inside.contains(x, y))
+            return false;
+        const QColor pixel = picture.pixelColor(x, y);
+        return std::abs(pixel.red() - line.red()) + std::abs(pixel.green() - line.green()) +
+                   std::abs(pixel.blue() - line.blue()) <
+               24;
+    };
+    const auto lineWithin = [&](int x, int y, int reach) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                if (isLine(x + dx, y + dy))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const int reach = int(std::ceil(1.5 * picture.devicePixelRatio()));
+    double ring = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (lineWithin(x, y, reach) && !lineWithin(x, y, 1)) {
+                ring += luminance(picture.pixelColor(x, y));
+                ++count;
+            }
+        }
+    }
+    if (count == 0)
+        return 0;
+    const double around = ring / count;
+    const double own = luminance(line);
+    return (std::max(around, own) + 0.05) / (std::min(around, own) + 0.05);
+}
+
 class ChatViewsTest : public AppTest {
 protected:
     ChatViewsTest() {
@@ -131,6 +195,29 @@ TEST_F(ChatViewsTest, AFlyingLineIsItsTextInItsColourInsideADarkRim) {
     EXPECT_GT(text, 50);
     EXPECT_GT(rim, text / 4) << "the rim goes round the strokes";
     EXPECT_LT(rim, 4 * text) << "and is thin";
+}
+
+TEST_F(ChatViewsTest, ALineOfAnyColourStandsOutOfAPictureOfTheSameColour) {
+    const double ratio = screen().devicePixelRatioF();
+    for (const auto& [line, ground] : kLinesOverPictures) {
+        MPBarrageRender* flying = flyingLayer({375, 30});
+        flying->addDescriptor(
+            {.fontSize = 18, .textColor = line, .attributedText = {{.text = "这波操作太秀了"}}});
+        auto* chat = stage->put<MPBarrageView>({0, 80, 375, 120});
+        chat->addMessageTip("这波操作太秀了", line);
+        advance(2s);
+        for (const auto& [what, view] :
+             {std::pair<const char*, QWidget*>{"flying", flying}, {"chat", chat}}) {
+            QImage picture(view->size() * ratio, QImage::Format_RGB32);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(ground);
+            view->render(&picture, {}, {}, QWidget::DrawChildren);
+            EXPECT_GE(ringContrast(picture, line), kLeastContrast)
+                << what << " " << line.name().toStdString() << " over " << ground.name().toStdString();
+        }
+        flying->dispose();
+        chat->dispose();
+    }
 }
 
 TEST_F(ChatViewsTest, StartForgetsWhatFliesAndTheQueueKeepsTheNewest) {

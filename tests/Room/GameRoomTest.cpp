@@ -6,6 +6,7 @@
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVKeywordAnimView.h"
@@ -360,7 +361,7 @@ TEST_F(GameRoomTest, ARoomWithoutFireworksKeepsItsFireworkPageEmptyWhicheverRepl
     }
 }
 
-TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
+TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndItsRetryPlaysOnceTheNetworkIsBack) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());
     Device::shared().setNetwork(NetworkKind::None);
@@ -368,6 +369,13 @@ TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
     drain();
     EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::LoadError);
     EXPECT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
+
+    Device::shared().setNetwork(NetworkKind::WiFi);
+    const QPointer<MediaPlayer> failed = room->player()->player();
+    tap("刷新重试");
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_NE(room->player()->player(), failed.data()) << "the stream is fetched anew";
+    EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::Unknown);
 }
 
 TEST_F(GameRoomTest, ARoomThatIsNotThereCanBeLeftAtAnyMoment) {
@@ -898,6 +906,80 @@ TEST_F(GameRoomTest, ASuperGiftOfAnotherRoomIsOnlyToldOfOverTheLandscapeVideo) {
     chat.push(kGameRoom, superGift(kGameRoom));
     drain();
     EXPECT_EQ(linesOf(room, ChatLineKind::Gift), 1u) << "this room's is";
+}
+
+TEST_F(GameRoomTest, FlyingLinesKeepOffTheBarsWhileTheyShowAndTakeEveryRowOnceTheyHide) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap("全屏");
+    const LiveControl* controls = room->player()->liveControl();
+    ASSERT_TRUE(controls->areControlsShown());
+    MPBarrageRender* flying = room->chat().flying();
+    const int rows = flying->trackNumber();
+    ASSERT_GE(rows, 10);
+    // As many lines as rows: with nothing kept clear, every row takes one.
+    const auto fly = [&] {
+        for (int line = 0; line < rows; ++line) {
+            chat.push(kGameRoom, {{"cmdid", "chatmessage"},
+                                  {"fromuid", "800004"},
+                                  {"fromname", "小鱼"},
+                                  {"content", QString("第%1条").arg(line)}});
+        }
+        drain();
+        advance(500ms);
+    };
+    const auto rowOnScreen = [flying](int row) {
+        return QRect(flying->mapTo(&screen(), QPoint(0, row * MPBarrageRender::kRowHeight)),
+                     QSize(flying->width(), MPBarrageRender::kRowHeight));
+    };
+    std::vector<const View*> barControls;
+    for (const View* view : controls->findChildren<View*>()) {
+        const bool control = dynamic_cast<const Button*>(view) || dynamic_cast<const Label*>(view);
+        if (control && view->isVisible() && view->parentWidget() != controls && !flying->isAncestorOf(view))
+            barControls.push_back(view);
+    }
+    ASSERT_GE(barControls.size(), 8u) << "back, title, the top buttons and the bottom bar's";
+
+    fly();
+    ASSERT_FALSE(flying->flyingRows().empty());
+    for (const int row : flying->flyingRows()) {
+        for (const View* control : barControls) {
+            EXPECT_FALSE(
+                rowOnScreen(row).intersects(QRect(control->mapTo(&screen(), QPoint()), control->size())))
+                << "row " << row << " crosses " << control->spokenText().toStdString();
+        }
+    }
+    EXPECT_GT(flying->waitingCount(), 0u) << "the rows under the bars wait for them to go";
+
+    tap(room->player());
+    ASSERT_FALSE(controls->areControlsShown());
+    advance(15s);
+    fly();
+    const std::vector<int> used = flying->flyingRows();
+    EXPECT_TRUE(std::ranges::count(used, 0) && std::ranges::count(used, rows - 1)) << "every row, bars gone";
+
+    // Back come the bars: what still flies under them is hidden there.
+    tap(room->player());
+    ASSERT_TRUE(controls->areControlsShown());
+    QImage painted(flying->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(2);
+    painted.fill(Qt::transparent);
+    flying->render(&painted, {}, {}, QWidget::DrawChildren);
+    const QRect open = flying->openBand();
+    int inked = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (qAlpha(painted.pixel(x, y)) == 0)
+                continue;
+            ++inked;
+            const QPoint point(x / 2, y / 2);
+            EXPECT_TRUE(open.contains(point)) << "a line painted at " << point.x() << "," << point.y();
+            if (!open.contains(point))
+                return;
+        }
+    }
+    EXPECT_GT(inked, 0) << "the lines between the bars still show";
 }
 
 TEST_F(GameRoomTest, SignedInElsewhereTheGameRoomLetsTheChatGo) {

@@ -8,9 +8,11 @@
 #include "Gift/View/FireworkExplosion.h"
 #include "Gift/View/FireworkViews.h"
 #include "Gift/View/MPGiftView.h"
+#include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/View/ChatOnlyBar.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
@@ -240,6 +242,31 @@ TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {
     EXPECT_TRUE(shows("聊天"));
 }
 
+TEST_F(GameRoomTour, ASuperGiftRunsItsBannerAcrossTheLandscapeVideo) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 10));
+    ASSERT_TRUE(joined());
+    tap("全屏");
+    settle();
+    chat.push(room->roomConfig().ID.toInt(), {{"cmdid", "Gift.Use"},
+                                              {"data", QJsonObject{{"pid", 6},
+                                                                   {"roomid", room->roomConfig().ID},
+                                                                   {"nickname", "一掷千金的土豪"},
+                                                                   {"anchorname", kTileAnchor},
+                                                                   {"name", "超级火箭"},
+                                                                   {"count", 1}}}});
+    drain();
+    advance(2s);
+    const auto* banner = room->giftNoticeStrip()->findChild<RVGiftBarrage*>();
+    ASSERT_TRUE(banner && banner->isVisible());
+    EXPECT_TRUE(QRect(QPoint(), room->player()->size())
+                    .intersects(QRect(banner->mapTo(room->player(), QPoint()), banner->size())))
+        << "on the video, on its way across";
+    capture("room-landscape-super-gift");
+}
+
 TEST_F(GameRoomTour, FollowingTurnsTheButtonIntoTheFansSignIn) {
     launch();
     signIn();
@@ -410,6 +437,22 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     EXPECT_EQ(room->roomConfig().ID, first);
 }
 
+TEST_F(GameRoomTour, TheSwitchersListShowsItsOwnPictureWhenTheNetworkFails) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 5));
+    server.drop("static/v2.1/game/live/");
+    tap("全屏");
+    tap("推荐");
+    settle();
+    EXPECT_TRUE(shows("网络错误"));
+    const QList<ImageView*> pictures = room->changeRoomView()->findChildren<ImageView*>();
+    EXPECT_TRUE(std::ranges::any_of(pictures, [](const ImageView* picture) {
+        return picture->isVisible() && picture->picture() == "pop_net_error";
+    })) << "the picture made for the dark panel";
+    capture("room-switcher-network-error");
+}
+
 TEST_F(GameRoomTour, AGuestsSwitcherAsksForASignInInPlaceOfTheHistory) {
     launch();
     PlayController* room = enterFromHome();
@@ -462,6 +505,8 @@ TEST_F(GameRoomTour, TheFirstRoomPointsOutItsRanksAndTheMorePanelTurnsToChatOnly
     capture("room-more-panel");
     tap("聊天模式");
     EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::ChatOnly);
+    EXPECT_TRUE(inSight<ChatOnlyBar>());
+    EXPECT_TRUE(shows("视频已关闭，聊天不受影响")) << "the bar says why there is no picture";
     capture("room-chat-only");
     tap("返回直播");
     EXPECT_TRUE(playsFor(room->player(), 5));

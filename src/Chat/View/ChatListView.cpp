@@ -8,6 +8,7 @@
 #include "Ui/ActionSheet.h"
 #include "Ui/Gestures.h"
 #include "Ui/ListView.h"
+#include "Ui/Pictures.h"
 #include "Ui/Trace.h"
 
 #include <QPainter>
@@ -19,7 +20,14 @@ constexpr qint64 kAnchorPermission = 40;
 constexpr int kMuteToday = 1;
 constexpr int kMuteForEver = 2;
 constexpr double kBubbleRadius = 5;
-constexpr double kShadowOpacity = 0.4;
+/// A line's shadow hugs its strokes and fades out beyond them, dark enough to set a line off from a bubble
+/// over a picture of its own colour.
+constexpr double kShadowOpacity = 0.9;
+constexpr QPointF kShadowOffset{0, 1};
+constexpr double kShadowGrowth = 1.5;
+constexpr int kShadowBlur = 2;
+/// Room round the text for the shadow to fade out in.
+constexpr int kShadowMargin = 4;
 
 /// One line: its bubble and its finished text, drawn as they are.
 class ChatLineCell : public View {
@@ -48,14 +56,36 @@ protected:
                                 kBubbleRadius, kBubbleRadius);
         if (line_.shadowLayout) {
             painter.setOpacity(kShadowOpacity);
-            line_.shadowLayout->draw(painter, geometry.textOrigin + QPointF(0, 2));
+            painter.drawImage(geometry.textOrigin - QPointF(kShadowMargin, kShadowMargin), shadow());
             painter.setOpacity(1);
         }
         line_.textLayout->draw(painter, geometry.textOrigin);
     }
 
 private:
+    /// Made when a line is first painted, and kept while the cell shows it.
+    const QImage& shadow() {
+        const double ratio = devicePixelRatioF();
+        if (shadowOf_ == line_.shadowLayout.get() && shadow_.devicePixelRatio() == ratio)
+            return shadow_;
+        const QSizeF area = line_.size() + QSizeF(2 * kShadowMargin, 2 * kShadowMargin);
+        QImage shape((area * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        shape.setDevicePixelRatio(ratio);
+        shape.fill(Qt::transparent);
+        {
+            QPainter painter(&shape);
+            painter.setRenderHint(QPainter::Antialiasing);
+            line_.shadowLayout->draw(painter, QPointF(kShadowMargin, kShadowMargin) + kShadowOffset);
+        }
+        shadow_ = blurred(grown(shape, kShadowGrowth), int(kShadowBlur * ratio));
+        shadow_.setDevicePixelRatio(ratio);
+        shadowOf_ = line_.shadowLayout.get();
+        return shadow_;
+    }
+
     RVMessage line_;
+    QImage shadow_;
+    const TextLayout* shadowOf_ = nullptr;
     const ChatListLook* look_ = nullptr;
 };
 

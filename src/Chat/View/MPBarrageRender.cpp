@@ -6,6 +6,7 @@
 #include "Common/View/Palette.h"
 #include "Platform/Random.h"
 #include "Records/Json.h"
+#include "Ui/Pictures.h"
 
 #include <QPainter>
 
@@ -16,15 +17,19 @@ constexpr int kSlowest = 50;
 constexpr int kFastest = 79;
 constexpr double kFreeRowMargin = 10;
 constexpr double kLabelInset = 5;
-constexpr QPoint kRimOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+/// How far the rim of an outlined line reaches out of its strokes.
+constexpr double kRimWidth = 1.5;
+/// The dark shadow of a rich line hugs its strokes and fades out this far beyond them.
+constexpr double kShadowGrowth = 1;
+constexpr int kShadowBlur = 2;
+constexpr double kShadowOpacity = 0.8;
 
 QFont boldOf(int size) {
     return Fonts::bold(size);
 }
 
-/// Text with a dark rim, so that it reads over any picture. The rim is the text's own shape laid around it a
-/// point each way: a few copies of a small picture, where stroking the outlines of the glyphs cost more than
-/// everything else a flying line does.
+/// Text with a rim, so that it reads over any picture: dark, unless the text is so dark that a light rim
+/// sets it off better.
 void drawOutlined(QPixmap& picture, const StyledText& runs, const QFont& font, const QColor& color,
                   double baseline) {
     QImage text(picture.size(), QImage::Format_ARGB32_Premultiplied);
@@ -52,11 +57,10 @@ void drawOutlined(QPixmap& picture, const StyledText& runs, const QFont& font, c
     {
         QPainter painter(&rim);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(QRect(QPoint(), rim.size()), Palette::flyingOutline);
+        painter.fillRect(QRect(QPoint(), rim.size()), Colors::rimFor(color, Palette::flyingOutline));
     }
     QPainter painter(&picture);
-    for (const QPoint offset : kRimOffsets)
-        painter.drawImage(offset, rim);
+    painter.drawImage(QPoint(), grown(rim, kRimWidth));
     painter.drawImage(QPoint(), text);
     for (const auto& [box, image] : images)
         painter.drawPixmap(box, image, image.rect());
@@ -109,6 +113,25 @@ void MPBarrageRender::addDescriptor(MPBarrageDescriptor descriptor) {
         ticker_.start([this](Duration) { frame(); });
 }
 
+void MPBarrageRender::keepClear(int top, int bottom) {
+    if (top == clearTop_ && bottom == clearBottom_)
+        return;
+    clearTop_ = std::max(top, 0);
+    clearBottom_ = std::max(bottom, 0);
+    update();
+}
+
+bool MPBarrageRender::isOpen(int row) const {
+    return row * kRowHeight >= clearTop_ && (row + 1) * kRowHeight <= height() - clearBottom_;
+}
+
+QRect MPBarrageRender::openBand() const {
+    // Whole rows only: a line cut through its middle by a bar's edge reads worse than one that is gone.
+    const int first = (clearTop_ + kRowHeight - 1) / kRowHeight;
+    const int end = (height() - clearBottom_) / kRowHeight;
+    return QRect(0, first * kRowHeight, width(), std::max(end - first, 0) * kRowHeight);
+}
+
 std::vector<int> MPBarrageRender::flyingRows() const {
     std::vector<int> rows;
     for (const Sprite& sprite : sprites_)
@@ -149,7 +172,7 @@ std::vector<int> MPBarrageRender::freeRows(MPBarrageDescriptor::Rows allowed, Du
         const bool busy = std::any_of(sprites_.begin(), sprites_.end(), [&](const Sprite& sprite) {
             return sprite.row == row && leftOf(sprite, now) + sprite.width + kFreeRowMargin > width();
         });
-        if (!busy)
+        if (!busy && isOpen(row))
             rows.push_back(row);
     }
     return rows;
@@ -163,6 +186,8 @@ double MPBarrageRender::leftOf(const Sprite& sprite, Duration now) const {
 
 void MPBarrageRender::paint(QPainter& painter) {
     const Duration now = Clock::uptime();
+    if (clearTop_ > 0 || clearBottom_ > 0)
+        painter.setClipRect(openBand());
     for (const Sprite& sprite : sprites_) {
         if (!sprite.picture.isNull())
             painter.drawPixmap(QPointF(leftOf(sprite, now), sprite.row * kRowHeight), sprite.picture);
@@ -183,12 +208,21 @@ QPixmap MPBarrageRender::pictureOf(const MPBarrageDescriptor& descriptor) const 
     }
     const TextLayout layout(runs, {.font = font, .color = descriptor.textColor});
     QPixmap picture = blankRow(layout.size().width(), devicePixelRatioF());
+    const QPointF origin(kLabelInset, (kRowHeight - layout.size().height()) / 2);
+    QImage shadow(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(picture.devicePixelRatio());
+    shadow.fill(Qt::transparent);
+    {
+        QPainter painter(&shadow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        TextLayout(shadowOf(runs), {.font = font}).draw(painter, origin + QPointF(0, 1));
+    }
+    shadow = blurred(grown(shadow, kShadowGrowth), int(kShadowBlur * picture.devicePixelRatio()));
+    shadow.setDevicePixelRatio(picture.devicePixelRatio());
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF origin(kLabelInset, (kRowHeight - layout.size().height()) / 2);
-    painter.setOpacity(0.8);
-    const TextLayout shadow(runs, {.font = font, .color = Qt::black});
-    shadow.draw(painter, origin + QPointF(0, 1));
+    painter.setOpacity(kShadowOpacity);
+    painter.drawImage(QPoint(), shadow);
     painter.setOpacity(1);
     layout.draw(painter, origin);
     return picture;

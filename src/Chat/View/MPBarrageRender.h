@@ -34,6 +34,10 @@ public:
     void start();
     void stop();
     void addDescriptor(MPBarrageDescriptor descriptor);
+    /// While something lies over the top or the bottom of the layer (the player's bars), the rows that reach
+    /// into those strips take no new line and hide what still flies in them. Zero and zero gives all rows
+    /// back.
+    void keepClear(int top, int bottom);
 
     int trackNumber() const { return countOf(speeds_); }
     size_t flyingCount() const { return sprites_.size(); }
@@ -41,6 +45,8 @@ public:
     bool isMoving() const { return ticker_.isRunning(); }
     /// The rows of the items in flight, oldest first.
     std::vector<int> flyingRows() const;
+    /// The rows that lines may fly in and be seen now, as a band of the layer.
+    QRect openBand() const;
 
     /// What a chat line or a gift says as it flies over the portrait room; nothing for other commands.
     static StyledText getAttributedWithDict(const QJsonObject& command);
@@ -64,6 +70,10 @@ private:
     double leftOf(const Sprite& sprite, Duration now) const;
     QPixmap pictureOf(const MPBarrageDescriptor& descriptor) const;
 
+    bool isOpen(int row) const;
+
+    int clearTop_ = 0;
+    int clearBottom_ = 0;
     std::vector<double> speeds_;
     std::deque<MPBarrageDescriptor> waiting_;
     std::deque<Sprite> sprites_;

@@ -63,20 +63,6 @@ StyledText blockNotice(const Json& command, const ChatLineStyle& style, const QF
     return plain(text, style.systemColor, font);
 }
 
-/// The runs as a shadow: black text, and clear room where the pictures go.
-StyledText inBlack(StyledText runs) {
-    for (TextRun& run : runs) {
-        run.color = Qt::black;
-        if (!run.image.isNull()) {
-            QPixmap clear(run.image.size());
-            clear.setDevicePixelRatio(run.image.devicePixelRatio());
-            clear.fill(Qt::transparent);
-            run.image = clear;
-        }
-    }
-    return runs;
-}
-
 StyledText runsOf(ChatLineKind type, const Json& command, const ChatLineStyle& style, const QFont& font) {
     const ChatIdentity& identity = BarrageTool::shared().identity();
     switch (type) {
@@ -112,6 +98,19 @@ StyledText runsOf(ChatLineKind type, const Json& command, const ChatLineStyle& s
 
 }  // namespace
 
+StyledText shadowOf(StyledText runs) {
+    for (TextRun& run : runs) {
+        run.color = Colors::rimFor(run.color.isValid() ? run.color : QColor(Qt::white), Qt::black);
+        if (!run.image.isNull()) {
+            QPixmap clear(run.image.size());
+            clear.setDevicePixelRatio(run.image.devicePixelRatio());
+            clear.fill(Qt::transparent);
+            run.image = clear;
+        }
+    }
+    return runs;
+}
+
 StyledText withEmoticons(const QString& text, const QColor& color, const QFont& font, int pictureSize) {
     StyledText runs;
     qsizetype from = 0;
@@ -139,7 +138,7 @@ RVMessage RVMessage::make(ChatLineKind type, const QJsonObject& command, int cel
     StyledText runs = runsOf(type, Json(command), style, font);
     RVMessage line{type, cellWidth, command, {}, {}, plainText(runs)};
     if (style.shadow)
-        line.shadowLayout = std::make_shared<const TextLayout>(inBlack(runs), options);
+        line.shadowLayout = std::make_shared<const TextLayout>(shadowOf(runs), options);
     line.textLayout = std::make_shared<const TextLayout>(std::move(runs), options);
     return line;
 }

@@ -43,7 +43,7 @@ struct RVMessage {
     int cellWidth = 0;
     QJsonObject originMessage;
     std::shared_ptr<const TextLayout> textLayout;
-    /// The same text in black, for lines that cast a shadow.
+    /// The same text as its shadow, for lines that cast one.
     std::shared_ptr<const TextLayout> shadowLayout;
     /// What the line says, without its pictures.
     QString text;
@@ -62,6 +62,10 @@ struct RVMessage {
     QString senderUid() const;
     QString senderName() const;
 };
+
+/// The runs as the shadow that lines over the video cast: each in black, or in white where that sets its
+/// colour off better, with clear room where the pictures go.
+StyledText shadowOf(StyledText runs);
 
 /// The text with each known emoticon in its place as a picture.
 StyledText withEmoticons(const QString& text, const QColor& color, const QFont& font, int pictureSize);

@@ -58,6 +58,7 @@ void ControlBars::showControls() {
     touched();
     // What comes and goes with the bars, such as the lock, is settled in the layout.
     setNeedsLayout();
+    controlsShownChanged();
 }
 
 void ControlBars::hideControl(bool animated) {
@@ -65,6 +66,7 @@ void ControlBars::hideControl(bool animated) {
     hiding_.stop();
     for (View* bar : {topBar_, bottomBar_})
         bar->fadeTo(0, animated ? 200ms : 0ms, [bar, this] { bar->setVisible(shown_); });
+    controlsShownChanged();
 }
 
 void ControlBars::setPlaying(bool playing) {
@@ -159,6 +161,16 @@ void LiveControl::addBarrageRenderWithConfig(View* gestureView, const RVBarrageC
 void LiveControl::setConfig(const RVBarrageConfig& config) {
     barrageConfig_ = config;
     settingAlphaChanged(config.alpha);
+}
+
+void LiveControl::keepFlyingLinesClear() {
+    if (!renderer_)
+        return;
+    if (!areControlsShown())
+        return renderer_->keepClear(0, 0);
+    const QRect lines = renderer_->geometry();
+    renderer_->keepClear(topBar()->geometry().bottom() + 1 - lines.top(),
+                         lines.bottom() - bottomBar()->geometry().top() + 1);
 }
 
 void LiveControl::settingAlphaChanged(double alpha) {
@@ -283,6 +295,7 @@ void LiveControl::layoutChildren() {
     cast_->setVisible(isFullScreen() && castOffered_);
     if (renderer_ && gestureView_)
         renderer_->setFrame(QRect(mapFromGlobal(gestureView_->mapToGlobal(QPoint())), gestureView_->size()));
+    keepFlyingLinesClear();
     for (View* layer : std::initializer_list<View*>{hotwordView_, inputPopView_}) {
         if (layer)
             place(layer).fill();

@@ -51,6 +51,8 @@ protected:
     void touched();
     /// A tap on the video: shows or hides the controls.
     virtual void tapped();
+    /// The bars have begun to show, or to hide.
+    virtual void controlsShownChanged() {}
 
 private:
     bool shown_ = true;
@@ -120,8 +122,11 @@ protected:
     void layoutChildren() override;
     void layoutBottom(QRect between) override;
     void tapped() override;
+    void controlsShownChanged() override { keepFlyingLinesClear(); }
 
 private:
+    /// Flying lines stay out of the bars while the bars show, and use every row when they do not.
+    void keepFlyingLinesClear();
     void setLocked(bool locked);
     void setEffectsShown(bool shown);
     /// What only full screen has room for.
