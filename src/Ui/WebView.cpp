@@ -11,7 +11,8 @@ WebView::WebView(const QColor& background) : View(background), page_(web::WebEng
     attach(page_->widget());
     connect(page_.get(), &web::WebPage::loadStarted, this, [this] { painted_ = false; });
     connect(page_.get(), &web::WebPage::painted, this, [this] {
-        if (!painted_)
+        // A view that has been told no address yet draws only its background.
+        if (!painted_ && !page_->url().isEmpty())
             Trace::mark("page-painted", page_->url().toString());
         painted_ = true;
     });
