@@ -29,6 +29,7 @@ bool Sandbox::start(int port) {
     addMineRoutes(*this);
     addNewsRoutes(*this);
     addPageRoutes(*this);
+    addPayRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
     addSearchRoutes(*this);

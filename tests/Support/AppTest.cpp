@@ -11,10 +11,12 @@
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
 #include "Ui/Popup.h"
+#include "Ui/WebView.h"
 #include "sandbox/routes/Routes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QTest>
@@ -149,13 +151,13 @@ void AppTest::launch(const QUrl& link) {
         device.provide<PushKit, ScriptedPush>(pushClientId);
     if (!showsGuide) {
         Scope earlierRun;
-        earlierRun.provide<DataFolder>(dataFolder.path());
+        earlierRun.provide<DataFolder>(dataFolderPath());
         UserDefaults::shared().setValue("guidedVersion", DeviceTool::appVersion());
         // The first room's guide too was seen.
         UserDefaults::shared().setValue("enterLivingRoomTimes", "1");
     }
     application_ =
-        std::make_unique<AppDelegate>(LaunchOptions{sandbox.clientSettings, dataFolder.path(), link});
+        std::make_unique<AppDelegate>(LaunchOptions{sandbox.clientSettings, dataFolderPath(), link});
     EXPECT_TRUE(QTest::qWaitForWindowActive(&application_->window()));
     settle();
 }
@@ -322,8 +324,31 @@ testing::AssertionResult AppTest::coveredByPopup(const View* view) {
     return testing::AssertionSuccess();
 }
 
+void AppTest::waitUntilPagesInSightAreDrawn() {
+    // The engine draws in processes of its own, in real time: a page that has its content may not have
+    // been drawn with it yet. Its pictures have come once none has come for a moment.
+    constexpr qint64 kQuietAfterLastPictureMs = 150;
+    std::vector<const WebView*> pages;
+    for (const WebView* view : allInSight<WebView>()) {
+        if (view->page())
+            pages.push_back(view);
+    }
+    if (pages.empty())
+        return;
+    QElapsedTimer sinceLastPicture;
+    sinceLastPicture.start();
+    QObject watch;
+    for (const WebView* view : pages)
+        QObject::connect(view->page(), &web::WebPage::painted, &watch, [&] { sinceLastPicture.restart(); });
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(pages, &WebView::hasPainted) &&
+               sinceLastPicture.elapsed() >= kQuietAfterLastPictureMs;
+    })) << "a page in sight was never drawn";
+}
+
 void AppTest::capture(const QString& name) {
     settle();
+    waitUntilPagesInSightAreDrawn();
     const QPixmap picture = screen().grab();
     const QString folder = qEnvironmentVariable("ROVANE_SCREENSHOTS");
     if (folder.isEmpty())

@@ -9,6 +9,7 @@
 #include "Message/View/MessagePages.h"
 #include "Mine/View/MinePages.h"
 #include "MobileRoom/View/MobileRoomPages.h"
+#include "Pay/View/PayPages.h"
 #include "Room/View/RoomPages.h"
 #include "Search/View/SearchPages.h"
 #include "Subscribe/View/SubscribePages.h"
@@ -36,6 +37,7 @@ void addAppPages(Router& router) {
     addMessagePages(router);
     addMinePages(router);
     addMobileRoomPages(router);
+    addPayPages(router);
     addRoomPages(router);
     addSearchPages(router);
     addSubscribePages(router);

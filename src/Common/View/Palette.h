@@ -11,6 +11,8 @@ namespace rovane::Palette {
 inline constexpr QColor bodyText{85, 85, 85};
 /// Details, second buttons and hints.
 inline constexpr QColor quietText{119, 119, 119};
+/// A choice that is not ticked.
+inline constexpr QColor untickedText{180, 180, 180};
 inline constexpr QColor badgeText{102, 102, 102};
 /// The captions of gifts and fireworks.
 inline constexpr QColor captionText{153, 153, 153};
