@@ -11,6 +11,9 @@
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
+#include "Ui/Trace.h"
+
+#include <QLineEdit>
 
 namespace rovane {
 namespace {
@@ -115,6 +118,8 @@ void SearchController::searchKeyword(const QString& keyword) {
 }
 
 void SearchController::textChanged(const QString& text) {
+    // The benchmarks time a key from its press to the field showing it.
+    Trace::markNextPaint(searchBar_->editor(), "search-typed");
     if (text.isEmpty())
         showHistory();
     else if (text.size() <= kLongestSuggested)

@@ -13,6 +13,7 @@
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
+#include "Ui/Trace.h"
 
 #include <QPainter>
 
@@ -144,6 +145,9 @@ public:
                                [this](const Json& reply) {
                                    data_ = SearchUnionModel::fromJson(reply["data"]);
                                    setSections();
+                                   // The benchmarks time a search from its submission to its first rows.
+                                   if (!data_->isEmpty())
+                                       Trace::markNextPaint(collection_, "search-results");
                                    collection_->setEmptyType(EmptyType::NoData);
                                },
                            .error = [this](const Json&) { collection_->setEmptyType(EmptyType::DataError); },
