@@ -29,8 +29,10 @@ bool Sandbox::start(int port) {
     addMineRoutes(*this);
     addNewsRoutes(*this);
     addPageRoutes(*this);
+    addPayRoutes(*this);
     addPictureRoutes(*this);
     addRoomRoutes(*this);
+    addSearchRoutes(*this);
     addStreamRoutes(*this);
     server.start();
     return true;

@@ -109,6 +109,8 @@ public:
     /// Uploaded avatars, by their path.
     QHash<QString, QByteArray> uploads;
     QString baseUrl;
+    /// What the app status tells this version: whether the store is reviewing it.
+    bool isReviewed = false;
 
     Account* findAccount(int uid);
     /// By account name, phone number or e-mail address.

@@ -62,6 +62,8 @@ int main(int argc, char* argv[]) {
         {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
         {"gift-rate", "Gifts a second from the demo accounts to each watched room.", "N", "0"},
         {"first-quality", "The quality that live rooms offer first, from 0 (the best) to 3.", "N", "2"},
+        {"reviewed",
+         "Tells the app that the store is reviewing its version, which shows the guards' entries."},
         {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
         {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
          "SEED"},
@@ -88,6 +90,7 @@ int main(int argc, char* argv[]) {
     sandbox::Sandbox sandbox;
     sandbox.announce = print;
     sandbox::addRoomsUpTo(sandbox.world, parser.value("rooms").toInt());
+    sandbox.world.isReviewed = parser.isSet("reviewed");
     if (parser.isSet("make-streams"))
         return sandbox.start(0) && makeStreams(sandbox, parser.value("make-streams").split(',')) ? 0 : 1;
     if (!sandbox.start(port))

@@ -4,7 +4,9 @@ namespace sandbox {
 
 void addLaunchRoutes(Sandbox& sandbox) {
     Server& server = sandbox.server;
-    server.get("static/v2.1/appstatus.json", [](const Request&) { return ok(QJsonObject{{"status", 0}}); });
+    server.get("static/v2.1/appstatus.json", [&world = sandbox.world](const Request&) {
+        return ok(QJsonObject{{"status", world.isReviewed ? 1 : 0}});
+    });
     server.post("touch/apps.version", [](const Request& request) {
         return ok(QJsonObject{{"version", request.required("version")}, {"build", "1"}});
     });

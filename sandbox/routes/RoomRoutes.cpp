@@ -75,21 +75,6 @@ QJsonArray fansOf(const World& world, const Room& room, int count, qint64 topSco
     return fans;
 }
 
-/// The viewer's guard of a room; one that has run out is still told, with no time left.
-Response guardStatus(World& world, const Request& request) {
-    const Account& account = world.user(request);
-    const Room& room = world.room(request.required("roomid").toInt());
-    const RoomGuard guard = account.guards.value(room.id);
-    const qint64 now = rovane::Clock::now().toSecsSinceEpoch();
-    return ok(QJsonObject{{"uid", QString::number(account.uid)},
-                          {"roomid", QString::number(room.id)},
-                          {"anchorname", room.nickname},
-                          {"level", guard.level},
-                          {"createtime", guard.createTime},
-                          {"endtime", guard.endTime},
-                          {"remaintime", std::max<qint64>(0, guard.endTime - now)}});
-}
-
 }  // namespace
 
 void addRoomRoutes(Sandbox& sandbox) {
@@ -105,7 +90,6 @@ void addRoomRoutes(Sandbox& sandbox) {
         return ok(QJsonObject{{"week", fansOf(world, room, std::min(count, 5), 52'000)},
                               {"total", fansOf(world, room, count, 880'000)}});
     });
-    server.post("user/guard.status", std::bind_front(guardStatus, std::ref(world)));
     server.get("static/ads/mobile.room.top/{}-{}.json",
                std::bind_front(activitiesOf, std::ref(world), std::cref(sandbox.part<RoomActivityList>())));
     server.get("static/v2.1/video/{}/{}/{}/{}.json", std::bind_front(recordings, std::ref(world)));

@@ -13,10 +13,14 @@ void addMineRoutes(Sandbox& sandbox);
 void addNewsRoutes(Sandbox& sandbox);
 /// The platform's web pages, each with the page's half of the client's bridge.
 void addPageRoutes(Sandbox& sandbox);
+void addPayRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
+void addSearchRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);
 
+/// How often the platform has credited that recharge order.
+int creditsOfOrder(Sandbox& sandbox, const QString& orderId);
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.
 void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond);
 /// Makes the stream at that path now, as "/live/100_live_high.flv", "/hls/100_live_high/index.m3u8" or

@@ -373,10 +373,28 @@ TEST_F(PortraitRoomTest, TheSixthFailureInAVisitTellsTheAnchorIsAway) {
         EXPECT_FALSE(shows("主播暂时离开"));
     }
     emit room->player()->playerEvent(MPPlayer::PlaybackEnded);
-    EXPECT_TRUE(shows("主播暂时离开"));
+    EXPECT_TRUE(shows("主播暂时离开\n请稍后重试"));
+    EXPECT_EQ(room->player()->endNotice()->picture(), "player_anchor_away");
     chat.push(kPortraitRoom, {{"cmdid", "live"}, {"status", 0}});
     drain();
-    EXPECT_TRUE(shows("主播不在家"));
+    EXPECT_TRUE(shows("主播不在家\n请选择其他直播"));
+    EXPECT_EQ(room->player()->endNotice()->picture(), "player_anchor_away");
+    chat.push(kPortraitRoom, {{"cmdid", "live"}, {"status", -1}});
+    drain();
+    settle();
+    EXPECT_TRUE(shows("直播内容涉嫌违规\n主播正在整改中"));
+    EXPECT_EQ(room->player()->endNotice()->picture(), "player_live_warn");
+    capture("portrait-room-under-review");
+}
+
+TEST_F(PortraitRoomTest, ARoomWhoseInformationFailsShowsAPictureOfAStreamThatWouldNotLoad) {
+    server.drop("static/v2.1/room/");
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    drain();
+    settle();
+    EXPECT_TRUE(shows("加载失败\n请检查网络状态"));
+    EXPECT_EQ(room->player()->endNotice()->picture(), "player_load_failed");
+    capture("portrait-room-load-failed");
 }
 
 TEST_F(PortraitRoomTest, OverMobileDataTheViewerChoosesBeforeAnythingPlays) {

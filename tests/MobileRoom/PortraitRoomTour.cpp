@@ -1,5 +1,6 @@
 #include "Chat/View/MPBarrageRender.h"
 #include "Common/View/WebImageView.h"
+#include "Gift/View/FireworkExplosion.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/MPLikeView.h"
 #include "MobileRoom/View/MPPlayController.h"
@@ -97,7 +98,13 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     tap("音频模式");
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     EXPECT_TRUE(room->player()->player()->address().contains("only-audio=1"));
+    while (inSight<RVFireworkView>())
+        advance(1s);
     settle();
+    RVSuspendPlayer* container = room->player()->playerView();
+    EXPECT_TRUE(container->audioView()->isVisible());
+    EXPECT_NE(container->grab().toImage().pixelColor(4, 4), QColor(Qt::black))
+        << "sound alone is not a black page";
     capture("portrait-room-audio");
     tap("打开画面");
     ASSERT_TRUE(plays(room));

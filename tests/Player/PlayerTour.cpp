@@ -5,6 +5,7 @@
 #include "Player/Model/RVPlayLiveModel.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/MPPlayer.h"
+#include "Player/View/PlayerNotice.h"
 #include "Player/View/RVSuspendPlayer.h"
 #include "Player/View/VideoPlayer.h"
 #include "Support/AppTest.h"
@@ -234,6 +235,36 @@ TEST_F(PlayerTour, LoadPanelsOfferWhatTheViewerCanDo) {
     player->setContentString("file:///etc/hostname");
     ASSERT_EQ(loads.count(), 1);
     EXPECT_EQ(loads[0][0].toInt(), VideoPlayer::Failed);
+}
+
+TEST_F(PlayerTour, EachPanelShowsItsPictureOverItsWordsAndLeavesTheBarsInReach) {
+    VideoPlayer* player = roomPlayer();
+    QSignalSpy back(player, &VideoPlayer::videoPlayerBackClick);
+    struct Case {
+        VideoLoadConfig config;
+        QString picture;
+        QString text;
+    };
+    const Case cases[] = {
+        {VideoLoadConfig::getLiveLoadErrorConfig(), "player_load_failed", "视频加载失败"},
+        {VideoLoadConfig::getAnchorLeaveConfig(), "player_anchor_away", "主播不在家,请选择其他直播"},
+        {VideoLoadConfig::getLiveWarnConfig(), "player_live_warn", "直播内容涉嫌违规,主播正在整改中"},
+    };
+    for (const Case& each : cases) {
+        player->showLoadConfig(each.config);
+        settle();
+        const PlayerNotice* notice = player->loadPanel()->notice();
+        EXPECT_EQ(notice->picture(), each.picture);
+        EXPECT_TRUE(shows(each.text)) << each.text;
+        const auto* picture = notice->findChild<ImageView*>();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->isVisible()) << each.text << ": the panel has room for its picture";
+        EXPECT_FALSE(picture->frame().intersects(notice->findChild<Label*>()->frame())) << each.text;
+        player->liveControl()->showControls();
+        tap("返回");
+    }
+    capture("player-live-warn");
+    EXPECT_EQ(back.count(), std::ssize(cases)) << "the back arrow works over every panel";
 }
 
 TEST_F(PlayerTour, ARecordingShowsItsTimeAndSeeks) {

@@ -361,7 +361,7 @@ TEST_F(GameRoomTest, ARoomWithoutFireworksKeepsItsFireworkPageEmptyWhicheverRepl
     }
 }
 
-TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
+TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndItsRetryPlaysOnceTheNetworkIsBack) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());
     Device::shared().setNetwork(NetworkKind::None);
@@ -369,6 +369,13 @@ TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndTheChatStays) {
     drain();
     EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::LoadError);
     EXPECT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
+
+    Device::shared().setNetwork(NetworkKind::WiFi);
+    const QPointer<MediaPlayer> failed = room->player()->player();
+    tap("刷新重试");
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_NE(room->player()->player(), failed.data()) << "the stream is fetched anew";
+    EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::Unknown);
 }
 
 TEST_F(GameRoomTest, ARoomThatIsNotThereCanBeLeftAtAnyMoment) {

@@ -12,6 +12,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/View/ChatOnlyBar.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
@@ -437,6 +438,22 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     EXPECT_EQ(room->roomConfig().ID, first);
 }
 
+TEST_F(GameRoomTour, TheSwitchersListShowsItsOwnPictureWhenTheNetworkFails) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && playsFor(room->player(), 5));
+    server.drop("static/v2.1/game/live/");
+    tap("全屏");
+    tap("推荐");
+    settle();
+    EXPECT_TRUE(shows("网络错误"));
+    const QList<ImageView*> pictures = room->changeRoomView()->findChildren<ImageView*>();
+    EXPECT_TRUE(std::ranges::any_of(pictures, [](const ImageView* picture) {
+        return picture->isVisible() && picture->picture() == "pop_net_error";
+    })) << "the picture made for the dark panel";
+    capture("room-switcher-network-error");
+}
+
 TEST_F(GameRoomTour, AGuestsSwitcherAsksForASignInInPlaceOfTheHistory) {
     launch();
     PlayController* room = enterFromHome();
@@ -489,6 +506,8 @@ TEST_F(GameRoomTour, TheFirstRoomPointsOutItsRanksAndTheMorePanelTurnsToChatOnly
     capture("room-more-panel");
     tap("聊天模式");
     EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::ChatOnly);
+    EXPECT_TRUE(inSight<ChatOnlyBar>());
+    EXPECT_TRUE(shows("视频已关闭，聊天不受影响")) << "the bar says why there is no picture";
     capture("room-chat-only");
     tap("返回直播");
     EXPECT_TRUE(playsFor(room->player(), 5));

@@ -67,6 +67,8 @@ TEST_F(MPMoreViewTest, TheSlotMachineShowsItsTimeAndChancesAndTheTaskCentreItsRe
         if (!test.shown.isEmpty()) {
             EXPECT_EQ(tiger->tickLabel()->text(), test.shown);
         }
+        EXPECT_EQ(tiger->picture(), test.shown.isEmpty() ? "ic_laohuji_normal" : "ic_laohuji_waiting")
+            << "the time reads alone on the plate: " << test.seconds;
     }
     menu->updateTigerChance(3);
     EXPECT_TRUE(tiger->chanceIcon()->isVisible());
@@ -78,6 +80,8 @@ TEST_F(MPMoreViewTest, TheSlotMachineShowsItsTimeAndChancesAndTheTaskCentreItsRe
     EXPECT_FALSE(tiger->chanceIcon()->isVisible());
     menu->updateTaskChance(0);
     EXPECT_FALSE(entry<MPMoreTaskCell>(1)->showsBadge());
+    openMenu();
+    EXPECT_EQ(entry<MPMoreTigerCell>(0)->picture(), "ic_laohuji_waiting") << "filled again while counting";
 }
 
 TEST_F(MPMoreViewTest, TheModeEntryShowsTheOtherModeBeforeTheRoomSwitches) {

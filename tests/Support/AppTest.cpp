@@ -131,13 +131,13 @@ void AppTest::launch(const QUrl& link) {
         device.provide<PushKit, ScriptedPush>(pushClientId);
     if (!showsGuide) {
         Scope earlierRun;
-        earlierRun.provide<DataFolder>(dataFolder.path());
+        earlierRun.provide<DataFolder>(dataFolderPath());
         UserDefaults::shared().setValue("guidedVersion", DeviceTool::appVersion());
         // The first room's guide too was seen.
         UserDefaults::shared().setValue("enterLivingRoomTimes", "1");
     }
     application_ =
-        std::make_unique<AppDelegate>(LaunchOptions{sandbox.clientSettings, dataFolder.path(), link});
+        std::make_unique<AppDelegate>(LaunchOptions{sandbox.clientSettings, dataFolderPath(), link});
     EXPECT_TRUE(QTest::qWaitForWindowActive(&application_->window()));
     settle();
 }

@@ -126,6 +126,9 @@ protected:
     sandbox::Server& server = sandbox.server;
     sandbox::World& world = sandbox.world;
     QTemporaryDir dataFolder;
+    /// Another program's data folder, in place of `dataFolder`.
+    std::optional<QString> sharedDataFolder;
+    QString dataFolderPath() const { return sharedDataFolder.value_or(dataFolder.path()); }
     bool showsGuide = false;
 
     /// What the push client reports at start; without it the client stays silent until `reportPushClientId`.

@@ -20,6 +20,7 @@
 #include "Media/MediaPlayer.h"
 #include "Message/Model/RVPushManager.h"
 #include "Network/RVNetWorkManager.h"
+#include "Pay/Model/IAPTool.h"
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
@@ -108,6 +109,7 @@ void AppDelegate::startServices() {
 
     RVThemeManager::shared().checkTheme();
     checkAppStatus();
+    IAPTool::shared().initProducts();
     PropTool::updatePropConfigs(&global);
     checkUpdate(window_.get());
     if (session.isLogin())

@@ -9,7 +9,9 @@
 #include "Message/View/MessagePages.h"
 #include "Mine/View/MinePages.h"
 #include "MobileRoom/View/MobileRoomPages.h"
+#include "Pay/View/PayPages.h"
 #include "Room/View/RoomPages.h"
+#include "Search/View/SearchPages.h"
 #include "Subscribe/View/SubscribePages.h"
 #include "Ui/Screen.h"
 #include "User/View/UserPages.h"
@@ -35,7 +37,9 @@ void addAppPages(Router& router) {
     addMessagePages(router);
     addMinePages(router);
     addMobileRoomPages(router);
+    addPayPages(router);
     addRoomPages(router);
+    addSearchPages(router);
     addSubscribePages(router);
     addUserPages(router);
     addWebPages(router);

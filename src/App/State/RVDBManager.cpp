@@ -77,6 +77,56 @@ std::optional<QByteArrayList> RVDBManager::run(const QString& statement,
     return sqlite3_finalize(prepared) == SQLITE_OK ? std::optional(rows) : std::nullopt;
 }
 
+std::optional<std::vector<QVariantList>> RVDBManager::execute(const QString& statement,
+                                                              const QVariantList& values) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(database_, statement.toUtf8(), -1, &prepared, nullptr) != SQLITE_OK) {
+        qWarning("A statement could not be prepared: %s", sqlite3_errmsg(database_));
+        return std::nullopt;
+    }
+    for (int index = 1; const QVariant& value : values) {
+        if (value.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = value.toByteArray();
+            sqlite3_bind_blob(prepared, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        } else if (value.typeId() == QMetaType::QString) {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(prepared, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else if (value.isNull()) {
+            sqlite3_bind_null(prepared, index);
+        } else {
+            sqlite3_bind_int64(prepared, index, value.toLongLong());
+        }
+        ++index;
+    }
+    std::vector<QVariantList> rows;
+    while (sqlite3_step(prepared) == SQLITE_ROW) {
+        QVariantList row;
+        for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+            switch (sqlite3_column_type(prepared, column)) {
+            case SQLITE_INTEGER:
+                row.append(qint64{sqlite3_column_int64(prepared, column)});
+                break;
+            case SQLITE_BLOB:
+                row.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(prepared, column)),
+                                      sqlite3_column_bytes(prepared, column)));
+                break;
+            case SQLITE_NULL:
+                row.append(QVariant());
+                break;
+            default:
+                row.append(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(prepared, column))));
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    if (sqlite3_finalize(prepared) != SQLITE_OK) {
+        qWarning("A statement failed: %s", sqlite3_errmsg(database_));
+        return std::nullopt;
+    }
+    return rows;
+}
+
 void RVDBManager::putDict(const Json& value, const QString& id, Table table) {
     if (!run(on(table, "REPLACE INTO %1 VALUES (?, ?, ?)"),
              {id.toUtf8(), value.toBytes(), Clock::now().toString(Qt::ISODate).toUtf8()}))

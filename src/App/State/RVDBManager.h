@@ -3,6 +3,8 @@
 #include "Platform/Scope.h"
 #include "Records/Json.h"
 
+#include <QVariant>
+
 struct sqlite3;
 
 namespace rovane {
@@ -28,6 +30,11 @@ public:
     void deleteObjectById(const QString& id, Table table);
     /// In the order of adding.
     std::vector<Json> getAllItemsFromTable(Table table) const;
+
+    /// For a table of a feature's own, which the feature creates: one statement with its values bound
+    /// (texts, bytes or whole numbers). The rows, each with its columns; none when the statement failed.
+    std::optional<std::vector<QVariantList>> execute(const QString& statement,
+                                                     const QVariantList& values = {});
 
     void cacheForKey(const QString& key, const Json& value);
     Json valueForKey(const QString& key) const;

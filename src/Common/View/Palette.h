@@ -11,6 +11,8 @@ namespace rovane::Palette {
 inline constexpr QColor bodyText{85, 85, 85};
 /// Details, second buttons and hints.
 inline constexpr QColor quietText{119, 119, 119};
+/// A choice that is not ticked.
+inline constexpr QColor untickedText{180, 180, 180};
 inline constexpr QColor badgeText{102, 102, 102};
 /// The captions of gifts and fireworks.
 inline constexpr QColor captionText{153, 153, 153};
@@ -20,6 +22,10 @@ inline constexpr QColor captionText{153, 153, 153};
 inline constexpr QColor brightBlue{18, 183, 245};
 /// Follow, delete, held back and missing.
 inline constexpr QColor coral{235, 122, 119};
+/// What a search found in a name or a title.
+inline constexpr QColor searchMatch{255, 59, 48};
+/// The top three of a ranking of words.
+inline constexpr QColor hotRank{253, 96, 60};
 /// Unfollow in the list of notices.
 inline constexpr QColor unfollow{227, 40, 40};
 inline constexpr QColor report{253, 161, 40};

@@ -31,6 +31,10 @@ public:
 
 protected:
     void layoutChildren() override;
+    /// For tiles that style the texts their own way.
+    Label* titleLabel() const { return titleLabel_; }
+    Label* nameLabel() const { return nameLabel_; }
+    WebImageView* avatar() const { return avatar_; }
 
 private:
     RVRoomItem data_;

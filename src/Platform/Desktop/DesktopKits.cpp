@@ -3,6 +3,7 @@
 #include "Platform/AnalyticsKit.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
+#include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
 #include "Platform/Desktop/StandInSheet.h"
 #include "Platform/Device.h"
@@ -133,6 +134,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<CaptchaKit, DesktopCaptchaKit>(scope);
     provideIfMissing<ImagePicker, DesktopImagePicker>(scope);
     provideIfMissing<CalendarKit, DesktopCalendar>(scope);
+    provideIfMissing<StoreKit, DesktopStoreKit>(scope);
 }
 
 }  // namespace rovane

@@ -5,6 +5,13 @@
 #include "Ui/Screen.h"
 
 namespace rovane {
+namespace {
+
+constexpr int kEndNoticeHeight = 180;
+/// The notice sits a little above the middle, clear of the chat that fills the lower part of the room.
+constexpr int kEndNoticeRise = -60;
+
+}  // namespace
 
 MPPlayer::MPPlayer(std::unique_ptr<RVSuspendPlayer> carried)
     : View(Qt::black),
@@ -13,7 +20,6 @@ MPPlayer::MPPlayer(std::unique_ptr<RVSuspendPlayer> carried)
     playerView_->show();
     spinner_->hide();
     endView_->hide();
-    message_->setMaxLines(2);
     connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
         emit playerOrientationWillChange(orientation == Orientation::Portrait);
     });
@@ -110,7 +116,7 @@ void MPPlayer::shutDown() {
 }
 
 void MPPlayer::showMessage(const QString& text) {
-    message_->setText(text);
+    message_->setNotice("player_load_failed", text);
     endView_->show();
     endView_->raise();
 }
@@ -132,6 +138,8 @@ void MPPlayer::setLiveState(LiveState state) {
     // The room has put its own words up (anchor away, retries used up, under review); the state only
     // brings the end view forward, so it must not overwrite them.
     spinner_->hide();
+    message_->setNotice(state == LiveState::Away ? "player_anchor_away" : "player_live_warn",
+                        message_->text());
     endView_->show();
     endView_->raise();
 }
@@ -164,7 +172,7 @@ void MPPlayer::layoutChildren() {
     endView_->raise();
     place(spinner_).size(36, 36).centerX().centerY();
     place(endView_).fill();
-    place(message_).fillWidth(24).height(48).centerY();
+    place(message_).fillWidth(4).height(kEndNoticeHeight).centerY(kEndNoticeRise);
 }
 
 }  // namespace rovane

@@ -2,8 +2,8 @@
 
 #include "Common/View/BlurredCoverView.h"
 #include "Player/Model/RoomPlayer.h"
+#include "Player/View/PlayerNotice.h"
 #include "Player/View/RVSuspendPlayer.h"
-#include "Ui/Label.h"
 #include "Ui/Spinner.h"
 
 namespace rovane {
@@ -44,11 +44,13 @@ public:
     void play();
     void pause();
     void stop();
+    /// The end view with a failure's words, under the picture of a stream that would not load.
     void showMessage(const QString& text);
     void hideMessage();
     /// Playing brings the loading indicator after a short delay; the other states show the end view with
-    /// the message last shown.
+    /// the message last shown, under the state's own picture.
     void setLiveState(LiveState state);
+    const PlayerNotice* endNotice() const { return message_; }
     /// Like `stop`, but tells nobody: the room is going away.
     void shutDown() override;
     /// The view leaves with its whole picture: the audio mode's area belongs to this room.
@@ -76,7 +78,7 @@ private:
     RVSuspendPlayer* playerView_;
     Spinner* spinner_ = add<Spinner>(Qt::white);
     View* endView_ = add<View>(Colors::black(0.6));
-    Label* message_ = endView_->add<Label>("", 15, Qt::white, Qt::AlignCenter);
+    PlayerNotice* message_ = endView_->add<PlayerNotice>(15);
 };
 
 }  // namespace rovane

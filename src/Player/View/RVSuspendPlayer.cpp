@@ -4,7 +4,20 @@
 #include "Ui/Placement.h"
 #include "Ui/Trace.h"
 
+#include <QPainter>
+
 namespace rovane {
+namespace {
+
+constexpr int kAudioPictureSide = 88;
+const QColor kAudioTop{30, 36, 64};
+const QColor kAudioBottom{10, 12, 24};
+/// Rings of fading light around the audio picture, as sound spreading out.
+constexpr int kAudioRings = 3;
+constexpr int kAudioRingStep = 11;
+constexpr double kAudioRingAlpha = 0.16;
+
+}  // namespace
 
 RVSuspendPlayer::RVSuspendPlayer() {
     // It paints every pixel of its own, so nothing beneath it is painted with each picture. Qt then leaves
@@ -81,13 +94,15 @@ void RVSuspendPlayer::setScalingMode(ScalingMode mode) {
 void RVSuspendPlayer::layoutChildren() {
     place(otherContainer_).fill();
     const QRect area = audioArea_.value_or(rect());
-    const int side = std::min(64, area.height() / 2);
+    const int side = std::min(kAudioPictureSide, area.height() / 2);
     audioView_->setFrame(QRect(0, 0, side, side).translated(area.center() - QPoint(side / 2, side / 2)));
     updateOutputSize();
 }
 
 void RVSuspendPlayer::paint(QPainter& painter) {
-    const QImage frame = player_ && !audioMode_ ? player_->currentFrame() : QImage();
+    if (audioMode_)
+        return paintAudioBackdrop(painter);
+    const QImage frame = player_ ? player_->currentFrame() : QImage();
     const QRect picture = frame.isNull() ? QRect() : player_->videoRect(rect());
     // Black only around the picture, which is written over whatever lay there.
     for (const QRect& around : QRegion(rect()).subtracted(picture))
@@ -98,6 +113,21 @@ void RVSuspendPlayer::paint(QPainter& painter) {
     painter.drawImage(picture, frame);
     if (Trace::isOn())
         tracePainted(frame);
+}
+
+void RVSuspendPlayer::paintAudioBackdrop(QPainter& painter) {
+    QLinearGradient backdrop(0, 0, 0, height());
+    backdrop.setColorAt(0, kAudioTop);
+    backdrop.setColorAt(1, kAudioBottom);
+    painter.fillRect(rect(), backdrop);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF picture = audioView_->frame();
+    for (int ring = 1; ring <= kAudioRings; ++ring) {
+        const double grow = ring * kAudioRingStep;
+        painter.setPen(QPen(Colors::white(kAudioRingAlpha * (kAudioRings + 1 - ring) / kAudioRings), 1.5));
+        painter.drawEllipse(picture.adjusted(-grow, -grow, grow, grow));
+    }
 }
 
 void RVSuspendPlayer::tracePainted(const QImage& frame) {

@@ -44,6 +44,7 @@ protected:
 
 private:
     void updateOutputSize();
+    void paintAudioBackdrop(QPainter& painter);
     void tracePainted(const QImage& frame);
 
     std::unique_ptr<MediaPlayer> player_;

@@ -7,11 +7,15 @@ namespace {
 
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 32;
+constexpr int kButtonGap = 16;
+/// The player's bars hold their buttons at the corners: the content may reach into their middle, but
+/// keeps this far from the edges.
+constexpr int kEdgeMargin = 20;
 
 }  // namespace
 
-VideoLoadPanel::VideoLoadPanel() : View(Colors::black(0.72)) {
-    text_->setMaxLines(2);
+VideoLoadPanel::VideoLoadPanel() {
+    setTouchPolicy(TouchPolicy::ChildrenOnly);
     primary_->setStyle(Styles::accentButton);
     primary_->setCornerRadius(kButtonHeight / 2.0);
     secondary_->setBorder(Colors::white(0.8), 1);
@@ -31,8 +35,9 @@ void VideoLoadPanel::show(const VideoLoadConfig& config) {
     setVisible(config.type != VideoLoadConfig::Unknown);
     const bool mobile = config.type == VideoLoadConfig::MobileNetwork;
     const bool failed = config.type == VideoLoadConfig::LoadError;
-    icon_->setVisible(failed);
-    text_->setText(mobile ? "正在使用移动网络，继续播放将消耗流量" : failed ? "视频加载失败" : config.text);
+    notice_->setNotice(config.image, mobile   ? "正在使用移动网络，继续播放将消耗流量"
+                                     : failed ? "视频加载失败"
+                                              : config.text);
     primary_->setVisible(mobile || failed);
     primary_->setTitle(mobile ? "继续播放" : "刷新重试");
     secondary_->setVisible(mobile);
@@ -43,14 +48,19 @@ void VideoLoadPanel::show(const VideoLoadConfig& config) {
 
 void VideoLoadPanel::layoutChildren() {
     const bool buttons = primary_->isVisible();
-    const int middle = height() / 2 - (buttons ? 20 : 0);
-    place(icon_).size(44, 44).centerX().top(middle - 56);
-    place(text_).left(20).right(20).height(40).top(middle - 20);
+    const int buttonsHeight = buttons ? kButtonGap + kButtonHeight : 0;
+    const int room = std::max(height() - 2 * kEdgeMargin - buttonsHeight, 0);
+    // The notice's lines wrap at its width, which its height then follows.
+    place(notice_).fillWidth().height(room);
+    const int content = notice_->heightFor(room);
+    const int top = (height() - content - buttonsHeight) / 2;
+    place(notice_).fillWidth().height(content).top(top);
+    const int buttonsTop = top + content + kButtonGap;
     if (secondary_->isVisible()) {
-        place(secondary_).size(kButtonWidth, kButtonHeight).right(width() / 2 + 8).top(middle + 28);
-        place(primary_).size(kButtonWidth, kButtonHeight).left(width() / 2 + 8).top(middle + 28);
+        place(secondary_).size(kButtonWidth, kButtonHeight).right(width() / 2 + 8).top(buttonsTop);
+        place(primary_).size(kButtonWidth, kButtonHeight).left(width() / 2 + 8).top(buttonsTop);
     } else {
-        place(primary_).size(kButtonWidth, kButtonHeight).centerX().top(middle + 28);
+        place(primary_).size(kButtonWidth, kButtonHeight).centerX().top(buttonsTop);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Player/View/PlayerNotice.h"
 #include "Player/View/VideoLoadConfig.h"
 #include "Ui/Button.h"
-#include "Ui/ImageView.h"
-#include "Ui/Label.h"
 
 namespace rovane {
 
-/// The panel over the video for a warning, a failure or a message.
+/// The panel over the video for a warning, a failure or a message. The stream has stopped beneath it, so
+/// it leaves the player's bars in sight and in reach: only its own buttons take a touch.
 class VideoLoadPanel : public View {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ public:
 
     void show(const VideoLoadConfig& config);
     VideoLoadConfig::Type type() const { return config_.type; }
+    const PlayerNotice* notice() const { return notice_; }
 
 signals:
     void continueClicked();
@@ -27,8 +28,7 @@ protected:
 
 private:
     VideoLoadConfig config_;
-    ImageView* icon_ = add<ImageView>("player_error");
-    Label* text_ = add<Label>("", 14, Qt::white, Qt::AlignCenter);
+    PlayerNotice* notice_ = add<PlayerNotice>(14);
     Button* primary_ = add<Button>("", 14, Qt::white);
     Button* secondary_ = add<Button>("", 14, Qt::white);
 };

@@ -10,7 +10,6 @@ namespace rovane {
 namespace {
 
 constexpr Duration kTimesEvery = 500ms;
-constexpr int kChatOnlyButtonWidth = 96;
 
 }  // namespace
 
@@ -33,9 +32,7 @@ VideoPlayer::~VideoPlayer() = default;
 void VideoPlayer::setUp() {
     setAccessibleName("播放器");
     spinner_->hide();
-    backToLive_->setFill(Colors::accent);
-    backToLive_->setCornerRadius(14);
-    backToLive_->onClick([this] { emit videoPlayerChatBackLiveClick(); });
+    connect(chatBar_, &ChatOnlyBar::backToLiveClicked, this, &VideoPlayer::videoPlayerChatBackLiveClick);
     for (ControlBars* bars : std::initializer_list<ControlBars*>{liveControl_, videoControl_}) {
         connect(bars, &ControlBars::backClicked, this, &VideoPlayer::videoPlayerBackClick);
         connect(bars, &ControlBars::fullClicked, this, &VideoPlayer::videoPlayerFullClick);
@@ -93,7 +90,7 @@ void VideoPlayer::setCurrentStyle(Style style) {
     style_ = style;
     liveControl_->setVisible(style == Style::Live);
     videoControl_->setVisible(style == Style::Video);
-    backToLive_->setVisible(style == Style::ChatOnly);
+    chatBar_->setVisible(style == Style::ChatOnly);
     if (style != Style::Live) {
         lineView_->show(false, false);
         settings_->show(false);
@@ -237,7 +234,7 @@ void VideoPlayer::layoutChildren() {
     for (View* layer :
          std::initializer_list<View*>{liveControl_, videoControl_, lineView_, settings_, loadPanel_})
         place(layer).fill();
-    place(backToLive_).size(kChatOnlyButtonWidth, 28).right(12).centerY();
+    place(chatBar_).fill();
 }
 
 }  // namespace rovane

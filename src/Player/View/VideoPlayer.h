@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Player/Model/RoomPlayer.h"
+#include "Player/View/ChatOnlyBar.h"
 #include "Player/View/ControlBars.h"
 #include "Player/View/LinePicker.h"
 #include "Player/View/PlayerSettingsPanel.h"
@@ -119,7 +120,7 @@ private:
     Spinner* spinner_ = add<Spinner>(Qt::white);
     LiveControl* liveControl_ = add<LiveControl>();
     VideoControl* videoControl_ = add<VideoControl>();
-    Button* backToLive_ = add<Button>("返回直播", 13, Qt::white);
+    ChatOnlyBar* chatBar_ = add<ChatOnlyBar>();
     LinePicker* lineView_ = add<LinePicker>();
     PlayerSettingsPanel* settings_ = add<PlayerSettingsPanel>();
     VideoLoadPanel* loadPanel_ = add<VideoLoadPanel>();

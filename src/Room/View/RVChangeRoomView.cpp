@@ -73,6 +73,9 @@ private:
 RVBaseTableView* darkList(View* parent) {
     auto* list = parent->add<RVBaseTableView>();
     list->setBackground(Qt::transparent);
+    RVEmptyConfig config;
+    config.netError.image = "pop_net_error";
+    list->setConfig(config);
     return list;
 }
 

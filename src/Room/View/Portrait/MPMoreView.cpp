@@ -26,6 +26,8 @@ constexpr std::array<EntryFace, 4> kFaces{{
     {"more_block_normal", "禁言管理"},
 }};
 constexpr EntryFace kLiveFace{"more_live", "直播模式"};
+/// While the slot machine counts down, its plate loses the glyph, so the time reads alone on the shade.
+constexpr const char* kTigerWaiting = "ic_laohuji_waiting";
 
 QString tickText(qint64 seconds) {
     return QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
@@ -63,8 +65,14 @@ MPMoreTigerCell::MPMoreTigerCell() : tickLabel_(add<Label>(QString(), 14, Qt::wh
     chanceIcon_->setVisible(false);
 }
 
+void MPMoreTigerCell::setFace(const QString& picture, const QString& name) {
+    face_ = picture;
+    MPMoreCell::setFace(tickLabel_->isHidden() ? picture : kTigerWaiting, name);
+}
+
 void MPMoreTigerCell::updateTime(qint64 seconds) {
     tickLabel_->setVisible(seconds > 0);
+    icon_->setPicture(seconds > 0 ? kTigerWaiting : face_);
     if (seconds > 0)
         tickLabel_->setText(tickText(seconds));
 }

@@ -16,7 +16,7 @@ public:
     /// The slot machine's picture and name for an unknown entry.
     void setIndex(int index);
     int index() const { return index_; }
-    void setFace(const QString& picture, const QString& name);
+    virtual void setFace(const QString& picture, const QString& name);
     QString name() const { return nameLabel_->text(); }
     QString picture() const { return icon_->picture(); }
 
@@ -33,6 +33,8 @@ protected:
 class MPMoreTigerCell : public MPMoreCell {
 public:
     MPMoreTigerCell();
+    /// While the time runs, the plate shows without its glyph.
+    void setFace(const QString& picture, const QString& name) override;
     void updateTime(qint64 seconds);
     void updateChance(int chances);
     const Label* tickLabel() const { return tickLabel_; }
@@ -43,6 +45,7 @@ protected:
 
 private:
     Label* tickLabel_;
+    QString face_;
     ImageView* chanceIcon_ = add<ImageView>(QString(), ContentMode::Fill);
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Common/Model/Router.h"
+
+namespace rovane {
+
+void addPayPages(Router& router);
+
+}  // namespace rovane

@@ -1,0 +1,286 @@
+#include "Pay/View/RVRechargeController.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/RVAPIConfig.h"
+#include "App/State/RVSession.h"
+#include "Common/Model/Links.h"
+#include "Common/Model/Router.h"
+#include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
+#include "Pay/Model/PayRoutes.h"
+#include "Ui/Button.h"
+#include "Ui/ListView.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kStripHeight = 75;
+constexpr int kMargin = 12;
+constexpr int kCellSpacing = 8;
+constexpr int kButtonHeight = 45;
+constexpr QSize kConsentSize{120, 20};
+constexpr int kConsentGap = 55;
+constexpr auto kNoticeAddress = "/view/attention.html?v=20170209";
+
+double scaled(double points) {
+    return Metrics::screenShortSide * points / 320;
+}
+
+/// One pack: its price at the left, its gold at the right, blue when chosen.
+class RVRechargeCell : public View {
+public:
+    RVRechargeCell() {
+        setBackground(Qt::white);
+        priceLabel_->setTextFont(Fonts::bold(16));
+    }
+
+    void configCell(const RVRechargeItem& item) {
+        priceLabel_->setText(QString("￥%1").arg(item.price));
+        goldLabel_->setText(QString("%1金币").arg(item.gold));
+        setBorder(item.isSelect ? Colors::accent : Colors::separator, 1);
+        priceLabel_->setTextColor(item.isSelect ? Colors::accent : Colors::text);
+        goldLabel_->setTextColor(item.isSelect ? Colors::accent : Palette::quietText);
+        setAccessibleName(priceLabel_->text());
+    }
+
+protected:
+    void layoutChildren() override {
+        place(priceLabel_).left(10).width(80).fillHeight();
+        place(goldLabel_).left(width() - 90).width(80).fillHeight();
+    }
+
+private:
+    Label* priceLabel_ = add<Label>("", 16);
+    Label* goldLabel_ = add<Label>("", 12, Palette::quietText, Qt::AlignRight | Qt::AlignVCenter);
+};
+
+}  // namespace
+
+RVRechargeController::RVRechargeController() {
+    addBackTypeNavBar("充值");
+}
+
+StyledText RVRechargeController::mutableTitle(const QString& title, const QColor& titleColor, int titleSize,
+                                              const QString& detail, const QColor& detailColor,
+                                              int detailSize) {
+    return {{title, titleColor, Fonts::regular(titleSize), {}},
+            {detail, detailColor, Fonts::regular(detailSize), {}}};
+}
+
+void RVRechargeController::viewDidLoad() {
+    if (!RVSession::shared().isLogin())
+        return;
+    addAllSubViews();
+    updateUserRich();
+    IAPTool::shared().subimtFailedReceipt();
+}
+
+void RVRechargeController::viewWillAppear() {
+    RVBase2Controller::viewWillAppear();
+    updateUserRich();
+}
+
+void RVRechargeController::addAllSubViews() {
+    if (acountDetailBtn_)
+        return;
+    acountDetailBtn_ =
+        navBarView()->addRightButton("账户明细", [] { Router::shared().open(pages::accountRecords); });
+    acountDetailBtn_->setTitleColor(Colors::accent);
+    acountDetailBtn_->setTitleFont(Fonts::regular(16));
+
+    balanceStrip_ = containerView()->add<View>();
+    balanceStrip_->setBackground(Colors::pageBackground);
+    balanceTitle_ = balanceStrip_->add<Label>("余额: ", 12);
+    goldLabel_ = balanceStrip_->add<Label>();
+    coinLabel_ = balanceStrip_->add<Label>();
+    showRich();
+
+    packArea_ = containerView()->add<View>();
+    packArea_->setBackground(Qt::white);
+    chooseLabel_ = packArea_->add<Label>("请选择充值金额", 12, Palette::quietText);
+    collectionView_ = packArea_->add<ListView>();
+    collectionView_->setBackground(Qt::white);
+    showPacks();
+
+    rechargeButton_ = packArea_->add<Button>("立即充值", 16, Qt::white);
+    rechargeButton_->setFill(Colors::accent);
+    rechargeButton_->setFill(Colors::accentPressed, Button::Pressed);
+    rechargeButton_->onClick([this] { rechargeClick(); });
+
+    readingProtocalBtn_ = packArea_->add<Button>();
+    readingProtocalBtn_->setAccessibleName("我已阅读并同意");
+    readingProtocalBtn_->setPictureSize({14, 14});
+    readingProtocalBtn_->setPicturePosition(Button::PicturePosition::Left, 8);
+    readingProtocalBtn_->setPicture("recharge_reading_normal");
+    readingProtocalBtn_->setPicture("recharge_reading_pressed", Button::Selected);
+    readingProtocalBtn_->setTitle("我已阅读并同意");
+    readingProtocalBtn_->setTitleFont(Fonts::regular(12));
+    readingProtocalBtn_->setTitleColor(Palette::untickedText);
+    readingProtocalBtn_->setTitleColor(Colors::text, Button::Selected);
+    readingProtocalBtn_->setSelected(true);
+    readingProtocalBtn_->onClick(
+        [this] { readingProtocalBtn_->setSelected(!readingProtocalBtn_->isSelected()); });
+
+    protocalBtn_ = packArea_->add<Button>("充值特别提示和约定", 12, Colors::accent);
+    QFont underlined = Fonts::regular(12);
+    underlined.setUnderline(true);
+    protocalBtn_->setTitleFont(underlined);
+    protocalBtn_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    protocalBtn_->onClick([] {
+        QUrl notice(RVAPIConfig::shared().mobileSite() + kNoticeAddress);
+        notice.setScheme("https");
+        Router::shared().open(pages::webPage, {notice.toString(), "充值提示"});
+    });
+    setNeedsLayout();
+}
+
+void RVRechargeController::showPacks() {
+    collectionView_->setSections({{
+        .count = countOf(rechargeData_),
+        .columns = 2,
+        .rowLength = scaled(45),
+        .columnSpacing = kCellSpacing,
+        .rowSpacing = kCellSpacing,
+        .cells = cellsOf<RVRechargeCell>(
+            [this](RVRechargeCell& cell, int row) { cell.configCell(rechargeData_[size_t(row)]); }),
+        .selected = [this](int row) { choose(row); },
+    }});
+}
+
+void RVRechargeController::choose(int index) {
+    currentIndex_ = size_t(index);
+    for (size_t row = 0; row < rechargeData_.size(); ++row)
+        rechargeData_[row].isSelect = row == currentIndex_;
+    collectionView_->refillCells();
+}
+
+void RVRechargeController::updateUserRich() {
+    UserTool::userRichUpdate({
+        .owner = this,
+        .success = [this](const Json&) { showRich(); },
+        .error = [this](const Json& reply) { CommonFunc::showMessage(reply["message"].safeString(), this); },
+    });
+}
+
+void RVRechargeController::showRich() {
+    if (!goldLabel_)
+        return;
+    const RVSession& session = RVSession::shared();
+    const auto amount = [&session](qint64 count) {
+        return session.isLogin() ? QString(" %1 ").arg(count) : QString("-");
+    };
+    const RVUserRich& rich = session.user().rich;
+    goldLabel_->setStyledText(
+        mutableTitle("金币 ", Palette::bodyText, 12, amount(rich.gold.count), Colors::accent, 16));
+    coinLabel_->setStyledText(
+        mutableTitle("洛凡币 ", Palette::bodyText, 12, amount(rich.coin.count), Palette::bodyText, 16));
+    balanceStrip_->setNeedsLayout();
+}
+
+void RVRechargeController::rechargeClick() {
+    if (!readingProtocalBtn_->isSelected())
+        return CommonFunc::showTip("请先阅读提示并接受", this);
+    if (!RVSession::shared().isLogin())
+        return;
+    const std::optional product = IAPTool::shared().getSKProductByProductId(currentItem().productId);
+    if (!product) {
+        CommonFunc::clearAllMessages(this);
+        return CommonFunc::showAlert("无法找到对应的商品, 请稍后再试");
+    }
+    purchase_.reset();
+    CommonFunc::showLoadingMessage("获取订单号..", this);
+    IAPTool::shared().getOrderId(
+        *product, {
+                      .owner = &purchase_,
+                      .success = [this, product = *product](const Json& reply) { ordered(product, reply); },
+                      .error =
+                          [this](const Json& reply) {
+                              CommonFunc::clearAllMessages(this);
+                              // A reply that gave no order says nothing the viewer can use.
+                              const QString message = reply["message"].safeString();
+                              CommonFunc::showAlert(reply["code"].safeInt() == 0 || message.isEmpty()
+                                                        ? "获取订单号失败"
+                                                        : message);
+                          },
+                      .failure =
+                          [this] {
+                              CommonFunc::clearAllMessages(this);
+                              CommonFunc::showAlert("获取订单号失败");
+                          },
+                  });
+}
+
+void RVRechargeController::ordered(const StoreProduct& product, const Json&) {
+    CommonFunc::clearAllMessages(this);
+    CommonFunc::showLoadingMessage("获取充值信息...", this);
+    IAPTool::shared().buy(product, &purchase_,
+                          [this](const StoreTransaction& transaction) { stateChanged(transaction); });
+}
+
+void RVRechargeController::stateChanged(const StoreTransaction& transaction) {
+    using State = StoreTransaction::State;
+    CommonFunc::clearAllMessages(this);
+    switch (transaction.state) {
+    case State::Purchasing:
+        if (transaction.error)
+            return CommonFunc::showAlert(*transaction.error);
+        return CommonFunc::showLoadingMessage("正在进行充值...", this);
+    case State::Purchased:
+        return purchased();
+    case State::Failed:
+        if (transaction.error)
+            CommonFunc::showAlert("购买失败");
+        return;
+    case State::Restored:
+        return;
+    }
+}
+
+void RVRechargeController::purchased() {
+    CommonFunc::showLoadingMessage("正在验证收据...", this);
+    const RVRechargeItem bought = currentItem();
+    IAPTool::shared().verify(IAPTool::shared().orderId(),
+                             {
+                                 .owner = &purchase_,
+                                 .success =
+                                     [this, bought](const Json&) {
+                                         CommonFunc::clearAllMessages(this);
+                                         Router::shared().open(pages::rechargeResult, bought);
+                                     },
+                                 .error =
+                                     [this](const Json& reply) {
+                                         CommonFunc::clearAllMessages(this);
+                                         CommonFunc::showAlert(reply["message"].safeString());
+                                     },
+                                 .failure =
+                                     [this] {
+                                         CommonFunc::clearAllMessages(this);
+                                         CommonFunc::showAlert("收据校验中，发生网络错误");
+                                     },
+                             });
+}
+
+void RVRechargeController::layoutChildren() {
+    RVBase2Controller::layoutChildren();
+    if (!balanceStrip_)
+        return;
+    const QSize content = containerView()->size();
+    place(balanceStrip_).fillWidth().top().height(kStripHeight);
+    place(balanceTitle_).left(kMargin).centerY().size(balanceTitle_->sizeHint().width(), 20);
+    place(goldLabel_).rightOf(balanceTitle_, 5).centerY(-1).size(goldLabel_->sizeHint().width(), 24);
+    place(coinLabel_).rightOf(goldLabel_, 10).centerY(-1).size(coinLabel_->sizeHint().width(), 24);
+    place(packArea_).fillWidth().below(balanceStrip_).bottom();
+    place(chooseLabel_).left(kMargin).top(kMargin).size(content.width(), 16);
+    place(collectionView_).fillWidth(kMargin).below(chooseLabel_, kMargin).height(scaled(190));
+    place(rechargeButton_).fillWidth(20).below(collectionView_).height(kButtonHeight);
+    place(readingProtocalBtn_)
+        .size(kConsentSize.width(), kConsentSize.height())
+        .left(content.width() / 2 - kConsentSize.width())
+        .below(collectionView_, kConsentGap);
+    place(protocalBtn_)
+        .size(kConsentSize.width(), kConsentSize.height())
+        .rightOf(readingProtocalBtn_)
+        .alignTop(readingProtocalBtn_);
+}
+
+}  // namespace rovane

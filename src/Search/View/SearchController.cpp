@@ -1,0 +1,148 @@
+#include "Search/View/SearchController.h"
+
+#include "Common/Model/CommonFunc.h"
+#include "Room/View/RVSuspendWindow.h"
+#include "Search/Model/SearchTool.h"
+#include "Search/View/SearchHistoryController.h"
+#include "Search/View/SearchNearwordController.h"
+#include "Search/View/SearchResultController.h"
+#include "Search/View/SearchVideoContent.h"
+#include "Ui/Button.h"
+#include "Ui/Screen.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kHeaderHeight = Metrics::navigationBarHeight;
+constexpr int kFieldHeight = 32;
+
+}  // namespace
+
+SearchController::SearchController() : Page(Qt::white) {
+    contianer_ = add<View>();
+    searchBarView_ = add<View>(Colors::white(0.97));
+    separator_ = searchBarView_->add<Hairline>(Colors::pageBackground);
+    searchBar_ = searchBarView_->add<TextField>("搜索主播、直播、视频", 14);
+    searchBar_->setBackground(Colors::pageBackground);
+    searchBar_->setCornerRadius(kFieldHeight / 2.0);
+    searchBar_->setPadding(30);
+    searchBar_->setClearable();
+    searchBar_->setMaxLength(kLongestKeyword);
+    glass_ = searchBarView_->add<ImageView>("search_glass");
+    glass_->setTouchPolicy(TouchPolicy::Ignores);
+    cancelBtn_ = searchBarView_->add<Button>("取消", 16, Colors::accent);
+    cancelBtn_->setTitleColor(Colors::accentPressed, Button::Pressed);
+    cancelBtn_->onClick([this] { cancelBtnClick(); });
+
+    historyController_ = contianer_->add<SearchHistoryController>(this);
+    nearwrodController_ = contianer_->add<SearchNearwordController>(this);
+    resultController_ = contianer_->add<SearchResultController>(this);
+    for (Page* child :
+         std::initializer_list<Page*>{historyController_, nearwrodController_, resultController_})
+        child->hide();
+    player_ = add<SearchVideoContent>();
+    player_->hide();
+    connect(player_, &SearchVideoContent::videoContentHideFinished, this,
+            &SearchController::videoContentHideFinished);
+    connect(player_, &SearchVideoContent::statusBarChanged, this,
+            [this] { setStatusBarStyle(player_->statusBarStyle()); });
+
+    connect(searchBar_, &TextField::textChanged, this, &SearchController::textChanged);
+    connect(searchBar_, &TextField::submitted, this, &SearchController::submitted);
+    showHistory();
+}
+
+SearchController::~SearchController() = default;
+
+void SearchController::layoutChildren() {
+    place(searchBarView_).fillWidth().top().height(kHeaderHeight);
+    place(separator_).fillWidth().bottom().height(1);
+    place(cancelBtn_).size(40, 30).right(10).bottom(7);
+    place(searchBar_).left(10).leftOf(cancelBtn_, 6).height(kFieldHeight).centerYOn(cancelBtn_);
+    place(glass_).size(16, 16).alignLeft(searchBar_, 10).centerYOn(searchBar_);
+    place(contianer_).fillWidth().below(searchBarView_).bottom();
+    for (QWidget* child : contianer_->findChildren<Page*>(Qt::FindDirectChildrenOnly))
+        place(child).fill();
+    place(player_).fill();
+}
+
+void SearchController::viewWillAppear() {
+    setStatusBarStyle(player_->isHidden() ? StatusBarStyle::Dark : player_->statusBarStyle());
+}
+
+void SearchController::showHistory() {
+    show(historyController_);
+}
+
+void SearchController::showNearword() {
+    show(nearwrodController_);
+    nearwrodController_->reloadDataWithKeyword(searchBar_->text());
+}
+
+void SearchController::showResult() {
+    SearchTool::saveKeyword(searchBar_->text());
+    show(resultController_);
+    resultController_->searchKeyword(searchBar_->text());
+}
+
+void SearchController::show(Page* child) {
+    if (currentController_ == child)
+        return;
+    if (currentController_) {
+        currentController_->setOnScreen(false);
+        currentController_->hide();
+    }
+    currentController_ = child;
+    child->show();
+    child->raise();
+    setNeedsLayout();
+    if (isOnScreen())
+        child->setOnScreen(true);
+}
+
+void SearchController::searchKeyword(const QString& keyword) {
+    if (CommonFunc::isEmptyString(keyword))
+        return;
+    {
+        // A keyword put into the field is searched, not looked up as if typed.
+        const QSignalBlocker quiet(searchBar_);
+        searchBar_->setText(keyword);
+    }
+    showResult();
+}
+
+void SearchController::textChanged(const QString& text) {
+    if (text.isEmpty())
+        showHistory();
+    else if (text.size() <= kLongestSuggested)
+        showNearword();
+}
+
+void SearchController::submitted() {
+    if (CommonFunc::isEmptyString(searchBar_->text()))
+        return;
+    showResult();
+    searchBar_->endEditing();
+}
+
+void SearchController::playVideoModel(const SearchVideoModel& video) {
+    if (CommonFunc::isEmptyString(video.videoUrl))
+        return;
+    if (RVSuspendWindow::shared().data())
+        RVSuspendWindow::shared().destroyPlayerAndWindow();
+    searchBar_->endEditing();
+    // The viewer cannot leave by a swipe while the video covers the page; closing it gives the swipe back.
+    setSwipeBackWidth(0);
+    player_->show();
+    player_->raise();
+    player_->play(video.videoUrl, video.title);
+    setStatusBarStyle(player_->statusBarStyle());
+}
+
+void SearchController::videoContentHideFinished() {
+    setSwipeBackWidth(Metrics::screenLongSide);
+    setStatusBarStyle(StatusBarStyle::Dark);
+}
+
+}  // namespace rovane

@@ -1,0 +1,89 @@
+#include "Search/View/SearchNearwordController.h"
+
+#include "Common/Model/Throttles.h"
+#include "Home/Model/HomeTool.h"
+#include "Search/View/SearchController.h"
+#include "Ui/Label.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kThrottle = "search_suggest";
+constexpr QColor kTypedPart{150, 150, 150};
+
+/// A completion, with the part that was typed in grey when it is there in small or in capital letters.
+StyledText completionText(const QString& completion, const QString& typed) {
+    if (typed.isEmpty())
+        return {{.text = completion}};
+    qsizetype start = completion.indexOf(typed.toLower());
+    if (start < 0)
+        start = completion.indexOf(typed.toUpper());
+    if (start < 0)
+        return {{.text = completion}};
+    return {{.text = completion.left(start)},
+            {.text = completion.mid(start, typed.size()), .color = kTypedPart},
+            {.text = completion.mid(start + typed.size())}};
+}
+
+class NearwordCell : public View {
+public:
+    NearwordCell() : View(Qt::white) { setPressedBackground(Colors::pressedRow); }
+
+    void setCompletion(const QString& completion, const QString& typed) {
+        label_->setStyledText(completionText(completion, typed));
+        setAccessibleName(completion);
+    }
+
+protected:
+    void layoutChildren() override {
+        place(label_).fillWidth(15).fillHeight();
+        place(line_).fillWidth().bottom();
+    }
+
+private:
+    Label* label_ = add<Label>("", 14);
+    Hairline* line_ = add<Hairline>();
+};
+
+}  // namespace
+
+SearchNearwordController::SearchNearwordController(SearchController* parentController)
+    : Page(Colors::pageBackground), parentController_(parentController) {
+    connect(tableView_, &ScrollView::dragBegan, this,
+            [this] { parentController_->searchBar()->endEditing(); });
+    setSections();
+}
+
+void SearchNearwordController::reloadDataWithKeyword(const QString& keyword) {
+    keyword_ = keyword;
+    tableView_->refillCells();
+    if (Throttles::shared().pass(kThrottle, kLookupInterval))
+        loadKeyword();
+}
+
+void SearchNearwordController::loadKeyword() {
+    HomeTool::searchSuggest(keyword_, {
+                                          .owner = &load_,
+                                          .success =
+                                              [this](const Json& reply) {
+                                                  data_.clear();
+                                                  for (const Json& completion : reply["data"].safeArray())
+                                                      data_ << completion.safeString();
+                                                  tableView_->scrollToTop();
+                                                  setSections();
+                                              },
+                                      });
+}
+
+void SearchNearwordController::setSections() {
+    tableView_->setSections({{
+        .count = int(data_.size()),
+        .cells = cellsOf<NearwordCell>([this](NearwordCell& cell, int row) {
+            cell.setCompletion(data_[row], parentController_->searchBar()->text());
+        }),
+        .selected = [this](int row) { parentController_->searchKeyword(data_.value(row)); },
+    }});
+}
+
+}  // namespace rovane

@@ -1,0 +1,81 @@
+#include "Search/View/SearchController.h"
+#include "Search/View/SearchResultController.h"
+#include "Search/View/SearchResultPages.h"
+#include "Support/AppTest.h"
+#include "Ui/Pager.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+namespace {
+
+class SearchTest : public AppTest {
+protected:
+    SearchController* openSearch() {
+        launch();
+        tap("搜索");
+        return inSight<SearchController>();
+    }
+};
+
+TEST_F(SearchTest, ALateReplyForAnOldKeywordNeverLandsAndTheCancelShowsNoError) {
+    SearchController* page = openSearch();
+    ASSERT_TRUE(page);
+    server.hold("zsearch/union");
+    page->searchKeyword("糖糖");
+    drain();
+    ASSERT_EQ(server.repliesHeld(), 1);
+    server.restore("zsearch/union");
+    page->searchKeyword("阿茶");
+    EXPECT_FALSE(shows("网络错误"));
+    drain();
+    server.release("zsearch/union");
+    drain();
+    EXPECT_TRUE(shows("阿茶"));
+    EXPECT_FALSE(shows("糖糖"));
+    EXPECT_FALSE(shows("网络错误"));
+}
+
+TEST_F(SearchTest, TypingLooksUpAtMostOnceASecondAndNotPastFifteenCharacters) {
+    SearchController* page = openSearch();
+    ASSERT_TRUE(page);
+    tap(page->searchBar());
+    type("a");
+    type("b");
+    EXPECT_EQ(countOf(server.requests("zsearch/suggest")), 1);
+    advance(1100ms);
+    type("c");
+    EXPECT_EQ(countOf(server.requests("zsearch/suggest")), 2);
+    advance(1100ms);
+    page->searchBar()->setText(QString(15, 'x'));
+    drain();
+    const int looked = countOf(server.requests("zsearch/suggest"));
+    advance(1100ms);
+    type("y");
+    EXPECT_EQ(countOf(server.requests("zsearch/suggest")), looked);
+    press(Qt::Key_Return);
+    EXPECT_EQ(server.requests("zsearch/union").back().query.value("q"), QString(15, 'x') + "y");
+
+    page->searchBar()->setText("   ");
+    const int searched = countOf(server.requests("zsearch/union"));
+    tap(page->searchBar());
+    press(Qt::Key_Return);
+    EXPECT_EQ(countOf(server.requests("zsearch/union")), searched);
+}
+
+TEST_F(SearchTest, ANewSearchLoadsEachPageOnceWhenItIsShown) {
+    SearchController* page = openSearch();
+    ASSERT_TRUE(page);
+    page->searchKeyword("小");
+    tap("主播");
+    tap("全部");
+    tap("主播");
+    EXPECT_EQ(countOf(server.requests("zsearch/anchor")), 1);
+    EXPECT_EQ(countOf(server.requests("zsearch/video")), 0);
+    page->searchKeyword("小");
+    drain();
+    EXPECT_EQ(countOf(server.requests("zsearch/union")), 2);
+    EXPECT_EQ(page->resultController()->contentView()->currentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace rovane
