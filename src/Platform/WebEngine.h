@@ -64,6 +64,9 @@ signals:
     void loadFinished(const QUrl& address, bool succeeded);
     /// The page's side of the bridge has said that it is ready.
     void bridgeReady();
+    /// The view has drawn a new picture from the engine. The engine draws in processes of its own, so a
+    /// change of the page shows some time after the page has made it.
+    void painted();
 };
 
 /// The web engine lives in a library of its own, loaded when the first page is made: linking it alone

@@ -1,5 +1,7 @@
 #include "Ui/WebView.h"
 
+#include "Ui/Trace.h"
+
 namespace rovane {
 
 WebView::WebView(const QColor& background) : View(background), page_(web::WebEngineLibrary::createPage()) {
@@ -7,6 +9,13 @@ WebView::WebView(const QColor& background) : View(background), page_(web::WebEng
         return;
     page_->setBackground(background);
     attach(page_->widget());
+    connect(page_.get(), &web::WebPage::loadStarted, this, [this] { painted_ = false; });
+    connect(page_.get(), &web::WebPage::painted, this, [this] {
+        // A view that has been told no address yet draws only its background.
+        if (!painted_ && !page_->url().isEmpty())
+            Trace::mark("page-painted", page_->url().toString());
+        painted_ = true;
+    });
 }
 
 WebView::~WebView() {

@@ -15,12 +15,15 @@ public:
     ~WebView() override;
 
     web::WebPage* page() const { return page_.get(); }
+    /// Whether the engine has drawn the page since it last began to load.
+    bool hasPainted() const { return painted_; }
 
 protected:
     void layoutChildren() override;
 
 private:
     std::unique_ptr<web::WebPage> page_;
+    bool painted_ = false;
 };
 
 }  // namespace rovane

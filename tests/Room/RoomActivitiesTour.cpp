@@ -64,6 +64,11 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
     EXPECT_EQ(toBanner[0]["data"]["event_id"], "NTJ_init");
     EXPECT_EQ(toBanner[0]["data"]["content"]["room"]["roomid"], "100");
     EXPECT_EQ(room->activities().activityView(), nullptr) << "the tab's page waits until the tab shows";
+    const View* firstLine = find("已成功连接弹幕服务");
+    ASSERT_TRUE(firstLine) << textsInSight().join(" | ").toStdString();
+    EXPECT_GE(firstLine->mapTo(&screen(), QPoint()).y(),
+              banner->mapTo(&screen(), QPoint(0, banner->height())).y())
+        << "the chat begins below the banner";
     capture("room-activity-banner");
 
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));

@@ -11,10 +11,12 @@
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
 #include "Ui/Popup.h"
+#include "Ui/WebView.h"
 #include "sandbox/routes/Routes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QTest>
@@ -303,8 +305,31 @@ testing::AssertionResult AppTest::coveredByPopup(const View* view) {
     return testing::AssertionSuccess();
 }
 
+void AppTest::waitUntilPagesInSightAreDrawn() {
+    // The engine draws in processes of its own, in real time: a page that has its content may not have
+    // been drawn with it yet. Its pictures have come once none has come for a moment.
+    constexpr qint64 kQuietAfterLastPictureMs = 150;
+    std::vector<const WebView*> pages;
+    for (const WebView* view : allInSight<WebView>()) {
+        if (view->page())
+            pages.push_back(view);
+    }
+    if (pages.empty())
+        return;
+    QElapsedTimer sinceLastPicture;
+    sinceLastPicture.start();
+    QObject watch;
+    for (const WebView* view : pages)
+        QObject::connect(view->page(), &web::WebPage::painted, &watch, [&] { sinceLastPicture.restart(); });
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(pages, &WebView::hasPainted) &&
+               sinceLastPicture.elapsed() >= kQuietAfterLastPictureMs;
+    })) << "a page in sight was never drawn";
+}
+
 void AppTest::capture(const QString& name) {
     settle();
+    waitUntilPagesInSightAreDrawn();
     const QPixmap picture = screen().grab();
     const QString folder = qEnvironmentVariable("ROVANE_SCREENSHOTS");
     if (folder.isEmpty())

@@ -84,7 +84,8 @@ protected:
     /// Whether a card, sheet or alert is in sight, and the view lies under it or is out of sight.
     static testing::AssertionResult coveredByPopup(const View* view);
 
-    /// Saves the screen as NAME.png when scripts/screenshots runs the test; it paints it in any case.
+    /// Saves the screen as NAME.png when scripts/screenshots runs the test; it paints it in any case, with
+    /// the web pages in sight as the engine has drawn them.
     void capture(const QString& name);
 
     // Touching. Points are on the screen.
@@ -138,6 +139,7 @@ protected:
     QStringList openedAddresses;
 
 private:
+    static void waitUntilPagesInSightAreDrawn();
     static std::vector<View*> viewsInSight();
     bool isQuiet() const;
     /// What keeps the network from coming to rest.

@@ -66,6 +66,10 @@ int main(int argc, char* argv[]) {
 
     // No display, no keyring, no sound card and no proxy of the person who runs the tests.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Given a display, the offscreen platform still opens the system's drawing library for the contexts
+    // that the web engine shares, and that library keeps what it allocates when it starts.
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("no_proxy", "127.0.0.1");

@@ -249,20 +249,25 @@ void ChatListView::showLines() {
 }
 
 void ChatListView::keepClearOf(QWidget* strip) {
-    topStrip_ = strip;
+    topStrips_.emplace_back(strip);
     strip->installEventFilter(this);
     keepLinesOnBottom();
 }
 
 bool ChatListView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == topStrip_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
-                                 event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (std::ranges::find(topStrips_, watched) != topStrips_.end() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Move))
         keepLinesOnBottom();
     return View::eventFilter(watched, event);
 }
 
 void ChatListView::keepLinesOnBottom() {
-    const double strip = topStrip_ && topStrip_->isVisibleTo(this) ? topStrip_->geometry().bottom() + 1 : 0;
+    double strip = 0;
+    for (const QWidget* shown : topStrips_) {
+        if (shown && shown->isVisibleTo(this))
+            strip = std::max(strip, shown->geometry().bottom() + 1.0);
+    }
     const double stacked =
         look_.stacksFromBottom ? std::max(0.0, list_->height() - list_->contentLength()) : 0;
     const double leading = std::max(strip, stacked);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <vector>
 
 namespace rovane {
 
@@ -56,6 +57,7 @@ public:
     /// The lines that went unshown, since more came than the list could show.
     qint64 droppedLines() const { return droppedLines_; }
     /// Keeps the lines clear of a strip that lies over the list's top: while it shows, they begin below it.
+    /// Of several such strips, the lowest that shows counts.
     void keepClearOf(QWidget* strip);
 
 protected:
@@ -82,7 +84,7 @@ private:
 
     ChatListLook look_;
     ListView* list_;
-    QPointer<QWidget> topStrip_;
+    std::vector<QPointer<QWidget>> topStrips_;
     std::deque<RVMessage> lines_;
     /// Lines came while the list was hidden.
     bool linesWaiting_ = false;

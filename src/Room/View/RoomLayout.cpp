@@ -136,6 +136,7 @@ void RoomLayout::placeUpright(bool chatMode) {
 
 void RoomLayout::placeBanner(View* banner) {
     banner_ = banner;
+    barrageView_->keepClearOf(banner);
     page_.setNeedsLayout();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Clock.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,9 @@ EnginePage::EnginePage() : view_(new QWebEngineView), page_(new QuietPage(&share
     page_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
+    // The engine's pictures are drawn by a widget that the view makes inside itself when the page first
+    // draws; its paints are the page's.
+    view_->installEventFilter(this);
     channel_.registerObject(kEndpointName, &endpoint_);
 
     connect(page_, &QWebEnginePage::loadStarted, this, &WebPage::loadStarted);
@@ -146,9 +150,25 @@ EnginePage::EnginePage() : view_(new QWebEngineView), page_(new QuietPage(&share
 }
 
 EnginePage::~EnginePage() {
-    // The view goes first, since it shows the page.
+    // The view goes first, since it shows the page; what it reports while it goes is of no interest.
+    if (view_) {
+        view_->removeEventFilter(this);
+        for (QObject* child : view_->children())
+            child->removeEventFilter(this);
+    }
     delete view_.data();
     delete page_;
+}
+
+bool EnginePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::ChildAdded) {
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+            child->installEventFilter(this);
+    } else if (watched != view_ && event->type() == QEvent::Paint) {
+        // Told once the picture is drawn, not while the widget is being drawn.
+        QMetaObject::invokeMethod(this, &WebPage::painted, Qt::QueuedConnection);
+    }
+    return WebPage::eventFilter(watched, event);
 }
 
 QWidget* EnginePage::widget() {

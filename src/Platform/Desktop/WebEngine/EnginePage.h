@@ -84,6 +84,9 @@ public:
     void pageReady();
     bool bridgeOpen() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Call {
         QString handler;
