@@ -76,7 +76,7 @@ void GuardOptionView::updateBalance() {
 }
 
 RVPayGuardMonthView::RVPayGuardMonthView(const std::optional<RVUserGuardModel>&, int type)
-    : type_(type), title_(add<Label>("请选择购买时长", kFontSize, Palette::quietText)) {
+    : title_(add<Label>("请选择购买时长", kFontSize, Palette::quietText)) {
     payInfo_ = RVUserGuardTool::guardPayInfo(type);
     payInfo_.payDesName = QString("%1守护").arg(RVUserGuardTool::guardName(type));
     for (const auto& [title, months] : kDurations) {

@@ -68,7 +68,6 @@ private:
     void btnClick(RVPayMonthBtn* button, int months);
     void updateShouldPay();
 
-    int type_;
     int payMonth_ = 0;
     bool canSelect_ = false;
     Label* title_;
