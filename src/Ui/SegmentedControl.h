@@ -14,6 +14,7 @@ public:
     int selectedIndex() const { return selectedIndex_; }
     /// Emits nothing.
     void setSelectedIndex(int index);
+    void setTitle(int index, const QString& title) { segments_.at(size_t(index))->setTitle(title); }
 
 signals:
     void selected(int index);

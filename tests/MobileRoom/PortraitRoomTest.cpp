@@ -1,3 +1,4 @@
+#include "Activity/View/RVGuardChooseView.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -27,6 +28,7 @@
 #include "Room/View/RoomGifts.h"
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
+#include "Ui/Pager.h"
 #include "sandbox/DemoData.h"
 
 namespace rovane {
@@ -735,6 +737,20 @@ TEST_F(PortraitRoomTest, AFanSignsInFromTheAnchorCardOnceADay) {
     card = openCard();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->fansSigned());
+}
+
+TEST_F(PortraitRoomTest, AGuardsEndDateOnTheAnchorCardOpensTheChooserOnItsLevelWithoutTheReviewFlag) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    tap(room->anchorHeader()->findChild<WebImageView*>());
+    ASSERT_TRUE(waitUntil([] { return shows("到期"); }));
+    tap(find(" 将于2026-07-03到期"));
+    settle();
+    auto* chooser = inSight<RVGuardChooseView>();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->contentView()->currentIndex(), 3) << "伯爵";
+    EXPECT_TRUE(shows("续费守护"));
 }
 
 TEST_F(PortraitRoomTest, AViewerWithoutABoundPhoneIsOnlyToldWhyTheLineWaits) {

@@ -1,4 +1,5 @@
 #include "Account/View/BindingPhonePages.h"
+#include "Activity/View/RVGuardChooseView.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -10,6 +11,7 @@
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Pay/View/RVSafePayController.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/ChatOnlyBar.h"
@@ -479,6 +481,8 @@ TEST_F(GameRoomTour, TheRankPageShowsTheWeekAndAllTimeFansOnAPodium) {
     drain();
     tap("排行榜");
     settle();
+    tap("周榜");
+    settle();
     EXPECT_TRUE(shows("贡献 5.2万")) << "the first of the week";
     EXPECT_FALSE(shows("贡献 88.0万"));
     capture("room-rank-week");
@@ -487,6 +491,79 @@ TEST_F(GameRoomTour, TheRankPageShowsTheWeekAndAllTimeFansOnAPodium) {
     EXPECT_TRUE(shows("贡献 88.0万"));
     EXPECT_TRUE(shows("4")) << "the fourth place opens the rows";
     capture("room-rank-total");
+}
+
+TEST_F(GameRoomTour, UnderReviewAViewerBecomesAGuardFromTheRankPageAfterTheSmsCheck) {
+    QString announced;
+    sandbox.announce = [&announced](const QString& line) { announced = line.trimmed(); };
+    world.isReviewed = true;
+    world.findAccount("demo")->gold = 300'000;
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    drain();
+    tap("排行榜");
+    settle();
+    EXPECT_TRUE(shows("守护 (11)"));
+    EXPECT_FALSE(find("升级  >")) << "the viewer guards another room, not this one";
+    capture("guard-list");
+
+    tap("成为TA的守护");
+    settle();
+    ASSERT_TRUE(inSight<RVGuardChooseView>());
+    EXPECT_TRUE(shows("成为守护"));
+    EXPECT_TRUE(shows("守护对象：")) << "the first page, 平民";
+    EXPECT_TRUE(shows("应付金币 6000 金币"));
+    tap("剑士");
+    settle();
+    EXPECT_TRUE(shows("萌萌哒凡娘表情放肆用"));
+    tap("3个月");
+    settle();
+    EXPECT_TRUE(shows("应付金币 207000 金币"));
+    EXPECT_TRUE(shows("可获得20700点全站等级经验"));
+    capture("guard-pay-level2");
+
+    tap("开通守护");
+    ASSERT_TRUE(shows("确定花费207000金币开通  剑士守护"));
+    capture("guard-pay-confirm");
+    tap("确定");
+    settle();
+    EXPECT_EQ(world.findAccount("demo")->gold, 300'000) << "210: the phone is checked first";
+    ASSERT_TRUE(inSight<RVSafePayController>());
+    capture("guard-pay-sms-check");
+    tap("获取验证码");
+    settle();
+    fill("六位数字", announced.section(' ', -1).section(':', -1));
+    tap("提交");
+    settle();
+    EXPECT_TRUE(shows("验证成功"));
+    advance(1s);
+    settle();
+
+    tap("开通守护");
+    tap("确定");
+    settle();
+    ASSERT_TRUE(shows("开通成功"));
+    EXPECT_TRUE(shows("剑士守护"));
+    EXPECT_TRUE(shows("有效期至 2026-09-13")) << "three months of 30 days from noon on 15 June";
+    EXPECT_EQ(world.findAccount("demo")->gold, 300'000 - 207'000);
+    const sandbox::Request sent = server.requests("guard.purchase").back();
+    EXPECT_EQ(sent.value("type"), "1");
+    EXPECT_EQ(sent.value("level"), "2");
+    EXPECT_EQ(sent.value("time"), "3");
+    EXPECT_EQ(sent.value("cost"), "207000");
+    capture("guard-pay-success");
+
+    const size_t listLoads = server.requests("guardlist").size();
+    tap("确  定");
+    settle();
+    EXPECT_FALSE(inSight<RVGuardChooseView>());
+    EXPECT_EQ(server.requests("guardlist").size(), listLoads + 1) << "the list is loaded again";
+    EXPECT_TRUE(shows("已开通剑士守护，将于2026-09-13到期"));
+    EXPECT_TRUE(shows("守护 (12)"));
+    EXPECT_FALSE(find("成为TA的守护"));
+    capture("guard-list-own");
 }
 
 TEST_F(GameRoomTour, TheFirstRoomPointsOutItsRanksAndTheMorePanelTurnsToChatOnly) {

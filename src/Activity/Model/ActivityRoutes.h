@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/Model/RVUserGuardModel.h"
 #include "Common/Model/Router.h"
 
 namespace rovane::pages {
@@ -8,5 +9,7 @@ inline constexpr Route<> taskCentre{"taskCentre"};
 /// The free chances of a room's more panel.
 inline constexpr Route<> slotMachine{"slotMachine"};
 inline constexpr Route<> activityCentre{"activityCentre"};
+/// The guard levels of a room, for the viewer's guard of it.
+inline constexpr Route<RVUserGuardModel> guardChooser{"guardChooser"};
 
 }  // namespace rovane::pages

@@ -1,6 +1,7 @@
 #include "App/Shell/AppPages.h"
 
 #include "Account/View/AccountPages.h"
+#include "Activity/View/ActivityPages.h"
 #include "App/Shell/MainController.h"
 #include "App/State/CurrentRoom.h"
 #include "Chat/View/ChatPages.h"
@@ -33,6 +34,7 @@ void selectTab(MainController::Tab tab) {
 
 void addAppPages(Router& router) {
     addAccountPages(router);
+    addActivityPages(router);
     addChatPages(router);
     addMessagePages(router);
     addMinePages(router);

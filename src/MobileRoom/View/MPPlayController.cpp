@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Activity/Model/ActivityRoutes.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
@@ -346,6 +347,8 @@ void MPPlayController::showAnchorInfo() {
     connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, [this] {
         session_->signAsFan([this](qint64 coins) { RVFansSignController::showSigned(*this, coins); }, {});
     });
+    connect(card, &MPAnchorInfoController::showBuyGuard, this,
+            [](const RVUserGuardModel& guard) { Router::shared().open(pages::guardChooser, guard); });
 }
 
 void MPPlayController::showRankView() {

@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Activity/View/RVGuardView.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVRemoteConfig.h"
 #include "App/State/RVSession.h"
@@ -280,6 +281,8 @@ void PlayController::loadRoomInfo() {
     }
     gifts_->loadGifts(room, session_->load());
     layout_->fireworkStrip()->cleanData();
+    if (!room.ID.isEmpty())
+        layout_->rankView()->guardView()->setRoomId(room.ID);
     if (room.preloadCdn()) {
         session_->preloadInfo();
         playback_->playRoom(session_->knownInfo());

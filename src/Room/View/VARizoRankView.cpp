@@ -1,5 +1,6 @@
 #include "Room/View/VARizoRankView.h"
 
+#include "Activity/View/RVGuardView.h"
 #include "Common/Model/RVStatTool.h"
 #include "Room/Model/LiveTool.h"
 #include "Ui/SegmentedControl.h"
@@ -15,9 +16,11 @@ constexpr int kPodiumPlaces = 3;
 
 VARizoRankView::VARizoRankView()
     : View(Qt::white),
-      segment_(add<SegmentedControl>(QStringList{"周榜", "总榜"})),
-      rankView_(add<RVRankView>()) {
+      segment_(add<SegmentedControl>(QStringList{"守护", "周榜", "总榜"})),
+      rankView_(add<RVRankView>()),
+      guardView_(add<RVGuardView>()) {
     connect(segment_, &SegmentedControl::selected, this, &VARizoRankView::segmentClicked);
+    guardView_->setCntBlk([this](int count) { segment_->setTitle(Guards, QString("守护 (%1)").arg(count)); });
 }
 
 VARizoRankView::Ranking VARizoRankView::split(std::vector<RVDyListModel> list) {
@@ -39,15 +42,21 @@ void VARizoRankView::loadFansDataWithRoomId(const QString& roomId, const QString
                     rankView_->setFansTitle(badgeName);
                     total_ = split(listOf<RVDyListModel>(reply["data"]["total"]));
                     week_ = split(listOf<RVDyListModel>(reply["data"]["week"]));
-                    segment_->setSelectedIndex(Week);
-                    segmentClicked(Week);
+                    segment_->setSelectedIndex(Guards);
+                    segmentClicked(Guards);
                 },
         });
 }
 
 void VARizoRankView::segmentClicked(int index) {
+    if (index == Guards) {
+        RVStatTool::trackEvent("gamelive_fansrank", "守护");
+        guardView_->raise();
+        return;
+    }
     if (index != Week && index != Total)
         return;
+    rankView_->raise();
     RVStatTool::trackEvent("gamelive_fansrank", index == Week ? "粉丝周榜" : "粉丝总榜");
     const Ranking& shown = index == Week ? week_ : total_;
     rankView_->setHeaderArr(shown.header);
@@ -57,6 +66,7 @@ void VARizoRankView::segmentClicked(int index) {
 void VARizoRankView::layoutChildren() {
     place(segment_).width(width() * 0.85).height(30).centerX().top(10);
     place(rankView_).fillWidth().top(50).bottom(0);
+    place(guardView_).fillWidth().top(50).bottom(0);
 }
 
 }  // namespace rovane

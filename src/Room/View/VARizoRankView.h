@@ -5,17 +5,19 @@
 
 namespace rovane {
 
+class RVGuardView;
 class RVRankView;
 class SegmentedControl;
 
-/// The room's rank page: its fans ranking of the week and in total.
+/// The room's rank page: its guards, and its fans ranking of the week and in total.
 class VARizoRankView : public View {
 public:
-    enum Tab { Week = 0, Total = 1 };
+    enum Tab { Guards = 0, Week = 1, Total = 2 };
 
     VARizoRankView();
 
     void loadFansDataWithRoomId(const QString& roomId, const QString& badgeName);
+    RVGuardView* guardView() const { return guardView_; }
     RVRankView* rankView() const { return rankView_; }
     SegmentedControl* segment() const { return segment_; }
 
@@ -33,6 +35,7 @@ private:
 
     SegmentedControl* segment_;
     RVRankView* rankView_;
+    RVGuardView* guardView_;
     Ranking week_;
     Ranking total_;
     Lifetime load_;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rovane {
+
+class Router;
+
+void addActivityPages(Router& router);
+
+}  // namespace rovane
