@@ -36,6 +36,7 @@
 #include "Ui/Button.h"
 #include "Ui/ProgressOverlay.h"
 #include "Ui/TextField.h"
+#include "Web/Model/WebRoutes.h"
 
 namespace rovane {
 namespace {
@@ -816,7 +817,7 @@ TEST_F(GameRoomTest, TheMascotLinksOpenItsAnnouncementAndTheAdoptionPageOfTheSig
     Scope recording;
     Router& router = recording.provide<Router>();
     QStringList opened;
-    router.add(pages::webPage,
+    router.add(pages::presentedWebPage,
                [&opened](const WebAddress& page) { opened += page.title + " " + page.address; });
     router.add(pages::announcement, [&opened](const QString& id) { opened += "announcement " + id; });
     emit keyboard->emojiGoType(0);
