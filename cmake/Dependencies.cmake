@@ -9,9 +9,12 @@ pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(Qrencode REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(Sdl2 REQUIRED IMPORTED_TARGET sdl2)
 # Its _REENTRANT changes nothing here, and would keep the shared precompiled header out.
 set_property(TARGET PkgConfig::Sdl2 PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
+# Only the tests read QR codes back.
+pkg_check_modules(Zbar REQUIRED IMPORTED_TARGET zbar)

@@ -104,6 +104,11 @@ void addMineRoutes(Sandbox& sandbox) {
     });
     server.get("actives/task/info.promote", [&world](const Request&) { return ok(activities(world)); });
     server.get("user/site.level", [](const Request&) { return ok(siteLevels()); });
+    // A share counts towards the sharing task; a guest's is taken and counts for nobody.
+    server.post("actives/chance/send.share", [&world](const Request& request) {
+        world.visitor(request);
+        return ok();
+    });
 }
 
 }  // namespace sandbox

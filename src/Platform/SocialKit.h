@@ -2,6 +2,7 @@
 
 #include "Platform/Scope.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -18,7 +19,32 @@ struct SocialUser {
     QString avatarUrl;
 };
 
-/// The kit that signs a person in with a social platform's account.
+/// What a share hands to a platform: a card with a link, or a picture.
+struct SocialShare {
+    enum class ContentType { Automatic = 0, Image = 2 };
+
+    QString text;
+    QString title;
+    QString url;
+    /// The picture itself, or else the address the kit loads it from.
+    QImage image;
+    QString imageUrl;
+    /// An animated picture's file, which WeChat takes as an emoticon.
+    QString emoticonPath;
+    ContentType contentType = ContentType::Automatic;
+};
+
+/// The share targets as the social kit numbers them.
+enum class ShareTarget {
+    None = 0,
+    QZone = 6,
+    Weibo = 1,
+    WeChatFriends = 22,
+    WeChatMoments = 23,
+    QQFriends = 24
+};
+
+/// The kit that signs a person in with a social platform's account, and shares to the platforms.
 class SocialKit : public Service<SocialKit> {
 public:
     /// What `fetchUser` reports; only `Success` carries a user.
@@ -33,6 +59,10 @@ public:
     virtual bool isAppInstalled(SocialPlatform platform) const = 0;
     /// Brings the platform's own app to the front.
     virtual void openApp(SocialPlatform platform) = 0;
+    /// Hands the share to the platform; `changed` hears each of its states, 1 for success, else the
+    /// platform's failure or cancellation.
+    virtual void share(ShareTarget target, const SocialShare& share,
+                       std::function<void(int state)> changed) = 0;
 };
 
 }  // namespace rovane

@@ -466,14 +466,6 @@ TEST_F(PortraitRoomTest, AFollowThatFailsShowsTheRealStateAgain) {
     EXPECT_FALSE(follow->isVisible());
 }
 
-TEST_F(PortraitRoomTest, SharingWaitsBehindTheTipOfWhatIsNotOpenYet) {
-    MPPlayController* room = enter(rooms({kPortraitRoom}));
-    ASSERT_TRUE(waitUntil([room] { return room->roomInfo(); }));
-    settle();
-    tap("分享");
-    EXPECT_TRUE(shows("暂未开放"));
-}
-
 TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) {
     MPPlayController* room = enter(rooms({kPortraitRoom, kPortraitRoom + 1}));
     ASSERT_TRUE(joined());

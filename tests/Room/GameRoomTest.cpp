@@ -22,6 +22,7 @@
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
+#include "Platform/Device.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VARizoRouteTool.h"
@@ -473,20 +474,27 @@ TEST_F(GameRoomTest, TheMorePanelOffersTheMuteListOnlyToTheRoomsManagers) {
     }
 }
 
-TEST_F(GameRoomTest, SharingAndCastingWaitBehindTheTipOfWhatIsNotOpenYet) {
+TEST_F(GameRoomTest, EachShareButtonOpensItsSheetAndCastingWaitsBehindTheTipOfWhatIsNotOpenYet) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     tap("分享");
-    EXPECT_TRUE(shows("暂未开放"));
+    EXPECT_TRUE(shows("复制直播间地址"));
+    tap("取消");
     tap("全屏");
     settle();
-    for (const QString button : {"分享", "投屏"}) {
-        advance(5s);
-        EXPECT_FALSE(shows("暂未开放"));
-        tapAt(room->rect().center());
-        tap(button);
-        EXPECT_TRUE(shows("暂未开放")) << button << " on the turned screen";
-    }
+    advance(5s);
+    tapAt(room->rect().center());
+    tap("分享");
+    EXPECT_TRUE(shows("分享到"));
+    EXPECT_TRUE(shows("复制链接"));
+    Device::shared().rotateTo(Orientation::Portrait);
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Landscape)
+        << "the screen keeps still under the sheet";
+    tapAt({5, 5});
+    advance(5s);
+    tapAt(room->rect().center());
+    tap("投屏");
+    EXPECT_TRUE(shows("暂未开放"));
 }
 
 TEST_F(GameRoomTest, CastingSwitchedOffRemotelyIsNotOffered) {

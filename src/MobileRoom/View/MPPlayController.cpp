@@ -38,6 +38,7 @@
 #include "Room/View/RVFansSignController.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
+#include "Room/View/RoomSharing.h"
 #include "Ui/Button.h"
 #include "Ui/Popup.h"
 #include "Ui/TextField.h"
@@ -60,6 +61,7 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     // The chat server takes the viewer's name at sign-in only.
     giftView()->changeNameSeccessReConnect = [this](const QString&) { reloadForNewViewer(); };
     playback_ = std::make_unique<PortraitPlayback>(*player());
+    sharing_ = std::make_unique<RoomSharing>(*this, RoomSharing::portraitRoom());
     session_ = std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
                                              RoomSession::Rules{.keepsChatOpen = true});
     chat_ = std::make_unique<PortraitChat>(*barrageView(), *likeView(), *playback_, *session_);
@@ -112,13 +114,14 @@ void MPPlayController::connectContent() {
     });
     connect(player(), &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView()->bottomBar()->updatePortraitVideo(!landscape); });
-    connect(contentView(), &MPContentView::controlShareClick, this, [] {
+    connect(contentView(), &MPContentView::controlShareClick, this, [this] {
         RVStatTool::trackEvent("mp_share");
-        Router::shared().open(pages::share);
+        sharing_->showShareView();
     });
     connect(contentView(), &MPContentView::controlLandscapeClick, this,
             &MPPlayController::controlLandscapeClick);
     connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
+        sharing_->removeScreenshotCard();
         layout_->turn(orientation == Orientation::Portrait, roomInfo() != nullptr);
     });
     connect(chat_.get(), &PortraitChat::commentCame, this, [this](const QJsonObject& command) {
@@ -162,10 +165,12 @@ void MPPlayController::observe() {
 
 void MPPlayController::viewWillAppear() {
     RVStatTool::trackPageBegin(kPageName);
+    sharing_->setWatchesScreenshots(true);
 }
 
 void MPPlayController::viewWillDisappear() {
     RVStatTool::trackPageEnd(kPageName);
+    sharing_->setWatchesScreenshots(false);
 }
 
 void MPPlayController::layoutChildren() {

@@ -14,6 +14,7 @@ class PortraitMoreMenu;
 class PortraitPlayback;
 class Popup;
 class RoomGifts;
+class RoomSharing;
 
 /// The portrait room: a full-screen page for upright broadcasts, through whose list of rooms the viewer
 /// swipes up and down. A swipe tears the room down in place and loads the neighbour into the same views,
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<RoomSession> session_;
     std::unique_ptr<PortraitChat> chat_;
     std::unique_ptr<PortraitMoreMenu> moreMenu_;
+    std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomGifts> gifts_;
 };
 

@@ -26,7 +26,47 @@ QString platformName(SocialPlatform platform) {
     return {};
 }
 
+QString targetName(ShareTarget target) {
+    switch (target) {
+    case ShareTarget::WeChatMoments:
+        return "微信朋友圈";
+    case ShareTarget::WeChatFriends:
+        return "微信好友";
+    case ShareTarget::QQFriends:
+        return "QQ好友";
+    case ShareTarget::QZone:
+        return "QQ空间";
+    case ShareTarget::Weibo:
+        return "新浪微博";
+    case ShareTarget::None:
+        break;
+    }
+    return "未知平台";
+}
+
+/// What the sheet says of a share, so that the person sees what would go out.
+QString summaryOf(const SocialShare& share) {
+    const QString picture = share.image.isNull()
+                                ? share.imageUrl
+                                : QString("图片 %1×%2").arg(share.image.width()).arg(share.image.height());
+    QStringList lines{share.title, share.text, share.url, picture};
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+constexpr int kShareSucceeded = 1;
+constexpr int kShareFailed = 2;
+constexpr int kShareCancelled = 3;
+
 }  // namespace
+
+void DesktopSocialKit::share(ShareTarget target, const SocialShare& share, std::function<void(int)> changed) {
+    handed_.push_back({target, share});
+    showStandInSheet(QString("分享到%1\n%2").arg(targetName(target), summaryOf(share)),
+                     {{"分享成功", [changed] { changed(kShareSucceeded); }},
+                      {"分享失败", [changed] { changed(kShareFailed); }}},
+                     [changed] { changed(kShareCancelled); });
+}
 
 void DesktopSocialKit::fetchUser(SocialPlatform platform,
                                  std::function<void(State, const SocialUser&)> done) {

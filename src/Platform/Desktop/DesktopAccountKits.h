@@ -10,8 +10,9 @@
 
 namespace rovane {
 
-/// The desktop has no social platforms: a sheet says so, and the person grants or refuses the sign-in.
-/// A granted sign-in is always the same person of that platform, with a fresh credential.
+/// The desktop has no social platforms: a sheet says so, and the person grants or refuses the sign-in,
+/// or lets a share succeed or fail. A granted sign-in is always the same person of that platform, with a
+/// fresh credential. The kit keeps what it was last handed to share, for the person and for tests.
 class DesktopSocialKit : public SocialKit {
 public:
     void fetchUser(SocialPlatform platform, std::function<void(State, const SocialUser&)> done) override;
@@ -19,9 +20,17 @@ public:
     void cancelAuthorization(SocialPlatform platform) override { authorized_.remove(platform); }
     bool isAppInstalled(SocialPlatform) const override { return true; }
     void openApp(SocialPlatform platform) override;
+    void share(ShareTarget target, const SocialShare& share, std::function<void(int state)> changed) override;
+
+    struct HandedShare {
+        ShareTarget target;
+        SocialShare share;
+    };
+    const std::vector<HandedShare>& handed() const { return handed_; }
 
 private:
     QSet<SocialPlatform> authorized_;
+    std::vector<HandedShare> handed_;
 };
 
 /// Both sources are the desktop's file picker.

@@ -7,8 +7,6 @@ namespace rovane {
 
 namespace pages {
 inline constexpr Route<RVRoomConfig> gameRoom{"gameRoom"};
-/// A room's share sheet.
-inline constexpr Route<> share{"share"};
 }  // namespace pages
 
 /// The room-entry rule: an upright room, or one of a game that plays upright, opens the portrait room,

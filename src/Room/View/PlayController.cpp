@@ -36,9 +36,11 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomMoreMenu.h"
+#include "Room/View/RoomSharing.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
 #include "Ui/Pager.h"
+#include "Web/View/RVShareSheet.h"
 
 namespace rovane {
 namespace {
@@ -81,6 +83,7 @@ void PlayController::makePlayer(RVSuspend* carried) {
                                    .hardDecode = settings.playerSettings().hardDecode};
     layout_ = std::make_unique<RoomLayout>(*this, carried ? std::move(carried->playerView) : nullptr, config);
     playback_ = std::make_unique<RoomPlayback>(*player());
+    sharing_ = std::make_unique<RoomSharing>(*this, RoomSharing::gameRoom());
     if (carried)
         playback_->carryOver(carried->line, carried->quality);
     session_ = std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
@@ -104,12 +107,12 @@ void PlayController::connectPlayer() {
     });
     connect(player(), &VideoPlayer::barrageConfigChanged, this,
             [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
-    connect(player(), &VideoPlayer::videoPlayerShareClick, this, [] {
+    connect(player(), &VideoPlayer::videoPlayerShareClick, this, [this] {
         RVStatTool::trackEvent("gamelive_share");
-        Router::shared().open(pages::share);
+        sharing_->showShareView();
     });
-    connect(player(), &VideoPlayer::videoPlayerFullShareClick, this,
-            [] { Router::shared().open(pages::share); });
+    connect(player(), &VideoPlayer::videoPlayerFullShareClick, sharing_.get(),
+            &RoomSharing::videoPlayerFullShareClick);
     player()->liveControl()->setShouldCastTV(!RVRemoteConfig::shared().isCloseCastTV());
     connect(player(), &VideoPlayer::videoPlayerAirplayClick, this,
             [] { Router::shared().open(pages::casting); });
@@ -121,6 +124,7 @@ void PlayController::connectPlayer() {
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
         if (readingView_)
             readingView_->dispose();
+        sharing_->removeScreenshotCard();
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         layout_->turn(landscape);
         chat_->turned(landscape);
@@ -139,6 +143,7 @@ void PlayController::addBottom() {
         .layout = *layout_,
         .session = *session_,
         .gifts = *gifts_,
+        .sharing = *sharing_,
         .showPage = [this](int index) { itemSelect(index); },
         .changeRoom = [this](const RVRoomConfig& config) { reloadPlayItem(config); },
     });
@@ -231,15 +236,17 @@ void PlayController::viewDidLoad() {
 
 void PlayController::viewWillAppear() {
     RVStatTool::trackPageBegin(kPageName);
+    sharing_->setWatchesScreenshots(true);
 }
 
 void PlayController::viewWillDisappear() {
     RVStatTool::trackPageEnd(kPageName);
+    sharing_->setWatchesScreenshots(false);
 }
 
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
-    if (changeRoomView_ && changeRoomView_->isShowing())
+    if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow())
         return orientation == Device::shared().orientation();
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }

@@ -14,6 +14,7 @@
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomLayout.h"
+#include "Room/View/RoomSharing.h"
 #include "Ui/Alert.h"
 #include "Ui/Pager.h"
 #include "Web/Model/PlatformHosts.h"
@@ -106,6 +107,10 @@ H5Handlers RoomActivities::handlersFor(bool isBanner) {
                     Router::shared().open(pages::loginGate, kSignInFirst);
             })
         .on(H5Event::GoRecharge, [](const Json&) { Router::shared().open(pages::recharge); })
+        .on(H5Event::Share,
+            [this](const Json& content) { room_.sharing.showShareWithContent(content, false); })
+        .on(H5Event::ShareTo,
+            [this](const Json& content) { room_.sharing.showShareWithContent(content, true); })
         .on(H5Event::Alert, [this, isBanner](const Json& content) { showAlert(content, isBanner); });
     return handlers;
 }

@@ -10,6 +10,7 @@ namespace rovane {
 class RoomGifts;
 class RoomLayout;
 class RoomSession;
+class RoomSharing;
 struct RVRoomInfo;
 
 /// The game room's two activity pages, the banner over the chat list and the activity tab, and what the
@@ -25,6 +26,7 @@ public:
         RoomLayout& layout;
         RoomSession& session;
         RoomGifts& gifts;
+        RoomSharing& sharing;
         /// Shows one of the room's pages, as a tap on its tab does.
         std::function<void(int index)> showPage;
         /// Enters another room in place.

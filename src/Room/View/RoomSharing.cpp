@@ -1,0 +1,156 @@
+#include "Room/View/RoomSharing.h"
+
+#include "Account/Model/UserTool.h"
+#include "App/State/CurrentRoom.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/RVStatTool.h"
+#include "Platform/Device.h"
+#include "Room/View/RVScreenShootView.h"
+#include "Ui/View.h"
+#include "Web/View/RVShareSheet.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kShareEvent = "share_live";
+
+QString tipOf(ShareType type) {
+    switch (type) {
+    case ShareType::CopyLink:
+        return "复制链接成功";
+    case ShareType::Report:
+        return "已收到举报,感谢反馈";
+    default:
+        return "分享成功";
+    }
+}
+
+QString outcomeOf(ShareType type) {
+    switch (type) {
+    case ShareType::CopyLink:
+        return "复制成功";
+    case ShareType::Report:
+        return "举报成功";
+    default:
+        return "分享成功";
+    }
+}
+
+void reportShared() {
+    UserTool::userDidShared({});
+}
+
+}  // namespace
+
+RoomSharing::Texts RoomSharing::gameRoom() {
+    return {.kind = RoomShareKind::GameRoom,
+            .sheetLabel = "游戏直播间分享界面",
+            .fullScreenShareLabel = "游戏直播间分享-分享成功",
+            .screenshotEvent = "gamelive_screenshot_share"};
+}
+
+RoomSharing::Texts RoomSharing::portraitRoom() {
+    return {.kind = RoomShareKind::PortraitRoom,
+            .sheetLabel = "美拍直播间分享界面",
+            .fullScreenShareLabel = "美拍直播间分享界面-分享成功",
+            .screenshotEvent = "mp_screenshot_share"};
+}
+
+RoomSharing::RoomSharing(View& page, Texts texts) : page_(page), texts_(std::move(texts)) {}
+
+RoomSharing::~RoomSharing() {
+    removeScreenshotCard();
+}
+
+RVShareContent RoomSharing::roomContent() const {
+    const RVRoomInfo* room = CurrentRoom::shared().info();
+    return room ? shareContentWithType(*room, texts_.kind) : RVShareContent();
+}
+
+void RoomSharing::tellOutcome(ShareType type, int state, const QString& label,
+                              const QString& shareLabel) const {
+    if (state == ShareState::Handed)
+        return reportShared();
+    if (state != ShareState::Succeeded)
+        return;
+    const bool isShare = type != ShareType::CopyLink && type != ShareType::Report;
+    RVStatTool::trackEvent(kShareEvent, isShare ? shareLabel : label + '-' + outcomeOf(type));
+    CommonFunc::showTip(tipOf(type));
+}
+
+void RoomSharing::showShareView() {
+    RVStatTool::trackEvent(kShareEvent, texts_.sheetLabel + "-开始");
+    const QString label = texts_.sheetLabel;
+    RVShareSheet::showWithContent(roomContent(), [self = QPointer(this), label](ShareType type, int state) {
+        if (self)
+            self->tellOutcome(type, state, label, label + "-分享成功");
+    });
+}
+
+void RoomSharing::videoPlayerFullShareClick() {
+    RVStatTool::trackEvent(kShareEvent, texts_.sheetLabel + "-开始");
+    const QString label = texts_.sheetLabel;
+    const QString shareLabel = texts_.fullScreenShareLabel;
+    VideoShareSheet::showWithContent(roomContent(),
+                                     [self = QPointer(this), label, shareLabel](ShareType type, int state) {
+                                         if (self)
+                                             self->tellOutcome(type, state, label, shareLabel);
+                                     });
+}
+
+void RoomSharing::showShareWithContent(const Json& content, bool direct) {
+    const Json share = content["share_content"];
+    RVShareContent shared;
+    shared.title = share["title"].safeString();
+    shared.content = share["content"].safeString();
+    shared.imageUrl = share["image"].safeString();
+    shared.url = share["url"].safeString();
+    // A page's share is no share of the room, and is not counted as one.
+    const ShareFinished finished = [](ShareType type, int state) {
+        if (state == ShareState::Handed)
+            reportShared();
+        else if (state == ShareState::Succeeded)
+            CommonFunc::showTip(tipOf(type));
+    };
+    if (direct)
+        RVShareTool::shareWithType(static_cast<ShareType>(content["share_platform"].safeInteger()), shared,
+                                   finished);
+    else
+        RVShareSheet::showWithContent(shared, finished);
+}
+
+void RoomSharing::setWatchesScreenshots(bool watches) {
+    disconnect(screenshots_);
+    if (watches)
+        screenshots_ =
+            connect(&Device::shared(), &Device::screenshotTaken, this, &RoomSharing::userDidTakeScreenshot);
+}
+
+void RoomSharing::userDidTakeScreenshot() {
+    const RVRoomInfo* room = CurrentRoom::shared().info();
+    if (!room)
+        return;
+    RVStatTool::trackEvent(texts_.screenshotEvent, "screenshot");
+    const QString event = texts_.screenshotEvent;
+    shootView_ = RVScreenShootView::showScreenShootWithRoomInfo(
+        *room, screenView(&page_), [self = QPointer(this), event](const RVShareContent& content) {
+            RVShareSheet::showWithContent(content, [self, event](ShareType type, int state) {
+                if (state == ShareState::Handed) {
+                    reportShared();
+                    RVStatTool::trackEvent(event, "screenshot_onshare");
+                } else if (state == ShareState::Succeeded) {
+                    CommonFunc::showTip(tipOf(type));
+                    RVStatTool::trackEvent(event, "screenshot_sharesuccess");
+                }
+                if (self)
+                    self->removeScreenshotCard();
+            });
+        });
+}
+
+void RoomSharing::removeScreenshotCard() {
+    if (shootView_)
+        shootView_->dispose();
+}
+
+}  // namespace rovane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Records/Json.h"
+#include "Room/Model/RoomShare.h"
+#include "Room/View/RVScreenShootView.h"
+#include "Web/Model/RVShareTool.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace rovane {
+
+/// How the two rooms share: through the share sheet from the share button, the full-screen player's
+/// sheet, the activity pages' share events and the card that a screenshot brings up. Each outcome shows
+/// its tip and is counted, and each share that starts is reported to the platform.
+class RoomSharing : public QObject {
+public:
+    /// What differs between the rooms.
+    struct Texts {
+        RoomShareKind kind;
+        /// Of "share_live": "…-开始", "…-复制成功", "…-举报成功", "…-分享成功".
+        QString sheetLabel;
+        /// The same for a share from the full-screen player.
+        QString fullScreenShareLabel;
+        /// Counts the screenshot card's shares.
+        QString screenshotEvent;
+    };
+    static Texts gameRoom();
+    static Texts portraitRoom();
+
+    /// `page` is what a screenshot renders.
+    RoomSharing(View& page, Texts texts);
+    ~RoomSharing() override;
+
+    void showShareView();
+    void videoPlayerFullShareClick();
+    /// An activity page's share event: the sheet, or straight to the target the page names.
+    void showShareWithContent(const Json& content, bool direct);
+    /// While the room is in sight, a screenshot brings up the card.
+    void setWatchesScreenshots(bool watches);
+    void userDidTakeScreenshot();
+    /// The card does not survive a rotation.
+    void removeScreenshotCard();
+    RVScreenShootView* screenshotCard() const { return shootView_; }
+
+private:
+    RVShareContent roomContent() const;
+    void tellOutcome(ShareType type, int state, const QString& label, const QString& shareLabel) const;
+
+    View& page_;
+    Texts texts_;
+    QPointer<RVScreenShootView> shootView_;
+    QMetaObject::Connection screenshots_;
+};
+
+}  // namespace rovane

@@ -1,0 +1,277 @@
+#include "Web/View/RVShareSheet.h"
+
+#include "Subscribe/Model/BlackRoomTool.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/Popup.h"
+#include "Ui/Screen.h"
+#include "Ui/ScrollView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace rovane {
+namespace {
+
+constexpr int kSheetHeight = 290;
+constexpr int kRowHeight = 126;
+constexpr int kCancelHeight = 48;
+constexpr int kSeparatorInset = 20;
+constexpr QSize kItemSize{60, 120};
+constexpr int kItemGap = 20;
+constexpr int kRowInset = 20;
+constexpr double kSheetDimming = 0.3;
+constexpr QColor kItemText{80, 80, 80};
+constexpr QColor kSeparator{190, 190, 190};
+constexpr QColor kSheetGround{248, 248, 250, 245};
+
+constexpr QSize kVideoItemSize{62, 120};
+constexpr int kVideoItemGap = 10;
+constexpr int kVideoTitleHeight = 20;
+constexpr int kVideoTitleGap = 10;
+constexpr int kVideoRowDrop = 10;
+constexpr double kVideoDimming = 0.85;
+
+/// The sheets that are up; each is one of its kind.
+struct ShareSheets : Service<ShareSheets> {
+    QPointer<RVShareSheet> share;
+    QPointer<VideoShareSheet> video;
+};
+
+const std::vector<RVShare>& allTargets() {
+    static const std::vector<RVShare> targets{
+        {ShareType::WeChatMoments, "微信朋友圈", "pyq_video_share_normal"},
+        {ShareType::WeChatFriends, "微信好友", "weixin_video_share_normal"},
+        {ShareType::QQFriends, "手机QQ", "qq_video_share_normal"},
+        {ShareType::QZone, "QQ空间", "qzone_video_share_normal"},
+        {ShareType::Weibo, "新浪微博", "sina_video_share_normal"},
+    };
+    return targets;
+}
+
+/// Weibo takes a share through the web where its app is missing; WeChat and QQ need theirs.
+std::vector<RVShare> availableTargets() {
+    const bool weChat = RVShareTool::isWXAppInstalled();
+    const bool qq = RVShareTool::isQQAppInstalled();
+    std::vector<RVShare> targets;
+    for (const RVShare& target : allTargets()) {
+        const bool isWeChat =
+            target.type == ShareType::WeChatMoments || target.type == ShareType::WeChatFriends;
+        const bool isQQ = target.type == ShareType::QQFriends || target.type == ShareType::QZone;
+        if ((isWeChat && !weChat) || (isQQ && !qq))
+            continue;
+        targets.push_back(target);
+    }
+    return targets;
+}
+
+const std::vector<RVShare>& gameData() {
+    static const std::vector<RVShare> items{
+        {ShareType::CopyLink, "复制直播间地址", "copy_video_share_normal"},
+        {ShareType::Report, "举报", "warn_video_share_normal"},
+    };
+    return items;
+}
+
+const std::vector<RVShare>& h5Data() {
+    static const std::vector<RVShare> items{
+        {ShareType::Refresh, "刷新", "refresh_allshare"},
+        {ShareType::OpenInBrowser, "在safari中打开", "safari_allshare"},
+        {ShareType::CopyLink, "复制链接", "copy_video_share_normal"},
+    };
+    return items;
+}
+
+const std::vector<RVShare>& videoData() {
+    static const std::vector<RVShare> items = [] {
+        std::vector<RVShare> all = allTargets();
+        all.push_back({ShareType::CopyLink, "复制链接", "copy_video_share_normal"});
+        all.push_back({ShareType::Report, "举报", "warn_video_share_normal"});
+        return all;
+    }();
+    return items;
+}
+
+Button* addItem(View* parent, const RVShare& item, int fontSize, const QColor& color) {
+    auto* button = parent->add<Button>(item.name, fontSize, color);
+    button->setPicture(item.image);
+    button->setPicturePosition(Button::PicturePosition::Top, 6);
+    button->setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    button->setAccessibleName(item.name);
+    return button;
+}
+
+void notify(const ShareFinished& finished, ShareType type, int state) {
+    if (finished)
+        finished(type, state);
+}
+
+void copyLink(const RVShareContent& content, const ShareFinished& finished) {
+    QGuiApplication::clipboard()->setText(content.url);
+    notify(finished, ShareType::CopyLink, ShareState::Succeeded);
+}
+
+}  // namespace
+
+void RVShareSheet::showWithContent(const RVShareContent& content, ShareFinished finished) {
+    showWithContent(content, std::move(finished), Row::Game);
+}
+
+void RVShareSheet::showH5WithContent(const RVShareContent& content, ShareFinished finished) {
+    showWithContent(content, std::move(finished), Row::Web);
+}
+
+RVShareSheet* RVShareSheet::current() {
+    return ShareSheets::shared().share;
+}
+
+void RVShareSheet::showWithContent(const RVShareContent& content, ShareFinished finished, Row row) {
+    RVShareSheet* sheet = current();
+    if (!sheet) {
+        auto made = std::make_unique<RVShareSheet>();
+        sheet = made.get();
+        Popup::show(std::move(made), {.position = PopupOptions::Position::Bottom,
+                                      .size = {Metrics::screenShortSide, kSheetHeight},
+                                      .dimming = kSheetDimming,
+                                      .topmost = true});
+        ShareSheets::shared().share = sheet;
+    }
+    sheet->shareContent_ = content;
+    sheet->finished_ = std::move(finished);
+    sheet->setRow(row);
+}
+
+RVShareSheet::RVShareSheet()
+    : View(kSheetGround),
+      shareScroll_(add<ScrollView>(Qt::Horizontal)),
+      separator_(add<View>(kSeparator)),
+      otherScroll_(add<ScrollView>(Qt::Horizontal)),
+      cancelBtn_(add<Button>("取消", 16, kItemText)) {
+    cancelBtn_->setFill(Qt::white);
+    cancelBtn_->setFill(Colors::pressedRow, Button::Pressed);
+    cancelBtn_->onClick([this] { hide(); });
+    fill(shareScroll_, availableTargets());
+}
+
+void RVShareSheet::setRow(Row row) {
+    for (QWidget* child : otherScroll_->content()->findChildren<Button*>(Qt::FindDirectChildrenOnly))
+        delete child;
+    fill(otherScroll_, row == Row::Web ? h5Data() : gameData());
+}
+
+void RVShareSheet::fill(ScrollView* scroll, const std::vector<RVShare>& items) {
+    int left = 0;
+    for (const RVShare& item : items) {
+        Button* button = addItem(scroll->content(), item, 11, kItemText);
+        button->setGeometry({QPoint(left, 0), kItemSize});
+        button->onClick([this, type = item.type] { shareType(type); });
+        left += kItemSize.width() + kItemGap;
+    }
+    scroll->setInsets(kRowInset, kRowInset);
+    scroll->setContentLength(std::max(0, left - kItemGap));
+    scroll->scrollToTop();
+}
+
+void RVShareSheet::layoutChildren() {
+    place(shareScroll_).fillWidth().top().height(kRowHeight);
+    place(separator_).left(kSeparatorInset).right(0).below(shareScroll_).height(1);
+    place(otherScroll_).fillWidth().below(separator_).height(kRowHeight);
+    place(cancelBtn_).fillWidth().bottom().height(kCancelHeight);
+}
+
+void RVShareSheet::hide() {
+    if (auto* popup = nearest<Popup>(this))
+        popup->dismiss();
+}
+
+void RVShareSheet::shareType(ShareType type) {
+    // The callback may open what lies over the sheet, so the sheet goes first.
+    hide();
+    switch (type) {
+    case ShareType::CopyLink:
+        copyLink(shareContent_, finished_);
+        break;
+    case ShareType::Refresh:
+    case ShareType::OpenInBrowser:
+        notify(finished_, type, ShareState::Succeeded);
+        break;
+    case ShareType::Report:
+        notify(finished_, type, ShareState::Succeeded);
+        BlackRoomTool::showUserBlockRoomAlert();
+        break;
+    default:
+        if (shareContent_.shareType != RVShareContent::Kind::LinkCard)
+            RVShareTool::shareImageWithType(type, shareContent_, finished_);
+        else
+            RVShareTool::shareWithType(type, shareContent_, finished_);
+    }
+}
+
+void VideoShareSheet::showWithContent(const RVShareContent& content, ShareFinished finished) {
+    VideoShareSheet* sheet = current();
+    if (!sheet) {
+        auto made = std::make_unique<VideoShareSheet>();
+        sheet = made.get();
+        Popup::show(std::move(made),
+                    {.size = Screen::current().size(), .dimming = kVideoDimming, .topmost = true});
+        ShareSheets::shared().video = sheet;
+    }
+    sheet->shareContent_ = content;
+    sheet->finished_ = std::move(finished);
+}
+
+bool VideoShareSheet::isShow() {
+    VideoShareSheet* sheet = current();
+    return sheet && !nearest<Popup>(sheet)->isDismissed();
+}
+
+VideoShareSheet* VideoShareSheet::current() {
+    return ShareSheets::shared().video;
+}
+
+VideoShareSheet::VideoShareSheet()
+    : titleLabel_(add<Label>("分享到", 16, Colors::textOnDark, Qt::AlignCenter)),
+      collection_(add<ScrollView>(Qt::Horizontal)) {
+    setTouchPolicy(TouchPolicy::ChildrenOnly);
+    int left = 0;
+    for (const RVShare& item : videoData()) {
+        Button* button = addItem(collection_->content(), item, 12, Colors::textOnDark);
+        button->setGeometry({QPoint(left, 0), kVideoItemSize});
+        button->onClick([this, type = item.type] { shareType(type); });
+        left += kVideoItemSize.width() + kVideoItemGap;
+    }
+    collection_->setContentLength(left - kVideoItemGap);
+}
+
+void VideoShareSheet::layoutChildren() {
+    const int rowWidth = static_cast<int>(collection_->contentLength());
+    place(collection_)
+        .width(std::min(rowWidth, width()))
+        .height(kVideoItemSize.height())
+        .centerX()
+        .centerY(kVideoRowDrop);
+    place(titleLabel_).fillWidth().height(kVideoTitleHeight).above(collection_, kVideoTitleGap);
+}
+
+void VideoShareSheet::hide() {
+    if (auto* popup = nearest<Popup>(this))
+        popup->dismiss();
+}
+
+void VideoShareSheet::shareType(ShareType type) {
+    hide();
+    switch (type) {
+    case ShareType::Report:
+        notify(finished_, type, ShareState::Succeeded);
+        break;
+    case ShareType::CopyLink:
+        copyLink(shareContent_, finished_);
+        break;
+    default:
+        // Only what the share tool reports reaches the opener: a success of its own here would show
+        // "分享成功" for a share that failed, and twice for one that worked.
+        RVShareTool::shareWithType(type, shareContent_, finished_);
+    }
+}
+
+}  // namespace rovane
