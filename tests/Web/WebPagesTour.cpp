@@ -4,7 +4,6 @@
 #include "Room/View/PlayController.h"
 #include "Ui/Popup.h"
 #include "Web/Model/PlatformHosts.h"
-#include "Web/Model/WebRoutes.h"
 #include "Web/View/H5BaseController.h"
 #include "Web/View/PopupWebController.h"
 #include "Web/View/RVProtocolViewController.h"
@@ -122,23 +121,6 @@ TEST_F(WebPageTest, ThePagesEventsOpenWhatTheyName) {
 
     post(page, "JTN_go_room", "{room: {room_id: '100', room_type: 'false'}}");
     EXPECT_TRUE(topIs("rovane::PlayController"));
-}
-
-TEST_F(WebPageTest, APresentedPageIsEmptiedOnceAnotherScreenCoversIt) {
-    Router::shared().open(pages::presentedWebPage,
-                          {world.baseUrl + "/act/activity.html", "凡娘表情领养中心"});
-    settle();
-    auto* presented = inSight<H5Controller>();
-    ASSERT_TRUE(presented);
-    web::WebPage* page = presented->broswer()->page();
-    ASSERT_TRUE(hasLoaded(page, "/act/activity.html"));
-    EXPECT_EQ(presented->titleLabel()->text(), "凡娘表情领养中心");
-
-    Router::shared().open(pages::agreement);
-    ASSERT_TRUE(waitUntil([&] {
-        settle();
-        return page->url() == QUrl("about:blank");
-    })) << page->url().toString().toStdString();
 }
 
 TEST_F(WebPageTest, TheClientStartsWithoutTheWebEngineAndLoadsItForItsFirstPage) {

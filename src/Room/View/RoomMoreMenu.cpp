@@ -18,7 +18,6 @@
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomPlayback.h"
-#include "Web/Model/WebRoutes.h"
 
 namespace rovane {
 namespace {
@@ -98,7 +97,7 @@ void RoomMoreMenu::emojiLinkChosen(int link) {
         return Router::shared().open(pages::loginGate, "登录以后可以玩游戏领取凡娘表情");
     const QString address = RVAPIConfig::shared().mobileSite() +
                             "/act/fanniang/h/index.html?imeifrom=1&sid=" + session.user().token;
-    Router::shared().open(pages::presentedWebPage, {address, "凡娘表情领养中心"});
+    Router::shared().open(pages::webPage, {address, "凡娘表情领养中心"});
 }
 
 void RoomMoreMenu::showBlockUserList() {

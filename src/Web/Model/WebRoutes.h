@@ -16,8 +16,6 @@ struct PopupWebPage {
 
 namespace pages {
 inline constexpr Route<PopupWebPage> popupWeb{"popupWeb"};
-/// A web page presented alone over the screen, emptied whenever it leaves the screen.
-inline constexpr Route<WebAddress> presentedWebPage{"presentedWebPage"};
 /// The share sheet in its form for web pages, with its refresh and browser items.
 inline constexpr Route<RVShareContent> webShare{"webShare"};
 }  // namespace pages

@@ -184,10 +184,4 @@ void H5BaseController::runJScode(const QString& script) {
         broswer_->page()->runScript(script);
 }
 
-void H5Controller::viewDidDisappear() {
-    H5BaseController::viewDidDisappear();
-    if (broswer()->page())
-        broswer()->page()->load(QUrl("about:blank"));
-}
-
 }  // namespace rovane

@@ -55,16 +55,4 @@ private:
     QJsonObject shareInfo_;
 };
 
-/// The same page, emptied whenever it leaves the screen, closed or covered, so that nothing that it plays
-/// goes on unseen; coming back shows an empty page.
-class H5Controller : public H5BaseController {
-    Q_OBJECT
-
-public:
-    using H5BaseController::H5BaseController;
-
-protected:
-    void viewDidDisappear() override;
-};
-
 }  // namespace rovane
