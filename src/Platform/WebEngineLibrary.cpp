@@ -24,6 +24,8 @@ void prepareEnvironment() {
 const WebEngineLibrary::Functions* open(const QString& path) {
     prepareEnvironment();
     QLibrary library(path);
+    // A symbol that the program lacks fails the load here, not the first call that needs it.
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     // The library stays loaded once `library` goes, for the rest of the program.
     const auto entry =
         reinterpret_cast<const WebEngineLibrary::Functions* (*)()>(library.resolve(WebEngineLibrary::kEntry));

@@ -11,9 +11,11 @@ WebView::WebView(const QColor& background) : View(background), page_(web::WebEng
     attach(page_->widget());
     connect(page_.get(), &web::WebPage::loadStarted, this, [this] { painted_ = false; });
     connect(page_.get(), &web::WebPage::painted, this, [this] {
-        // A view that has been told no address yet draws only its background.
-        if (!painted_ && !page_->url().isEmpty())
-            Trace::mark("page-painted", page_->url().toString());
+        // A view that has been told no address yet draws only its background; so may a page whose
+        // address the engine has not yet taken.
+        if (painted_ || page_->url().isEmpty())
+            return;
+        Trace::mark("page-painted", page_->url().toString());
         painted_ = true;
     });
 }
