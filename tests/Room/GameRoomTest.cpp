@@ -473,7 +473,7 @@ TEST_F(GameRoomTest, TheMorePanelOffersTheMuteListOnlyToTheRoomsManagers) {
     }
 }
 
-TEST_F(GameRoomTest, EachShareButtonOpensItsSheetAndCastingWaitsBehindTheTipOfWhatIsNotOpenYet) {
+TEST_F(GameRoomTest, EachShareButtonOpensItsSheetAndTheCastButtonLooksForATv) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     tap("分享");
@@ -493,7 +493,7 @@ TEST_F(GameRoomTest, EachShareButtonOpensItsSheetAndCastingWaitsBehindTheTipOfWh
     advance(5s);
     tapAt(room->rect().center());
     tap("投屏");
-    EXPECT_TRUE(shows("暂未开放"));
+    EXPECT_TRUE(shows("投屏 · 找到 1 台电视"));
 }
 
 TEST_F(GameRoomTest, CastingSwitchedOffRemotelyIsNotOffered) {
