@@ -18,7 +18,15 @@ QString launchPicture(const World& world, const QString& name) {
     return QString("%1/pictures/launch/%2.jpg").arg(world.baseUrl, name);
 }
 
-void addLaunchDemo(World& world) {
+}  // namespace
+
+void showLaunchAds(Sandbox& sandbox, bool shown) {
+    World& world = sandbox.world;
+    if (!shown) {
+        world.launchAds = {};
+        world.appActives = {};
+        return;
+    }
     using namespace std::chrono_literals;
     const QString start = timeFromNow(-24h);
     const QString end = timeFromNow(24h * 30);
@@ -41,6 +49,8 @@ void addLaunchDemo(World& world) {
                                               {"startTime", start},
                                               {"endTime", end}}};
 }
+
+namespace {
 
 /// A poster: the demo world's stage with the picture's title across it.
 Response poster(const Request& request) {
@@ -70,7 +80,7 @@ void addLaunchRoutes(Sandbox& sandbox) {
     server.post("touch/apps.version", [](const Request& request) {
         return ok(QJsonObject{{"version", request.required("version")}, {"build", "1"}});
     });
-    addLaunchDemo(sandbox.world);
+    showLaunchAds(sandbox, true);
     server.get("public/app/loadingad/1",
                [&world = sandbox.world](const Request&) { return ok(world.launchAds); });
     server.get("static/v2.1/ads/app.active/1/0/0.json",

@@ -4,6 +4,7 @@
 #include "Home/View/RVADView.h"
 #include "Room/View/PlayController.h"
 #include "Support/AppTest.h"
+#include "sandbox/routes/Routes.h"
 
 namespace rovane {
 namespace {
@@ -13,6 +14,8 @@ constexpr auto kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 /// The launch ad and the launch popup, over two launches and more.
 class LaunchAdsTour : public AppTest {
 protected:
+    LaunchAdsTour() { sandbox::showLaunchAds(sandbox, true); }
+
     QString fromNow(Duration offset) const {
         return clock.now().addMSecs(offset.count()).toString(kTimeFormat);
     }
