@@ -65,6 +65,7 @@ int main(int argc, char* argv[]) {
         {"reviewed",
          "Tells the app that the store is reviewing its version, which shows the guards' entries."},
         {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
+        {"slow-suggestions", "Sends the search suggestions this many milliseconds late.", "MS"},
         {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
          "SEED"},
         {"make-streams",
@@ -98,6 +99,8 @@ int main(int argc, char* argv[]) {
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());
     sandbox::setDemoGiftRate(sandbox, parser.value("gift-rate").toInt());
     sandbox::setFirstQuality(sandbox, parser.value("first-quality").toInt());
+    if (parser.isSet("slow-suggestions"))
+        sandbox.server.delay("zsearch/suggest", rovane::Duration(parser.value("slow-suggestions").toInt()));
     if (parser.isSet("chaos"))
         sandbox.part<sandbox::Chaos>().start(parser.value("chaos").toUInt());
     if (parser.isSet("verbose"))

@@ -110,12 +110,17 @@ void LayerEffect::fadeEdge(QPixmap& picture, QPoint offset) const {
 }
 
 QTransform LayerEffect::transformWithin(const QRectF& area) const {
+    return aboutOrigin(area, QTransform().rotate(rotation_).scale(scale_, scale_));
+}
+
+QTransform LayerEffect::turnWithin(const QRectF& area) const {
+    return aboutOrigin(area, QTransform().rotate(rotation_));
+}
+
+QTransform LayerEffect::aboutOrigin(const QRectF& area, const QTransform& transform) const {
     const QPointF center(area.left() + area.width() * origin_.x(), area.top() + area.height() * origin_.y());
-    return QTransform()
-        .translate(center.x(), center.y())
-        .rotate(rotation_)
-        .scale(scale_, scale_)
-        .translate(-center.x(), -center.y());
+    return QTransform::fromTranslate(-center.x(), -center.y()) * transform *
+           QTransform::fromTranslate(center.x(), center.y());
 }
 
 }  // namespace rovane

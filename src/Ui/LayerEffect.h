@@ -17,12 +17,16 @@ public:
     void setOpacity(double opacity) { change(opacity_, std::clamp(opacity, 0.0, 1.0)); }
     double scale() const { return scale_; }
     void setScale(double scale) { change(scale_, scale); }
+    double rotation() const { return rotation_; }
     void setRotation(double degrees) { change(rotation_, degrees); }
     /// The point that scale and rotation keep in place, as a fraction of the widget's size.
     void setOrigin(QPointF origin);
     void setClip(std::function<QPainterPath()> clip);
     /// Fades the picture out over its last `length` points towards `edge`; 0 switches the fade off.
     void setFadedEdge(Qt::Edge edge, int length);
+
+    /// The turn alone, about the origin of `area`: touches follow it, while scale stays a picture effect.
+    QTransform turnWithin(const QRectF& area) const;
 
     QRectF boundingRectFor(const QRectF& source) const override;
 
@@ -34,6 +38,7 @@ private:
     void repaintBehind();
     void refresh();
     QTransform transformWithin(const QRectF& area) const;
+    QTransform aboutOrigin(const QRectF& area, const QTransform& transform) const;
     void fadeEdge(QPixmap& picture, QPoint offset) const;
 
     QWidget* widget_;

@@ -215,12 +215,13 @@ QImage grown(const QImage& shape, double grow) {
     return result;
 }
 
-QImage blurred(const QImage& image, int radius) {
+QImage blurred(const QImage& image, int radius, QSize size) {
     // Shrinking averages the pixels; growing back in doublings hides the grid that one jump would leave.
+    const QSize target = size.isEmpty() ? image.size() : size;
     QImage result = image.scaled((image.size() / std::max(radius, 1)).expandedTo({1, 1}),
                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    while (!result.isNull() && result.size() != image.size())
-        result = result.scaled((result.size() * 2).boundedTo(image.size()), Qt::IgnoreAspectRatio,
+    while (!result.isNull() && result.size() != target)
+        result = result.scaled((result.size() * 2).boundedTo(target), Qt::IgnoreAspectRatio,
                                Qt::SmoothTransformation);
     return result;
 }

@@ -51,7 +51,8 @@ private:
 /// Draws a glyph of the Material Icons font, by its name, into the middle of `area`.
 void drawGlyph(QPainter& painter, const QString& glyph, const QRectF& area, const QColor& color);
 QPixmap tinted(QPixmap picture, const QColor& color);
-QImage blurred(const QImage& image, int radius);
+/// Blurred over about `radius` pixels, at the image's own size or, given one, stretched to `size`.
+QImage blurred(const QImage& image, int radius, QSize size = {});
 /// The shape grown by `grow` points each way, in its own colours: a rim that sets text off from any picture.
 QImage grown(const QImage& shape, double grow);
 

@@ -18,9 +18,24 @@ constexpr double kPointsPerWheelUnit = 0.6;
 
 TouchRouter::TouchRouter(View* root) : root_(root) {}
 
-QWidget* TouchRouter::hitTest(QWidget* widget, QPoint point) {
+QPointF TouchRouter::untwist(const QWidget* widget, QPointF point) {
+    const auto* view = qobject_cast<const View*>(widget);
+    return view ? view->turn().inverted().map(point) : point;
+}
+
+QPointF TouchRouter::mapFromRoot(const QWidget* widget, QPointF point) const {
+    std::vector<const QWidget*> chain;
+    for (const QWidget* step = widget; step && step != root_; step = step->parentWidget())
+        chain.push_back(step);
+    for (auto step = chain.rbegin(); step != chain.rend(); ++step)
+        point = untwist(*step, point - (*step)->pos());
+    return point;
+}
+
+QWidget* TouchRouter::hitTest(QWidget* widget, QPointF point) {
     const auto* view = qobject_cast<View*>(widget);
-    if (widget->isHidden() || !widget->rect().contains(point) ||
+    point = untwist(widget, point);
+    if (widget->isHidden() || !widget->rect().contains(point.toPoint()) ||
         widget->testAttribute(Qt::WA_TransparentForMouseEvents))
         return nullptr;
     if (view && (view->touchPolicy() == View::TouchPolicy::Ignores || view->opacity() == 0))
@@ -33,7 +48,7 @@ QWidget* TouchRouter::hitTest(QWidget* widget, QPoint point) {
         auto* childWidget = qobject_cast<QWidget*>(*child);
         if (!childWidget || childWidget->isWindow())
             continue;
-        if (QWidget* hit = hitTest(childWidget, point - childWidget->pos()))
+        if (QWidget* hit = hitTest(childWidget, point - QPointF(childWidget->pos())))
             return hit;
     }
     if (!view)
@@ -71,7 +86,7 @@ bool TouchRouter::handleMouse(QMouseEvent* event) {
     const bool leftButton = event->button() == Qt::LeftButton;
     if (event->type() == QEvent::MouseButtonPress && leftButton) {
         cancel();
-        QWidget* target = hitTest(root_, position.toPoint());
+        QWidget* target = hitTest(root_, position);
         plainTarget_ = qobject_cast<View*>(target) ? nullptr : target;
         if (!plainTarget_)
             press(target, position);
@@ -97,8 +112,8 @@ void TouchRouter::forwardToPlainWidget(QMouseEvent* event, QPointF position) {
     if (event->type() == QEvent::MouseButtonPress &&
         (widget->focusProxy() || widget->focusPolicy() != Qt::NoFocus))
         widget->setFocus(Qt::MouseFocusReason);
-    QMouseEvent local(event->type(), widget->mapFrom(root_, position), event->globalPosition(),
-                      event->button(), event->buttons(), event->modifiers());
+    QMouseEvent local(event->type(), mapFromRoot(widget, position), event->globalPosition(), event->button(),
+                      event->buttons(), event->modifiers());
     QApplication::sendEvent(widget, &local);
 }
 
@@ -109,9 +124,9 @@ bool TouchRouter::handleWheel(QWheelEvent* event) {
     QWidget* target = hitTest(root_, position);
     // A plain widget, such as a web page, scrolls itself.
     if (target && !qobject_cast<View*>(target)) {
-        QWheelEvent local(target->mapFrom(root_, QPointF(position)), event->globalPosition(),
-                          event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
-                          event->phase(), event->inverted());
+        QWheelEvent local(mapFromRoot(target, position), event->globalPosition(), event->pixelDelta(),
+                          event->angleDelta(), event->buttons(), event->modifiers(), event->phase(),
+                          event->inverted());
         QApplication::sendEvent(target, &local);
         return true;
     }
@@ -171,7 +186,7 @@ void TouchRouter::release() {
     const QPointer<View> target = tapTarget_;
     finish(Drag::Phase::Ended);
     if (target && target->isVisible() && target->isEnabled() &&
-        target->rect().contains(target->mapFrom(root_, samples_.back().position).toPoint()))
+        target->rect().contains(mapFromRoot(target, samples_.back().position).toPoint()))
         tap(target);
 }
 
@@ -198,7 +213,7 @@ void TouchRouter::beginDrag(View* view, DragHandler handler) {
 }
 
 void TouchRouter::tap(View* view) {
-    const QPoint position = view->mapFrom(root_, samples_.back().position).toPoint();
+    const QPoint position = mapFromRoot(view, samples_.back().position).toPoint();
     if (!view->gestures_->doubleTap) {
         callIfSet(view->gestures_->tap, position);
     } else if (singleTapTimer_.isActive() && firstTapTarget_ == view) {
@@ -237,12 +252,16 @@ Drag TouchRouter::dragFor(const View* view, Drag::Phase phase) const {
     const Sample& first = *std::ranges::find_if(
         samples_, [&](const Sample& sample) { return sample.time >= last.time - kVelocityWindow; });
     const double seconds = toSeconds(last.time - first.time);
+    // The movements are the screen's, turned as the view is turned.
+    const auto turned = [&](QPointF from, QPointF to) {
+        return mapFromRoot(view, to) - mapFromRoot(view, from);
+    };
     return {
         .phase = phase,
-        .start = view->mapFrom(root_, start_),
-        .position = view->mapFrom(root_, last.position),
-        .translation = last.position - start_,
-        .velocity = seconds > 0 ? (last.position - first.position) / seconds : QPointF(),
+        .start = mapFromRoot(view, start_),
+        .position = mapFromRoot(view, last.position),
+        .translation = turned(start_, last.position),
+        .velocity = seconds > 0 ? turned(first.position, last.position) / seconds : QPointF(),
     };
 }
 

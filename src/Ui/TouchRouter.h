@@ -17,7 +17,7 @@ public:
     explicit TouchRouter(View* root);
 
     /// The widget that a touch at `point`, in the coordinates of `widget`, lands on.
-    static QWidget* hitTest(QWidget* widget, QPoint point);
+    static QWidget* hitTest(QWidget* widget, QPointF point);
 
     /// Ends the running touch without a tap.
     void cancel();
@@ -45,6 +45,11 @@ private:
     void tap(View* view);
     void finish(Drag::Phase phase);
     void forgetTap();
+
+    /// Where a point of `widget`'s frame, as laid out, falls on its content when the widget is turned.
+    static QPointF untwist(const QWidget* widget, QPointF point);
+    /// A point of the root in the coordinates of `widget`, through the turns of the views on the way.
+    QPointF mapFromRoot(const QWidget* widget, QPointF point) const;
 
     View* innermost(const std::function<bool(const View&, const Gestures&)>& wants) const;
     Drag dragFor(const View* view, Drag::Phase phase) const;

@@ -114,6 +114,10 @@ void View::setRotation(double degrees) {
     layer().setRotation(degrees);
 }
 
+QTransform View::turn() const {
+    return layer_ ? layer_->turnWithin(rect()) : QTransform();
+}
+
 void View::setTransformOrigin(QPointF origin) {
     layer().setOrigin(origin);
 }

@@ -73,13 +73,15 @@ public:
     double opacity() const;
     void setOpacity(double opacity);
     double scale() const;
-    /// Scale and rotation are about the transform origin, and change the picture only, not where touches
-    /// land.
+    /// Scale and rotation are about the transform origin. Scale changes the picture only, not where touches
+    /// land; a turned view is touched as it is drawn, turned.
     void setScale(double scale);
     void setRotation(double degrees);
     /// The point that scale and rotation keep in place, as a fraction of the view's size: the centre
     /// unless set, (0, 0.5) the middle of the left edge.
     void setTransformOrigin(QPointF origin);
+    /// The rotation about the transform origin, in the view's own coordinates.
+    QTransform turn() const;
     QPoint translation() const { return translation_; }
     /// Shifts the view from its frame. Layout leaves the shift alone.
     void setTranslation(QPoint translation);

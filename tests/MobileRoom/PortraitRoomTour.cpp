@@ -57,6 +57,7 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     tap("礼物");
     EXPECT_TRUE(room->giftView()->isVisible());
     capture("portrait-room-gifts");
+    EXPECT_TRUE(groundIsSoftOver(room->giftView()->portraitView(), room->player()));
     const qint64 gold = world.findAccount("demo")->gold;
     tap("棒棒糖");
     tap("赠送");

@@ -191,6 +191,8 @@ TEST_F(PlayerTour, TheSettingsChangeDecodingSizeAndBarrageAndPutThePlayerToSleep
     ASSERT_TRUE(playsFor(player->player(), 10));
     tap("设置");
     capture("player-settings");
+    EXPECT_TRUE(groundIsSoftOver(player->settingsView(), player->playerView()))
+        << "the stream's title and clock stay out of the way of the labels";
 
     tap("硬解");
     EXPECT_EQ(hard.count(), 1);

@@ -415,6 +415,7 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     ASSERT_TRUE(panel && panel->isShowing());
     ASSERT_GE(panel->recommended().size(), 2U);
     capture("room-switcher");
+    EXPECT_TRUE(groundIsSoftOver(panel, room->player()->playerView()));
     const RVRoomItem next = panel->recommended()[1];
     ASSERT_NE(next.ID, first);
     tap(find(next.title));

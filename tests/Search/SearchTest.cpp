@@ -1,6 +1,7 @@
 #include "Search/View/SearchController.h"
 #include "Search/View/SearchResultController.h"
 #include "Search/View/SearchResultPages.h"
+#include "Search/View/SearchVideoContent.h"
 #include "Support/AppTest.h"
 #include "Ui/Pager.h"
 #include "Ui/TextField.h"
@@ -75,6 +76,30 @@ TEST_F(SearchTest, ANewSearchLoadsEachPageOnceWhenItIsShown) {
     drain();
     EXPECT_EQ(countOf(server.requests("zsearch/union")), 2);
     EXPECT_EQ(page->resultController()->contentView()->currentIndex(), 0);
+}
+
+TEST_F(SearchTest, AVideoWithoutAnAddressOpensNothingAndOneThatFailsSaysSoUntilClosed) {
+    SearchController* page = openSearch();
+    ASSERT_TRUE(page);
+    const int swipe = page->swipeBackWidth();
+    for (const QString& address : {QString(), QString("   ")}) {
+        page->playVideoModel({.videoUrl = address});
+        EXPECT_FALSE(page->player()->isVisible());
+        EXPECT_EQ(page->swipeBackWidth(), swipe) << "the viewer can still leave by a swipe";
+    }
+
+    page->playVideoModel({.title = "不存在的回放", .videoUrl = world.baseUrl + "/video/1_1.mp4"});
+    settle();
+    ASSERT_TRUE(page->player()->isVisible());
+    EXPECT_EQ(page->swipeBackWidth(), 0);
+    SearchPopPlayer* player = page->player()->player();
+    ASSERT_TRUE(waitUntil([player] { return player->errorLabel()->isVisible(); }));
+    EXPECT_TRUE(shows("视频加载失败"));
+    tap(player);
+    tap("返回");
+    EXPECT_FALSE(page->player()->isVisible());
+    EXPECT_FALSE(player->player()) << "closing ends the player";
+    EXPECT_EQ(page->swipeBackWidth(), swipe);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Platform/Random.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
+#include "Ui/Backdrop.h"
 #include "Ui/Popup.h"
 #include "Ui/WebView.h"
 #include "sandbox/routes/Routes.h"
@@ -91,11 +92,30 @@ QRect rectInSight(const QWidget* widget) {
     return area;
 }
 
+/// Where the middle of a widget is drawn when a view around it is turned.
+std::optional<QPoint> turnedCenter(const QWidget* widget) {
+    QPointF point = QRectF(widget->rect()).center();
+    bool turned = false;
+    for (; widget && widget != &Screen::current(); widget = widget->parentWidget()) {
+        if (const auto* view = qobject_cast<const View*>(widget); view && !view->turn().isIdentity()) {
+            point = view->turn().map(point);
+            turned = true;
+        }
+        point += widget->pos();
+    }
+    return turned ? std::optional(point.toPoint()) : std::nullopt;
+}
+
+bool isInSight(const QWidget* widget) {
+    if (const std::optional<QPoint> middle = turnedCenter(widget))
+        return Screen::current().rect().contains(*middle);
+    return !rectInSight(widget).isEmpty();
+}
+
 void collectInSight(QWidget* parent, std::vector<View*>& views) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         auto* view = qobject_cast<View*>(child);
-        if (!view || view->isHidden() || view->opacity() == 0 || !Owner(view).isAlive() ||
-            rectInSight(view).isEmpty())
+        if (!view || view->isHidden() || view->opacity() == 0 || !Owner(view).isAlive() || !isInSight(view))
             continue;
         views.push_back(view);
         collectInSight(view, views);
@@ -353,8 +373,57 @@ QColor AppTest::colorAt(QPoint point) {
     return picture.pixelColor(point * picture.devicePixelRatio());
 }
 
+int AppTest::sharpestStep(const QImage& picture, QRect area) {
+    const double ratio = picture.devicePixelRatio();
+    const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect() &
+                         picture.rect().adjusted(0, 0, -1, -1);
+    const auto step = [](QColor one, QColor other) {
+        return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                         std::abs(one.blue() - other.blue())});
+    };
+    int sharpest = 0;
+    for (int y = pixels.top(); y < pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x < pixels.right(); ++x) {
+            const QColor here = picture.pixelColor(x, y);
+            sharpest = std::max({sharpest, step(here, picture.pixelColor(x + 1, y)),
+                                 step(here, picture.pixelColor(x, y + 1))});
+        }
+    }
+    return sharpest;
+}
+
+testing::AssertionResult AppTest::groundIsSoftOver(View* panel, QWidget* beneath) {
+    constexpr int kSharp = 64;
+    constexpr int kSoft = 12;
+    auto* ground = panel->findChild<Backdrop*>();
+    if (!ground)
+        return testing::AssertionFailure() << "the panel has no ground of its own";
+    QWidget* window = ground->window();
+    const QPoint inWindow = ground->mapTo(window, QPoint());
+    const QRect over = QRect(beneath->mapFrom(window, inWindow), ground->size()) & beneath->rect();
+    if (const int step = sharpestStep(beneath->grab().toImage(), over); step < kSharp)
+        return testing::AssertionFailure() << "nothing sharp lies beneath: the sharpest step is " << step;
+    const QRect area = over.translated(ground->mapFrom(window, beneath->mapTo(window, QPoint())));
+    const QImage alone = ground->grab().toImage();
+    if (const int step = sharpestStep(alone, area); step > kSoft)
+        return testing::AssertionFailure() << "the ground steps by " << step;
+    // Beside what the panel holds, the screen shows the ground and nothing that shines through it.
+    const QImage shown = window->grab(ground->rect().translated(inWindow)).toImage();
+    const double ratio = alone.devicePixelRatio();
+    const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect();
+    qint64 same = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            same += alone.pixel(x, y) == shown.pixel(x, y);
+    }
+    if (same * 2 < qint64(pixels.width()) * pixels.height())
+        return testing::AssertionFailure() << "the screen shows the ground in only " << same << " pixels of "
+                                           << pixels.width() * pixels.height();
+    return testing::AssertionSuccess();
+}
+
 QPoint AppTest::centerOf(const QWidget* widget) {
-    return rectInSight(widget).center();
+    return turnedCenter(widget).value_or(rectInSight(widget).center());
 }
 
 void AppTest::tap(const QString& text) {

@@ -44,6 +44,12 @@ protected:
     static Screen& screen() { return Screen::current(); }
     /// The colour that the screen shows at a point, in points.
     static QColor colorAt(QPoint point);
+    /// The largest change of one colour channel between neighbouring pixels within `area`, in the
+    /// picture's points: small over a soft ground, large at the edge of a glyph or a stripe.
+    static int sharpestStep(const QImage& picture, QRect area);
+    /// Whether the ground of a see-through panel is soft where `beneath`, say a stream, shows something
+    /// sharp, such as its title.
+    static testing::AssertionResult groundIsSoftOver(View* panel, QWidget* beneath);
 
     // Time
 

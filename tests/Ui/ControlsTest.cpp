@@ -2,7 +2,9 @@
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Animation.h"
+#include "Ui/Backdrop.h"
 #include "Ui/ImageView.h"
+#include "Ui/Label.h"
 #include "Ui/Pictures.h"
 #include "Ui/SegmentedControl.h"
 #include "Ui/Slider.h"
@@ -59,6 +61,32 @@ TEST_F(ControlsTest, ControlsFollowTheFinger) {
     CommonFunc::clearAllMessages(stage);
     tap("go");
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ControlsTest, ATurnedViewIsTouchedWhereItIsDrawn) {
+    // A quarter turn clockwise about the panel's centre, (190, 250) on the screen: the panel's left end
+    // is drawn at the top, and its length runs down the screen.
+    auto* panel = stage->put<View>({40, 200, 300, 100});
+    auto* button = panel->add<Button>("go");
+    button->setFrame({0, 0, 82, 100});
+    auto* slider = panel->add<Slider>("volume");
+    slider->setFrame({82, 35, 218, 30});
+    panel->setRotation(90);
+    QSignalSpy clicks(button, &Button::clicked);
+    QSignalSpy releases(slider, &Slider::released);
+
+    tapAt({90, 250});
+    EXPECT_EQ(clicks.count(), 0) << "where the button would be, unturned";
+    tapAt({190, 160});
+    EXPECT_EQ(clicks.count(), 1);
+
+    drag({190, 191}, {190, 341});
+    ASSERT_EQ(releases.count(), 1);
+    EXPECT_EQ(releases.takeFirst(), QVariantList({0.75, true}));
+
+    panel->setRotation(0);
+    tapAt({41, 250});
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(ControlsTest, FieldsTakeKeysAndTheInputMethod) {
@@ -147,6 +175,45 @@ TEST_F(ControlsTest, AFadedEdgeRunsOutToWhatLiesBehind) {
         EXPECT_EQ(colorAt(fade.edgeMost), Qt::black) << "no fade: " << fade.edge;
         outer->dispose();
     }
+}
+
+TEST_F(ControlsTest, ABackdropBlursWhatLiesBeneathThePanelAndFollowsItsChanges) {
+    /// Black and white stripes two points wide: as sharp as anything beneath a panel can be.
+    struct Stripes : View {
+        void paint(QPainter& painter) override {
+            for (int x = 0; x < width(); x += 4)
+                painter.fillRect(x, 0, 2, height(), Qt::white);
+        }
+    };
+    stage->put<Stripes>({0, 0, 180, 500})->setBackground(Qt::black);
+    auto* right = stage->put<View>({180, 0, 195, 500}, Qt::blue);
+    auto* panel = stage->put<View>({40, 100, 300, 200});
+    auto* backdrop = Backdrop::addTo(panel, Colors::black(0.5));
+    auto* label = panel->add<Label>("标题", 17, Qt::white);
+    label->setFrame({200, 80, 80, 40});
+    // Above the panel, so none of it belongs in the panel's ground.
+    stage->put<View>({100, 150, 40, 40}, Qt::red);
+    settle();
+
+    QImage ground = backdrop->grab().toImage();
+    EXPECT_LT(sharpestStep(ground, backdrop->rect()), 12) << "the stripes alone would step by 127";
+    const QColor overStripes = ground.pixelColor(QPoint(30, 30) * ground.devicePixelRatio());
+    EXPECT_NEAR(overStripes.red(), overStripes.blue(), 8) << "grey";
+    EXPECT_NEAR(overStripes.red(), 64, 24) << "half white, then half black over it";
+    const QColor overBlue = ground.pixelColor(QPoint(200, 60) * ground.devicePixelRatio());
+    EXPECT_NEAR(overBlue.blue(), 127, 12);
+    EXPECT_LT(overBlue.red(), 16);
+    const QColor underRed = ground.pixelColor(QPoint(80, 70) * ground.devicePixelRatio());
+    EXPECT_NEAR(underRed.red(), underRed.green(), 8) << "what lies above is left out";
+    const QColor underLabel = ground.pixelColor(QPoint(240, 100) * ground.devicePixelRatio());
+    EXPECT_LT(underLabel.red(), 16) << "and so is what the panel holds";
+
+    right->setBackground(Qt::green);
+    advance(1s);
+    ground = backdrop->grab().toImage();
+    const QColor overGreen = ground.pixelColor(QPoint(200, 60) * ground.devicePixelRatio());
+    EXPECT_NEAR(overGreen.green(), 127, 12) << "what lies beneath changed";
+    EXPECT_LT(overGreen.blue(), 16);
 }
 
 TEST_F(ControlsTest, ARoundedPictureFollowsItsPictureAndItsSize) {

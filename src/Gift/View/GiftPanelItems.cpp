@@ -181,8 +181,7 @@ void RVStorageButton::layoutChildren() {
     placeMark(numberLabel_, storageIcon_, kHeldBadgeSide);
 }
 
-MPGiftTopBar::MPGiftTopBar(const GiftColorOption& colors)
-    : View(colors.background.portrait), colors_(colors) {
+MPGiftTopBar::MPGiftTopBar(const GiftColorOption& colors) : colors_(colors) {
     const QStringList titles{"礼物", "烟花", "背包"};
     for (int type = 0; type < countOf(tabs_); ++type) {
         auto* tab = add<Button>(titles[type], 14, colors.segment.portrait);

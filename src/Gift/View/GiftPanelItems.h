@@ -118,7 +118,7 @@ private:
 };
 
 /// The section titles above the portrait grid, between hairlines: "礼物", "烟花" and "背包". Without
-/// fireworks the bar drops their title and closes up.
+/// fireworks the bar drops their title and closes up. It lies on the page's ground and has none of its own.
 class MPGiftTopBar : public View {
 public:
     static constexpr int kTabWidth = 40;

@@ -4,6 +4,7 @@
 #include "Gift/Model/PropTool.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVPropDetailView.h"
+#include "Ui/Backdrop.h"
 #include "Ui/ImageView.h"
 #include "Ui/PageDots.h"
 #include "Ui/ScrollView.h"
@@ -54,7 +55,9 @@ private:
 
 MPGiftPage::MPGiftPage(MPGiftView& giftView, bool portrait) : giftView_(giftView), portrait_(portrait) {
     const GiftColorOption& colors = giftView.option();
-    bgView_ = add<View>(colors.background.in(portrait));
+    // The ground of the whole page, the section bar's included: the bars have none of their own, so that
+    // what lies beneath shows through once and blurred.
+    bgView_ = Backdrop::addTo(this, colors.background.in(portrait));
     scrollView_ = add<ScrollView>(Qt::Horizontal);
     scrollView_->setPaging(true);
     giftContainer_ = scrollView_->content()->add<View>();
@@ -389,7 +392,6 @@ QRect MPGiftPortraitView::itemFrame(int index) const {
 
 void MPGiftPortraitView::layoutChildren() {
     place(topBar_).fillWidth(0).height(kTabHeight).top(0);
-    place(bgView_).fillWidth(0).top(kTabHeight).bottom(0);
     place(bottomBar_).fillWidth(0).height(kBarHeight).bottom(0);
     place(scrollView_).fillWidth(0).top(kTabHeight).bottom(kBarHeight);
     place(seperatorLine_).fillWidth(0).height(1).top(0);
@@ -401,7 +403,6 @@ void MPGiftPortraitView::layoutChildren() {
 
 MPGiftLandscapeView::MPGiftLandscapeView(MPGiftView& giftView, const GiftColorOption& colors)
     : MPGiftPage(giftView, false) {
-    bottomBar_->setBackground(colors.background.land);
     const QStringList titles{"礼物", "烟花", "道具"};
     for (int type = 0; type < countOf(typeBtns_); ++type) {
         auto* button = bottomBar_->add<Button>(titles[type], 14, colors.segment.land);
@@ -434,7 +435,6 @@ QRect MPGiftLandscapeView::itemFrame(int index) const {
 
 void MPGiftLandscapeView::layoutChildren() {
     place(bottomBar_).fillWidth(0).height(kBarHeight).top(0);
-    place(bgView_).fillWidth(0).top(kBarHeight).bottom(0);
     place(scrollView_).fillWidth(0).top(kBarHeight).bottom(0);
     place(seperatorLine_).fillWidth(0).height(1).top(0);
     place(typeBtns_[Gifts]).size(MPGiftTopBar::kTabWidth, kBarHeight).left(10).top(0);

@@ -1,10 +1,17 @@
 #include "Player/View/SlidingPanel.h"
 
+#include "Ui/Backdrop.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
+namespace {
+
+const QColor kPanel = Colors::black(0.82);
+
+}  // namespace
 
 SlidingPanel::SlidingPanel(int panelWidth) : panelWidth_(panelWidth) {
+    Backdrop::addTo(panel_, kPanel);
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     onTap([this] { show(false); });
     hide();

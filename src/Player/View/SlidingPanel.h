@@ -4,7 +4,8 @@
 
 namespace rovane {
 
-/// A dark panel that slides in from the right of the player, over the video. A tap beside it closes it.
+/// A dark panel that slides in from the right of the player, over the video, which shows through it
+/// blurred. A tap beside it closes it.
 class SlidingPanel : public View {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ protected:
 private:
     const int panelWidth_;
     bool shown_ = false;
-    View* panel_ = add<View>(Colors::black(0.82));
+    View* panel_ = add<View>();
 };
 
 }  // namespace rovane

@@ -6,6 +6,7 @@
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
 #include "Subscribe/Model/BlackRoomTool.h"
+#include "Ui/Backdrop.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -94,7 +95,7 @@ void RVRoomLoginView::layoutChildren() {
 }
 
 RVChangeRoomView::RVChangeRoomView()
-    : MaskPopup(kPanel),
+    : MaskPopup(),
       segment_(add<SegmentedControl>(QStringList{"热门推荐", "观看历史"})),
       recmdView_(darkList(this)),
       historyView_(darkList(this)),
@@ -108,6 +109,7 @@ RVChangeRoomView::RVChangeRoomView()
                        .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
                        .changed = [this] { showRecommended(); },
                    }) {
+    Backdrop::addTo(this, kPanel);
     setAccessibleName("换个房间");
     historyView_->hide();
     roomLoginView_->hide();

@@ -24,6 +24,7 @@ QString countText(const QString& count) {
 }  // namespace
 
 void SearchLiveView::setLiveModel(const SearchLiveModel& model) {
+    liveModel_ = model;
     setData(model);
     titleLabel()->setStyledText(styled(model.atrributedTitle));
     nameLabel()->setStyledText(styled(model.atrributedNickname));

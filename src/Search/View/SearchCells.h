@@ -12,6 +12,10 @@ namespace rovane {
 class SearchLiveView : public HomeRoomGameView {
 public:
     void setLiveModel(const SearchLiveModel& model);
+    const SearchLiveModel& liveModel() const { return liveModel_; }
+
+private:
+    SearchLiveModel liveModel_;
 };
 
 /// A video tile of the result grids: the cover with its game, the title, the uploader and the plays.

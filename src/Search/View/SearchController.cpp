@@ -4,24 +4,29 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Search/Model/SearchTool.h"
 #include "Search/View/SearchHistoryController.h"
+#include "Search/View/SearchLook.h"
 #include "Search/View/SearchNearwordController.h"
 #include "Search/View/SearchResultController.h"
 #include "Search/View/SearchVideoContent.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
+#include "Ui/Trace.h"
+
+#include <QLineEdit>
 
 namespace rovane {
 namespace {
 
-constexpr int kHeaderHeight = Metrics::navigationBarHeight;
+constexpr int kHeaderHeight = kSearchHeaderHeight;
 constexpr int kFieldHeight = 32;
 
 }  // namespace
 
 SearchController::SearchController() : Page(Qt::white) {
     contianer_ = add<View>();
-    searchBarView_ = add<View>(Colors::white(0.97));
+    // The lists run on under the header, which lets them show through.
+    searchBarView_ = add<View>(Colors::white(kBarOpacity));
     separator_ = searchBarView_->add<Hairline>(Colors::pageBackground);
     searchBar_ = searchBarView_->add<TextField>("搜索主播、直播、视频", 14);
     searchBar_->setBackground(Colors::pageBackground);
@@ -46,7 +51,7 @@ SearchController::SearchController() : Page(Qt::white) {
     connect(player_, &SearchVideoContent::videoContentHideFinished, this,
             &SearchController::videoContentHideFinished);
     connect(player_, &SearchVideoContent::statusBarChanged, this,
-            [this] { setStatusBarStyle(player_->statusBarStyle()); });
+            [this] { setStatusBar(player_->statusBarStyle()); });
 
     connect(searchBar_, &TextField::textChanged, this, &SearchController::textChanged);
     connect(searchBar_, &TextField::submitted, this, &SearchController::submitted);
@@ -61,14 +66,14 @@ void SearchController::layoutChildren() {
     place(cancelBtn_).size(40, 30).right(10).bottom(7);
     place(searchBar_).left(10).leftOf(cancelBtn_, 6).height(kFieldHeight).centerYOn(cancelBtn_);
     place(glass_).size(16, 16).alignLeft(searchBar_, 10).centerYOn(searchBar_);
-    place(contianer_).fillWidth().below(searchBarView_).bottom();
+    place(contianer_).fill();
     for (QWidget* child : contianer_->findChildren<Page*>(Qt::FindDirectChildrenOnly))
         place(child).fill();
     place(player_).fill();
 }
 
 void SearchController::viewWillAppear() {
-    setStatusBarStyle(player_->isHidden() ? StatusBarStyle::Dark : player_->statusBarStyle());
+    setStatusBar(player_->isHidden() ? StatusBarStyle::Dark : player_->statusBarStyle());
 }
 
 void SearchController::showHistory() {
@@ -113,6 +118,8 @@ void SearchController::searchKeyword(const QString& keyword) {
 }
 
 void SearchController::textChanged(const QString& text) {
+    // The benchmarks time a key from its press to the field showing it.
+    Trace::markNextPaint(searchBar_->editor(), "search-typed");
     if (text.isEmpty())
         showHistory();
     else if (text.size() <= kLongestSuggested)
@@ -137,12 +144,18 @@ void SearchController::playVideoModel(const SearchVideoModel& video) {
     player_->show();
     player_->raise();
     player_->play(video.videoUrl, video.title);
-    setStatusBarStyle(player_->statusBarStyle());
+    setStatusBar(player_->statusBarStyle());
 }
 
 void SearchController::videoContentHideFinished() {
     setSwipeBackWidth(Metrics::screenLongSide);
-    setStatusBarStyle(StatusBarStyle::Dark);
+    setStatusBar(StatusBarStyle::Dark);
+}
+
+void SearchController::setStatusBar(StatusBarStyle style) {
+    // The screen asks the innermost page on screen, which lies under the video while it plays.
+    innermostPage()->setStatusBarStyle(style);
+    setStatusBarStyle(style);
 }
 
 }  // namespace rovane

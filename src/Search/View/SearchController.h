@@ -51,6 +51,7 @@ private:
     void textChanged(const QString& text);
     void submitted();
     void videoContentHideFinished();
+    void setStatusBar(StatusBarStyle style);
 
     View* searchBarView_;
     Hairline* separator_;

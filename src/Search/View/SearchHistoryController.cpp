@@ -10,6 +10,7 @@
 #include "Search/Model/SearchTool.h"
 #include "Search/View/SearchCells.h"
 #include "Search/View/SearchController.h"
+#include "Search/View/SearchLook.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
@@ -192,6 +193,7 @@ void KeywordFlow::layoutChildren() {
 
 SearchHistoryController::SearchHistoryController(SearchController* parentVc) : parentVc_(parentVc) {
     collection_->setBackground(Qt::white);
+    collection_->setInsets(kSearchHeaderHeight, 0);
     connect(collection_, &ScrollView::dragBegan, this, [this] { parentVc_->searchBar()->endEditing(); });
     setSections();
 }

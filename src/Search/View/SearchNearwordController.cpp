@@ -3,6 +3,7 @@
 #include "Common/Model/Throttles.h"
 #include "Home/Model/HomeTool.h"
 #include "Search/View/SearchController.h"
+#include "Search/View/SearchLook.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"
 
@@ -50,6 +51,7 @@ private:
 
 SearchNearwordController::SearchNearwordController(SearchController* parentController)
     : Page(Colors::pageBackground), parentController_(parentController) {
+    tableView_->setInsets(kSearchHeaderHeight, 0);
     connect(tableView_, &ScrollView::dragBegan, this,
             [this] { parentController_->searchBar()->endEditing(); });
     setSections();

@@ -3,16 +3,13 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/Palette.h"
 #include "Search/View/SearchController.h"
+#include "Search/View/SearchLook.h"
 #include "Search/View/SearchResultPages.h"
 #include "Ui/SegmentBar.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kBarHeight = 44;
-
-}  // namespace
+namespace {}  // namespace
 
 const QStringList SearchResultController::kTitles{"全部", "主播", "直播", "视频"};
 
@@ -20,10 +17,9 @@ SearchResultController::SearchResultController(SearchController* parentVc)
     : Page(Qt::white), parentVc_(parentVc) {
     contentView_ = add<Pager>();
     segmentView_ = add<SegmentBar>();
-    segmentView_->setBackground(Colors::white(0.97));
+    segmentView_->setBackground(Colors::white(kBarOpacity));
     segmentView_->setBarStyle({.fontSize = 15, .selectedColor = Palette::brightBlue});
     segmentView_->setTitles(kTitles);
-    segmentLine_ = add<Hairline>();
     segmentView_->attachTo(contentView_);
     connect(contentView_, &Pager::currentChanged, this, [this] { parentVc_->searchBar()->endEditing(); });
 
@@ -47,9 +43,8 @@ Page* SearchResultController::activeChild() const {
 }
 
 void SearchResultController::layoutChildren() {
-    place(segmentView_).fillWidth().top().height(kBarHeight);
-    place(segmentLine_).fillWidth().alignBottom(segmentView_).height(1);
-    place(contentView_).fillWidth().below(segmentView_).bottom();
+    place(segmentView_).fillWidth().top(kSearchHeaderHeight).height(kResultTabsHeight);
+    place(contentView_).fill();
 }
 
 void SearchResultController::searchKeyword(const QString& keyword) {

@@ -32,7 +32,6 @@ private:
 
     SearchController* parentVc_;
     SegmentBar* segmentView_;
-    Hairline* segmentLine_;
     Pager* contentView_;
     std::array<SearchResultBaseController*, 4> pages_{};
     /// The pages while the pager does not hold them.

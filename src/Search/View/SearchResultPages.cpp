@@ -13,6 +13,7 @@
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
+#include "Ui/Trace.h"
 
 #include <QPainter>
 
@@ -26,9 +27,9 @@ int shortSide() {
     return std::min(screen.width(), screen.height());
 }
 
-QSizeF videoTileSize() {
-    return {Screen::current().width() * 0.5 - 1.5, shortSide() * 90.0 / 320.0 + 50};
-}
+// The room and video tiles are the grid's width, with a cover of its height and their own rows below.
+constexpr double kBelowRoomCover = 76;
+constexpr double kBelowVideoCover = 50;
 
 /// A picture of a cover that grows to the player's band.
 class CoverSnapshot : public View {
@@ -144,6 +145,9 @@ public:
                                [this](const Json& reply) {
                                    data_ = SearchUnionModel::fromJson(reply["data"]);
                                    setSections();
+                                   // The benchmarks time a search from its submission to its first rows.
+                                   if (!data_->isEmpty())
+                                       Trace::markNextPaint(collection_, "search-results");
                                    collection_->setEmptyType(EmptyType::NoData);
                                },
                            .error = [this](const Json&) { collection_->setEmptyType(EmptyType::DataError); },
@@ -170,7 +174,7 @@ private:
         ListSection roomSection{
             .count = countOf(data_->rooms),
             .columns = 2,
-            .rowLength = gridTileSize().height(),
+            .rowLength = gridTileSize(kBelowRoomCover).height(),
             .columnSpacing = 3,
             .cells = cellsOf<SearchLiveCell>(
                 [this](SearchLiveCell& cell, int row) { cell.room()->setLiveModel(data_->rooms[row]); }),
@@ -179,7 +183,7 @@ private:
         ListSection videoSection{
             .count = countOf(data_->videos),
             .columns = 2,
-            .rowLength = videoTileSize().height(),
+            .rowLength = gridTileSize(kBelowVideoCover).height(),
             .columnSpacing = 3,
             .cells = cellsOf<SearchVideoCell>(
                 [this](SearchVideoCell& cell, int row) { cell.setVideoModel(data_->videos[row]); }),
@@ -225,9 +229,10 @@ template <class Model>
 class SearchKindController : public SearchResultBaseController {
 public:
     SearchKindController(SearchController* navController, QString pageName, SearchKind kind,
-                         const char* replyKey)
+                         const char* replyKey, RVRereshAutoFooter::Style footerStyle = {})
         : SearchResultBaseController(navController, std::move(pageName)),
-          footer_(RVRereshAutoFooter::addTo(collection_, [this] { footerLoad(); })),
+          footer_(RVRereshAutoFooter::addTo(
+              collection_, [this] { footerLoad(); }, footerStyle)),
           kind_(kind),
           replyKey_(replyKey) {}
 
@@ -344,7 +349,7 @@ protected:
         return {
             .count = countOf(data_),
             .columns = 2,
-            .rowLength = gridTileSize().height(),
+            .rowLength = gridTileSize(kBelowRoomCover).height(),
             .columnSpacing = 3,
             .cells = cellsOf<SearchLiveCell>(
                 [this](SearchLiveCell& cell, int row) { cell.room()->setLiveModel(data_[row]); }),
@@ -360,7 +365,8 @@ protected:
 class SearchVideoController : public SearchKindController<SearchVideoModel> {
 public:
     explicit SearchVideoController(SearchController* navController)
-        : SearchKindController(navController, "搜索视频结果", SearchKind::Video, "videos") {
+        : SearchKindController(navController, "搜索视频结果", SearchKind::Video, "videos",
+                               {.hidesAtEnd = true}) {
         setSections();
     }
 
@@ -369,7 +375,7 @@ protected:
         return {
             .count = countOf(data_),
             .columns = 2,
-            .rowLength = videoTileSize().height(),
+            .rowLength = gridTileSize(kBelowVideoCover).height(),
             .columnSpacing = 3,
             .cells = cellsOf<SearchVideoCell>(
                 [this](SearchVideoCell& cell, int row) { cell.setVideoModel(data_[row]); }),
@@ -383,7 +389,7 @@ protected:
         };
     }
 
-    /// A short first page is all there is.
+    /// A short first page is all there is, and the footer goes.
     void firstPageArrived(int count) override {
         if (count < kPageSize)
             footer_->endRefreshingWithNoMoreData();
@@ -395,6 +401,7 @@ protected:
 SearchResultBaseController::SearchResultBaseController(SearchController* navController, QString pageName)
     : Page(Qt::white), navController_(navController), pageName_(std::move(pageName)) {
     collection_->setBackground(Qt::white);
+    collection_->setInsets(kSearchHeaderHeight + kResultTabsHeight, 0);
     topLine_->hide();
     connect(collection_, &ScrollView::dragBegan, this, [this] { navController_->searchBar()->endEditing(); });
     connect(collection_, &ScrollView::scrolled, this,
@@ -408,7 +415,7 @@ void SearchResultBaseController::setKeyword(const QString& keyword) {
 
 void SearchResultBaseController::layoutChildren() {
     place(collection_).fill();
-    place(topLine_).fillWidth().top().height(1);
+    place(topLine_).fillWidth().top(kSearchHeaderHeight + kResultTabsHeight).height(1);
 }
 
 void SearchResultBaseController::viewWillAppear() {
