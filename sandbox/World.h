@@ -111,6 +111,9 @@ public:
     QString baseUrl;
     /// What the app status tells this version: whether the store is reviewing it.
     bool isReviewed = false;
+    /// The ads shown at launch and the activities of the launch popup, as the server lists them.
+    QJsonArray launchAds;
+    QJsonArray appActives;
 
     Account* findAccount(int uid);
     /// By account name, phone number or e-mail address.

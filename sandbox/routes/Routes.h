@@ -29,6 +29,8 @@ void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond);
 bool makeStream(Sandbox& sandbox, const QString& path);
 /// Whether the rooms hold their activity, with its banner's page; they do unless told otherwise.
 void showRoomActivities(Sandbox& sandbox, bool shown);
+/// Lists the demo launch ad and launch activity, or nothing: both come up over the screen at launch.
+void showLaunchAds(Sandbox& sandbox, bool shown);
 /// The quality slot that live rooms offer first, from 0 (the best) to 3.
 void setFirstQuality(Sandbox& sandbox, int slot);
 

@@ -472,20 +472,26 @@ TEST_F(GameRoomTest, TheMorePanelOffersTheMuteListOnlyToTheRoomsManagers) {
     }
 }
 
-TEST_F(GameRoomTest, SharingAndCastingWaitBehindTheTipOfWhatIsNotOpenYet) {
+TEST_F(GameRoomTest, EachShareButtonOpensItsSheetAndTheCastButtonLooksForATv) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     tap("分享");
     EXPECT_TRUE(shows("暂未开放"));
     tap("全屏");
     settle();
-    for (const QString button : {"分享", "投屏"}) {
-        advance(5s);
-        EXPECT_FALSE(shows("暂未开放"));
-        tapAt(room->rect().center());
-        tap(button);
-        EXPECT_TRUE(shows("暂未开放")) << button << " on the turned screen";
-    }
+    advance(5s);
+    tapAt(room->rect().center());
+    tap("分享");
+    EXPECT_TRUE(shows("分享到"));
+    EXPECT_TRUE(shows("复制链接"));
+    Device::shared().rotateTo(Orientation::Portrait);
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Landscape)
+        << "the screen keeps still under the sheet";
+    tapAt({5, 5});
+    advance(5s);
+    tapAt(room->rect().center());
+    tap("投屏");
+    EXPECT_TRUE(shows("投屏 · 找到 1 台电视"));
 }
 
 TEST_F(GameRoomTest, CastingSwitchedOffRemotelyIsNotOffered) {

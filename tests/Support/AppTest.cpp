@@ -141,6 +141,8 @@ AppTest::AppTest() {
     // A room with an activity shows its banner's page, which starts the web engine: only the tests of
     // those pages ask for it.
     sandbox::showRoomActivities(sandbox, false);
+    // The launch ad and popup would cover the screen of every test that launches twice.
+    sandbox::showLaunchAds(sandbox, false);
 }
 
 AppTest::~AppTest() {

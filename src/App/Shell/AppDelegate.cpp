@@ -16,6 +16,7 @@
 #include "Gift/Model/PropTool.h"
 #include "Gift/View/GiftPictures.h"
 #include "Home/Model/HomeTool.h"
+#include "Home/Model/LaunchAds.h"
 #include "Home/Model/RVThemeManager.h"
 #include "Media/MediaPlayer.h"
 #include "Message/Model/RVPushManager.h"
@@ -109,6 +110,8 @@ void AppDelegate::startServices() {
 
     RVThemeManager::shared().checkTheme();
     checkAppStatus();
+    // For the next launch: this one picks its ad from what the last one stored.
+    ADManager::shared().loadAD(Screen::sizeIn(Orientation::Portrait));
     IAPTool::shared().initProducts();
     PropTool::updatePropConfigs(&global);
     checkUpdate(window_.get());

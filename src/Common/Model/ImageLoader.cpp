@@ -86,6 +86,20 @@ void ImageLoader::load(const QString& address, QSize pixels, Owner owner,
             Qt::QueuedConnection);
 }
 
+bool ImageLoader::isOnDisk(const QString& address) const {
+    return network_->cache()->metaData(QUrl(address)).isValid();
+}
+
+void ImageLoader::prefetch(const QString& address) {
+    const QUrl url(address);
+    if (url.scheme() != "http" && url.scheme() != "https")
+        return;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    withoutCookies(request);
+    limitReply(network_->get(request), kLargestDownload);
+}
+
 qint64 ImageLoader::diskSize() const {
     return network_->cache()->cacheSize();
 }

@@ -27,6 +27,11 @@ public:
     /// `done` is always called later, also when the picture is in the memory cache.
     void load(const QString& address, QSize pixels, Owner owner, std::function<void(const WebImage&)> done);
 
+    /// Whether the disk cache holds the picture, as it was downloaded.
+    bool isOnDisk(const QString& address) const;
+    /// Brings the picture into the disk cache for a later use, and decodes nothing.
+    void prefetch(const QString& address);
+
     qint64 diskSize() const;
     void clear();
     int downloadsRunning() const { return downloadsRunning_; }

@@ -3,6 +3,7 @@
 #include "Platform/AnalyticsKit.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
+#include "Platform/Desktop/DesktopCastingKit.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
 #include "Platform/Desktop/StandInSheet.h"
@@ -135,6 +136,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<ImagePicker, DesktopImagePicker>(scope);
     provideIfMissing<CalendarKit, DesktopCalendar>(scope);
     provideIfMissing<StoreKit, DesktopStoreKit>(scope);
+    provideIfMissing<CastingKit, DesktopCastingKit>(scope);
 }
 
 }  // namespace rovane

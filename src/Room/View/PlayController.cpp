@@ -24,7 +24,6 @@
 #include "Gift/View/RVBarrageFireworks.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
-#include "Player/Model/PlayerRoutes.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
@@ -36,6 +35,7 @@
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomActivities.h"
+#include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/VARizoAnchorView.h"
@@ -85,6 +85,7 @@ void PlayController::makePlayer(RVSuspend* carried) {
     layout_ = std::make_unique<RoomLayout>(*this, carried ? std::move(carried->playerView) : nullptr, config);
     playback_ = std::make_unique<RoomPlayback>(*player());
     sharing_ = std::make_unique<RoomSharing>(*this, RoomSharing::gameRoom());
+    casting_ = std::make_unique<RoomCasting>(*player(), *playback_);
     if (carried)
         playback_->carryOver(carried->line, carried->quality);
     session_ = std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
@@ -115,8 +116,8 @@ void PlayController::connectPlayer() {
     connect(player(), &VideoPlayer::videoPlayerFullShareClick, sharing_.get(),
             &RoomSharing::videoPlayerFullShareClick);
     player()->liveControl()->setShouldCastTV(!RVRemoteConfig::shared().isCloseCastTV());
-    connect(player(), &VideoPlayer::videoPlayerAirplayClick, this,
-            [] { Router::shared().open(pages::casting); });
+    connect(player(), &VideoPlayer::videoPlayerAirplayClick, casting_.get(), &RoomCasting::castLink);
+    connect(casting_.get(), &RoomCasting::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
     connect(player(), &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
     connect(player(), &VideoPlayer::videoPlayerChatBackLiveClick, this,
             &PlayController::changeVideoOrChatMode);

@@ -13,6 +13,7 @@ namespace rovane {
 class GuideReadingView;
 class RVChangeRoomView;
 class RoomActivities;
+class RoomCasting;
 class RoomSharing;
 class RoomMoreMenu;
 struct RVSuspend;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<RoomGifts> gifts_;
     std::unique_ptr<RoomMoreMenu> moreMenu_;
     std::unique_ptr<RoomSharing> sharing_;
+    std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;

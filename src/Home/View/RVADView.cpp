@@ -1,0 +1,76 @@
+#include "Home/View/RVADView.h"
+
+#include "Common/View/WebImageView.h"
+#include "Platform/Clock.h"
+#include "Ui/Button.h"
+#include "Ui/Placement.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kSkipTitle = "跳过广告";
+constexpr QSize kSkipSize{76, 24};
+constexpr int kSkipRight = 10;
+constexpr int kSkipTop = 30;
+constexpr double kSkipBackground = 0.7;
+
+}  // namespace
+
+RVADView::RVADView(const ADModel& model, QSize screenPoints, Action finish,
+                   std::function<void(const QString&)> jump)
+    : model_(model),
+      finish_(std::move(finish)),
+      jump_(std::move(jump)),
+      adImageview_(add<WebImageView>(ContentMode::Fill)),
+      gotoBtn_(add<Button>(kSkipTitle, 12, Qt::white)) {
+    gotoBtn_->setFill(QColor(0, 0, 0, static_cast<int>(255 * kSkipBackground)));
+    gotoBtn_->setTitleColor(Qt::gray, Button::Pressed);
+    gotoBtn_->setCornerRadius(kSkipSize.height() / 2.0);
+    gotoBtn_->setHidden(true);
+    gotoBtn_->onClick([this] { removeAD(); });
+    adImageview_->onTap([this] { jumpToURL(); });
+    // The skip button comes with the picture: a picture that does not decode ends the ad unseen.
+    adImageview_->downloadImage(model_.getADURL(screenPoints), {}, [this](bool loaded) {
+        if (loaded)
+            gotoBtn_->setHidden(false);
+        else
+            removeAD();
+    });
+}
+
+void RVADView::layoutChildren() {
+    place(adImageview_).fillWidth().fillHeight();
+    place(gotoBtn_).size(kSkipSize.width(), kSkipSize.height()).right(kSkipRight).top(kSkipTop);
+}
+
+void RVADView::startCountDown() {
+    countDown_ = kCountDownSeconds;
+    countDownTimer_.reset();
+    updateCountDown();
+}
+
+void RVADView::updateCountDown() {
+    if (--countDown_ < 0)
+        return removeAD();
+    Clock::after(1s, &countDownTimer_, [this] { updateCountDown(); });
+}
+
+void RVADView::stopCountDown() {
+    countDownTimer_.reset();
+}
+
+void RVADView::jumpToURL() {
+    if (!jump_)
+        return;
+    if (model_.url.isEmpty())
+        return removeAD();
+    jump_(model_.url);
+}
+
+void RVADView::removeAD() {
+    stopCountDown();
+    if (finish_)
+        std::exchange(finish_, {})();
+}
+
+}  // namespace rovane
