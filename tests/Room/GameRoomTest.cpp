@@ -476,7 +476,8 @@ TEST_F(GameRoomTest, EachShareButtonOpensItsSheetAndTheCastButtonLooksForATv) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     tap("分享");
-    EXPECT_TRUE(shows("暂未开放"));
+    EXPECT_TRUE(shows("复制直播间地址"));
+    tap("取消");
     tap("全屏");
     settle();
     advance(5s);
