@@ -169,7 +169,7 @@ private:
             .insets = {double(edge), 0, double(edge), 0},
             .cells = cellsOf<SearchUnionAnchorCell>(
                 [this](SearchUnionAnchorCell& cell, int row) { cell.setData(data_->anchors[row]); }),
-            .selected = [this](int row) { open(data_->anchors, row); },
+            .selected = [this](int row) { openRoom(data_->anchors, row); },
         };
         ListSection roomSection{
             .count = countOf(data_->rooms),
@@ -178,7 +178,7 @@ private:
             .columnSpacing = 3,
             .cells = cellsOf<SearchLiveCell>(
                 [this](SearchLiveCell& cell, int row) { cell.room()->setLiveModel(data_->rooms[row]); }),
-            .selected = [this](int row) { open(data_->rooms, row); },
+            .selected = [this](int row) { openRoom(data_->rooms, row); },
         };
         ListSection videoSection{
             .count = countOf(data_->videos),
@@ -206,11 +206,6 @@ private:
                 sections[index].footer = {.length = 8, .view = cellsOf<SectionGap>()};
         }
         collection_->setSections(std::move(sections));
-    }
-
-    void open(const std::vector<SearchLiveModel>& rooms, int row) {
-        if (!endsEditing() && row < countOf(rooms))
-            enterSearchRoom(rooms[row]);
     }
 
     void playAt(int row) {
@@ -328,11 +323,7 @@ protected:
             .rowLength = 45,
             .cells = cellsOf<SearchAnchorCell>(
                 [this](SearchAnchorCell& cell, int row) { cell.setLiveModel(data_[row]); }),
-            .selected =
-                [this](int row) {
-                    if (!endsEditing() && row < countOf(data_))
-                        enterSearchRoom(data_[row]);
-                },
+            .selected = [this](int row) { openRoom(data_, row); },
         };
     }
 };
@@ -353,11 +344,7 @@ protected:
             .columnSpacing = 3,
             .cells = cellsOf<SearchLiveCell>(
                 [this](SearchLiveCell& cell, int row) { cell.room()->setLiveModel(data_[row]); }),
-            .selected =
-                [this](int row) {
-                    if (!endsEditing() && row < countOf(data_))
-                        enterSearchRoom(data_[row]);
-                },
+            .selected = [this](int row) { openRoom(data_, row); },
         };
     }
 };
@@ -438,6 +425,11 @@ bool SearchResultBaseController::endsEditing() {
         return false;
     navController_->searchBar()->endEditing();
     return true;
+}
+
+void SearchResultBaseController::openRoom(const std::vector<SearchLiveModel>& rooms, int row) {
+    if (!endsEditing() && row < countOf(rooms))
+        enterSearchRoom(rooms[row]);
 }
 
 void SearchResultBaseController::playFrom(View* cover, const SearchVideoModel& video) {

@@ -41,6 +41,8 @@ protected:
     void markLoaded() { currentKeyword_ = keyword_; }
     /// True when a tap only put the keyboard away.
     bool endsEditing();
+    /// Enters the room of a row, unless the tap only put the keyboard away.
+    void openRoom(const std::vector<SearchLiveModel>& rooms, int row);
     /// Grows the cover to the band of the player, then plays the video.
     void playFrom(View* cover, const SearchVideoModel& video);
 
