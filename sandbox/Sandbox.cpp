@@ -26,6 +26,7 @@ bool Sandbox::start(int port) {
     addGiftRoutes(*this);
     addHomeRoutes(*this);
     addLaunchRoutes(*this);
+    addLetterRoutes(*this);
     addMineRoutes(*this);
     addNewsRoutes(*this);
     addPageRoutes(*this);

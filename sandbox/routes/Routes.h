@@ -9,6 +9,8 @@ void addFollowRoutes(Sandbox& sandbox);
 void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
+/// Private and official letters, per user.
+void addLetterRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
 void addNewsRoutes(Sandbox& sandbox);
 /// The platform's web pages, each with the page's half of the client's bridge.
