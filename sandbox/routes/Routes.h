@@ -21,6 +21,8 @@ void addRoomRoutes(Sandbox& sandbox);
 void addSearchRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);
 
+/// The form fields of each feedback that the platform took, the oldest first.
+std::vector<Fields> feedbackReceived(Sandbox& sandbox);
 /// How often the platform has credited that recharge order.
 int creditsOfOrder(Sandbox& sandbox, const QString& orderId);
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.

@@ -23,8 +23,7 @@ TEST_F(LettersTour, AViewerRepliesClaimsAnAttachmentAndAnotherUserSeesOnlyTheirO
     EXPECT_TRUE(shows("周六晚上八点"));
     capture("letter-detail");
     tap("回复");
-    tap(find("正文"));
-    type("好啊，一起看！");
+    fill("请输入正文...", "好啊，一起看！");
     capture("letter-reply");
     tap("发送");
     EXPECT_TRUE(shows("发送成功"));

@@ -22,9 +22,7 @@ constexpr auto kNetworkFailure = "请检查网络";
 class CaptionedField : public View {
 public:
     CaptionedField(const QString& caption, const QString& placeholder)
-        : caption_(add<Label>(caption, 14)), field_(add<TextField>(placeholder, 14)) {
-        field_->setAccessibleName(placeholder);
-    }
+        : caption_(add<Label>(caption, 14)), field_(add<TextField>(placeholder, 14)) {}
 
     TextField* field() const { return field_; }
 
@@ -51,7 +49,6 @@ void setCaptioned(Label* label, const QString& caption, const QString& value) {
 LetterFormPage::LetterFormPage(const QString& title) : RVBaseViewController(Qt::white) {
     addBackTypeNavBar(title);
     textView_->setBackground(Qt::transparent);
-    textView_->setAccessibleName("正文");
     sendButton_ = navBarView()->addRightButton(QString("发送"), [this] { sendBtnClicked(); });
     sendButton_->setTitleColor(Colors::accent);
 }
@@ -163,7 +160,7 @@ RVReplyViewController::RVReplyViewController(RVPrivateLetterDetail model)
     setCaptioned(nameLabel_, "收件人：", model_.nickname);
     setCaptioned(textLabel_, "标   题：", model_.title);
     setLines(nameLabel_, textLabel_);
-    sendButton()->setTitleFont(QFont(font().family(), 16));
+    sendButton()->setTitleFont(Fonts::regular(16));
 }
 
 void RVReplyViewController::send() {
