@@ -1,7 +1,7 @@
 #include "App/State/RVSession.h"
 #include "Message/View/RVContainerViewController.h"
 #include "Support/AppTest.h"
-#include "Ui/SwipeRow.h"
+#include "Message/View/LetterBoxList.h"
 
 namespace rovane {
 namespace {
@@ -31,7 +31,10 @@ TEST_F(LettersTour, AViewerRepliesClaimsAnAttachmentAndAnotherUserSeesOnlyTheirO
     settle();
     EXPECT_TRUE(inSight<RVContainerViewController>());
     tap("发件箱");
-    EXPECT_TRUE(shows("好啊") || shows("周末一起看比赛？")) << "the reply is at the top of the send box";
+    const std::vector<RVPrivateLetter>& sent = inSight<RVContainerViewController>()->sendVC()->dataArr();
+    ASSERT_EQ(sent.size(), 2u) << "the reply is in the send box without a pull";
+    EXPECT_EQ(sent.front().title, "周末一起看比赛？");
+    EXPECT_EQ(sent.front().time, "今天");
     capture("letters-sendbox");
     tap("收件箱");
 
@@ -59,10 +62,16 @@ TEST_F(LettersTour, AViewerRepliesClaimsAnAttachmentAndAnotherUserSeesOnlyTheirO
     fill("请输入对方昵称", "初来乍到");
     fill("请输入私信标题", "你好");
     capture("letter-write");
+    tap("返回");
     RVSession::shared().resetUserData();
     settle();
+    EXPECT_TRUE(shows("没有登录啊")) << "the letters go with their user";
+    capture("letters-signed-out");
     signIn("newbie");
+    EXPECT_TRUE(shows("欢迎来到洛凡"));
     EXPECT_FALSE(shows("周末一起看比赛？"));
+    EXPECT_EQ(server.requests("letter.inbox").back().cookies.value("session"), RVSession::shared().user().token)
+        << "the inbox is asked for with the new user's session";
 }
 
 }  // namespace

@@ -21,11 +21,28 @@ constexpr int kListTop = 124;
 RVContainerViewController::RVContainerViewController() : RVBaseViewController(Colors::pageBackground) {
     setSwipeBackWidth(kSwipeBackWidth);
     addBackTypeNavBar("私信");
+    writeButton_ = navBarView()->addRightButton(
+        Icon{"ic_write", "写私信"}, [] { pushPage(std::make_unique<RVWriteLetterViewController>()); });
+    writeButton_->setVisible(false);
     checkUserLogin();
     connect(&Notifications::shared(), &Notifications::userSignIn, this, [this] {
         hideNeedLogin();
         setupUI();
     });
+    connect(&Notifications::shared(), &Notifications::userSignOut, this, [this] { tearDown(); });
+}
+
+void RVContainerViewController::tearDown() {
+    if (!segment_)
+        return;
+    writeButton_->setVisible(false);
+    container_->dispose();
+    segment_->dispose();
+    container_ = nullptr;
+    recieveVC_ = nullptr;
+    sendVC_ = nullptr;
+    segment_ = nullptr;
+    showNeedLogin();
 }
 
 void RVContainerViewController::checkUserLogin() {
@@ -38,7 +55,7 @@ void RVContainerViewController::checkUserLogin() {
 void RVContainerViewController::setupUI() {
     if (segment_)
         return;
-    navBarView()->addRightButton(Icon{"ic_write", "写私信"}, [] { pushPage(std::make_unique<RVWriteLetterViewController>()); });
+    writeButton_->setVisible(true);
     container_ = containerView()->add<View>();
     sendVC_ = container_->add<RVSendBoxViewController>();
     recieveVC_ = container_->add<RVRecieveBoxController>();

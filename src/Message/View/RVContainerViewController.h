@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/View/RVBaseViewController.h"
+#include "Ui/Button.h"
 #include "Ui/SegmentedControl.h"
 
 namespace rovane {
@@ -27,7 +28,10 @@ private:
     /// Builds the lists once, whatever number of sign-ins follows.
     void setupUI();
     void segmentClicked(int index);
+    /// The letters are the user's: signing out drops them until someone signs in again.
+    void tearDown();
 
+    Button* writeButton_ = nullptr;
     View* container_ = nullptr;
     RVRecieveBoxController* recieveVC_ = nullptr;
     RVSendBoxViewController* sendVC_ = nullptr;
