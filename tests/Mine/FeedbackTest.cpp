@@ -95,7 +95,6 @@ TEST_F(FeedbackTest, OnlyAnAcceptedFeedbackClosesThePageAndNothingIsSentTwice) {
     EXPECT_TRUE(shows("请输入反馈的内容"));
     EXPECT_TRUE(server.requests("suggest.save").empty());
     advance(3s);
-
     fill("请输入您要反馈的问题", "礼物特效不显示");
     endEditing();
     server.override("public/suggest.save", sandbox::refused("提交太频繁，请稍后再试"));
@@ -139,7 +138,6 @@ TEST_F(FeedbackTest, ThreeScreenshotsAtMostAndAFailedUploadIsLeftOut) {
     tap("添加截图");
     EXPECT_TRUE(shows("最多只能上传3张图片"));
     advance(3s);
-
     ASSERT_EQ(server.requests("widget.upload").size(), 3u);
     const sandbox::Request upload = server.requests("widget.upload").back();
     EXPECT_EQ(upload.value("identity"), "suggest");
