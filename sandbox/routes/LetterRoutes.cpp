@@ -1,6 +1,5 @@
-#include "sandbox/routes/Routes.h"
-
 #include "Platform/Clock.h"
+#include "sandbox/routes/Routes.h"
 
 #include <QDateTime>
 
@@ -75,9 +74,8 @@ public:
                 box.push_back(&letter);
         }
         std::ranges::stable_sort(box, std::greater{}, &Letter::time);
-        const QJsonArray logs = pageOf(box, kPageSize, page, [&](const Letter* letter) {
-            return rowJson(*letter, user, inbox);
-        });
+        const QJsonArray logs =
+            pageOf(box, kPageSize, page, [&](const Letter* letter) { return rowJson(*letter, user, inbox); });
         QJsonObject days;
         for (const QJsonValue& row : logs) {
             const QString day = dayText(row["timestamp"].toInteger());
@@ -106,7 +104,8 @@ public:
         if (letter.hasAttachment()) {
             QJsonArray items;
             for (const AttachmentItem& item : letter.items)
-                items.append(QJsonObject{{"name", item.name}, {"img", world_.iconUrl(item.emoji)}, {"cnt", item.count}});
+                items.append(QJsonObject{
+                    {"name", item.name}, {"img", world_.iconUrl(item.emoji)}, {"cnt", item.count}});
             detail["attachment"] = QJsonObject{{"id", letter.bundleId}, {"list", items}};
         }
         return detail;

@@ -34,7 +34,8 @@ void addPageRoutes(Sandbox& sandbox) {
     // The chat of the customer-service service serves the platform's own account only.
     server.get("kefu/chat.html", [](const Request& request) {
         if (request.value("ent") != kCustomerServiceKey)
-            return Response{.body = "企业账号无效", .contentType = "text/plain; charset=utf-8", .status = 403};
+            return Response{
+                .body = "企业账号无效", .contentType = "text/plain; charset=utf-8", .status = 403};
         return file("service.html", "text/html; charset=utf-8");
     });
     sandbox.clientSettings["customerServiceUrl"] = sandbox.world.baseUrl + "/kefu/chat.html";

@@ -15,8 +15,7 @@ int widthOf(const Button* button) {
 
 }  // namespace
 
-SwipeRow::SwipeRow(const QColor& background)
-    : content_(add<View>(background)), closer_(add<View>()) {
+SwipeRow::SwipeRow(const QColor& background) : content_(add<View>(background)), closer_(add<View>()) {
     closer_->setVisible(false);
     closer_->onTap([this] { setOpen(false); });
     onPan([this](const Drag& drag) { follow(drag); },

@@ -14,12 +14,15 @@ namespace {
 
 TEST(LetterModels, DaysComeNewestFirstAndEachKeepsTheReplyOrder) {
     const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
-    const Json reply(QJsonObject{{"data", QJsonObject{{"list", QJsonObject{
-        {"2026/06/01", QJsonArray{QJsonObject{{"id", 1}}}},
-        {"昨天", QJsonArray{QJsonObject{{"id", 2}}, QJsonObject{{"id", 3}}}},
-        {"2026/06/10", QJsonArray{QJsonObject{{"id", 4}}}},
-        {"今天", QJsonArray{QJsonObject{{"id", 5}, {"official", true}, {"hasAttachment", true}}}},
-    }}}}});
+    const Json reply(QJsonObject{
+        {"data",
+         QJsonObject{{"list", QJsonObject{
+                                  {"2026/06/01", QJsonArray{QJsonObject{{"id", 1}}}},
+                                  {"昨天", QJsonArray{QJsonObject{{"id", 2}}, QJsonObject{{"id", 3}}}},
+                                  {"2026/06/10", QJsonArray{QJsonObject{{"id", 4}}}},
+                                  {"今天", QJsonArray{QJsonObject{
+                                               {"id", 5}, {"official", true}, {"hasAttachment", true}}}},
+                              }}}}});
     const std::vector<RVPrivateLetter> letters = lettersOfReply(reply, now);
     std::vector<std::pair<qint64, QString>> order;
     for (const RVPrivateLetter& letter : letters)
@@ -34,8 +37,8 @@ TEST(LetterModels, DaysComeNewestFirstAndEachKeepsTheReplyOrder) {
 
 TEST(LetterModels, ADetailWithoutAnAttachmentHasNoBundle) {
     EXPECT_FALSE(RVPrivateLetterDetail::fromJson(Json(QJsonObject{{"id", 3}})).attachment);
-    const RVPrivateLetterDetail empty =
-        RVPrivateLetterDetail::fromJson(Json(QJsonObject{{"attachment", QJsonObject{{"id", 7}, {"list", QJsonArray{}}}}}));
+    const RVPrivateLetterDetail empty = RVPrivateLetterDetail::fromJson(
+        Json(QJsonObject{{"attachment", QJsonObject{{"id", 7}, {"list", QJsonArray{}}}}}));
     ASSERT_TRUE(empty.attachment);
     EXPECT_EQ(empty.attachment->ID, 7);
     EXPECT_TRUE(empty.attachment->list.empty());
@@ -103,7 +106,8 @@ TEST_F(LettersTest, ClaimingNeedsTheLetterAndDeletingTheLastRowLeavesNoData) {
     tap("删除私信");
     settle();
 
-    for (const char* row : {"房管小助手 周末一起看比赛？", "洛凡官方 实名认证通过通知", "初来乍到 请教一下"}) {
+    for (const char* row :
+         {"房管小助手 周末一起看比赛？", "洛凡官方 实名认证通过通知", "初来乍到 请教一下"}) {
         swipe(row);
         tap("删除");
     }

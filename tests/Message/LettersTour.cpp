@@ -1,7 +1,7 @@
 #include "App/State/RVSession.h"
+#include "Message/View/LetterBoxList.h"
 #include "Message/View/RVContainerViewController.h"
 #include "Support/AppTest.h"
-#include "Message/View/LetterBoxList.h"
 
 namespace rovane {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(LettersTour, AViewerRepliesClaimsAnAttachmentAndAnotherUserSeesOnlyTheirO
     signIn("newbie");
     EXPECT_TRUE(shows("欢迎来到洛凡"));
     EXPECT_FALSE(shows("周末一起看比赛？"));
-    EXPECT_EQ(server.requests("letter.inbox").back().cookies.value("session"), RVSession::shared().user().token)
+    EXPECT_EQ(server.requests("letter.inbox").back().cookies.value("session"),
+              RVSession::shared().user().token)
         << "the inbox is asked for with the new user's session";
 }
 

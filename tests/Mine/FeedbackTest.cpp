@@ -16,7 +16,8 @@ ImgOpreation shown(std::optional<QString> url) {
 TEST(FeedbackAttachment, TakesTheRepliesInTheirOrderForThePicturesStillShown) {
     const std::vector<QString> replies{"b.jpg", "a.jpg", "gone.jpg"};
     // The tiles in the order they were picked: "a" first, then "b"; one failed and one was removed.
-    EXPECT_EQ(uploadImageString(replies, {shown("a.jpg"), shown(std::nullopt), shown("b.jpg")}), "b.jpg,a.jpg");
+    EXPECT_EQ(uploadImageString(replies, {shown("a.jpg"), shown(std::nullopt), shown("b.jpg")}),
+              "b.jpg,a.jpg");
     EXPECT_EQ(uploadImageString(replies, {shown(std::nullopt)}), std::nullopt);
     EXPECT_EQ(uploadImageString({}, {}), std::nullopt);
 }
@@ -57,7 +58,8 @@ public:
         restyled << QString("back %1 '%2'").arg(picture, title);
     }
     void placeBack(int left, int centerOffset, QSize size) override {
-        restyled << QString("place %1 %2 %3x%4").arg(left).arg(centerOffset).arg(size.width()).arg(size.height());
+        restyled
+            << QString("place %1 %2 %3x%4").arg(left).arg(centerOffset).arg(size.width()).arg(size.height());
     }
     void addBottomLine(const QColor& color) override { restyled << "line " + color.name(); }
 
@@ -178,8 +180,8 @@ TEST_F(FeedbackTest, TheChatIsToldTheUserAndTheSettingsAccount) {
     EXPECT_EQ(service.started->user.enterpriseId, "3e8a0c6f92d14b7e05a9c3f8e61d2b47");
     EXPECT_FALSE(service.started->user.userId);
     EXPECT_FALSE(service.started->user.avatarAddress) << "a guest has no avatar";
-    EXPECT_EQ(service.restyled, (QStringList{"close ic_more_light", "back ic_login_close ''", "place 10 8 80x80",
-                                             "line #cbcbcf"}));
+    EXPECT_EQ(service.restyled, (QStringList{"close ic_more_light", "back ic_login_close ''",
+                                             "place 10 8 80x80", "line #cbcbcf"}));
 
     signIn();
     tap("联系客服");

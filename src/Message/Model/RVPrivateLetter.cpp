@@ -40,7 +40,8 @@ RVPrivateLetter RVPrivateLetter::fromJson(const Json& json) {
 }
 
 RVAttachmentDetail RVAttachmentDetail::fromJson(const Json& json) {
-    return {.img = json["img"].safeString(), .cnt = json["cnt"].safeInteger(), .name = json["name"].safeString()};
+    return {
+        .img = json["img"].safeString(), .cnt = json["cnt"].safeInteger(), .name = json["name"].safeString()};
 }
 
 RVAttachmentModel RVAttachmentModel::fromJson(const Json& json) {

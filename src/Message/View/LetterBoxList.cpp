@@ -161,14 +161,14 @@ void RVRecieveBoxController::opened(int row) {
         rovane::pushPage(std::make_unique<RVLetterDetailViewController>(letter.ID, true));
         return;
     }
-    auto page = std::make_unique<RVOffcialLetterController>(
-        [this, id = letter.ID] { deleteLetter(id); },
-        [this, id = letter.ID] {
-            if (const std::optional<int> at = rowOf(id)) {
-                letters()[size_t(*at)].getAttachment = true;
-                myTableView()->refillCells();
-            }
-        });
+    auto page = std::make_unique<RVOffcialLetterController>([this, id = letter.ID] { deleteLetter(id); },
+                                                            [this, id = letter.ID] {
+                                                                if (const std::optional<int> at = rowOf(id)) {
+                                                                    letters()[size_t(*at)].getAttachment =
+                                                                        true;
+                                                                    myTableView()->refillCells();
+                                                                }
+                                                            });
     page->setID(letter.ID);
     page->setHaveAttachment(letter.isAttachmentPending());
     rovane::pushPage(std::move(page));
@@ -199,7 +199,8 @@ void RVSendBoxViewController::opened(int row) {
     letter.readtype = kOpenedInSendBox;
     myTableView()->refillCells();
     UserTool::setPrivateLetterReadTypeWithletterBoxType(
-        int(LetterBox::SendBox), letter.ID, {.owner = this, .failure = [this] { CommonFunc::showMessage("请检查网络", this); }});
+        int(LetterBox::SendBox), letter.ID,
+        {.owner = this, .failure = [this] { CommonFunc::showMessage("请检查网络", this); }});
     rovane::pushPage(std::make_unique<RVLetterDetailViewController>(letter.ID, false));
 }
 

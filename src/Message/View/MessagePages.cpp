@@ -2,8 +2,8 @@
 
 #include "Common/View/PageOpening.h"
 #include "Message/Model/MessageRoutes.h"
-#include "Message/View/RVOfficialController.h"
 #include "Message/View/RVContainerViewController.h"
+#include "Message/View/RVOfficialController.h"
 #include "Message/View/RVOfficialDetailController.h"
 #include "Records/Json.h"
 

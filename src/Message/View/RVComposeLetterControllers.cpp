@@ -128,26 +128,26 @@ RVWriteLetterViewController::RVWriteLetterViewController()
 void RVWriteLetterViewController::send() {
     nameTF_->field()->endEditing();
     titleTF_->field()->endEditing();
-    const QString emptyField = nameTF_->field()->text().isEmpty()        ? "请输入收件人"
-                               : titleTF_->field()->text().isEmpty()     ? "请输入主题"
-                               : textView()->text().isEmpty()   ? "请输入内容"
-                                                                : QString();
+    const QString emptyField = nameTF_->field()->text().isEmpty()    ? "请输入收件人"
+                               : titleTF_->field()->text().isEmpty() ? "请输入主题"
+                               : textView()->text().isEmpty()        ? "请输入内容"
+                                                                     : QString();
     if (!beginSend(emptyField))
         return;
     UserTool::checkUserExistWithNickname(
         nameTF_->field()->text(), {
-                             .owner = this,
-                             .success =
-                                 [this](const Json& reply) {
-                                     const qint64 uid = reply["data"]["uid"].safeInteger();
-                                     if (uid > 0)
-                                         write(uid);
-                                     else
-                                         failSend(Json(QJsonObject{{"message", "找不到该用户"}}));
-                                 },
-                             .error = [this](const Json& reply) { failSend(reply); },
-                             .failure = [this] { failSend({}); },
-                         });
+                                      .owner = this,
+                                      .success =
+                                          [this](const Json& reply) {
+                                              const qint64 uid = reply["data"]["uid"].safeInteger();
+                                              if (uid > 0)
+                                                  write(uid);
+                                              else
+                                                  failSend(Json(QJsonObject{{"message", "找不到该用户"}}));
+                                          },
+                                      .error = [this](const Json& reply) { failSend(reply); },
+                                      .failure = [this] { failSend({}); },
+                                  });
 }
 
 void RVWriteLetterViewController::write(qint64 touid) {

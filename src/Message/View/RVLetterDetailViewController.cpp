@@ -1,9 +1,8 @@
 #include "Message/View/RVLetterDetailViewController.h"
 
-#include "Account/Model/UserTool.h"
-#include "Common/View/Messages.h"
 #include "Common/View/PageOpening.h"
 #include "Common/View/Palette.h"
+#include "Message/View/LetterDetailLoading.h"
 #include "Message/View/RVComposeLetterControllers.h"
 
 namespace rovane {
@@ -63,24 +62,10 @@ void RVLetterDetailViewController::viewWillAppear() {
 }
 
 void RVLetterDetailViewController::requestData() {
-    CommonFunc::showLoadingMessage("正在加载", contentView_);
-    const auto failed = [this] {
-        CommonFunc::clearAllMessages(contentView_);
-        CommonFunc::showMessage("请检查网络", this);
-    };
-    UserTool::getPrivateLetterDetailWithID(ID_, {
-                                                    .owner = this,
-                                                    .success =
-                                                        [this](const Json& reply) {
-                                                            CommonFunc::clearAllMessages(contentView_);
-                                                            if (!reply["data"].isObject())
-                                                                return;
-                                                            model_ = RVPrivateLetterDetail::fromJson(reply["data"]);
-                                                            contentView_->detailViewDataModel(*model_);
-                                                        },
-                                                    .error = [failed](const Json&) { failed(); },
-                                                    .failure = failed,
-                                                });
+    loadLetterDetail(this, contentView_, ID_, [this](RVPrivateLetterDetail detail) {
+        model_ = std::move(detail);
+        contentView_->detailViewDataModel(*model_);
+    });
 }
 
 void RVLetterDetailViewController::detailViewBtnClicked() {

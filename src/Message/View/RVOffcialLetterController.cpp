@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
+#include "Message/View/LetterDetailLoading.h"
 
 namespace rovane {
 namespace {
@@ -103,7 +104,8 @@ void RVOfficialLetterView::setModel(const RVPrivateLetterDetail& detail) {
     timeLabel_->setText(detail.dateline);
     contentLabel_->setText(detail.content);
     icon_->downloadImage(QString("%1-medium").arg(detail.avatar));
-    attachmentview_->setDataArr(detail.attachment ? detail.attachment->list : std::vector<RVAttachmentDetail>{});
+    attachmentview_->setDataArr(detail.attachment ? detail.attachment->list
+                                                  : std::vector<RVAttachmentDetail>{});
     setNeedsLayout();
 }
 
@@ -152,22 +154,10 @@ void RVOffcialLetterController::viewWillAppear() {
 }
 
 void RVOffcialLetterController::requestData() {
-    CommonFunc::showLoadingMessage("正在加载", officialView_);
-    const auto failed = [this] {
-        CommonFunc::clearAllMessages(officialView_);
-        CommonFunc::showMessage(kNetworkFailure, this);
-    };
-    UserTool::getPrivateLetterDetailWithID(ID_, {
-                                                    .owner = this,
-                                                    .success =
-                                                        [this](const Json& reply) {
-                                                            CommonFunc::clearAllMessages(officialView_);
-                                                            detail_ = RVPrivateLetterDetail::fromJson(reply["data"]);
-                                                            officialView_->setModel(*detail_);
-                                                        },
-                                                    .error = [failed](const Json&) { failed(); },
-                                                    .failure = failed,
-                                                });
+    loadLetterDetail(this, officialView_, ID_, [this](RVPrivateLetterDetail detail) {
+        detail_ = std::move(detail);
+        officialView_->setModel(*detail_);
+    });
 }
 
 void RVOffcialLetterController::officialViewBottomBtnClicked() {

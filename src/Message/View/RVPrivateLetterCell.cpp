@@ -37,7 +37,11 @@ void RVPrivateLetterCell::layoutChildren() {
         .width(std::min(userLabel_->sizeHint().width(), width() / 2))
         .top(5)
         .bottom(height() / 2.0);
-    place(refuseLb_).rightOf(userLabel_, 5).width(refuseLb_->sizeHint().width()).height(kTagHeight).centerYOn(userLabel_);
+    place(refuseLb_)
+        .rightOf(userLabel_, 5)
+        .width(refuseLb_->sizeHint().width())
+        .height(kTagHeight)
+        .centerYOn(userLabel_);
     place(attactmentIcon_).rightOf(userLabel_, 5).size(kTagHeight, kTagHeight).centerYOn(userLabel_);
     place(titleLabel_).alignLeft(userLabel_).right(7).below(userLabel_).height(userLabel_->height());
     place(redIcon_).size(kDotSize, kDotSize).centerAt(avatarImgView_->frame().topRight());

@@ -12,7 +12,8 @@ QImage thumbnailWithImageWithoutScale(const QImage& image, QSize size) {
     if (image.isNull())
         return canvas;
     const QSizeF fitted = QSizeF(image.size()).scaled(size, Qt::KeepAspectRatio);
-    const QRectF target(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted);
+    const QRectF target(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
+                        fitted);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);

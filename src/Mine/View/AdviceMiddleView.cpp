@@ -99,9 +99,8 @@ void RVAdviceTypeView::setSections() {
         .columnSpacing = 20,
         .rowSpacing = 10,
         .insets = QMarginsF(10, 10, 10, 10),
-        .cells = cellsOf<RVAdviceTypeCell>([this](RVAdviceTypeCell& cell, int row) {
-            cell.setType(kTypeNames[row], row == selectIndex_);
-        }),
+        .cells = cellsOf<RVAdviceTypeCell>(
+            [this](RVAdviceTypeCell& cell, int row) { cell.setType(kTypeNames[row], row == selectIndex_); }),
         .selected =
             [this](int row) {
                 selectIndex_ = row;
@@ -138,11 +137,12 @@ void RVShowUploadView::getImageFromAlbum() {
         CommonFunc::showHudTips("最多只能上传3张图片", HudType::Information);
         return;
     }
-    ImagePicker::shared().pickImage(ImagePicker::Source::Library, [self = QPointer(this)](const QImage& image) {
-        // The picture is taken once the picker has gone.
-        if (self)
-            Clock::after(kPickerClosing, self.data(), [self, image] { self->getSourceImage(image); });
-    });
+    ImagePicker::shared().pickImage(
+        ImagePicker::Source::Library, [self = QPointer(this)](const QImage& image) {
+            // The picture is taken once the picker has gone.
+            if (self)
+                Clock::after(kPickerClosing, self.data(), [self, image] { self->getSourceImage(image); });
+        });
 }
 
 void RVShowUploadView::getSourceImage(const QImage& image) {
@@ -199,7 +199,8 @@ AdviceMiddleView::AdviceMiddleView() : View(Colors::pageBackground) {
     commitBtn_->setStyle(Styles::accentButton);
     for (int line = 0; line < 4; ++line)
         lines_.push_back(add<Hairline>());
-    connect(textView_, &TextInput::editingChanged, this, [this](bool editing) { callIfSet(kbStateBlk, 0, editing); });
+    connect(textView_, &TextInput::editingChanged, this,
+            [this](bool editing) { callIfSet(kbStateBlk, 0, editing); });
     connect(textField_, &TextInput::editingChanged, this,
             [this](bool editing) { callIfSet(kbStateBlk, 1, editing); });
     connect(textView_, &TextInput::textChanged, this, [this](const QString& text) { contentChanged(text); });
@@ -244,27 +245,27 @@ void AdviceMiddleView::commitBtnClicked() {
     if (sending_)
         return;
     sending_ = true;
-    UserTool::commitAdvicesWithContent(
-        textView_->text(), textField_->text(), sectionView_->selectIndex(), uploadView_->getUploadImageString(),
-        {
-            .owner = this,
-            .success =
-                [this](const Json&) {
-                    sending_ = false;
-                    callIfSet(commitBlk, true, QString());
-                },
-            .error =
-                [this](const Json& reply) {
-                    sending_ = false;
-                    callIfSet(commitBlk, false, reply["message"].safeString());
-                },
-            .failure =
-                [this] {
-                    sending_ = false;
-                    callIfSet(commitBlk, false, QString());
-                    CommonFunc::showMessage("请检查网络", this);
-                },
-        });
+    UserTool::commitAdvicesWithContent(textView_->text(), textField_->text(), sectionView_->selectIndex(),
+                                       uploadView_->getUploadImageString(),
+                                       {
+                                           .owner = this,
+                                           .success =
+                                               [this](const Json&) {
+                                                   sending_ = false;
+                                                   callIfSet(commitBlk, true, QString());
+                                               },
+                                           .error =
+                                               [this](const Json& reply) {
+                                                   sending_ = false;
+                                                   callIfSet(commitBlk, false, reply["message"].safeString());
+                                               },
+                                           .failure =
+                                               [this] {
+                                                   sending_ = false;
+                                                   callIfSet(commitBlk, false, QString());
+                                                   CommonFunc::showMessage("请检查网络", this);
+                                               },
+                                       });
 }
 
 void AdviceMiddleView::layoutChildren() {

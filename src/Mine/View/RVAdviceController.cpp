@@ -28,7 +28,8 @@ const QColor kChatGround = Colors::withAlpha(Colors::pageBackground, 250);
 StyledText appealText() {
     const QFont font = Fonts::regular(12);
     return {
-        {"我们迫切希望您在使用我们产品时指出我们的缺点，以便我们后续不断完善，让洛凡变得更好\n", Colors::text, font},
+        {"我们迫切希望您在使用我们产品时指出我们的缺点，以便我们后续不断完善，让洛凡变得更好\n", Colors::text,
+         font},
         {QString("官方Q群反馈：%1").arg(kFeedbackGroup), Palette::coral, font},
     };
 }
@@ -87,7 +88,8 @@ AdviceTopView::AdviceTopView()
     : View(Qt::white),
       icon_(add<ImageView>("bg_kefufanniang", ContentMode::Fill)),
       contentLabel_(add<Label>("", 12, Colors::text, Qt::AlignLeft | Qt::AlignVCenter)),
-      bottomLabel_(add<Label>("   选择您要反馈的问题所属模块", 11, Colors::secondaryText, Qt::AlignLeft | Qt::AlignVCenter)),
+      bottomLabel_(add<Label>("   选择您要反馈的问题所属模块", 11, Colors::secondaryText,
+                              Qt::AlignLeft | Qt::AlignVCenter)),
       topLine_(add<Hairline>()),
       bottomLine_(add<Hairline>()) {
     contentLabel_->setMaxLines(0);
@@ -130,8 +132,9 @@ RVAdviceController::RVAdviceController() : RVBaseViewController(Colors::pageBack
             page->downAnm();
     };
     form->textStateBlk = [](int field, int limit) {
-        CommonFunc::showHudTips(field == 0 ? QString("不能超过%1个字").arg(limit) : QString("请输入正确联系方式"),
-                                HudType::Information);
+        CommonFunc::showHudTips(
+            field == 0 ? QString("不能超过%1个字").arg(limit) : QString("请输入正确联系方式"),
+            HudType::Information);
     };
     form->commitBlk = [page](bool accepted, const QString& message) {
         if (page)

@@ -125,7 +125,8 @@ private:
 
 }  // namespace
 
-void DesktopCustomerService::start(const CustomerServiceSettings& settings, PageEvents pageEvents, LinkTapped) {
+void DesktopCustomerService::start(const CustomerServiceSettings& settings, PageEvents pageEvents,
+                                   LinkTapped) {
     const QUrl address = chatUrl(chatAddress_, settings);
     lastAddress_ = address.toString();
     Screen::current().topFullScreenPage()->push(

@@ -10,7 +10,8 @@ class DesktopCustomerService : public CustomerServiceKit {
 public:
     explicit DesktopCustomerService(QString chatAddress) : chatAddress_(std::move(chatAddress)) {}
 
-    void start(const CustomerServiceSettings& settings, PageEvents pageEvents, LinkTapped linkTapped) override;
+    void start(const CustomerServiceSettings& settings, PageEvents pageEvents,
+               LinkTapped linkTapped) override;
 
     /// The address of the last chat opened, for tests.
     const QString& lastAddress() const { return lastAddress_; }

@@ -126,7 +126,8 @@ void DesktopOpener::openSettings() {
     showStandInSheet("系统设置", std::move(choices));
 }
 
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& customerServiceAddress) {
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration,
+                        const QString& customerServiceAddress) {
     provideSecretStore(scope);
     provideIfMissing<ProblemReportKit, LoggedProblems>(scope, remoteConfiguration);
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);

@@ -19,6 +19,7 @@ protected:
 
 /// Provides the desktop form of every outside kit that no outer scope provides already. The
 /// customer-service chat is the page at that address.
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& customerServiceAddress);
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration,
+                        const QString& customerServiceAddress);
 
 }  // namespace rovane
