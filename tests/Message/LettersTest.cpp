@@ -125,6 +125,18 @@ TEST_F(LettersTest, ASecondSignInBuildsNothingTwice) {
     EXPECT_EQ(allInSight<RVRecieveBoxController>().size(), 1u);
 }
 
+TEST_F(LettersTest, AReplyLeftBeforeItsPopStaysWhereThePersonWent) {
+    tap("房管小助手 周末一起看比赛？");
+    tap("回复");
+    fill("请输入正文...", "好的");
+    tap("发送");
+    EXPECT_TRUE(shows("发送成功"));
+    tap("返回");
+    advance(2s);
+    settle();
+    EXPECT_TRUE(inSight<RVLetterDetailViewController>()) << "the letter stays open";
+}
+
 TEST_F(LettersTest, ReplyWaitsForTheLetter) {
     server.override("user/letter.detail", sandbox::refused("系统繁忙"));
     tap("房管小助手 周末一起看比赛？");

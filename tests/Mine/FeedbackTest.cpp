@@ -190,6 +190,14 @@ TEST_F(FeedbackTest, TheChatIsToldTheUserAndTheSettingsAccount) {
     EXPECT_EQ(service.started->user.nickname, "追风少年");
     EXPECT_EQ(service.started->user.phone, user.bindMobile);
     EXPECT_EQ(service.started->user.avatarAddress, user.avatar + "-medium");
+
+    sandbox.clientSettings["customerServiceKey"] = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+    restart();
+    tap("我的");
+    tap("意见反馈");
+    tap("联系客服");
+    EXPECT_EQ(service.started->user.enterpriseId, "0f1e2d3c4b5a69788796a5b4c3d2e1f0")
+        << "the account is a setting";
 }
 
 }  // namespace
