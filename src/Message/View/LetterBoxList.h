@@ -34,12 +34,11 @@ protected:
 
     const LetterBox box_;
 
+    void layoutChildren() override { place(myTableView_).fill(); }
+
 private:
     RVBaseTableView* myTableView_ = add<RVBaseTableView>();
     PagedLoader<RVPrivateLetter> loader_;
-
-protected:
-    void layoutChildren() override { place(myTableView_).fill(); }
 };
 
 /// The letters that the user received; official ones open their own page.
