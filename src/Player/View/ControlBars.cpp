@@ -261,12 +261,10 @@ void LiveControl::setShouldShowGuess(bool shown) {
         guessBtn_->onClick([this] { startGuessBtnClick(); });
         UserDefaults& defaults = UserDefaults::shared();
         if (defaults.value(kGuessTipShownKey).toString().isEmpty()) {
-            auto* tip = add<Button>("竞猜已开启点击参与竞猜", 11, Qt::white);
-            tip->setPicture("firstTipBackImage");
-            tip->setPictureSize(kGuessTipSize);
-            tip->setContentAlignment(Qt::AlignCenter);
-            tip->onClick([this] { startGuessBtnClick(); });
-            guessTip_ = tip;
+            guessTip_ = add<View>();
+            guessTip_->add<ImageView>("firstTipBackImage", ContentMode::Stretch);
+            guessTip_->add<Label>("竞猜已开启点击参与竞猜", 11, Qt::white, Qt::AlignCenter);
+            guessTip_->onTap([this] { startGuessBtnClick(); });
             defaults.setValue(kGuessTipShownKey, "0");
         }
     }
@@ -302,6 +300,8 @@ void LiveControl::placeGuessButton() {
     if (!guessTip_)
         return;
     place(guessTip_).size(kGuessTipSize.width(), kGuessTipSize.height()).leftOf(guessBtn_, 4).centerYOn(guessBtn_);
+    for (QWidget* part : guessTip_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        place(part).fill();
     guessTip_->setVisible(shown);
     guessTip_->raise();
 }
