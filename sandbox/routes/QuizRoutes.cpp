@@ -1,4 +1,5 @@
 #include "Platform/Clock.h"
+#include "Platform/Owner.h"
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/routes/Routes.h"
@@ -179,6 +180,24 @@ public:
         chat_.push(roomId, {{"cmdid", "Guess.Modify"}, {"content", quizJson(*quiz, roomId, 0)}});
     }
 
+    /// Each minute the game room's anchor stops the quizzes whose time ran out and settles those stopped a
+    /// minute before; every few minutes the platform runs its activity quiz there for a minute.
+    void runDemo() {
+        demo_.startRepeating(1min, [this] {
+            std::vector<Quiz>& quizzes = quizzes_[kGameRoom];
+            for (Quiz& quiz : quizzes) {
+                if (quiz.status == QuizStatus::Closed)
+                    settle(kGameRoom, quiz.id, 1 + QRandomGenerator::global()->bounded(2));
+                else if (quiz.status == QuizStatus::Open && quiz.closesAt <= nowInSeconds())
+                    stop(kGameRoom, quiz.id);
+            }
+            if (++demoMinutes_ % kActivityEvery == 0) {
+                startActivity(kGameRoom, kActivityLength / 1s);
+                rovane::Clock::after(kActivityLength, &demoLifetime_, [this] { stopActivity(); });
+            }
+        });
+    }
+
     // The activity quiz
 
     void startActivity(int roomId, qint64 secondsLeft) {
@@ -240,9 +259,15 @@ private:
                                                                        percentOf(activityVotes_[1], votes) + "%"}}}});
     }
 
+    static constexpr int kActivityEvery = 5;
+    static constexpr rovane::Duration kActivityLength = 60s;
+
     World& world_;
     ChatServer& chat_;
     QHash<int, std::vector<Quiz>> quizzes_;
+    rovane::Timer demo_;
+    rovane::Lifetime demoLifetime_;
+    int demoMinutes_ = 0;
     qint64 activityId_ = 500;
     int activityRoom_ = kGameRoom;
     QHash<qint64, int> activitySides_;
@@ -259,6 +284,10 @@ void addQuizRoutes(Sandbox& sandbox) {
         return ok(desk.listFor(request.required("roomId").toInt(), viewer ? viewer->uid : 0));
     });
     sandbox.server.post("anchor/guess.betting", [&desk](const Request& request) { return desk.bet(request); });
+}
+
+void runDemoQuizzes(Sandbox& sandbox) {
+    sandbox.part<QuizDesk>().runDemo();
 }
 
 void pushQuizList(Sandbox& sandbox, int roomId) {

@@ -37,6 +37,8 @@ void setFirstQuality(Sandbox& sandbox, int slot);
 
 // The quizzes: each pushes its chat command to the room's viewers.
 
+/// The game room's quizzes close and settle by themselves, and an activity quiz comes now and then.
+void runDemoQuizzes(Sandbox& sandbox);
 /// "Guess.List", each viewer with their own stakes.
 void pushQuizList(Sandbox& sandbox, int roomId);
 /// An open quiz with the answers "是" and "否".
