@@ -82,7 +82,11 @@ public:
     explicit QuizDesk(Sandbox& sandbox) : world_(sandbox.world), chat_(sandbox.part<ChatServer>()) {
         const qint64 now = nowInSeconds();
         quizzes_[kGameRoom] = {
-            {.id = "9001", .question = "本局主播能吃鸡吗？", .answer1 = "能", .answer2 = "不能", .closesAt = now + 600},
+            {.id = "9001",
+             .question = "本局主播能吃鸡吗？",
+             .answer1 = "能",
+             .answer2 = "不能",
+             .closesAt = now + 600},
             {.id = "9002",
              .question = "下一局击杀能过10个吗？",
              .answer1 = "能过",
@@ -248,15 +252,17 @@ private:
     void betOnActivity(const ChatSender& from, const QJsonObject& data) {
         const QJsonArray sides = data["betIdx"].toArray();
         const int side = sides.isEmpty() ? -1 : sides.first().toInt(-1);
-        if (data["id"].toInteger() != activityId_ || side < 0 || side > 1 || activitySides_.contains(from.uid))
+        if (data["id"].toInteger() != activityId_ || side < 0 || side > 1 ||
+            activitySides_.contains(from.uid))
             return from.reply({{"cmdid", "ActGuess.betack"}, {"data", QJsonObject{{"toast", ""}}}});
         activitySides_[from.uid] = side;
         ++activityVotes_[size_t(side)];
         from.reply({{"cmdid", "ActGuess.betack"}, {"data", QJsonObject{{"toast", "投票成功"}}}});
         const qint64 votes = activityVotes_[0] + activityVotes_[1];
-        chat_.push(activityRoom_, {{"cmdid", "ActGuess.update"},
-                                   {"data", QJsonObject{{"counts", percentOf(activityVotes_[0], votes) + "%$" +
-                                                                       percentOf(activityVotes_[1], votes) + "%"}}}});
+        chat_.push(activityRoom_,
+                   {{"cmdid", "ActGuess.update"},
+                    {"data", QJsonObject{{"counts", percentOf(activityVotes_[0], votes) + "%$" +
+                                                        percentOf(activityVotes_[1], votes) + "%"}}}});
     }
 
     static constexpr int kActivityEvery = 5;
@@ -283,7 +289,8 @@ void addQuizRoutes(Sandbox& sandbox) {
         const Account* viewer = world.visitor(request);
         return ok(desk.listFor(request.required("roomId").toInt(), viewer ? viewer->uid : 0));
     });
-    sandbox.server.post("anchor/guess.betting", [&desk](const Request& request) { return desk.bet(request); });
+    sandbox.server.post("anchor/guess.betting",
+                        [&desk](const Request& request) { return desk.bet(request); });
 }
 
 void runDemoQuizzes(Sandbox& sandbox) {
@@ -294,9 +301,13 @@ void pushQuizList(Sandbox& sandbox, int roomId) {
     sandbox.part<QuizDesk>().pushList(roomId);
 }
 
-void addQuiz(Sandbox& sandbox, int roomId, const QString& quizId, const QString& question, qint64 secondsOpen) {
-    sandbox.part<QuizDesk>().quizzesOf(roomId).push_back(
-        {.id = quizId, .question = question, .answer1 = "是", .answer2 = "否", .closesAt = nowInSeconds() + secondsOpen});
+void addQuiz(Sandbox& sandbox, int roomId, const QString& quizId, const QString& question,
+             qint64 secondsOpen) {
+    sandbox.part<QuizDesk>().quizzesOf(roomId).push_back({.id = quizId,
+                                                          .question = question,
+                                                          .answer1 = "是",
+                                                          .answer2 = "否",
+                                                          .closesAt = nowInSeconds() + secondsOpen});
 }
 
 void stopQuiz(Sandbox& sandbox, int roomId, const QString& quizId) {

@@ -42,7 +42,8 @@ void runDemoQuizzes(Sandbox& sandbox);
 /// "Guess.List", each viewer with their own stakes.
 void pushQuizList(Sandbox& sandbox, int roomId);
 /// An open quiz with the answers "是" and "否".
-void addQuiz(Sandbox& sandbox, int roomId, const QString& quizId, const QString& question, qint64 secondsOpen);
+void addQuiz(Sandbox& sandbox, int roomId, const QString& quizId, const QString& question,
+             qint64 secondsOpen);
 /// "Guess.Stop": bets close.
 void stopQuiz(Sandbox& sandbox, int roomId, const QString& quizId);
 /// "Guess.End": the answer 1 or 2 wins, any other leaves the quiz void; winners and refunds are paid.

@@ -43,14 +43,19 @@ TEST_F(QuizViewsTest, AnEndedQuizMarksItsWinnerOrBothSidesVoid) {
     };
     auto* cell = stage->put<RVGuessTableViewCell>({0, 80, 270, 115});
     for (const Case& test : cases) {
-        RVGuessItemModel quiz{.ID = "1", .total1 = "1200", .percent1 = "40", .status = test.status,
-                              .user1 = test.user1, .user2 = test.user2};
+        RVGuessItemModel quiz{.ID = "1",
+                              .total1 = "1200",
+                              .percent1 = "40",
+                              .status = test.status,
+                              .user1 = test.user1,
+                              .user2 = test.user2};
         quiz.answer = test.answer;
         cell->configCell(&quiz);
         EXPECT_EQ(cell->leftItem()->type(), test.left) << test.status << " " << test.answer;
         EXPECT_EQ(cell->rightItem()->type(), test.right) << test.status << " " << test.answer;
     }
-    RVGuessItemModel won{.ID = "1", .answer = 1, .total1 = "1200", .percent1 = "40", .status = 3, .user2 = 500};
+    RVGuessItemModel won{
+        .ID = "1", .answer = 1, .total1 = "1200", .percent1 = "40", .status = 3, .user2 = 500};
     cell->configCell(&won);
     settle();
     EXPECT_TRUE(shows("1200(40%)"));
@@ -70,11 +75,15 @@ TEST_F(QuizViewsTest, TheCountdownLineFollowsTheStatus) {
         qint64 stake;
         QString line;
     };
-    const Case cases[] = {{1, 3662, 0, "剩余下注时间: 1:1:01"}, {1, 66, 0, "剩余下注时间: 1:05"},
-                          {1, 1, 0, "已截止下注"},          {2, 900, 0, "已截止下注"},
-                          {3, 0, 0, "竞猜已结束"},          {4, 0, 100, "竞猜已结束 奖励将在2分钟后结算"}};
+    const Case cases[] = {{1, 3662, 0, "剩余下注时间: 1:1:01"},
+                          {1, 66, 0, "剩余下注时间: 1:05"},
+                          {1, 1, 0, "已截止下注"},
+                          {2, 900, 0, "已截止下注"},
+                          {3, 0, 0, "竞猜已结束"},
+                          {4, 0, 100, "竞猜已结束 奖励将在2分钟后结算"}};
     for (const Case& test : cases) {
-        RVGuessItemModel quiz{.ID = "1", .status = test.status, .countdownStop = test.left, .user1 = test.stake};
+        RVGuessItemModel quiz{
+            .ID = "1", .status = test.status, .countdownStop = test.left, .user1 = test.stake};
         cell->configCell(&quiz);
         cell->updateEndTime();
         EXPECT_EQ(cell->countDownText(), test.line);
@@ -147,9 +156,11 @@ TEST_F(QuizViewsTest, TheResultCardTellsWonLostOrVoid) {
         {"竞猜结果修改", 4, 1000, "", "您参与的竞猜已更改结果,如有异议请联系主播"},
     };
     for (const Case& test : cases) {
-        RVGuessResController card({.title = test.title, .question = "谁赢", .result = test.result, .amount = test.amount});
+        RVGuessResController card(
+            {.title = test.title, .question = "谁赢", .result = test.result, .amount = test.amount});
         EXPECT_EQ(card.resultText(), test.line);
-        EXPECT_TRUE(std::ranges::any_of(card.findChildren<Label*>(), [&](Label* label) { return label->text() == test.note; }));
+        EXPECT_TRUE(std::ranges::any_of(card.findChildren<Label*>(),
+                                        [&](Label* label) { return label->text() == test.note; }));
     }
 }
 

@@ -17,9 +17,9 @@ RVGuessItemModel quiz(const QString& id, const QString& userId, qint64 user1, qi
 
 TEST(RoomQuizRulesTest, ANewListShowsOnlyTheViewersOwnStakes) {
     const GuessList held{quiz("1", kViewer, 1000, 0), quiz("2", kOther, 0, 500)};
-    const GuessList merged = GuessRules::mergeOwnStakes(
-        {quiz("1", kOther, 0, 300), quiz("2", kOther, 0, 800), quiz("3", kOther, 50, 0), quiz("4", kViewer, 0, 70)},
-        held, kViewer);
+    const GuessList merged = GuessRules::mergeOwnStakes({quiz("1", kOther, 0, 300), quiz("2", kOther, 0, 800),
+                                                         quiz("3", kOther, 50, 0), quiz("4", kViewer, 0, 70)},
+                                                        held, kViewer);
     ASSERT_EQ(merged.size(), 4U);
     EXPECT_EQ(merged[0].userId, kViewer) << "the viewer's stakes held on the quiz are kept";
     EXPECT_EQ(std::pair(merged[0].user1, merged[0].user2), std::pair(qint64(1000), qint64(0)));
@@ -125,13 +125,16 @@ TEST(RoomQuizRulesTest, TheCommandsSentCarryNumbers) {
     const QJsonObject left = manager.bettingDataIsLeft(true, "700001", "100", "12");
     EXPECT_EQ(left["cmdid"].toString(), "ActGuess.betting");
     EXPECT_EQ(left["data"].toObject(),
-              (QJsonObject{{"betIdx", QJsonArray{0}}, {"gameid", 12}, {"roomid", 100}, {"uid", 700001}, {"id", 31}}));
+              (QJsonObject{
+                  {"betIdx", QJsonArray{0}}, {"gameid", 12}, {"roomid", 100}, {"uid", 700001}, {"id", 31}}));
     EXPECT_TRUE(manager.isLeft());
-    EXPECT_EQ(manager.bettingDataIsLeft(false, {}, {}, {})["data"].toObject()["betIdx"].toArray(), QJsonArray{1});
+    EXPECT_EQ(manager.bettingDataIsLeft(false, {}, {}, {})["data"].toObject()["betIdx"].toArray(),
+              QJsonArray{1});
     EXPECT_FALSE(manager.isLeft());
     const QJsonObject check = manager.ckbetData({}, "100", {});
     EXPECT_EQ(check["cmdid"].toString(), "ActGuess.ckbet");
-    EXPECT_EQ(check["data"].toObject(), (QJsonObject{{"gameid", 0}, {"roomid", 100}, {"uid", 0}, {"id", 31}}));
+    EXPECT_EQ(check["data"].toObject(),
+              (QJsonObject{{"gameid", 0}, {"roomid", 100}, {"uid", 0}, {"id", 31}}));
 }
 
 }  // namespace

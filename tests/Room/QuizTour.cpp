@@ -63,7 +63,8 @@ TEST_F(QuizTour, TheViewerStakesOnAQuizAndSeesItWon) {
     settle();
     ASSERT_TRUE(drawer(room)->isShown());
     EXPECT_TRUE(shows("直播竞猜"));
-    EXPECT_FALSE(room->supportsOrientation(Orientation::Portrait)) << "the player keeps turned while it shows";
+    EXPECT_FALSE(room->supportsOrientation(Orientation::Portrait))
+        << "the player keeps turned while it shows";
     advance(1s);
     EXPECT_TRUE(shows("剩余下注时间: 9:58")) << textsInSight().join(" | ").toStdString();
 
@@ -82,7 +83,8 @@ TEST_F(QuizTour, TheViewerStakesOnAQuizAndSeesItWon) {
     EXPECT_TRUE(waitUntil([&] { return shows(QString("洛凡币  %1").arg(coins - 1000)); }));
 
     sandbox::settleQuiz(sandbox, kGameRoom, kFirstQuiz, 1);
-    ASSERT_TRUE(waitUntil([&] { return card(room, 0)->leftItem()->type() == RVGuessClickItem::Mark::Winner; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return card(room, 0)->leftItem()->type() == RVGuessClickItem::Mark::Winner; }));
     settle();
     ASSERT_TRUE(inSight<RVGuessResController>()) << textsInSight().join(" | ").toStdString();
     EXPECT_EQ(card(room, 0)->leftItem()->type(), RVGuessClickItem::Mark::Winner);

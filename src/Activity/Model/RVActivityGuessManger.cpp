@@ -80,7 +80,7 @@ void RVActivityGuessManger::report(Kind kind, const Payload& payload) const {
 }
 
 QJsonObject RVActivityGuessManger::commandData(const QString& uid, const QString& roomId,
-                                              const QString& gameId) const {
+                                               const QString& gameId) const {
     return {{"gameid", gameId.toLongLong()},
             {"roomid", roomId.toLongLong()},
             {"uid", uid.toLongLong()},
@@ -88,7 +88,7 @@ QJsonObject RVActivityGuessManger::commandData(const QString& uid, const QString
 }
 
 QJsonObject RVActivityGuessManger::bettingDataIsLeft(bool isLeft, const QString& uid, const QString& roomId,
-                                                    const QString& gameId) {
+                                                     const QString& gameId) {
     isLeft_ = isLeft;
     QJsonObject data = commandData(uid, roomId, gameId);
     data["betIdx"] = QJsonArray{isLeft ? 0 : 1};
@@ -96,7 +96,7 @@ QJsonObject RVActivityGuessManger::bettingDataIsLeft(bool isLeft, const QString&
 }
 
 QJsonObject RVActivityGuessManger::ckbetData(const QString& uid, const QString& roomId,
-                                            const QString& gameId) const {
+                                             const QString& gameId) const {
     return {{"cmdid", ActGuess_ckbet}, {"data", commandData(uid, roomId, gameId)}};
 }
 

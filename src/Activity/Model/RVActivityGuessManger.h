@@ -51,7 +51,8 @@ public:
     /// One whole command of the chat; what is not the quiz's is ignored.
     void barrageRecieveData(const QJsonObject& command);
 
-    QJsonObject bettingDataIsLeft(bool isLeft, const QString& uid, const QString& roomId, const QString& gameId);
+    QJsonObject bettingDataIsLeft(bool isLeft, const QString& uid, const QString& roomId,
+                                  const QString& gameId);
     QJsonObject ckbetData(const QString& uid, const QString& roomId, const QString& gameId) const;
 
     qint64 lefttm() const { return lefttm_; }

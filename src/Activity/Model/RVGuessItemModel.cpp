@@ -82,16 +82,18 @@ void applyEnd(GuessList& held, const RVGuessItemModel& change) {
 }  // namespace GuessRules
 
 void GuessCommands::subscribe(BarrageTool& chat, QObject* listening) const {
-    const auto one = [](const QJsonObject& command) { return RVGuessItemModel::fromJson(Json(command)["content"]); };
+    const auto one = [](const QJsonObject& command) {
+        return RVGuessItemModel::fromJson(Json(command)["content"]);
+    };
     chat.on("Guess.List", listening, [list = list](const QJsonObject& command) {
         list(listOf<RVGuessItemModel>(Json(command)["content"]));
     });
-    chat.on("Guess.Modify", listening, [one, modify = modify](const QJsonObject& command) { modify(one(command)); });
+    chat.on("Guess.Modify", listening,
+            [one, modify = modify](const QJsonObject& command) { modify(one(command)); });
     chat.on("Guess.Stop", listening, [one, stop = stop](const QJsonObject& command) { stop(one(command)); });
     chat.on("Guess.End", listening, [one, end = end](const QJsonObject& command) { end(one(command)); });
-    chat.on("Guess.Notify", listening, [notify = notify](const QJsonObject& command) {
-        notify(Json(command)["content"].safeString());
-    });
+    chat.on("Guess.Notify", listening,
+            [notify = notify](const QJsonObject& command) { notify(Json(command)["content"].safeString()); });
 }
 
 }  // namespace rovane

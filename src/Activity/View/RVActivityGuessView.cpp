@@ -22,7 +22,8 @@ constexpr qint64 kLongestCount = 30LL * 24 * 3600;
 }  // namespace
 
 RVActivityGuessView::RVActivityGuessView()
-    : timerLabel_(add<Label>("", 8, Palette::quizHighlight, Qt::AlignCenter)), themeBtn_(add<WebImageView>()) {
+    : timerLabel_(add<Label>("", 8, Palette::quizHighlight, Qt::AlignCenter)),
+      themeBtn_(add<WebImageView>()) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     for (Label* label : {leftLabel_, rightLabel_}) {
         label->setBold();
@@ -125,10 +126,7 @@ void RVActivityGuessView::activityGuessBtnClicked(Tap tap) {
 
 void RVActivityGuessView::layoutChildren() {
     place(titleBg_).size(kTitleBar.width(), kTitleBar.height()).centerX().top();
-    place(contentBg_)
-        .size(kOptionBar.width(), kOptionBar.height())
-        .below(titleBg_)
-        .alignRight(titleBg_, 4);
+    place(contentBg_).size(kOptionBar.width(), kOptionBar.height()).below(titleBg_).alignRight(titleBg_, 4);
     place(closeBtn_).size(kCloseSide, kCloseSide).rightOf(titleBg_, 5).alignTop(titleBg_);
     place(themeBtn_)
         .size(kTheme.width(), kTheme.height())
@@ -137,7 +135,10 @@ void RVActivityGuessView::layoutChildren() {
     place(titleLabel_).width(200).height(kTitleBar.height()).alignLeft(titleBg_, 12).centerYOn(titleBg_);
     place(timerLabel_).width(65).height(kTitleBar.height() * 0.8).alignRight(titleBg_).alignBottom(titleBg_);
     place(middleIcon_).size(kVersusSide, kVersusSide).centerXOn(titleBg_).centerYOn(contentBg_);
-    place(rightBtn_).size(kOption.width(), kOption.height()).left(middleIcon_->frame().right()).centerYOn(contentBg_);
+    place(rightBtn_)
+        .size(kOption.width(), kOption.height())
+        .left(middleIcon_->frame().right())
+        .centerYOn(contentBg_);
     place(leftBtn_).size(kOption.width(), kOption.height()).leftOf(middleIcon_).centerYOn(rightBtn_);
     place(leftLabel_).cover(leftBtn_);
     place(rightLabel_).cover(rightBtn_);

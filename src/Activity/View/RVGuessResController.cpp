@@ -21,7 +21,8 @@ RVGuessResController::RVGuessResController(RVGuessResModel model)
     : View(Qt::white),
       model_(std::move(model)),
       titleLabel_(add<Label>(model_.title, 18, Colors::text, Qt::AlignCenter)),
-      questionLabel_(add<Label>(QString("竞猜: %1").arg(model_.question), 14, Palette::bodyText, Qt::AlignCenter)),
+      questionLabel_(
+          add<Label>(QString("竞猜: %1").arg(model_.question), 14, Palette::bodyText, Qt::AlignCenter)),
       noteLabel_(add<Label>(noteFor(model_.title), 10, Colors::secondaryText, Qt::AlignCenter)) {
     setStyle(Styles::card);
     titleLabel_->setBold();

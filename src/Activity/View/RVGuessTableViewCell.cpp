@@ -163,12 +163,13 @@ void RVGuessTableViewCell::layoutChildren() {
     place(titleDesLabel_).left(10).right(10).top(10).height(12);
     place(leftItem_).size(kItemSize.width(), kItemSize.height()).left(5).below(titleDesLabel_, 10);
     place(rightItem_).size(kItemSize.width(), kItemSize.height()).right(5).below(titleDesLabel_, 10);
-    place(versus_).size(21, 12).centerAt({container_->width() / 2.0, leftItem_->frame().top() + kBlockHeight / 2.0});
+    place(versus_).size(21, 12).centerAt(
+        {container_->width() / 2.0, leftItem_->frame().top() + kBlockHeight / 2.0});
     place(countDownTimeLabel_).fillWidth().bottom(5).height(12);
 }
 
-RVGuessNumBtn::RVGuessNumBtn(const QString& title, qint64 amount) : Button(title, 10, Colors::secondaryText),
-                                                                   amount_(amount) {
+RVGuessNumBtn::RVGuessNumBtn(const QString& title, qint64 amount)
+    : Button(title, 10, Colors::secondaryText), amount_(amount) {
     setAccessibleName(QString("下注%1").arg(title));
     setTitleColor(Colors::accent, Selected);
     setCornerRadius(kAmountRadius);

@@ -77,25 +77,24 @@ void RVGuessView::payCoinCount(qint64 amount) {
     Page* page = nearest<Page>(this);
     if (!tempModel_)
         return CommonFunc::showTip("请先选择一个竞猜", page);
-    LiveTool::userGuessBetGuessId(tempModel_->ID, int(tempModel_->type), amount,
-                                  {
-                                      .owner = this,
-                                      .success =
-                                          [this, page](const Json& reply) {
-                                              CommonFunc::showTip(reply["message"].safeString(), page);
-                                              updateCoin();
-                                          },
-                                      .error =
-                                          [page](const Json& reply) {
-                                              CommonFunc::showTip(reply["message"].safeString(), page);
-                                          },
-                                  });
+    LiveTool::userGuessBetGuessId(
+        tempModel_->ID, int(tempModel_->type), amount,
+        {
+            .owner = this,
+            .success =
+                [this, page](const Json& reply) {
+                    CommonFunc::showTip(reply["message"].safeString(), page);
+                    updateCoin();
+                },
+            .error = [page](const Json& reply) { CommonFunc::showTip(reply["message"].safeString(), page); },
+        });
 }
 
 void RVGuessView::updateCoin() {
     if (!RVSession::shared().isLogin())
         return;
-    UserTool::userRichUpdate({.owner = this, .success = [this](const Json&) { guessBottomView_->updateCoin(); }});
+    UserTool::userRichUpdate(
+        {.owner = this, .success = [this](const Json&) { guessBottomView_->updateCoin(); }});
 }
 
 void RVGuessView::tick() {

@@ -299,7 +299,10 @@ void LiveControl::placeGuessButton() {
     guessBtn_->raise();
     if (!guessTip_)
         return;
-    place(guessTip_).size(kGuessTipSize.width(), kGuessTipSize.height()).leftOf(guessBtn_, 4).centerYOn(guessBtn_);
+    place(guessTip_)
+        .size(kGuessTipSize.width(), kGuessTipSize.height())
+        .leftOf(guessBtn_, 4)
+        .centerYOn(guessBtn_);
     for (QWidget* part : guessTip_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         place(part).fill();
     guessTip_->setVisible(shown);

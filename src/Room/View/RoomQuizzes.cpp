@@ -45,9 +45,10 @@ RoomQuizzes::RoomQuizzes(Page& page, VideoPlayer& player, RoomSession& session)
     : page_(page),
       player_(player),
       session_(session),
-      actGuessManager_([this](RVActivityGuessManger::Kind kind, const RVActivityGuessManger::Payload& payload) {
-          managerResult(kind, payload);
-      }) {
+      actGuessManager_(
+          [this](RVActivityGuessManger::Kind kind, const RVActivityGuessManger::Payload& payload) {
+              managerResult(kind, payload);
+          }) {
     connect(player.liveControl(), &LiveControl::liveStartGuessBtnDown, this,
             [] { Router::shared().open(pages::loginGate, kGuestReason); });
 }
@@ -80,15 +81,16 @@ void RoomQuizzes::updateGuessStatus() {
                                                if (list.empty())
                                                    return;
                                                player_.liveControl()->setShouldShowGuess(true);
-                                               guessView()->setDataArr(
-                                                   GuessRules::mergeOwnStakes(std::move(list), {}, viewerUid()));
+                                               guessView()->setDataArr(GuessRules::mergeOwnStakes(
+                                                   std::move(list), {}, viewerUid()));
                                            },
                                    });
 }
 
 void RoomQuizzes::listen(QObject* listening) {
     BarrageTool& chat = BarrageTool::shared();
-    chat.onEvery(listening, [this](const QJsonObject& command) { actGuessManager_.barrageRecieveData(command); });
+    chat.onEvery(listening,
+                 [this](const QJsonObject& command) { actGuessManager_.barrageRecieveData(command); });
     const auto signedInOnly = [](auto handler) {
         return [handler](const auto& value) {
             if (isSignedIn())
@@ -128,12 +130,14 @@ void RoomQuizzes::didReciveGuessEnd(const RVGuessItemModel& change) {
     const bool wasEnded = held != records.end() && held->isEnded();
     GuessRules::applyEnd(records, change);
     guessView()->relodData();
-    if (held != records.end() && !wasEnded && held->isEnded() && held->userId == viewerUid() && held->hasStake())
+    if (held != records.end() && !wasEnded && held->isEnded() && held->userId == viewerUid() &&
+        held->hasStake())
         showResult(*held, change);
 }
 
 void RoomQuizzes::showResult(const RVGuessItemModel& held, const RVGuessItemModel& change) const {
-    RVGuessResModel result{.title = RVGuessResController::kSettledTitle, .ID = held.ID, .question = held.question};
+    RVGuessResModel result{
+        .title = RVGuessResController::kSettledTitle, .ID = held.ID, .question = held.question};
     const GuessAnswer winner = GuessAnswer(held.answer);
     if (winner != GuessAnswer::First && winner != GuessAnswer::Second) {
         result.result = RVGuessResModel::Void;
@@ -155,7 +159,8 @@ void RoomQuizzes::didReciveGuessNotify(const QString& text) {
 
 // The activity quiz
 
-void RoomQuizzes::managerResult(RVActivityGuessManger::Kind kind, const RVActivityGuessManger::Payload& payload) {
+void RoomQuizzes::managerResult(RVActivityGuessManger::Kind kind,
+                                const RVActivityGuessManger::Payload& payload) {
     using Kind = RVActivityGuessManger::Kind;
     switch (kind) {
     case Kind::Start:
@@ -246,7 +251,8 @@ void RoomQuizzes::checkUserBetting() {
     if (!session.isLogin() || !session.user().isBindMobile() || !actGuessManager_.isViewOn)
         return;
     const RVRoomInfo info = session_.knownInfo();
-    BarrageTool::shared().sendActGuessJson(actGuessManager_.ckbetData(session.user().uid, info.ID, info.gameId));
+    BarrageTool::shared().sendActGuessJson(
+        actGuessManager_.ckbetData(session.user().uid, info.ID, info.gameId));
 }
 
 bool RoomQuizzes::isUserAbleToGuess() {
