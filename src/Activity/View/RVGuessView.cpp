@@ -63,7 +63,6 @@ void RVGuessView::relodData() {
             cell.clikeCellItem = [this](const RVGuessItemModel& model) { clikeCellItem(model); };
         }),
     }});
-    tableView_->refillCells();
 }
 
 void RVGuessView::clikeCellItem(const RVGuessItemModel& model) {
