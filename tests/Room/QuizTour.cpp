@@ -55,6 +55,14 @@ TEST_F(QuizTour, TheViewerStakesOnAQuizAndSeesItWon) {
     launch();
     signIn();
     PlayController* room = enterTurned();
+    const std::vector<sandbox::Request> asked = server.requests();
+    const auto indexOf = [&asked](const QString& path) {
+        return std::ranges::find_if(
+                   asked, [&](const sandbox::Request& request) { return request.path.startsWith(path); }) -
+               asked.begin();
+    };
+    EXPECT_LT(indexOf("anchor/guess.list"), indexOf("static/v2.1/room/"))
+        << "the quizzes are asked for first";
     const qint64 coins = world.findAccount("demo")->coin;
     showControls(room);
     ASSERT_TRUE(shows("竞猜已开启点击参与竞猜")) << "the first time, a tip points at the quiz button";
