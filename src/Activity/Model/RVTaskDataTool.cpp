@@ -21,6 +21,7 @@ void RVTaskDataTool::requestTaskData(Owner owner, std::function<void(const Tasks
         hasReward_ = !tasks.claimable.empty();
         if (owner.isAlive())
             callIfSet(done, tasks);
+        emit loaded(tasks);
     };
     const auto request = [&](TaskType type, std::vector<RVTaskModel>& list) {
         UserTool::requestTaskWithType(static_cast<int>(type),
