@@ -56,7 +56,7 @@ struct Refusal {
 
 inline constexpr int kSignInInvalid = 100;
 
-Response ok(const QJsonValue& data = QJsonObject());
+Response ok(const QJsonValue& data = QJsonObject(), const QString& message = "OK");
 Response refused(const QString& message, int code = 1);
 /// Base64 of the JSON text, as nested configuration travels.
 QString packed(const QJsonObject& object);

@@ -31,6 +31,7 @@ bool Sandbox::start(int port) {
     addPageRoutes(*this);
     addPayRoutes(*this);
     addPictureRoutes(*this);
+    addRewardRoutes(*this);
     addRoomRoutes(*this);
     addSearchRoutes(*this);
     addStreamRoutes(*this);

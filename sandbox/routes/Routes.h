@@ -15,9 +15,17 @@ void addNewsRoutes(Sandbox& sandbox);
 void addPageRoutes(Sandbox& sandbox);
 void addPayRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
+/// The slot machine, and the gold eggs and red envelopes of the rooms.
+void addRewardRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
 void addSearchRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);
+
+/// Refuses a request without the proof of a captcha that this sandbox handed out and saw passed.
+void checkCaptchaPassed(Sandbox& sandbox, const Request& request);
+/// A gold egg ("sword") or a red envelope ("bonus") in the room: it counts down for that long, can then
+/// be smashed or grabbed for a minute, and goes.
+void dropReward(Sandbox& sandbox, int roomId, const QString& source, int countdownSeconds);
 
 /// How often the platform has credited that recharge order.
 int creditsOfOrder(Sandbox& sandbox, const QString& orderId);

@@ -140,6 +140,7 @@ void PlayController::addBottom() {
     moreMenu_ = std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *playback_,
                                                *gifts_, *session_);
     connect(moreMenu_.get(), &RoomMoreMenu::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
+    connectRewards();
     activities_ = std::make_unique<RoomActivities>(RoomActivities::Room{
         .page = *this,
         .layout = *layout_,
@@ -204,6 +205,11 @@ void PlayController::addBottom() {
     };
     connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
+}
+
+void PlayController::connectRewards() {
+    connect(moreMenu_.get(), &RoomMoreMenu::rewardWaiting, layout_->keyboard(), &RVKeyboardView::setMoreDotShown);
+    connect(chat_.get(), &RoomChat::signedIn, moreMenu_.get(), &RoomMoreMenu::startCountdown);
 }
 
 void PlayController::viewDidLoad() {
@@ -275,6 +281,7 @@ void PlayController::connectSession() {
 
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
+    moreMenu_->loadRewards();
     session_->loadInfo();
     if (!playback_->liveModel()) {
         player()->setCurrentStyle(VideoPlayer::Style::Live);
@@ -316,6 +323,7 @@ void PlayController::appDidEnterBackground() {
 
 void PlayController::reloadPlayItem(const RVRoomConfig& config) {
     session_->enter(config);
+    moreMenu_->stopCountdown();
     barrageView()->cleanup();
     layout_->giftEffects()->cleanData();
     header()->setFollowState(RVPlayHeader::FollowState::Unknown);

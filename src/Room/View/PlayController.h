@@ -73,6 +73,8 @@ private:
     void connectSession();
     void connectPlayer();
     void loadRoomInfo();
+    /// The slot machine's chances and the tasks' rewards, on the more panel and its button.
+    void connectRewards();
     void roomInfoArrived(const Json& data);
     void appDidEnterBackground();
     void updateFollowState(bool followed);
