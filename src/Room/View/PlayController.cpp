@@ -37,6 +37,9 @@
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
+#include "Room/View/RoomRewardDrops.h"
+#include "Activity/View/RVBonusView.h"
+#include "Activity/View/RVGoldEggView.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
@@ -185,6 +188,7 @@ void PlayController::addBottom() {
         RVStatTool::trackEvent("gamelive_gift_effective");
         isShowGift_ = !hidden;
         layout_->giftEffects()->setVisible(isShowGift_);
+        drops_->setLandscapeEggHidden(hidden);
     });
 
     connect(header()->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
@@ -210,6 +214,36 @@ void PlayController::addBottom() {
 void PlayController::connectRewards() {
     connect(moreMenu_.get(), &RoomMoreMenu::rewardWaiting, layout_->keyboard(), &RVKeyboardView::setMoreDotShown);
     connect(chat_.get(), &RoomChat::signedIn, moreMenu_.get(), &RoomMoreMenu::startCountdown);
+    drops_ = std::make_unique<RoomRewardDrops>(
+        RoomRewardDrops::Places{
+            .upright = barrageView(),
+            .landscape = player()->gestureView(),
+            .envelopes = true,
+            .frame = &PlayController::rewardDropFrame,
+        },
+        *session_);
+    connect(chat_.get(), &RoomChat::rewardDropArrived, drops_.get(), &RoomRewardDrops::arrived);
+    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, drops_.get(), [this](BarrageState state) {
+        if (state == BarrageState::Closed)
+            drops_->clear();
+    });
+}
+
+QRect PlayController::rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent) {
+    if (dynamic_cast<const RVBonusView*>(&view)) {
+        constexpr int kEnvelopeLeft = 12;
+        constexpr int kEnvelopeAboveBottom = 60;
+        return {QPoint(kEnvelopeLeft, parent.height() - kEnvelopeAboveBottom - RVBonusView::kSize.height()),
+                RVBonusView::kSize};
+    }
+    constexpr int kEggRight = 20;
+    const QSize size = RVGoldEggView::kSize;
+    const int left = parent.width() - kEggRight - size.width();
+    if (side == RoomRewardDrops::Side::Upright)
+        return {QPoint(left, (parent.height() - size.height()) / 2), size};
+    // A little below the middle of the turned screen, clear of the player's controls.
+    const double below = std::min(parent.width(), parent.height()) * 35.0 / 320.0;
+    return {QPoint(left, int(parent.height() / 2.0 + below - size.height() / 2.0)), size};
 }
 
 void PlayController::viewDidLoad() {

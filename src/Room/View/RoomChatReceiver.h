@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/Model/RVGoldEggModel.h"
 #include "Room/Model/RoomChatListener.h"
 #include "Room/Model/RoomChatRules.h"
 
@@ -27,6 +28,8 @@ signals:
     /// The platform holds the viewer's spending back until a check, which `spendingChecked` answers.
     void spendingHeldBack();
     void spendingChecked(const QJsonObject& result);
+    /// A gold egg or a red envelope, for the room's drops.
+    void rewardDropArrived(const RVGoldEggModel& drop);
 
 protected:
     /// `unbound` is what the room does for a viewer without a bound phone.

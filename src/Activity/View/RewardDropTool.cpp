@@ -1,0 +1,66 @@
+#include "Activity/View/RewardDropTool.h"
+
+#include "Common/Model/Formats.h"
+
+namespace rovane {
+
+void RewardDropTool::setRoomId(const QString& roomId) {
+    roomId_ = roomId;
+    for (RewardDropView* view : views()) {
+        if (view)
+            view->setRoomId(roomId);
+    }
+}
+
+void RewardDropTool::setGlodModel(const RVGoldEggModel& model) {
+    // The views share the announcement, so the count-down that it is given reaches them all.
+    *model_ = model;
+}
+
+void RewardDropTool::setPointView(RewardDropView* view) {
+    pointView_ = view;
+    if (view)
+        contorlEggView(*view);
+}
+
+void RewardDropTool::setLandView(RewardDropView* view) {
+    landView_ = view;
+    if (view)
+        contorlEggView(*view);
+}
+
+void RewardDropTool::contorlEggView(RewardDropView& view) {
+    view.setGlodModel(model_);
+    // A view given after the room's id has it too, so that its first tap names the room.
+    view.setRoomId(roomId_);
+    if (view.apply())
+        startTimer();
+}
+
+void RewardDropTool::startTimer() {
+    // A later announcement goes on with the running count-down, which reads the new seconds.
+    if (timer_.isActive())
+        return;
+    timer_.startRepeating(1s, [this] { countDown(); });
+    countDown();
+}
+
+void RewardDropTool::countDown() {
+    if (!model_->takeSecond())
+        return timer_.stop();
+    const QString text = rovane::countDown(model_->lefttm);
+    for (RewardDropView* view : views()) {
+        if (view)
+            view->updateTime(text);
+    }
+}
+
+void RewardDropTool::clearData() {
+    timer_.stop();
+    for (RewardDropView* view : views()) {
+        if (view)
+            view->clearData();
+    }
+}
+
+}  // namespace rovane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Activity/Model/RVGoldEggModel.h"
+#include "Activity/View/RewardDropTool.h"
+
+namespace rovane {
+
+class RVBonusView;
+class RVGoldEggView;
+class RoomSession;
+
+/// The gold eggs and red envelopes that the chat drops into a room, on the views of either kind of room:
+/// one over the chat or the page, and in the game room one more over the landscape player.
+class RoomRewardDrops : public QObject {
+public:
+    enum class Side { Upright, Landscape };
+    /// Where a view lies within its parent.
+    using Frame = std::function<QRect(const RewardDropView& view, Side side, QSize parent)>;
+
+    struct Places {
+        View* upright;
+        /// None in the portrait room.
+        View* landscape = nullptr;
+        /// The portrait room shows no envelopes.
+        bool envelopes = false;
+        Frame frame;
+    };
+
+    RoomRewardDrops(Places places, const RoomSession& session);
+
+    void arrived(const RVGoldEggModel& drop);
+    /// The chat closed, or another room comes: what was dropped is gone.
+    void clear();
+    /// The room goes.
+    void stop();
+    void setLandscapeEggHidden(bool hidden);
+
+    RVGoldEggView* eggView(Side side) const;
+    RVBonusView* envelopeView(Side side) const;
+    const RewardDropTool& eggTool() const { return eggs_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class DropView>
+    DropView* viewOn(QPointer<DropView>& view, Side side);
+    void place();
+    void clicked(RewardDropView* view);
+    void finished(RewardDropView* view);
+    View* parentOf(Side side) const { return side == Side::Upright ? places_.upright : places_.landscape; }
+
+    Places places_;
+    const RoomSession& session_;
+    RewardDropTool eggs_;
+    RewardDropTool envelopes_;
+    QPointer<RVGoldEggView> eggViews_[2];
+    QPointer<RVBonusView> envelopeViews_[2];
+    bool landscapeEggHidden_ = false;
+};
+
+}  // namespace rovane
