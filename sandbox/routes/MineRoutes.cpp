@@ -92,7 +92,7 @@ QJsonArray activities(const World& world) {
         array.append(QJsonObject{
             {"id", QString::number(activity.id)},
             {"title", activity.title},
-            {"url", QString("%1/act/%2.html").arg(world.baseUrl).arg(activity.id)},
+            {"url", QString("%1/act/activity.html?id=%2").arg(world.baseUrl).arg(activity.id)},
             {"icon", world.coverUrl(activity.id)},
             {"client", activity.client},
             {"hot", activity.id == 37},

@@ -33,8 +33,12 @@ void RewardDropTool::contorlEggView(RewardDropView& view) {
     view.setGlodModel(model_);
     // A view given after the room's id has it too, so that its first tap names the room.
     view.setRoomId(roomId_);
-    if (view.apply())
-        startTimer();
+    if (!view.apply())
+        return;
+    // A view given while the count-down runs shows its time at once too.
+    if (timer_.isActive())
+        view.updateTime(rovane::countDown(model_->lefttm));
+    startTimer();
 }
 
 void RewardDropTool::startTimer() {
