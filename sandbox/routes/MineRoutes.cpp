@@ -44,7 +44,9 @@ QJsonArray tasksOf(const Account& account, int type) {
             {"name", task.name},
             {"description", task.description},
             {"progress", QJsonObject{{"current", current}, {"total", task.total}}},
-            {"status", account.claimedTasks.contains(task.id) ? kClaimed : current >= task.total ? 2 : 1},
+            {"status", account.claimedTasks.contains(task.id) ? kClaimed
+                       : current >= task.total                ? 2
+                                                              : 1},
             {"experience", task.experience},
             {"gold", kTaskGold},
         });

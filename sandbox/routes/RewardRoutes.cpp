@@ -32,14 +32,17 @@ class Rewards {
 public:
     explicit Rewards(Sandbox& sandbox) : sandbox_(sandbox), chat_(sandbox.part<ChatServer>()) {
         Server& server = sandbox.server;
-        server.post("actives/lottery/info.6", [this](const Request& request) { return lotteryInfo(request); });
+        server.post("actives/lottery/info.6",
+                    [this](const Request& request) { return lotteryInfo(request); });
         server.post("actives/lottery/lottery.6", [this](const Request& request) { return draw(request); });
-        server.post("actives/sword/getgold.{}",
-                    [this](const Request& request) { return take(request, kEgg, request.captures.value(0)); });
+        server.post("actives/sword/getgold.{}", [this](const Request& request) {
+            return take(request, kEgg, request.captures.value(0));
+        });
         server.post("actives/bonus/getgold.{}", [this](const Request& request) {
             return take(request, kEnvelope, request.captures.value(0));
         });
-        chat_.handleLine("/金蛋", [this](const ChatSender& from) { drop(from.roomId, kEgg, kDemoCountdown); });
+        chat_.handleLine("/金蛋",
+                         [this](const ChatSender& from) { drop(from.roomId, kEgg, kDemoCountdown); });
         chat_.handleLine("/红包",
                          [this](const ChatSender& from) { drop(from.roomId, kEnvelope, kDemoCountdown); });
         chat_.handleLine("/抽奖", [this](const ChatSender& from) { addChance(from); });
@@ -53,8 +56,9 @@ public:
         drop.gone.stop();
         drop.ready.startOnce(rovane::Duration(countdown * 1000), [this, roomId, &drop] {
             announce(roomId, drop, 1, 0);
-            drop.gone.startOnce(rovane::Duration(kReadySeconds * 1000),
-                                [this, roomId, &drop] { announce(roomId, drop, drop.source == kEgg ? -1 : 0, 0); });
+            drop.gone.startOnce(rovane::Duration(kReadySeconds * 1000), [this, roomId, &drop] {
+                announce(roomId, drop, drop.source == kEgg ? -1 : 0, 0);
+            });
         });
     }
 

@@ -29,7 +29,8 @@ protected:
     }
 
     PlayController* enterGameRoom() {
-        auto* room = open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
+        auto* room =
+            open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
         EXPECT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
         settle();
         return room;
@@ -161,6 +162,17 @@ TEST_F(RewardsTour, AnEggDropsCountsDownAndIsSmashedByATrustedViewerAfterTheCapt
     advance(3200ms);
     settle();
     EXPECT_FALSE(egg.isVisible());
+
+    // A refusal without an extra prize is told as it is, not as a prize.
+    server.override("actives/sword/getgold.100",
+                    sandbox::Response{.body = R"({"code":1,"message":"金蛋已经被砸完了","data":{}})"});
+    sandbox::dropReward(sandbox, sandbox::kGameRoom, "sword", 1);
+    advance(2s);
+    ASSERT_TRUE(waitUntil([&] { return egg.isShaking(); }));
+    tap(&egg);
+    passCaptcha();
+    ASSERT_TRUE(waitUntil([] { return find("金蛋已经被砸完了") != nullptr; }));
+    EXPECT_FALSE(find("知道了"));
 }
 
 TEST_F(RewardsTour, AnEnvelopeIsGrabbedOnceItIsReadyAndTheLandscapeViewFollows) {
@@ -201,15 +213,23 @@ TEST_F(RewardsTour, TheSlotMachineEarnsAChanceByWatchingAndRollsToThePrize) {
 
     tap("更多");
     capture("room-more-chances");
+    // The third chance ends the series: the game room's wait stays at 0. Half an hour is skipped, as the
+    // chat would go quiet meanwhile.
+    RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.lefttime = 2; });
+    advance(3s);
+    EXPECT_EQ(lottery.chance, 3);
+    EXPECT_EQ(lottery.lefttime, 0);
+    advance(10s);
+    EXPECT_EQ(lottery.chance, 3);
     tap("老虎机");
     auto* machine = inSight<RVLotteryView>();
     ASSERT_TRUE(machine);
-    EXPECT_TRUE(shows("还有2次机会哦"));
+    EXPECT_TRUE(shows("还有3次机会哦"));
     capture("slot-machine");
     tap("开始抽奖");
     passCaptcha();
     ASSERT_TRUE(waitUntil([&] { return machine->slotsView()->isRolling(); }));
-    EXPECT_EQ(lottery.chance, 1) << "the chance goes as the prize comes";
+    EXPECT_EQ(lottery.chance, 2) << "the chance goes as the prize comes";
     EXPECT_EQ(machine->resultText(), "正在抽奖中...");
     advance(1s);
     capture("slot-machine-rolling");
@@ -220,17 +240,19 @@ TEST_F(RewardsTour, TheSlotMachineEarnsAChanceByWatchingAndRollsToThePrize) {
     capture("slot-machine-prize");
 
     // Without a prize nothing rolls and the chance stays.
-    server.override("actives/lottery/lottery.6", sandbox::Response{.body = R"({"code":0,"message":"OK","data":{}})"});
+    server.override("actives/lottery/lottery.6",
+                    sandbox::Response{.body = R"({"code":0,"message":"OK","data":{}})"});
     tap("开始抽奖");
     ASSERT_TRUE(waitUntil([&] { return machine->resultText() == "摇奖机坏了"; }));
-    EXPECT_EQ(lottery.chance, 1);
+    EXPECT_EQ(lottery.chance, 2);
     EXPECT_FALSE(machine->slotsView()->isRolling());
 }
 
 TEST_F(RewardsTour, ThePortraitRoomShowsEggsButNoEnvelopes) {
     launch();
     signIn();
-    auto* room = open<MPPlayController>(std::vector{RVRoomConfig{.ID = QString::number(sandbox::kPortraitRoom)}}, 0);
+    auto* room =
+        open<MPPlayController>(std::vector{RVRoomConfig{.ID = QString::number(sandbox::kPortraitRoom)}}, 0);
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
     sandbox::dropReward(sandbox, sandbox::kPortraitRoom, "bonus", 10);
     sandbox::dropReward(sandbox, sandbox::kPortraitRoom, "sword", 10);

@@ -23,7 +23,8 @@ void LotteryCountdown::load(const QString& roomId, Owner owner) {
                                                  if (!reply["data"].isObject())
                                                      return;
                                                  RVSession::shared().updateUser([&reply](RVUser& user) {
-                                                     user.lotteryInfo = RVLotteryInfo::fromJson(reply["data"]);
+                                                     user.lotteryInfo =
+                                                         RVLotteryInfo::fromJson(reply["data"]);
                                                  });
                                                  emit loaded();
                                              },

@@ -25,7 +25,8 @@ std::optional<RVGoldEggModel> RVGoldEggModel::fromJson(const Json& json) {
     };
 }
 
-void RVGoldEggModel::on(BarrageTool& chat, Owner listening, std::function<void(const RVGoldEggModel&)> handler) {
+void RVGoldEggModel::on(BarrageTool& chat, Owner listening,
+                        std::function<void(const RVGoldEggModel&)> handler) {
     chat.on("active_come_santa", listening, [handler = std::move(handler)](const QJsonObject& command) {
         if (const std::optional<RVGoldEggModel> egg = fromJson(Json(command)))
             handler(*egg);

@@ -10,8 +10,8 @@ namespace rovane::EggPictures {
 namespace {
 
 /// The egg's share of the frame, which leaves room for the countdown under it.
-constexpr double kEggWidth = 0.62;
-constexpr double kEggHeight = 0.66;
+constexpr double kEggWidth = 0.54;
+constexpr double kEggHeight = 0.58;
 constexpr double kMostTilt = 12;
 constexpr QColor kGoldLight{255, 232, 130};
 constexpr QColor kGold{246, 190, 40};
@@ -53,7 +53,7 @@ QPixmap eggFrame(QSize size, double ratio, QPointF foot, double tilt, double squ
 }
 
 QPointF restingFoot(QSize size) {
-    return {size.width() / 2.0, size.height() * (kEggHeight + 0.08)};
+    return {size.width() / 2.0, size.height() * (kEggHeight + 0.06)};
 }
 
 }  // namespace
@@ -64,7 +64,8 @@ SpriteView::Frames dropFrames(QSize size, double ratio) {
         const double fall = std::min(1.0, index / (kDropFrames * 2.0 / 3));
         const QPointF rest = restingFoot(size);
         const QPointF foot(rest.x(), rest.y() * fall * fall);
-        const double landing = index < kDropFrames * 2 / 3 ? 0 : std::sin(std::numbers::pi * (index + 1) / kDropFrames);
+        const double landing =
+            index < kDropFrames * 2 / 3 ? 0 : std::sin(std::numbers::pi * (index + 1) / kDropFrames);
         return eggFrame(size, ratio, foot, 0, 0.12 * std::abs(landing));
     };
 }

@@ -54,23 +54,23 @@ void RVBonusView::clearData() {
 
 void RVBonusView::take(const CaptchaResult& captcha) {
     // Taken or refused, the envelope goes; only a lost connection leaves it for another try.
-    UserTool::robBonusWithRoomId(roomId(), captcha,
-                                 {
-                                     .owner = &grab_,
-                                     .success =
-                                         [this](const Json& reply) {
-                                             CommonFunc::showMessage(
-                                                 QString("恭喜您获得%1金币").arg(reply["data"]["amount"].safeInteger()),
-                                                 owningPage());
-                                             emit finished(this);
-                                         },
-                                     .error =
-                                         [this](const Json& reply) {
-                                             CommonFunc::showMessage(reply["message"].safeString(), owningPage());
-                                             emit finished(this);
-                                         },
-                                     .failure = [] { CommonFunc::showAlert("网络错误"); },
-                                 });
+    UserTool::robBonusWithRoomId(
+        roomId(), captcha,
+        {
+            .owner = &grab_,
+            .success =
+                [this](const Json& reply) {
+                    CommonFunc::showMessage(
+                        QString("恭喜您获得%1金币").arg(reply["data"]["amount"].safeInteger()), owningPage());
+                    emit finished(this);
+                },
+            .error =
+                [this](const Json& reply) {
+                    CommonFunc::showMessage(reply["message"].safeString(), owningPage());
+                    emit finished(this);
+                },
+            .failure = [] { CommonFunc::showAlert("网络错误"); },
+        });
 }
 
 }  // namespace rovane

@@ -27,7 +27,8 @@ bool hasExtraPrize(const Json& data) {
 }  // namespace
 
 RVEggTipsVC::RVEggTipsVC(const QString& nickname, const QString& timeLeft)
-    : View(Qt::white), closeBtn_(add<Button>()),
+    : View(Qt::white),
+      closeBtn_(add<Button>()),
       nameLabel_(add<Label>(nickname, 16, Colors::accent, Qt::AlignCenter)) {
     setCornerRadius(7);
     closeBtn_->setPicture("login_pop_close");
@@ -38,7 +39,8 @@ RVEggTipsVC::RVEggTipsVC(const QString& nickname, const QString& timeLeft)
 }
 
 void RVEggTipsVC::setTimeLeft(const QString& timeLeft) {
-    desLabel_->setStyledText({{"还需要等待 ", Colors::text}, {timeLeft, Colors::accent}, {" 后才能砸金蛋", Colors::text}});
+    desLabel_->setStyledText(
+        {{"还需要等待 ", Colors::text}, {timeLeft, Colors::accent}, {" 后才能砸金蛋", Colors::text}});
 }
 
 void RVEggTipsVC::closeEggTips() {
@@ -54,7 +56,8 @@ void RVEggTipsVC::layoutChildren() {
 
 RVGoldEggView::RVGoldEggView() {
     setAccessibleName("金蛋");
-    for (View* layer : std::initializer_list<View*>{animationLayer_, shakeLayer_, eggshellImageView_, timeCutLabel_})
+    for (View* layer :
+         std::initializer_list<View*>{animationLayer_, shakeLayer_, eggshellImageView_, timeCutLabel_})
         layer->hide();
 }
 
@@ -186,12 +189,13 @@ void RVGoldEggView::smashed(const Json& reply, bool granted) {
             CommonFunc::showMessage(gold, owningPage());
         else
             Prompter::shared().showAlert(
-                "提示", QString("%1并且幸运的获取到%2，您可前往私信查看具体使用方法").arg(gold, prize), {"知道了"},
-                {});
+                "提示", QString("%1并且幸运的获取到%2，您可前往私信查看具体使用方法").arg(gold, prize),
+                {"知道了"}, {});
     } else if (!hasExtraPrize(data)) {
         CommonFunc::showMessage(reply["message"].safeString(), owningPage());
     } else {
-        Prompter::shared().showAlert(QString("恭喜获得%1").arg(prize), "您可前往私信查看具体使用方法", {"知道了"}, {});
+        Prompter::shared().showAlert(QString("恭喜获得%1").arg(prize), "您可前往私信查看具体使用方法",
+                                     {"知道了"}, {});
     }
     finish();
 }

@@ -69,15 +69,14 @@ void RVLotteryView::startAnim() {
     // Only the first pull of a series proves that a person pulls.
     if (lottery.chance != lottery.totalChance || !RVGlobalObject::shared().isCaptchaVerify())
         return requestDraw(nullptr);
-    RVCaptchaVerify::requestCaptchaShowView(
-        this, {
-                  .captchaSecond =
-                      [this](const CaptchaResult& captcha) {
-                          requestDraw(&captcha);
-                          CommonFunc::clearAllMessages(this);
-                      },
-                  .captchaFailed = [this] { requestDraw(nullptr); },
-              });
+    RVCaptchaVerify::requestCaptchaShowView(this, {
+                                                      .captchaSecond =
+                                                          [this](const CaptchaResult& captcha) {
+                                                              requestDraw(&captcha);
+                                                              CommonFunc::clearAllMessages(this);
+                                                          },
+                                                      .captchaFailed = [this] { requestDraw(nullptr); },
+                                                  });
 }
 
 void RVLotteryView::requestDraw(const CaptchaResult* captcha) {

@@ -62,7 +62,8 @@ void RVSlotsView::advance(Duration elapsed) {
     bool rolling = false;
     for (Reel& reel : reels_) {
         const double length = reel.strip.size();
-        const double moved = static_cast<double>((elapsed - reel.delay).count()) / charAnimationDuration.count();
+        const double moved =
+            static_cast<double>((elapsed - reel.delay).count()) / charAnimationDuration.count();
         reel.position = std::clamp(moved, 0.0, length);
         rolling = rolling || reel.position < length;
     }

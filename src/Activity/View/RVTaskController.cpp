@@ -21,18 +21,6 @@ constexpr double kBarHeight = 3;
 constexpr qint64 kRewardedLevel = 5;
 const QColor kRowBackground{247, 247, 247};
 
-/// What finishing the task earns; a kind of reward that is 0 is left out.
-QString createAwardString(const RVTaskModel& task) {
-    QString text;
-    if (task.gold != 0)
-        text += QString("%1金币 , ").arg(task.gold);
-    if (task.coin != 0)
-        text += QString("%1洛凡币 , ").arg(task.coin);
-    if (task.experience != 0)
-        text += QString("%1经验值").arg(task.experience);
-    return text;
-}
-
 /// The thin bar along a daily task's card.
 class TaskProgressBar : public View {
 public:
@@ -75,7 +63,7 @@ public:
     void setTaskModel(const RVTaskModel& task) {
         taskModel_ = task;
         descLb_->setText(task.desc);
-        awardLb_->setText(createAwardString(task));
+        awardLb_->setText(RVTaskController::createAwardString(task));
         progressView_->setProgress(task.progressPer);
         const bool claimable = task.status == TaskStatus::Claimable;
         operationBtn_->setEnabled(claimable);
@@ -90,7 +78,10 @@ protected:
         place(bgView_).left(kCardInset).right(kCardInset).top(kCardInset).bottom();
         const QRect card = bgView_->geometry();
         const double middle = card.center().y();
-        place(operationBtn_).size(kClaimSize.width(), kClaimSize.height()).right(kCardInset + 8).centerYOn(bgView_);
+        place(operationBtn_)
+            .size(kClaimSize.width(), kClaimSize.height())
+            .right(kCardInset + 8)
+            .centerYOn(bgView_);
         place(descLb_).left(kCardInset + 10).leftOf(operationBtn_, 8).height(30).bottom(height() - middle);
         place(awardLb_).left(kCardInset + 10).leftOf(operationBtn_, 8).height(30).top(middle);
         place(progressView_).left(kCardInset).right(kCardInset).height(kBarHeight).bottom();
@@ -211,9 +202,24 @@ void RVTaskController::completeTask(TaskType type, qint64 taskId) {
 }
 
 void RVTaskController::setCrrLevel(qint64 level) {
-    const qint64 before = std::exchange(crrLevel_, level);
-    if ((level >= kRewardedLevel && before < kRewardedLevel) || (before >= kRewardedLevel && level != before))
+    if (showsLevelUp(std::exchange(crrLevel_, level), level))
         RVTaskAwardController::show(level);
+}
+
+bool RVTaskController::showsLevelUp(qint64 before, qint64 after) {
+    return (after >= kRewardedLevel && before < kRewardedLevel) ||
+           (before >= kRewardedLevel && after != before);
+}
+
+QString RVTaskController::createAwardString(const RVTaskModel& task) {
+    QString text;
+    if (task.gold != 0)
+        text += QString("%1金币 , ").arg(task.gold);
+    if (task.coin != 0)
+        text += QString("%1洛凡币 , ").arg(task.coin);
+    if (task.experience != 0)
+        text += QString("%1经验值").arg(task.experience);
+    return text;
 }
 
 }  // namespace rovane

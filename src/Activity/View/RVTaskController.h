@@ -18,8 +18,12 @@ public:
     /// one seen before, for the level-up card.
     void requestData(bool afterClaim);
     void completeTask(TaskType type, qint64 taskId);
-    /// Shows the level-up card when the level reached 5, or changed from 5 or above.
+    /// Shows the level-up card when `showsLevelUp`, and keeps the level for the next claim.
     void setCrrLevel(qint64 level);
+    /// Reaching level 5 shows the card, and so does any change from 5 or above.
+    static bool showsLevelUp(qint64 before, qint64 after);
+    /// What finishing the task earns; a kind of reward that is 0 is left out.
+    static QString createAwardString(const RVTaskModel& task);
 
     const std::vector<RVTaskModel>& newerTasks() const { return newerTaskArr_; }
     const std::vector<RVTaskModel>& dailyTasks() const { return taskArr_; }

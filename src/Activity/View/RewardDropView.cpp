@@ -17,11 +17,11 @@ void RewardDropView::checkUserCountInfo() {
         return tappedEarly();
     if (model_->type != RVGoldEggModel::Ready)
         return;
-    RVCaptchaVerify::requestCaptchaShowView(owningPage(), {.captchaSecond = [self = QPointer(this)](
-                                                                                const CaptchaResult& captcha) {
-                                                               if (self)
-                                                                   self->take(captcha);
-                                                           }});
+    RVCaptchaVerify::requestCaptchaShowView(
+        owningPage(), {.captchaSecond = [self = QPointer(this)](const CaptchaResult& captcha) {
+            if (self)
+                self->take(captcha);
+        }});
 }
 
 View* RewardDropView::owningPage() {

@@ -3,6 +3,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/View/RVGoldEggView.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
@@ -40,7 +41,6 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomRewardDrops.h"
-#include "Activity/View/RVGoldEggView.h"
 #include "Room/View/RoomSharing.h"
 #include "Ui/Button.h"
 #include "Ui/Popup.h"
@@ -270,16 +270,17 @@ void MPPlayController::connectEggs() {
         constexpr int kRight = 10;
         constexpr int kAboveBottom = 80;
         const QSize size = RVGoldEggView::kSize;
-        return QRect(QPoint(page.width() - kRight - size.width(), page.height() - kAboveBottom - size.height()),
-                     size);
+        return QRect(
+            QPoint(page.width() - kRight - size.width(), page.height() - kAboveBottom - size.height()), size);
     };
     eggs_ = std::make_unique<RoomRewardDrops>(
         RoomRewardDrops::Places{.upright = contentView()->currentView(), .frame = frame}, *session_);
     connect(chat_.get(), &PortraitChat::rewardDropArrived, eggs_.get(), &RoomRewardDrops::arrived);
-    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, eggs_.get(), [this](BarrageState state) {
-        if (state == BarrageState::Closed)
-            eggs_->clear();
-    });
+    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, eggs_.get(),
+            [this](BarrageState state) {
+                if (state == BarrageState::Closed)
+                    eggs_->clear();
+            });
 }
 
 void MPPlayController::connectFireworks() {

@@ -36,10 +36,11 @@ PortraitMoreMenu::PortraitMoreMenu(PortraitLayout& layout, PortraitPlayback& pla
     });
     connect(&lottery_, &LotteryCountdown::changed, this, &PortraitMoreMenu::showLottery);
     // The task centre's closing asks again, as the menu's opening does.
-    connect(&RVTaskDataTool::shared(), &RVTaskDataTool::loaded, this, [this](const RVTaskDataTool::Tasks& tasks) {
-        if (menu())
-            menu()->updateTaskChance(countOf(tasks.claimable));
-    });
+    connect(&RVTaskDataTool::shared(), &RVTaskDataTool::loaded, this,
+            [this](const RVTaskDataTool::Tasks& tasks) {
+                if (menu())
+                    menu()->updateTaskChance(countOf(tasks.claimable));
+            });
 }
 
 MPMoreView* PortraitMoreMenu::menu() const {

@@ -2,6 +2,8 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Activity/View/RVBonusView.h"
+#include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVGuardView.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVRemoteConfig.h"
@@ -38,8 +40,6 @@
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
 #include "Room/View/RoomRewardDrops.h"
-#include "Activity/View/RVBonusView.h"
-#include "Activity/View/RVGoldEggView.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
@@ -132,6 +132,7 @@ void PlayController::connectPlayer() {
         sharing_->removeScreenshotCard();
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         layout_->turn(landscape);
+        drops_->turned(landscape);
         chat_->turned(landscape);
     });
 }
@@ -212,7 +213,8 @@ void PlayController::addBottom() {
 }
 
 void PlayController::connectRewards() {
-    connect(moreMenu_.get(), &RoomMoreMenu::rewardWaiting, layout_->keyboard(), &RVKeyboardView::setMoreDotShown);
+    connect(moreMenu_.get(), &RoomMoreMenu::rewardWaiting, layout_->keyboard(),
+            &RVKeyboardView::setMoreDotShown);
     connect(chat_.get(), &RoomChat::signedIn, moreMenu_.get(), &RoomMoreMenu::startCountdown);
     drops_ = std::make_unique<RoomRewardDrops>(
         RoomRewardDrops::Places{
@@ -223,10 +225,11 @@ void PlayController::connectRewards() {
         },
         *session_);
     connect(chat_.get(), &RoomChat::rewardDropArrived, drops_.get(), &RoomRewardDrops::arrived);
-    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, drops_.get(), [this](BarrageState state) {
-        if (state == BarrageState::Closed)
-            drops_->clear();
-    });
+    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, drops_.get(),
+            [this](BarrageState state) {
+                if (state == BarrageState::Closed)
+                    drops_->clear();
+            });
 }
 
 QRect PlayController::rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent) {

@@ -19,15 +19,19 @@ int indexOf(RoomRewardDrops::Side side) {
 
 RoomRewardDrops::RoomRewardDrops(Places places, const RoomSession& session)
     : places_(std::move(places)), session_(session) {
-    for (const Side side : kSides) {
-        if (View* parent = parentOf(side))
-            parent->installEventFilter(this);
+    if (places_.landscape) {
+        landscapeLayer_ = places_.landscape->add<View>();
+        landscapeEggs_ = landscapeLayer_->add<View>();
+        for (View* layer : {landscapeLayer_, landscapeEggs_})
+            layer->setTouchPolicy(View::TouchPolicy::ChildrenOnly);
+        landscapeLayer_->hide();
+        places_.landscape->installEventFilter(this);
     }
+    places_.upright->installEventFilter(this);
 }
 
 template <class DropView>
-DropView* RoomRewardDrops::viewOn(QPointer<DropView>& view, Side side) {
-    View* parent = parentOf(side);
+DropView* RoomRewardDrops::viewOn(QPointer<DropView>& view, View* parent) {
     if (!parent)
         return nullptr;
     if (!view) {
@@ -43,8 +47,8 @@ void RoomRewardDrops::arrived(const RVGoldEggModel& drop) {
     const QString roomId = session_.info() ? session_.info()->ID : session_.config().ID;
     if (drop.source == RVGoldEggModel::Source::Egg) {
         for (const Side side : kSides) {
-            if (RVGoldEggView* egg = viewOn(eggViews_[indexOf(side)], side))
-                egg->setVisible(side == Side::Upright || !landscapeEggHidden_);
+            if (RVGoldEggView* egg = viewOn(eggViews_[indexOf(side)], eggParentOf(side)))
+                egg->show();
         }
         eggs_.setRoomId(roomId);
         eggs_.setGlodModel(drop);
@@ -52,7 +56,7 @@ void RoomRewardDrops::arrived(const RVGoldEggModel& drop) {
         eggs_.setLandView(eggViews_[1]);
     } else if (places_.envelopes) {
         for (const Side side : kSides)
-            viewOn(envelopeViews_[indexOf(side)], side);
+            viewOn(envelopeViews_[indexOf(side)], parentOf(side));
         envelopes_.setRoomId(roomId);
         envelopes_.setGlodModel(drop);
         envelopes_.setPointView(envelopeViews_[0]);
@@ -71,9 +75,14 @@ void RoomRewardDrops::stop() {
 }
 
 void RoomRewardDrops::setLandscapeEggHidden(bool hidden) {
-    landscapeEggHidden_ = hidden;
-    if (eggViews_[1] && hidden)
-        eggViews_[1]->hide();
+    // With the gift effects: the viewer asked for a clear picture.
+    if (landscapeEggs_)
+        landscapeEggs_->setVisible(!hidden);
+}
+
+void RoomRewardDrops::turned(bool landscape) {
+    if (landscapeLayer_)
+        landscapeLayer_->setVisible(landscape);
 }
 
 RVGoldEggView* RoomRewardDrops::eggView(Side side) const {
@@ -85,6 +94,10 @@ RVBonusView* RoomRewardDrops::envelopeView(Side side) const {
 }
 
 void RoomRewardDrops::place() {
+    if (landscapeLayer_) {
+        landscapeLayer_->setGeometry(places_.landscape->rect());
+        landscapeEggs_->setGeometry(landscapeLayer_->rect());
+    }
     for (const Side side : kSides) {
         View* parent = parentOf(side);
         for (RewardDropView* view : {static_cast<RewardDropView*>(eggView(side)),

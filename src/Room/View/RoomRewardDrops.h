@@ -34,6 +34,8 @@ public:
     /// The room goes.
     void stop();
     void setLandscapeEggHidden(bool hidden);
+    /// The drops over the player show while the screen is turned, those over the chat while it is upright.
+    void turned(bool landscape);
 
     RVGoldEggView* eggView(Side side) const;
     RVBonusView* envelopeView(Side side) const;
@@ -44,11 +46,13 @@ protected:
 
 private:
     template <class DropView>
-    DropView* viewOn(QPointer<DropView>& view, Side side);
+    DropView* viewOn(QPointer<DropView>& view, View* parent);
     void place();
     void clicked(RewardDropView* view);
     void finished(RewardDropView* view);
-    View* parentOf(Side side) const { return side == Side::Upright ? places_.upright : places_.landscape; }
+    View* parentOf(Side side) const { return side == Side::Upright ? places_.upright : landscapeLayer_; }
+    /// The landscape egg lies apart from the envelope, since it hides with the gift effects.
+    View* eggParentOf(Side side) const { return side == Side::Upright ? places_.upright : landscapeEggs_; }
 
     Places places_;
     const RoomSession& session_;
@@ -56,7 +60,9 @@ private:
     RewardDropTool envelopes_;
     QPointer<RVGoldEggView> eggViews_[2];
     QPointer<RVBonusView> envelopeViews_[2];
-    bool landscapeEggHidden_ = false;
+    /// Over the landscape player, so that the drops there come and go with the orientation.
+    View* landscapeLayer_ = nullptr;
+    View* landscapeEggs_ = nullptr;
 };
 
 }  // namespace rovane
