@@ -130,26 +130,8 @@ void RVTaskController::requestData(bool afterClaim) {
                     setCrrLevel(role.level.level);
             },
     });
-    const auto running = std::make_shared<int>(2);
-    const auto oneEnded = [this, running] {
-        if (--*running == 0)
-            showTasks();
-    };
-    const auto request = [&](TaskType type, std::vector<RVTaskModel>& list) {
-        UserTool::requestTaskWithType(static_cast<int>(type),
-                                      {
-                                          .owner = &load_,
-                                          .success =
-                                              [&list, oneEnded](const Json& reply) {
-                                                  list = listOf<RVTaskModel>(reply["data"]);
-                                                  oneEnded();
-                                              },
-                                          .error = [oneEnded](const Json&) { oneEnded(); },
-                                          .failure = oneEnded,
-                                      });
-    };
-    request(TaskType::Newbie, newerTaskArr_);
-    request(TaskType::Daily, taskArr_);
+    // The page keeps every task, whatever its status.
+    RVTaskModel::loadBoth(&load_, newerTaskArr_, taskArr_, [this] { showTasks(); });
 }
 
 void RVTaskController::showTasks() {
