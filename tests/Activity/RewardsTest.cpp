@@ -3,7 +3,7 @@
 #include "Activity/View/RVMoreActivityViewController.h"
 #include "Activity/View/RVSlotsView.h"
 #include "Activity/View/RVTaskController.h"
-#include "Activity/View/RewardDropTool.h"
+#include "Activity/View/RVGoldEggTool.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
@@ -52,7 +52,7 @@ TEST(GoldEggModel, CommandsAreReadWithinBoundsAndOnlyForEggsAndEnvelopes) {
 TEST_F(RewardsTest, TheCountdownStopsAtZeroAndAnotherCommandGoesOnWithTheRunningOne) {
     RVBonusView point;
     RVBonusView land;
-    RewardDropTool tool;
+    RVGoldEggTool tool;
     tool.setRoomId("88");
     tool.setGlodModel(
         {.source = RVGoldEggModel::Source::Envelope, .type = RVGoldEggModel::CountingDown, .lefttm = 3});

@@ -5,6 +5,7 @@
 #include "Activity/View/RVSlotsView.h"
 #include "Activity/View/RVTaskController.h"
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/View/RVKeyboardView.h"
 #include "Media/MediaPlayer.h"
 #include "MobileRoom/View/MPPlayController.h"
@@ -254,8 +255,9 @@ TEST_F(RewardsTour, ThePortraitRoomShowsEggsButNoEnvelopes) {
     auto* room =
         open<MPPlayController>(std::vector{RVRoomConfig{.ID = QString::number(sandbox::kPortraitRoom)}}, 0);
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
-    sandbox::dropReward(sandbox, sandbox::kPortraitRoom, "bonus", 10);
-    sandbox::dropReward(sandbox, sandbox::kPortraitRoom, "sword", 10);
+    // What a person at the demo says in the chat to drop them.
+    ChatLines::send(BarrageTool::shared(), {.text = "/红包"});
+    ChatLines::send(BarrageTool::shared(), {.text = "/金蛋"});
     RoomRewardDrops& drops = room->rewardDrops();
     ASSERT_TRUE(waitUntil([&] { return isShown(drops.eggView(Side::Upright)); }));
     EXPECT_FALSE(drops.envelopeView(Side::Upright));

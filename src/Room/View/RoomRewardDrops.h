@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Activity/Model/RVGoldEggModel.h"
-#include "Activity/View/RewardDropTool.h"
+#include "Activity/View/RVGoldEggTool.h"
 
 namespace rovane {
 
@@ -39,7 +39,7 @@ public:
 
     RVGoldEggView* eggView(Side side) const;
     RVBonusView* envelopeView(Side side) const;
-    const RewardDropTool& eggTool() const { return eggs_; }
+    const RVGoldEggTool& eggTool() const { return eggs_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +56,8 @@ private:
 
     Places places_;
     const RoomSession& session_;
-    RewardDropTool eggs_;
-    RewardDropTool envelopes_;
+    RVGoldEggTool eggs_;
+    RVBonusTool envelopes_;
     QPointer<RVGoldEggView> eggViews_[2];
     QPointer<RVBonusView> envelopeViews_[2];
     /// Over the landscape player, so that the drops there come and go with the orientation.

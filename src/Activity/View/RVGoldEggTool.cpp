@@ -1,10 +1,10 @@
-#include "Activity/View/RewardDropTool.h"
+#include "Activity/View/RVGoldEggTool.h"
 
 #include "Common/Model/Formats.h"
 
 namespace rovane {
 
-void RewardDropTool::setRoomId(const QString& roomId) {
+void RVGoldEggTool::setRoomId(const QString& roomId) {
     roomId_ = roomId;
     for (RewardDropView* view : views()) {
         if (view)
@@ -12,24 +12,24 @@ void RewardDropTool::setRoomId(const QString& roomId) {
     }
 }
 
-void RewardDropTool::setGlodModel(const RVGoldEggModel& model) {
+void RVGoldEggTool::setGlodModel(const RVGoldEggModel& model) {
     // The views share the announcement, so the count-down that it is given reaches them all.
     *model_ = model;
 }
 
-void RewardDropTool::setPointView(RewardDropView* view) {
+void RVGoldEggTool::setPointView(RewardDropView* view) {
     pointView_ = view;
     if (view)
         contorlEggView(*view);
 }
 
-void RewardDropTool::setLandView(RewardDropView* view) {
+void RVGoldEggTool::setLandView(RewardDropView* view) {
     landView_ = view;
     if (view)
         contorlEggView(*view);
 }
 
-void RewardDropTool::contorlEggView(RewardDropView& view) {
+void RVGoldEggTool::contorlEggView(RewardDropView& view) {
     view.setGlodModel(model_);
     // A view given after the room's id has it too, so that its first tap names the room.
     view.setRoomId(roomId_);
@@ -41,7 +41,7 @@ void RewardDropTool::contorlEggView(RewardDropView& view) {
     startTimer();
 }
 
-void RewardDropTool::startTimer() {
+void RVGoldEggTool::startTimer() {
     // A later announcement goes on with the running count-down, which reads the new seconds.
     if (timer_.isActive())
         return;
@@ -49,7 +49,7 @@ void RewardDropTool::startTimer() {
     countDown();
 }
 
-void RewardDropTool::countDown() {
+void RVGoldEggTool::countDown() {
     if (!model_->takeSecond())
         return timer_.stop();
     const QString text = rovane::countDown(model_->lefttm);
@@ -59,7 +59,7 @@ void RewardDropTool::countDown() {
     }
 }
 
-void RewardDropTool::clearData() {
+void RVGoldEggTool::clearData() {
     timer_.stop();
     for (RewardDropView* view : views()) {
         if (view)

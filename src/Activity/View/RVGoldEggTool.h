@@ -11,7 +11,7 @@ namespace rovane {
 
 /// Keeps a room's views of one kind of drop, gold eggs or red envelopes, in step with the chat: each
 /// announcement replaces the last and is shown on every view, and one timer counts its seconds down.
-class RewardDropTool {
+class RVGoldEggTool {
 public:
     void setRoomId(const QString& roomId);
     void setGlodModel(const RVGoldEggModel& model);
@@ -37,5 +37,8 @@ private:
     QString roomId_;
     Timer timer_;
 };
+
+/// The red envelopes' tool is the eggs' twin: the states differ only in what the views show for them.
+using RVBonusTool = RVGoldEggTool;
 
 }  // namespace rovane
