@@ -1,9 +1,9 @@
 #include "Activity/Model/RVGoldEggModel.h"
 #include "Activity/View/RVBonusView.h"
+#include "Activity/View/RVGoldEggTool.h"
 #include "Activity/View/RVMoreActivityViewController.h"
 #include "Activity/View/RVSlotsView.h"
 #include "Activity/View/RVTaskController.h"
-#include "Activity/View/RVGoldEggTool.h"
 #include "Support/AppTest.h"
 
 namespace rovane {

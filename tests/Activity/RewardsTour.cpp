@@ -10,6 +10,8 @@
 #include "Media/MediaPlayer.h"
 #include "MobileRoom/View/MPPlayController.h"
 #include "Room/View/PlayController.h"
+#include "Room/View/Portrait/MPMoreView.h"
+#include "Room/View/Portrait/MPReadingView.h"
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
 #include "Web/View/H5BaseController.h"
@@ -251,6 +253,8 @@ TEST_F(RewardsTour, TheSlotMachineEarnsAChanceByWatchingAndRollsToThePrize) {
 
 TEST_F(RewardsTour, ThePortraitRoomShowsEggsButNoEnvelopes) {
     launch();
+    // The first-use guides, which would lie over the room, were seen already.
+    MPReadingView seen;
     signIn();
     auto* room =
         open<MPPlayController>(std::vector{RVRoomConfig{.ID = QString::number(sandbox::kPortraitRoom)}}, 0);
@@ -266,6 +270,15 @@ TEST_F(RewardsTour, ThePortraitRoomShowsEggsButNoEnvelopes) {
     // A second at once and one a second, and one as the egg lands.
     EXPECT_EQ(drops.eggView(Side::Upright)->timeText(), "0:06");
     capture("portrait-gold-egg");
+
+    // The menu asks for the tasks as it opens, and marks the waiting rewards.
+    tap("更多");
+    ASSERT_TRUE(waitUntil([] {
+        auto* task = inSight<MPMoreTaskCell>();
+        return task && task->showsBadge();
+    }));
+    settle();
+    capture("portrait-more-rewards");
 }
 
 }  // namespace
