@@ -18,6 +18,10 @@ QString Request::required(const QString& name) const {
     return value(name);
 }
 
+Response ok(const QJsonValue& data) {
+    return envelope(0, "OK", data);
+}
+
 Response ok(const QJsonValue& data, const QString& message) {
     return envelope(0, message, data);
 }

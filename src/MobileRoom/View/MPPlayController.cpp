@@ -275,7 +275,7 @@ void MPPlayController::connectEggs() {
     };
     eggs_ = std::make_unique<RoomRewardDrops>(
         RoomRewardDrops::Places{.upright = contentView()->currentView(), .frame = frame}, *session_);
-    connect(chat_.get(), &PortraitChat::rewardDropArrived, eggs_.get(), &RoomRewardDrops::arrived);
+    connect(chat_.get(), &PortraitChat::listeningBegan, eggs_.get(), &RoomRewardDrops::listen);
     connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, eggs_.get(),
             [this](BarrageState state) {
                 if (state == BarrageState::Closed)

@@ -39,6 +39,7 @@
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
+#include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/VARizoAnchorView.h"
@@ -61,6 +62,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     std::unique_ptr<RVSuspend> carried = RVSuspendWindow::shared().adoptFor(config.ID);
     makePlayer(carried.get());
     addBottom();
+    addQuizzes();
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -134,6 +136,7 @@ void PlayController::connectPlayer() {
         layout_->turn(landscape);
         drops_->turned(landscape);
         chat_->turned(landscape);
+        quizzes_->turned(landscape);
     });
 }
 
@@ -224,7 +227,7 @@ void PlayController::connectRewards() {
             .frame = &PlayController::rewardDropFrame,
         },
         *session_);
-    connect(chat_.get(), &RoomChat::rewardDropArrived, drops_.get(), &RoomRewardDrops::arrived);
+    connect(chat_.get(), &RoomChat::listeningBegan, drops_.get(), &RoomRewardDrops::listen);
     connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, drops_.get(),
             [this](BarrageState state) {
                 if (state == BarrageState::Closed)
@@ -247,6 +250,12 @@ QRect PlayController::rewardDropFrame(const RewardDropView& view, RoomRewardDrop
     // A little below the middle of the turned screen, clear of the player's controls.
     const double below = std::min(parent.width(), parent.height()) * 35.0 / 320.0;
     return {QPoint(left, int(parent.height() / 2.0 + below - size.height() / 2.0)), size};
+}
+
+void PlayController::addQuizzes() {
+    quizzes_ = std::make_unique<RoomQuizzes>(*this, *player(), *session_);
+    connect(chat_.get(), &RoomChat::listeningBegan, quizzes_.get(), &RoomQuizzes::listen);
+    connect(&Notifications::shared(), &Notifications::userSignIn, quizzes_.get(), &RoomQuizzes::signedIn);
 }
 
 void PlayController::viewDidLoad() {
@@ -291,7 +300,8 @@ void PlayController::viewWillDisappear() {
 
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
-    if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow())
+    if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() ||
+        player()->liveControl()->isGuessShown())
         return orientation == Device::shared().orientation();
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }
@@ -319,6 +329,7 @@ void PlayController::connectSession() {
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
     moreMenu_->loadRewards();
+    quizzes_->updateGuessStatus();
     session_->loadInfo();
     if (!playback_->liveModel()) {
         player()->setCurrentStyle(VideoPlayer::Style::Live);

@@ -23,11 +23,11 @@ RoomChatReceiver::RoomChatReceiver(ChatListView& list, RoomChatRules::UnboundPho
 void RoomChatReceiver::subscribe(QObject* listening) {
     subscribeRoom(listening);
     subscribeShared(listening);
+    emit listeningBegan(listening);
 }
 
 void RoomChatReceiver::subscribeShared(QObject* listening) {
     BarrageTool& chat = BarrageTool::shared();
-    RVGoldEggModel::on(chat, listening, [this](const RVGoldEggModel& drop) { emit rewardDropArrived(drop); });
     for (const char* cmdid : {"notefanslevel", "notevlevel"}) {
         chat.on(cmdid, listening, [this](const QJsonObject& command) {
             if (command.contains("data"))

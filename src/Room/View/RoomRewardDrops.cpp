@@ -2,6 +2,7 @@
 
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
+#include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/RoomSession.h"
 
 #include <QEvent>
@@ -41,6 +42,11 @@ DropView* RoomRewardDrops::viewOn(QPointer<DropView>& view, View* parent) {
     }
     view->raise();
     return view;
+}
+
+void RoomRewardDrops::listen(QObject* listening) {
+    RVGoldEggModel::on(BarrageTool::shared(), listening,
+                       [this](const RVGoldEggModel& drop) { arrived(drop); });
 }
 
 void RoomRewardDrops::arrived(const RVGoldEggModel& drop) {

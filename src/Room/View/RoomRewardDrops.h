@@ -28,6 +28,8 @@ public:
 
     RoomRewardDrops(Places places, const RoomSession& session);
 
+    /// Hears the room's chat in the name of `listening`.
+    void listen(QObject* listening);
     void arrived(const RVGoldEggModel& drop);
     /// The chat closed, or another room comes: what was dropped is gone.
     void clear();
