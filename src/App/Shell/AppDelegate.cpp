@@ -6,6 +6,7 @@
 #include "App/Shell/MainController.h"
 #include "App/Shell/ScreenPrompter.h"
 #include "App/Shell/UpdateCheck.h"
+#include "Anchor/Model/AnchorStatus.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -115,8 +116,10 @@ void AppDelegate::startServices() {
     IAPTool::shared().initProducts();
     PropTool::updatePropConfigs(&global);
     checkUpdate(window_.get());
-    if (session.isLogin())
-        UserTool::getUserInfo({});
+    if (session.isLogin()) {
+        UserTool::getUserInfo(
+            {.owner = window_.get(), .success = [](const Json&) { MeController::updateAnchorReviewStatus(); }});
+    }
 }
 
 void AppDelegate::showFirstPage(const QUrl& link) {
