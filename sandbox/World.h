@@ -61,7 +61,7 @@ struct Account {
     /// What the anchor application's status says: -1 not applied, 0 in review, 1 and 3 may go live,
     /// 2 refused.
     int applyStatus = -1;
-    /// 2 for an anchor who passed, 1 for one on trial.
+    /// 2 for an anchor who passed, 1 for one on trial; the status check brings it up to date.
     int applyLevel = 1;
     /// An anchor's own room.
     int roomId = 0;

@@ -41,7 +41,8 @@ void addAnchorRoutes(Sandbox& sandbox) {
     World& world = sandbox.world;
     Server& server = sandbox.server;
     server.post("anchor/anchor.applyStatus", [&world](const Request& request) {
-        const Account& account = world.user(request);
+        Account& account = world.user(request);
+        account.applyLevel = account.applyStatus == 1 || account.applyStatus == 3 ? 2 : 1;
         if (account.applyStatus == -1)
             return refused("您还未申请成为主播", kNotApplied);
         return ok(QJsonObject{{"status", account.applyStatus}});

@@ -118,7 +118,7 @@ void AppDelegate::startServices() {
     checkUpdate(window_.get());
     if (session.isLogin()) {
         UserTool::getUserInfo(
-            {.owner = window_.get(), .success = [](const Json&) { MeController::updateAnchorReviewStatus(); }});
+            {.owner = &session, .success = [](const Json&) { MeController::updateAnchorReviewStatus(); }});
     }
 }
 
