@@ -32,6 +32,7 @@ bool Sandbox::start(int port) {
     addPageRoutes(*this);
     addPayRoutes(*this);
     addPictureRoutes(*this);
+    addQuizRoutes(*this);
     addRoomRoutes(*this);
     addSearchRoutes(*this);
     addStreamRoutes(*this);

@@ -45,6 +45,11 @@ QString dateline(qint64 secondsAgo) {
     return rovane::Clock::now().addSecs(-secondsAgo).toString(kDateTime);
 }
 
+/// An order id as the platform gives one: the day it was made and its number that day.
+QString orderIdOf(const QDateTime& made, int number) {
+    return QString("R%1%2").arg(made.toString("yyyyMMdd")).arg(number, 5, 10, QChar('0'));
+}
+
 /// A demo account's month so far: two recharges, a page and a half of gifts and a few quiz bets.
 void seed(Wallet& wallet, const Account& account) {
     if (wallet.seeded.contains(account.uid))
@@ -58,7 +63,7 @@ void seed(Wallet& wallet, const Account& account) {
                                  {"channel", 3},
                                  {"dateline", dateline(50 * hour)},
                                  {"uid", QString::number(account.uid)},
-                                 {"orderId", "R2026060100001"},
+                                 {"orderId", orderIdOf(rovane::Clock::now().addSecs(-50 * hour), 1)},
                                  {"tradeNo", "T1"},
                                  {"note", ""},
                                  {"totalFee", "12"},
@@ -67,7 +72,7 @@ void seed(Wallet& wallet, const Account& account) {
                                  {"channel", 3},
                                  {"dateline", dateline(98 * hour)},
                                  {"uid", QString::number(account.uid)},
-                                 {"orderId", "R2026060100002"},
+                                 {"orderId", orderIdOf(rovane::Clock::now().addSecs(-98 * hour), 1)},
                                  {"tradeNo", "T2"},
                                  {"note", ""},
                                  {"totalFee", "6"},
@@ -131,9 +136,7 @@ Response order(World& world, Wallet& wallet, const Request& request) {
     const qint64 gold = goldOfProduct(product);
     if (!gold || content["payFrom"].toString() != "iphone")
         throw Refusal{"商品不存在"};
-    const QString id = QString("R%1%2")
-                           .arg(rovane::Clock::now().toString("yyyyMMdd"))
-                           .arg(wallet.orders.size() + 1, 5, 10, QChar('0'));
+    const QString id = orderIdOf(rovane::Clock::now(), int(wallet.orders.size()) + 1);
     wallet.orders.push_back({.id = id, .uid = account.uid, .product = product, .gold = gold});
     return ok(QJsonObject{{"orderId", id}});
 }

@@ -44,7 +44,7 @@ TEST_F(AccountRecordsTour, TheSegmentsListThisMonthByDayAndPageByTwenty) {
     EXPECT_EQ(asked[0].value("nums"), "20");
     EXPECT_EQ(asked[0].value("start"), "0");
     EXPECT_TRUE(server.requests(kGiftUses).empty() && server.requests(kBets).empty()) << "only the shown one";
-    for (const QString text : {"2026-06-13", "支付 ￥12 购买840金币", "充值成功", "10:00", "R2026060100001",
+    for (const QString text : {"2026-06-13", "支付 ￥12 购买840金币", "充值成功", "10:00", "R2026061300001",
                                "2026-06-11", "充值失败"})
         EXPECT_TRUE(shows(text)) << text.toStdString();
     capture("account-records");
@@ -77,7 +77,7 @@ TEST_F(AccountRecordsTour, TheSegmentsListThisMonthByDayAndPageByTwenty) {
     tap("充值记录");
     settle();
     EXPECT_EQ(startsAsked(kRecharges), QStringList({"0", "0"}));
-    EXPECT_TRUE(shows("R2026060100001"));
+    EXPECT_TRUE(shows("R2026061300001"));
 }
 
 TEST_F(AccountRecordsTour, ALaterPageThatAnswersAfterARefreshBeganIsDropped) {

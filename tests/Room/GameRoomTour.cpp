@@ -11,6 +11,7 @@
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Pay/View/RVRechargeController.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
@@ -65,6 +66,15 @@ protected:
 
     static bool joined() {
         return waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; });
+    }
+
+    /// The gift panel's balance line, which leads to the wallet.
+    static View* giftPanelBalance() {
+        for (View* view : allInSight<View>()) {
+            if (view->spokenText().startsWith("金币 : "))
+                return view;
+        }
+        return nullptr;
     }
 
     int anchorUid() const {
@@ -200,6 +210,47 @@ TEST_F(GameRoomTour, AGiftIsSentFromTheChatBarAndTheBalanceFalls) {
     EXPECT_EQ(RVSession::shared().user().rich.gold.count, world.findAccount("demo")->gold)
         << "the balance shown falls as the server's did";
     settle();
+}
+
+TEST_F(GameRoomTour, TheGiftPanelsBalanceAndAShortBalanceOpenTheWalletOfASignedInViewer) {
+    launch();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    settle();
+    tap("礼物");
+    settle();
+    EXPECT_TRUE(shows("还未登录")) << "a guest has no wallet";
+    EXPECT_FALSE(inSight<RVRechargeController>());
+    tap("关闭");
+
+    signIn();
+    ASSERT_TRUE(joined());
+    settle();
+    ASSERT_EQ(inSight<PlayController>(), room);
+    tap("礼物");
+    settle();
+    ASSERT_TRUE(giftPanelBalance()) << textsInSight().join(" | ").toStdString();
+    tap(giftPanelBalance());
+    settle();
+    ASSERT_TRUE(inSight<RVRechargeController>());
+    EXPECT_TRUE(shows("立即充值"));
+    EXPECT_FALSE(room->giftView()->isVisible()) << "the panel made way for the wallet";
+    tap("返回");
+    settle();
+
+    RVSession::shared().updateUser([](RVUser& user) { user.rich.gold.count = 99; });
+    tap("礼物");
+    settle();
+    tap("棒棒糖");
+    tap("赠送");
+    settle();
+    ASSERT_TRUE(shows("金币不足"));
+    tap("确定");
+    settle();
+    EXPECT_TRUE(inSight<RVRechargeController>());
+    EXPECT_TRUE(std::ranges::none_of(chat.received, [](const QJsonObject& command) {
+        return command["cmdid"] == "Gift.Use";
+    })) << "nothing is sent on a short balance";
 }
 
 TEST_F(GameRoomTour, LandscapeFliesTheLinesAndTheQualityChanges) {

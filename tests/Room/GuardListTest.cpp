@@ -157,5 +157,30 @@ TEST_F(GuardChooserTest, ASignedOutViewerHasNoGoldAndIsOfferedTheRechargePage) {
     EXPECT_TRUE(server.requests("guard.purchase").empty());
 }
 
+TEST_F(GuardChooserTest, AViewerShortOfGoldRechargesAndComesBackToTheBalanceThatTheRechargeMade) {
+    world.findAccount("demo")->gold = 1000;
+    signIn();
+    openChooser(0);
+    EXPECT_TRUE(shows("账户余额 1000 金币"));
+    tap("开通守护");
+    ASSERT_TRUE(shows("账户金币余额不足，前去充值"));
+    tap("确定");
+    settle();
+    tap("￥98");
+    tap("立即充值");
+    settle();
+    tap("支付成功");
+    settle();
+    ASSERT_TRUE(shows("6860金币"));
+    tap("返回");
+    settle();
+    tap("返回");
+    settle();
+    ASSERT_TRUE(inSight<RVGuardPayView>());
+    EXPECT_TRUE(shows("账户余额 7860 金币"));
+    tap("开通守护");
+    EXPECT_TRUE(shows("确定花费6000金币开通  平民守护"));
+}
+
 }  // namespace
 }  // namespace rovane

@@ -68,11 +68,20 @@ void GuardOptionView::updateBalance() {
         .owner = &balanceLoad_,
         .success =
             [this](const Json&) {
-                const qint64 gold = RVSession::shared().user().rich.gold.count;
-                balanceLabel_->setStyledText(
-                    mixed({{"账户余额 ", false}, {QString::number(gold), true}, {" 金币", false}}));
+                showBalance();
+                // From then on the line follows the wallet: a viewer short of gold comes back from the
+                // recharge page to the balance that the recharge made.
+                connect(&RVSession::shared(), &RVSession::userChanged, this, &GuardOptionView::showBalance,
+                        Qt::UniqueConnection);
             },
     });
+}
+
+void GuardOptionView::showBalance() {
+    const qint64 gold = RVSession::shared().user().rich.gold.count;
+    balanceLabel_->setStyledText(
+        mixed({{"账户余额 ", false}, {QString::number(gold), true}, {" 金币", false}}));
+    setNeedsLayout();
 }
 
 RVPayGuardMonthView::RVPayGuardMonthView(const std::optional<RVUserGuardModel>&, int type)

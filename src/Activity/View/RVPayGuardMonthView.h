@@ -48,6 +48,8 @@ protected:
     Label* bottomLale_;
 
 private:
+    void showBalance();
+
     Lifetime balanceLoad_;
 };
 

@@ -102,4 +102,13 @@ inline constexpr QColor timedGiftTip{255, 128, 0};
 /// Gifts in the game room's chat list.
 inline constexpr QColor chatGiftOnLight{250, 135, 64};
 
+/// The room quiz drawer over the player: its cards, their frames and the bet bar.
+inline constexpr QColor quizCard{26, 26, 26};
+inline constexpr QColor quizCardLine{51, 51, 51};
+inline constexpr QColor quizBar{35, 35, 35};
+/// The second answer of a quiz, against the accent colour of the first.
+inline constexpr QColor quizSecondAnswer{246, 44, 55};
+/// The viewer's pick on a quiz card, and the count-down of an activity quiz.
+inline constexpr QColor quizHighlight{251, 226, 81};
+
 }  // namespace rovane::Palette

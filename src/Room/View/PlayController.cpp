@@ -37,6 +37,7 @@
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
+#include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
@@ -58,6 +59,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     std::unique_ptr<RVSuspend> carried = RVSuspendWindow::shared().adoptFor(config.ID);
     makePlayer(carried.get());
     addBottom();
+    addQuizzes();
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -130,6 +132,7 @@ void PlayController::connectPlayer() {
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         layout_->turn(landscape);
         chat_->turned(landscape);
+        quizzes_->turned(landscape);
     });
 }
 
@@ -206,6 +209,12 @@ void PlayController::addBottom() {
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
 }
 
+void PlayController::addQuizzes() {
+    quizzes_ = std::make_unique<RoomQuizzes>(*this, *player(), *session_);
+    connect(chat_.get(), &RoomChat::listeningBegan, quizzes_.get(), &RoomQuizzes::listen);
+    connect(&Notifications::shared(), &Notifications::userSignIn, quizzes_.get(), &RoomQuizzes::signedIn);
+}
+
 void PlayController::viewDidLoad() {
     RVStatTool::liveViewDidLoadSet();
     if (session_->config().ID == kWarmUpRoom)
@@ -248,7 +257,8 @@ void PlayController::viewWillDisappear() {
 
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
-    if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow())
+    if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() ||
+        player()->liveControl()->isGuessShown())
         return orientation == Device::shared().orientation();
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }
@@ -275,6 +285,7 @@ void PlayController::connectSession() {
 
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
+    quizzes_->updateGuessStatus();
     session_->loadInfo();
     if (!playback_->liveModel()) {
         player()->setCurrentStyle(VideoPlayer::Style::Live);

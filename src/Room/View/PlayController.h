@@ -16,6 +16,7 @@ class RoomActivities;
 class RoomCasting;
 class RoomSharing;
 class RoomMoreMenu;
+class RoomQuizzes;
 struct RVSuspend;
 
 /// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
@@ -50,6 +51,7 @@ public:
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     RoomActivities& activities() { return *activities_; }
+    RoomQuizzes& quizzes() { return *quizzes_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -70,6 +72,7 @@ protected:
 private:
     void makePlayer(RVSuspend* carried);
     void addBottom();
+    void addQuizzes();
     void connectSession();
     void connectPlayer();
     void loadRoomInfo();
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
+    std::unique_ptr<RoomQuizzes> quizzes_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;
     bool barItemCanSelect_ = true;
