@@ -1,8 +1,8 @@
 #include "Anchor/Model/AnchorStatus.h"
 #include "Anchor/Model/Placemark.h"
 #include "Anchor/View/MPLiveConfigController.h"
-#include "Anchor/View/MPLiveController.h"
 #include "Anchor/View/MPLiveControlView.h"
+#include "Anchor/View/MPLiveController.h"
 #include "Anchor/View/MPUserHeaderView.h"
 #include "App/State/RVSession.h"
 #include "Media/LivePublisher.h"
@@ -80,11 +80,11 @@ protected:
 
 TEST_F(GoLiveTest, AnAnchorOnTrialIsRoutedByTheStatusThePlatformGives) {
     sandbox::Account& trial = world.addAccount({.account = "trial",
-                                       .password = sandbox::kDemoPassword,
-                                       .nickname = "试播主播",
-                                       .mobile = "13800000009",
-                                       .isAnchor = true,
-                                       .applyStatus = 0});
+                                                .password = sandbox::kDemoPassword,
+                                                .nickname = "试播主播",
+                                                .mobile = "13800000009",
+                                                .isAnchor = true,
+                                                .applyStatus = 0});
     launch();
     signIn("trial");
     tap("我的");
@@ -197,10 +197,11 @@ TEST_F(GoLiveTest, ARoomWithoutAnIdStartsNoPublisherAndTellsThePlatformThatItEnd
     RVRoomInfo room;
     room.nickname = "星野";
     auto* page = screen().topFullScreenPage();
-    page->present(std::make_unique<MPLiveController>(
-                      Broadcast{.live = {.rtmpUrl = "rtmp://127.0.0.1/live", .videoId = "153_live"}, .room = room},
-                      nullptr),
-                  false);
+    page->present(
+        std::make_unique<MPLiveController>(
+            Broadcast{.live = {.rtmpUrl = "rtmp://127.0.0.1/live", .videoId = "153_live"}, .room = room},
+            nullptr),
+        false);
     settle();
     ASSERT_TRUE(shows("进入直播间失败"));
     advance(1s);

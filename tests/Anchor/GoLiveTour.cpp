@@ -1,6 +1,6 @@
 #include "Anchor/View/MPLiveConfigController.h"
-#include "Anchor/View/MPLiveController.h"
 #include "Anchor/View/MPLiveControlView.h"
+#include "Anchor/View/MPLiveController.h"
 #include "Anchor/View/MPUserHeaderView.h"
 #include "Media/LivePublisher.h"
 #include "Media/MediaPlayer.h"
@@ -35,10 +35,12 @@ class ChosenPicture : public ImagePicker {
 /// What ffprobe finds in a stream, by codec type.
 std::map<QString, QJsonObject> probe(const QString& address) {
     QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-rw_timeout", "10000000", "-show_streams", "-of", "json", address});
+    ffprobe.start("ffprobe",
+                  {"-v", "error", "-rw_timeout", "10000000", "-show_streams", "-of", "json", address});
     ffprobe.waitForFinished(kPatience);
     std::map<QString, QJsonObject> streams;
-    for (const QJsonValue& stream : QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray())
+    for (const QJsonValue& stream :
+         QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray())
         streams[stream["codec_type"].toString()] = stream.toObject();
     return streams;
 }
@@ -67,7 +69,8 @@ protected:
         const QString path = QString("/live/%1_live_high.flv").arg(roomId);
         const QString time = QString::number(QDateTime::currentSecsSinceEpoch());
         const QByteArray sign =
-            QCryptographicHash::hash(QString("rovane-line-11%1%2").arg(path, time).toUtf8(), QCryptographicHash::Md5)
+            QCryptographicHash::hash(QString("rovane-line-11%1%2").arg(path, time).toUtf8(),
+                                     QCryptographicHash::Md5)
                 .toHex();
         return QString("%1%2?t=%3&sign=%4").arg(sandbox.server.baseUrl(), path, time, sign);
     }
@@ -76,7 +79,9 @@ protected:
     void chatInTheRoom() {
         auto& chat = sandbox.part<sandbox::ChatServer>();
         const int room = sandbox::kAnchorRoom;
-        chat.push(room, {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "主播好美"}});
+        chat.push(
+            room,
+            {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "主播好美"}});
         chat.push(room, {{"cmdid", "Gift.Use"},
                          {"data", QJsonObject{{"pid", 3},
                                               {"tid", 1},
@@ -86,8 +91,9 @@ protected:
                                               {"nickname", "小鱼"},
                                               {"roomid", room}}}});
         chat.push(room, {{"cmdid", "like"}, {"total", 52}, {"tm", 3}, {"hit", QJsonArray{3, 2}}});
-        chat.push(room, {{"cmdid", "newava"},
-                         {"data", QJsonArray{QJsonObject{{"uid", "800004"}, {"nickname", "小鱼"}, {"guard", 0}}}}});
+        chat.push(room,
+                  {{"cmdid", "newava"},
+                   {"data", QJsonArray{QJsonObject{{"uid", "800004"}, {"nickname", "小鱼"}, {"guard", 0}}}}});
         drain();
     }
 };
@@ -140,7 +146,8 @@ TEST_F(GoLiveTour, AnAnchorGoesLiveIsWatchedAndEndsWithTheSummary) {
     chatInTheRoom();
     advance(100ms);
     const auto said = [](const QString& text) {
-        return std::ranges::any_of(textsInSight(), [&](const QString& shown) { return shown.contains(text); });
+        return std::ranges::any_of(textsInSight(),
+                                   [&](const QString& shown) { return shown.contains(text); });
     };
     EXPECT_TRUE(said("主播好美")) << textsInSight().join(" | ").toStdString();
     EXPECT_TRUE(said("鲜花")) << "the gift's line";
@@ -159,7 +166,8 @@ TEST_F(GoLiveTour, AnAnchorGoesLiveIsWatchedAndEndsWithTheSummary) {
     tap("切换摄像头");
     EXPECT_EQ(page->session()->captureDevicePosition(), CameraPosition::Back);
     ASSERT_TRUE(waitFor([&] { return warmth(page->session()->previewFrame()) < -20; }));
-    ASSERT_TRUE(waitFor([&] { return warmth(viewer.currentFrame()) < -20; })) << "the viewer sees the back camera";
+    ASSERT_TRUE(waitFor([&] { return warmth(viewer.currentFrame()) < -20; }))
+        << "the viewer sees the back camera";
     viewer.shutdown();
 
     advance(65s);

@@ -26,10 +26,12 @@ bool waitFor(const std::function<bool()>& condition) {
 /// What ffprobe finds in a stream, by codec type.
 std::map<QString, QJsonObject> probe(const QString& address) {
     QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-rw_timeout", "10000000", "-show_streams", "-of", "json", address});
+    ffprobe.start("ffprobe",
+                  {"-v", "error", "-rw_timeout", "10000000", "-show_streams", "-of", "json", address});
     ffprobe.waitForFinished(kPatience);
     std::map<QString, QJsonObject> streams;
-    for (const QJsonValue& stream : QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray())
+    for (const QJsonValue& stream :
+         QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray())
         streams[stream["codec_type"].toString()] = stream.toObject();
     return streams;
 }
@@ -106,7 +108,8 @@ TEST_F(LivePublisherTest, PushesH264AndAacWithTheSettingsToTheIngest) {
         std::vector<PublishState> seen;
         for (const QList<QVariant>& state : states)
             seen.push_back(state[0].value<PublishState>());
-        EXPECT_EQ(seen, (std::vector{PublishState::Connecting, PublishState::Publishing, PublishState::Stopped}));
+        EXPECT_EQ(seen,
+                  (std::vector{PublishState::Connecting, PublishState::Publishing, PublishState::Stopped}));
         EXPECT_FALSE(publisher.running());
         EXPECT_GT(publisher.statistics().framesSent, 0);
     }

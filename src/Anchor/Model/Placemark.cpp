@@ -29,9 +29,10 @@ QString Placemark::province() const {
 }
 
 QString Placemark::city() const {
-    static const QHash<QString, QString> specialRegions{
-        {"香港特別行政區", "香港"}, {"香港特别行政区", "香港"},
-        {"澳門特別行政區", "澳门"}, {"澳门特别行政区", "澳门"}};
+    static const QHash<QString, QString> specialRegions{{"香港特別行政區", "香港"},
+                                                        {"香港特别行政区", "香港"},
+                                                        {"澳門特別行政區", "澳门"},
+                                                        {"澳门特别行政区", "澳门"}};
     const QString city = withoutEnding(withoutEnding(storedCity, "市辖区"), "市");
     return specialRegions.value(city, city);
 }

@@ -163,7 +163,10 @@ void MPLiveConfigController::layoutChildren() {
     place(titleField_).alignTop(preview_).rightOf(coverBtn_, 25).right(20).height(30);
     place(locationBtn_).alignLeft(titleField_).alignBottom(coverBtn_).height(20);
     place(locationTip_).rightOf(locationBtn_, 6).alignBottom(coverBtn_).size(110, 20);
-    place(portraitBtn_).size(kOrientationSize.width(), kOrientationSize.height()).alignBottom(preview_).left(10);
+    place(portraitBtn_)
+        .size(kOrientationSize.width(), kOrientationSize.height())
+        .alignBottom(preview_)
+        .left(10);
     place(landscapeBtn_)
         .size(kOrientationSize.width(), kOrientationSize.height())
         .alignBottom(preview_)
@@ -171,7 +174,10 @@ void MPLiveConfigController::layoutChildren() {
     place(divider_).fillWidth(10).below(preview_, 10).height(1);
     const double cellWidth = (width() - 40) / double(shareCells_.size());
     for (size_t index = 0; index < shareCells_.size(); ++index)
-        place(shareCells_[index]).left(20 + index * cellWidth).below(preview_, 30).size(cellWidth, kShareRowHeight);
+        place(shareCells_[index])
+            .left(20 + index * cellWidth)
+            .below(preview_, 30)
+            .size(cellWidth, kShareRowHeight);
     place(startBtn_).size(kStartSize.width(), kStartSize.height()).below(shareCells_.front(), 20).centerX();
 }
 
@@ -291,7 +297,8 @@ bool MPLiveConfigController::checkForAvater() {
     Prompter::shared().showAlert("提示", "\n建议上传清晰的人物头像(720x720以上)，可以获得更多的关注",
                                  {"取消", "上传"}, [self](int index) {
                                      if (self && index == 1)
-                                         Clock::after(kAfterPicker, self.data(), [self] { self->showUploadActionSheet(); });
+                                         Clock::after(kAfterPicker, self.data(),
+                                                      [self] { self->showUploadActionSheet(); });
                                  });
     return false;
 }
@@ -349,7 +356,8 @@ void MPLiveConfigController::showUploadActionSheet() {
             ImagePicker::shared().pickImage(source, [self](const QImage& picture) {
                 if (!self || picture.isNull())
                     return;
-                Clock::after(kAfterPicker, self.data(), [self, picture] { self->didFinishedSelectImage(picture); });
+                Clock::after(kAfterPicker, self.data(),
+                             [self, picture] { self->didFinishedSelectImage(picture); });
             });
         };
     };
@@ -409,20 +417,23 @@ void MPLiveConfigController::uploadLocation() {
         [self](double latitude, double longitude) {
             if (!self)
                 return;
-            LocationKit::shared().reverseGeocode(latitude, longitude, [self, latitude, longitude](const auto& places) {
-                if (!self || places.empty())
-                    return;
-                const Placemark place = Placemark::fromPlace(places.back());
-                self->setLocationTitle(place.city(), false);
-                LocationKit::shared().stop();
-                LiveTool::uploadLocation(place.province(), place.city(), latitude, longitude,
-                                         {.owner = &self->locationLoad_,
-                                          .success = [self](const Json&) { self->isUploadLocation_ = true; }});
-            });
+            LocationKit::shared().reverseGeocode(
+                latitude, longitude, [self, latitude, longitude](const auto& places) {
+                    if (!self || places.empty())
+                        return;
+                    const Placemark place = Placemark::fromPlace(places.back());
+                    self->setLocationTitle(place.city(), false);
+                    LocationKit::shared().stop();
+                    LiveTool::uploadLocation(place.province(), place.city(), latitude, longitude,
+                                             {.owner = &self->locationLoad_, .success = [self](const Json&) {
+                                                  self->isUploadLocation_ = true;
+                                              }});
+                });
         },
         [self](int code) {
             if (self)
-                self->setLocationTitle(code == LocationKit::kDenied ? kLocationOff : "无法获取", code == LocationKit::kDenied);
+                self->setLocationTitle(code == LocationKit::kDenied ? kLocationOff : "无法获取",
+                                       code == LocationKit::kDenied);
         });
 }
 

@@ -3,8 +3,8 @@
 #include "Anchor/View/AnchorChat.h"
 #include "Anchor/View/MPUserHeaderView.h"
 #include "App/State/RVSession.h"
-#include "Common/Model/Prompter.h"
 #include "Chat/View/ChatListView.h"
+#include "Common/Model/Prompter.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPLikeView.h"
 #include "Media/LivePublisher.h"
@@ -138,8 +138,8 @@ void MPLiveControlView::stopLive() {
 void MPLiveControlView::hideBtnClick() {
     hideBtn_->setSelected(!hideBtn_->isSelected());
     const bool shown = !hideBtn_->isSelected();
-    for (QWidget* view : std::initializer_list<QWidget*>{barrageView_, giftEffectView_, userHeaderView_, cameraBtn_,
-                                                         beautyBtn_, likeView_, vistorView_})
+    for (QWidget* view : std::initializer_list<QWidget*>{barrageView_, giftEffectView_, userHeaderView_,
+                                                         cameraBtn_, beautyBtn_, likeView_, vistorView_})
         view->setVisible(shown);
 }
 

@@ -1,12 +1,12 @@
 #include "App/Shell/AppDelegate.h"
 
 #include "Account/Model/UserTool.h"
+#include "Anchor/Model/AnchorStatus.h"
 #include "App/Shell/AppPages.h"
 #include "App/Shell/GuideController.h"
 #include "App/Shell/MainController.h"
 #include "App/Shell/ScreenPrompter.h"
 #include "App/Shell/UpdateCheck.h"
-#include "Anchor/Model/AnchorStatus.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"

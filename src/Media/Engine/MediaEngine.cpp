@@ -1,8 +1,7 @@
 #include "Media/Engine/MediaEngine.h"
 
-#include "Media/Engine/PublisherEngine.h"
-
 #include "Media/Engine/EngineThreads.h"
+#include "Media/Engine/PublisherEngine.h"
 
 #include <QUrl>
 

@@ -4,11 +4,11 @@ extern "C" {
 #include <libavdevice/avdevice.h>
 }
 
-#include <SDL.h>
-
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <SDL.h>
 
 #include <chrono>
 #include <cmath>
@@ -31,7 +31,9 @@ constexpr const char* kCameraDevices[] = {"/dev/video0", "/dev/video1"};
 class SyntheticPicture : public PictureSource {
 public:
     SyntheticPicture(CameraPosition camera, QSize size)
-        : camera_(camera), background_(size, QImage::Format_RGB32), picture_(size, QImage::Format_RGB32),
+        : camera_(camera),
+          background_(size, QImage::Format_RGB32),
+          picture_(size, QImage::Format_RGB32),
           frame_(makeFrame()) {
         QPainter painter(&background_);
         QLinearGradient gradient(0, 0, size.width(), size.height());
@@ -44,7 +46,8 @@ public:
         font.setPixelSize(size.height() / 14);
         font.setBold(true);
         painter.setFont(font);
-        painter.drawText(background_.rect().adjusted(0, size.height() / 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+        painter.drawText(background_.rect().adjusted(0, size.height() / 6, 0, 0),
+                         Qt::AlignHCenter | Qt::AlignTop,
                          front ? QStringLiteral("前置摄像头") : QStringLiteral("后置摄像头"));
     }
 
@@ -63,8 +66,8 @@ public:
         font.setPixelSize(size.height() / 24);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, size.width(), size.height() * 9 / 10), Qt::AlignHCenter | Qt::AlignBottom,
-                         QString("%1").arg(count_, 6, 10, QChar('0')));
+        painter.drawText(QRect(0, 0, size.width(), size.height() * 9 / 10),
+                         Qt::AlignHCenter | Qt::AlignBottom, QString("%1").arg(count_, 6, 10, QChar('0')));
         painter.end();
         frame_->format = AV_PIX_FMT_BGRA;
         frame_->width = size.width();
@@ -91,10 +94,8 @@ public:
         std::call_once(registering, [] { avdevice_register_all(); });
         auto camera = std::unique_ptr<CameraPicture>(new CameraPicture);
         AVDictionary* options = nullptr;
-        const QByteArray size = QString("%1x%2")
-                                    .arg(settings.captureSize.width())
-                                    .arg(settings.captureSize.height())
-                                    .toLatin1();
+        const QByteArray size =
+            QString("%1x%2").arg(settings.captureSize.width()).arg(settings.captureSize.height()).toLatin1();
         av_dict_set(&options, "video_size", size.constData(), 0);
         av_dict_set_int(&options, "framerate", settings.frameRate, 0);
         AVFormatContext* context = nullptr;

@@ -12,8 +12,8 @@ extern "C" {
 #include <QRect>
 
 #include <array>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 
 namespace rovane::media {
 namespace {
@@ -326,7 +326,8 @@ void capturePictures(const std::shared_ptr<Shared>& shared) {
         {
             std::lock_guard showing(shared->mutex);
             ++shared->statistics.framesCaptured;
-            shared->tell({.kind = PublisherEvent::Kind::Preview, .preview = work.preview(frame.get(), previewSize)});
+            shared->tell(
+                {.kind = PublisherEvent::Kind::Preview, .preview = work.preview(frame.get(), previewSize)});
         }
         if (streaming) {
             if (streamStartSlot < 0) {
@@ -460,7 +461,8 @@ private:
         uint8_t* bytes = nullptr;
         const int size = avio_close_dyn_buf(muxer_->pb, &bytes);
         muxer_->pb = nullptr;
-        const bool sent = muxed && (size == 0 || RTMP_Write(rtmp_, reinterpret_cast<const char*>(bytes), size) > 0);
+        const bool sent =
+            muxed && (size == 0 || RTMP_Write(rtmp_, reinterpret_cast<const char*>(bytes), size) > 0);
         av_free(bytes);
         return sent;
     }
@@ -471,7 +473,8 @@ private:
     OutputContext muxer_;
 };
 
-/// Sends one stream's packets until it is stopped, or until the ingest fails once more than the settings allow.
+/// Sends one stream's packets until it is stopped, or until the ingest fails once more than the settings
+/// allow.
 void sendStream(const std::shared_ptr<Shared>& shared, int stream) {
     const PublishSettings& settings = shared->settings;
     int failures = 0;
@@ -498,7 +501,8 @@ void sendStream(const std::shared_ptr<Shared>& shared, int stream) {
             shared->wantsKeyFrame = true;
             bool waitingForKey = true;
             while (connected) {
-                shared->changed.wait(lock, [&] { return !shared->isCurrentStream(stream) || !shared->packets.empty(); });
+                shared->changed.wait(
+                    lock, [&] { return !shared->isCurrentStream(stream) || !shared->packets.empty(); });
                 if (!shared->isCurrentStream(stream))
                     return;
                 if (int(shared->packets.size()) > kQueueSeconds * (settings.frameRate + 50)) {
@@ -521,8 +525,8 @@ void sendStream(const std::shared_ptr<Shared>& shared, int stream) {
                 PublishStatistics& statistics = shared->statistics;
                 ++(isVideo ? statistics.framesSent : statistics.audioFramesSent);
                 if (statistics.firstPacketAfter < 0ms)
-                    statistics.firstPacketAfter =
-                        std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - shared->startedAt);
+                    statistics.firstPacketAfter = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        Steady::now() - shared->startedAt);
             }
         }
         if (!shared->isCurrentStream(stream))
@@ -544,8 +548,8 @@ void sendStreams(const std::shared_ptr<Shared>& shared) {
     for (;;) {
         std::unique_lock lock(shared->mutex);
         shared->changed.wait(lock, [&] {
-            return shared->closed || (shared->streaming && shared->stream != sent && shared->videoParameters &&
-                                      shared->audioParameters);
+            return shared->closed || (shared->streaming && shared->stream != sent &&
+                                      shared->videoParameters && shared->audioParameters);
         });
         if (shared->closed)
             return;

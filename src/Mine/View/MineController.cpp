@@ -18,12 +18,12 @@
 #include "Mine/View/MineCells.h"
 #include "Mine/View/MineLoginCell.h"
 #include "Mine/View/SettingController.h"
-#include "Ui/Button.h"
-#include "Ui/Label.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Pay/Model/PayRoutes.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/SubscribeRoutes.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
 #include "User/Model/UserRoutes.h"
 
 namespace rovane {
