@@ -1,5 +1,6 @@
 #include "Anchor/Model/AnchorStatus.h"
 #include "Anchor/Model/Placemark.h"
+#include "Anchor/Model/RVStreamManager.h"
 #include "Anchor/View/MPLiveConfigController.h"
 #include "Anchor/View/MPLiveControlView.h"
 #include "Anchor/View/MPLiveController.h"
@@ -73,10 +74,26 @@ protected:
         signIn(account);
         tap("我的");
         tap("我要直播");
+        tap("允许");
+        tap("允许");
         tap("定位到杭州");
         return inSight<MPLiveConfigController>();
     }
 };
+
+TEST_F(GoLiveTest, ARefusedCameraIsToldOfAndTheMicrophoneIsNotAsked) {
+    launch();
+    signIn("anchor");
+    tap("我的");
+    tap("我要直播");
+    tap("不允许");
+    EXPECT_TRUE(shows("相机被禁用"));
+    EXPECT_FALSE(shows("“洛凡直播”想访问你的麦克风"));
+    EXPECT_EQ(RVStreamManager::shared().getCaptureStatus(), RVStreamManager::Denied);
+    EXPECT_EQ(RVStreamManager::shared().getAudioStatus(), RVStreamManager::NotAsked);
+    tap("确定");
+    EXPECT_TRUE(inSight<MPLiveConfigController>()) << "the page stays";
+}
 
 TEST_F(GoLiveTest, AnAnchorOnTrialIsRoutedByTheStatusThePlatformGives) {
     sandbox::Account& trial = world.addAccount({.account = "trial",

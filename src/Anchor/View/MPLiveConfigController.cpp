@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "Anchor/Model/MPLiveModel.h"
 #include "Anchor/Model/Placemark.h"
+#include "Anchor/Model/RVStreamManager.h"
 #include "Anchor/View/MPLiveController.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
@@ -141,6 +142,11 @@ void MPLiveConfigController::buildShareRow() {
 void MPLiveConfigController::viewDidLoad() {
     loadRoomInfo();
     uploadLocation();
+    // The alerts only inform: the page stays, and so does its start.
+    RVStreamManager::shared().requestUserAuthAudio(
+        [] { CommonFunc::showAlert("麦克风被禁用", "请在iPhone的“设置-隐私-麦克风”中允许访问你的麦克风。"); },
+        [] { CommonFunc::showAlert("相机被禁用", "请在iPhone的“设置-隐私-相机”中允许访问你的相机。"); },
+        [] {});
 }
 
 void MPLiveConfigController::viewDidAppear() {
@@ -248,6 +254,20 @@ void MPLiveConfigController::shareTapped(size_t index) {
         shareCells_[cell]->setSelected(selectedShare_ == cell);
 }
 
+std::function<void(const Json&)> MPLiveConfigController::showReplyMessage() {
+    return [this](const Json& reply) {
+        CommonFunc::clearAllMessages(this);
+        CommonFunc::showMessage(reply["message"].safeString(), this);
+    };
+}
+
+Action MPLiveConfigController::showText(const QString& text) {
+    return [this, text] {
+        CommonFunc::clearAllMessages(this);
+        CommonFunc::showMessage(text, this);
+    };
+}
+
 void MPLiveConfigController::startPlayBtnClick() {
     const QString title = titleField_->text();
     if (title.isEmpty()) {
@@ -268,16 +288,8 @@ void MPLiveConfigController::startPlayBtnClick() {
                                             CommonFunc::clearAllMessages(this);
                                             roomInfo_->title = title;
                                         },
-                                    .error =
-                                        [this](const Json& reply) {
-                                            CommonFunc::clearAllMessages(this);
-                                            CommonFunc::showMessage(reply["message"].safeString(), this);
-                                        },
-                                    .failure =
-                                        [this] {
-                                            CommonFunc::clearAllMessages(this);
-                                            CommonFunc::showMessage("网络连接错误", this);
-                                        },
+                                    .error = showReplyMessage(),
+                                    .failure = showText("网络连接错误"),
                                 });
     }
     goLiveController();
@@ -336,16 +348,8 @@ void MPLiveConfigController::startLive() {
                 present(std::make_unique<MPLiveController>(
                     Broadcast{.live = live, .room = *roomInfo_, .landscape = orientationType_ == 0}, this));
             },
-        .error =
-            [this](const Json& reply) {
-                CommonFunc::clearAllMessages(this);
-                CommonFunc::showMessage(reply["message"].safeString(), this);
-            },
-        .failure =
-            [this] {
-                CommonFunc::clearAllMessages(this);
-                CommonFunc::showMessage("获取直播码超时", this);
-            },
+        .error = showReplyMessage(),
+        .failure = showText("获取直播码超时"),
     });
 }
 

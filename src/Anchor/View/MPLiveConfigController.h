@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Owner.h"
+#include "Records/Json.h"
 #include "Records/RVRoomInfo.h"
 #include "Ui/Page.h"
 
@@ -43,6 +44,10 @@ private:
     void closeLiveView();
     void liveModelSelect(Button* chosen);
     void shareTapped(size_t index);
+
+    /// What a failed request shows: the reply's message, or a text of the page's own.
+    std::function<void(const Json&)> showReplyMessage();
+    Action showText(const QString& text);
 
     // The start, in calling order.
     void startPlayBtnClick();

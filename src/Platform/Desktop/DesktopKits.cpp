@@ -3,6 +3,7 @@
 #include "Platform/AnalyticsKit.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
+#include "Platform/Desktop/DesktopCaptureAccess.h"
 #include "Platform/Desktop/DesktopCastingKit.h"
 #include "Platform/Desktop/DesktopLocationKit.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
@@ -139,6 +140,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<StoreKit, DesktopStoreKit>(scope);
     provideIfMissing<CastingKit, DesktopCastingKit>(scope);
     provideIfMissing<LocationKit, DesktopLocationKit>(scope);
+    provideIfMissing<CaptureAccess, DesktopCaptureAccess>(scope);
 }
 
 }  // namespace rovane
