@@ -7,6 +7,7 @@
 #include "Anchor/View/MPLiveController.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/ImageLoader.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
@@ -191,16 +192,14 @@ void MPLiveConfigController::loadRoomInfo() {
     const RVUser& user = RVSession::shared().user();
     isHaveBigAvatar_ = false;
     cover_->hide();
-    auto* download = add<WebImageView>();
-    download->hide();
-    download->downloadImage(user.avatarCover(), {}, [this, download](bool loaded) {
-        if (coverUploaded_)
-            return;
-        isHaveBigAvatar_ = loaded;
-        if (loaded)
-            showCover(download->grab());
-    });
-    download->resize(kCoverSize * 2);
+    ImageLoader::shared().load(user.avatarCover(), kCoverSize * devicePixelRatioF(), &coverLoad_,
+                               [this](const WebImage& picture) {
+                                   if (coverUploaded_)
+                                       return;
+                                   isHaveBigAvatar_ = !picture.frames.empty();
+                                   if (isHaveBigAvatar_)
+                                       showCover(picture.frames.front());
+                               });
     avatar_->downloadImage(user.avatar + "-medium", "default_avatar");
     nicknameLabel_->setText(user.nickname);
     LiveTool::loadRoomInfoWithRoomId(user.roomId, {

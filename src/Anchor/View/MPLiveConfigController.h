@@ -88,6 +88,7 @@ private:
     bool isUploadLocation_ = false;
     int orientationType_ = 1;
     std::optional<size_t> selectedShare_;
+    Lifetime coverLoad_{this};
     Lifetime roomLoad_{this};
     Lifetime startLoad_{this};
     Lifetime locationLoad_{this};
