@@ -5,6 +5,7 @@
 #include "Platform/Desktop/DesktopCalendar.h"
 #include "Platform/Desktop/DesktopCaptureAccess.h"
 #include "Platform/Desktop/DesktopCastingKit.h"
+#include "Platform/Desktop/DesktopCustomerService.h"
 #include "Platform/Desktop/DesktopLocationKit.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
@@ -127,7 +128,8 @@ void DesktopOpener::openSettings() {
     showStandInSheet("系统设置", std::move(choices));
 }
 
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration,
+                        const QString& customerServiceAddress) {
     provideSecretStore(scope);
     provideIfMissing<ProblemReportKit, LoggedProblems>(scope, remoteConfiguration);
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);
@@ -139,6 +141,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<CalendarKit, DesktopCalendar>(scope);
     provideIfMissing<StoreKit, DesktopStoreKit>(scope);
     provideIfMissing<CastingKit, DesktopCastingKit>(scope);
+    provideIfMissing<CustomerServiceKit, DesktopCustomerService>(scope, customerServiceAddress);
     provideIfMissing<LocationKit, DesktopLocationKit>(scope);
     provideIfMissing<CaptureAccess, DesktopCaptureAccess>(scope);
 }
