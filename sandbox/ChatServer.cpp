@@ -302,6 +302,10 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
         return signIn(client, command);
     if (!client.signedIn)
         return;
+    const ChatSender sender{client.identity.uid, client.roomId, client.identity.nickname,
+                            [this, &client](const QJsonObject& answer) { send(client, answer); }};
+    for (auto watcher = watchers_.constFind(cmdid); watcher != watchers_.cend() && watcher.key() == cmdid; ++watcher)
+        (*watcher)(sender, command);
     if (cmdid == "chatmessage")
         relayLine(client, command);
     else if (cmdid == "blockuser")
@@ -311,9 +315,12 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
     else if (cmdid == "flashquery")
         send(client, {{"cmdid", "flashquery"}, {"ip", command["ip"]}, {"result", 0}});
     else if (const auto handler = handlers_.constFind(cmdid); handler != handlers_.cend())
-        (*handler)({client.identity.uid, client.roomId, client.identity.nickname,
-                    [this, &client](const QJsonObject& answer) { send(client, answer); }},
-                   command);
+        (*handler)(sender, command);
+}
+
+void ChatServer::watchCommand(const QString& cmdid,
+                              std::function<void(const ChatSender&, const QJsonObject&)> watcher) {
+    watchers_.insert(cmdid, std::move(watcher));
 }
 
 void ChatServer::handleCommand(const QString& cmdid,

@@ -92,6 +92,8 @@ public:
     /// Lets a feature of the sandbox handle a command of signed-in clients.
     void handleCommand(const QString& cmdid,
                        std::function<void(const ChatSender&, const QJsonObject&)> handler);
+    /// Lets a feature of the sandbox see a command of signed-in clients that the server handles itself.
+    void watchCommand(const QString& cmdid, std::function<void(const ChatSender&, const QJsonObject&)> watcher);
     /// The signed-in clients of a room, by their uid, one entry a connection.
     std::vector<qint64> viewersOf(int roomId) const;
     /// Hangs up on every client.
@@ -145,6 +147,7 @@ private:
     bool isMuted(const Client& client) const;
 
     QHash<QString, std::function<void(const ChatSender&, const QJsonObject&)>> handlers_;
+    QMultiHash<QString, std::function<void(const ChatSender&, const QJsonObject&)>> watchers_;
     ChatDisturbance* disturbance_ = nullptr;
     World& world_;
     std::vector<std::unique_ptr<QTcpServer>> listeners_;

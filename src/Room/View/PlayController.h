@@ -16,6 +16,7 @@ class RoomActivities;
 class RoomCasting;
 class RoomSharing;
 class RoomMoreMenu;
+class RoomPartnerGame;
 struct RVSuspend;
 
 /// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
@@ -50,6 +51,7 @@ public:
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     RoomActivities& activities() { return *activities_; }
+    RoomPartnerGame& partnerGame() { return *partner_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -72,6 +74,7 @@ private:
     void addBottom();
     void connectSession();
     void connectPlayer();
+    void addPartnerGame();
     void loadRoomInfo();
     void roomInfoArrived(const Json& data);
     void appDidEnterBackground();
@@ -96,6 +99,7 @@ private:
     QPointer<GuideReadingView> readingView_;
     std::unique_ptr<RoomGifts> gifts_;
     std::unique_ptr<RoomMoreMenu> moreMenu_;
+    std::unique_ptr<RoomPartnerGame> partner_;
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Chat/View/RVMoreView.h"
+
 #include <QObject>
 
 namespace rovane {
 
-class RVMoreView;
 class RoomGifts;
-class RoomPlayback;
 class RoomSession;
 class VideoPlayer;
 
@@ -16,10 +16,9 @@ class RoomMoreMenu : public QObject {
     Q_OBJECT
 
 public:
-    RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, const RoomPlayback& playback, RoomGifts& gifts,
-                 const RoomSession& session);
+    RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, RoomGifts& gifts, const RoomSession& session);
 
-    /// The panel is opening: the slot machine's chances, the partner game's entry and the mute list.
+    /// The panel is opening: the slot machine's chances and the mute list.
     void refresh();
     void chosen(int item);
     /// A link of the emoticon keyboard.
@@ -28,14 +27,14 @@ public:
 signals:
     /// Only the chat, or the video again.
     void chatModeWanted();
+    /// One of the partner game's two entries.
+    void partnerEntryChosen(rovane::RVMoreView::Item entry);
 
 private:
     void showBlockUserList();
-    void openPartnerGame();
 
     RVMoreView& panel_;
     const VideoPlayer& player_;
-    const RoomPlayback& playback_;
     RoomGifts& gifts_;
     const RoomSession& session_;
 };
