@@ -304,7 +304,8 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
         return;
     const ChatSender sender{client.identity.uid, client.roomId, client.identity.nickname,
                             [this, &client](const QJsonObject& answer) { send(client, answer); }};
-    for (auto watcher = watchers_.constFind(cmdid); watcher != watchers_.cend() && watcher.key() == cmdid; ++watcher)
+    for (auto watcher = watchers_.constFind(cmdid); watcher != watchers_.cend() && watcher.key() == cmdid;
+         ++watcher)
         (*watcher)(sender, command);
     if (cmdid == "chatmessage")
         relayLine(client, command);

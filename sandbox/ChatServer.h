@@ -93,7 +93,8 @@ public:
     void handleCommand(const QString& cmdid,
                        std::function<void(const ChatSender&, const QJsonObject&)> handler);
     /// Lets a feature of the sandbox see a command of signed-in clients that the server handles itself.
-    void watchCommand(const QString& cmdid, std::function<void(const ChatSender&, const QJsonObject&)> watcher);
+    void watchCommand(const QString& cmdid,
+                      std::function<void(const ChatSender&, const QJsonObject&)> watcher);
     /// The signed-in clients of a room, by their uid, one entry a connection.
     std::vector<qint64> viewersOf(int roomId) const;
     /// Hangs up on every client.

@@ -43,9 +43,10 @@ struct Prize {
 
 const std::vector<Prize>& prizes() {
     static const std::vector<Prize> list{
-        {"zhusha", "朱砂*1", 5, 100000, "🧧"},       {"yuxi", "玉玺碎片*2", 8, 100000, "💠"},
-        {"jiangling", "将灵*5", 10, 100000, "🪙"},    {"wujiang", "武将体验卡", 3, 500, "🎴"},
-        {"pifu", "限定皮肤碎片", 6, 300, "👘"},        {"zuoji", "坐骑体验卡", 4, 800, "🐎"},
+        {"zhusha", "朱砂*3", 5, 100000, "🧧"},     {"yuxi", "玉玺碎片*2", 8, 100000, "💠"},
+        {"jiangling", "将灵*5", 10, 100000, "🪙"}, {"wujiang", "武将体验卡", 3, 500, "🎴"},
+        {"pifu", "限定皮肤碎片", 6, 300, "👘"},       {"zuoji", "坐骑体验卡", 4, 800, "🐎"},
+        {"jiuniang", "桃园酒酿*3", 2, 2000, "🍶"},
     };
     return list;
 }
@@ -104,9 +105,8 @@ public:
         chat_.handleCommand("sgsget", [this](const ChatSender& from, const QJsonObject& command) {
             claimPack(from, command);
         });
-        chat_.watchCommand("chatmessage", [this](const ChatSender& from, const QJsonObject&) {
-            countTask(from, "chat");
-        });
+        chat_.watchCommand("chatmessage",
+                           [this](const ChatSender& from, const QJsonObject&) { countTask(from, "chat"); });
         chat_.watchCommand("Gift.Use", [this](const ChatSender& from, const QJsonObject& command) {
             countTask(from, command["pid"].toVariant().toInt() == 1 ? "coin" : "gold");
         });
@@ -129,15 +129,14 @@ public:
             json[countKey] = name == "watch" ? watchedOf(player) : task.count;
             return json;
         };
-        QJsonObject state{{"isBind", player.bound.has_value()},
-                          {"curNum", player.curNum},
-                          {"monthNum", player.monthNum},
-                          {"watch", target("watch", "watchedSeconds")},
-                          {"chat", target("chat", "chatCounts")},
-                          {"coin", target("coin", "coinCounts")},
-                          {"gold", target("gold", "goldCounts")}};
+        QJsonObject state{
+            {"isBind", player.bound.has_value()},   {"curNum", player.curNum},
+            {"monthNum", player.monthNum},          {"watch", target("watch", "watchedSeconds")},
+            {"chat", target("chat", "chatCounts")}, {"coin", target("coin", "coinCounts")},
+            {"gold", target("gold", "goldCounts")}};
         if (player.bound)
-            state["bindInfo"] = QJsonObject{{"account", player.bound->account}, {"aid", player.bound->serverId}};
+            state["bindInfo"] =
+                QJsonObject{{"account", player.bound->account}, {"aid", player.bound->serverId}};
         return state;
     }
 
@@ -158,7 +157,8 @@ public:
         ++player.gainedToday;
         ++player.curNum;
         ++player.monthNum;
-        return {{"remainReward", goal - task.claimed}, {"curNum", player.curNum}, {"monthNum", player.monthNum}};
+        return {
+            {"remainReward", goal - task.claimed}, {"curNum", player.curNum}, {"monthNum", player.monthNum}};
     }
 
     QJsonObject exchange(Player& player, const QString& key) {
@@ -277,7 +277,8 @@ private:
         const auto pack = std::ranges::find(packs(), level, &Pack::needTime);
         if (from.uid == 0 || !isPartnerRoom(from.roomId) || pack == packs().end())
             return answer(1, "没有这个礼包");
-        if (info["account"].toString().trimmed().isEmpty() || !serversOf(game).contains(info["server_id"].toString()))
+        if (info["account"].toString().trimmed().isEmpty() ||
+            !serversOf(game).contains(info["server_id"].toString()))
             return answer(1, "请填写正确的三国杀账号和服务器");
         Player& player = players_[from.uid];
         if (watchedOf(from) < level)

@@ -21,10 +21,12 @@ TEST(PartnerModelTest, CountSettersClampToTheGoalAndOnlyMoveTheStateForward) {
     const std::vector<Case> cases{
         {"chat 9 is 5 and reached", &RVSgsTarget::setChatCounts, &RVSgsTarget::chatCounts, 0, 0, 9, 5, 5, 1},
         {"chat reached and claimed", &RVSgsTarget::setChatCounts, &RVSgsTarget::chatCounts, 5, 0, 9, 5, 5, 2},
-        {"coin 0 keeps a reached task", &RVSgsTarget::setCoinCounts, &RVSgsTarget::coinCounts, 0, 1, 0, 0, 1, 1},
-        {"a negative count stays open", &RVSgsTarget::setGoldCounts, &RVSgsTarget::goldCounts, 0, 0, -3, -3, 2, 0},
-        {"3599 seconds are not enough", &RVSgsTarget::setWatchedSeconds, &RVSgsTarget::watchedSeconds, 0, 0, 3599,
-         3599, 2, 0},
+        {"coin 0 keeps a reached task", &RVSgsTarget::setCoinCounts, &RVSgsTarget::coinCounts, 0, 1, 0, 0, 1,
+         1},
+        {"a negative count stays open", &RVSgsTarget::setGoldCounts, &RVSgsTarget::goldCounts, 0, 0, -3, -3,
+         2, 0},
+        {"3599 seconds are not enough", &RVSgsTarget::setWatchedSeconds, &RVSgsTarget::watchedSeconds, 0, 0,
+         3599, 3599, 2, 0},
         {"5000 seconds are stored whole", &RVSgsTarget::setWatchedSeconds, &RVSgsTarget::watchedSeconds, 2, 0,
          5000, 5000, 2, 2},
     };

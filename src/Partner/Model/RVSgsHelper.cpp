@@ -108,13 +108,12 @@ bool RVSgsHelper::sgsRecieveGiftWithUid(const QString& uid, const QString& key, 
 
 void RVSgsHelper::loadGiftList(Owner owner,
                                std::function<void(const RVSgsRewards&, const RVSgsRewards&)> loaded) {
-    RVSgsTool::sgsGetGiftList(
-        owner,
-        [loaded = std::move(loaded)](const Json& list) {
-            const auto [regular, evening] = splitRewards(list["data"]);
-            loaded(regular, evening);
-        },
-        {});
+    RVSgsTool::sgsGetGiftList(owner,
+                              [loaded = std::move(loaded)](const Json& list) {
+                                  const auto [regular, evening] = splitRewards(list["data"]);
+                                  loaded(regular, evening);
+                              },
+                              {});
 }
 
 void RVSgsHelper::setupDelay() {

@@ -113,7 +113,8 @@ std::pair<RVSgsRewards, RVSgsRewards> splitRewards(const Json& data) {
     std::pair<RVSgsRewards, RVSgsRewards> lists;
     for (const QJsonValue& value : data.safeDict()) {
         RVSgsRewardModel prize = RVSgsRewardModel::fromJson(value);
-        (prize.count > RVSgsRewardModel::kRegularCount ? lists.first : lists.second).push_back(std::move(prize));
+        (prize.count > RVSgsRewardModel::kRegularCount ? lists.first : lists.second)
+            .push_back(std::move(prize));
     }
     return lists;
 }

@@ -22,7 +22,9 @@ constexpr auto kPcGameName = "三国杀";
 QString rulesOf(const QString& name) {
     return QStringList{
         "1. 每日在三国杀房间观看一定时长可获得三国杀奖品，每天有4次获奖机会",
-        QString("2. 领取奖品用户必须是洛凡用户并对应%1用户,一个洛凡账号只能对应一个%1账号，之后不能更换对应的%1账号")
+        QString(
+            "2. "
+            "领取奖品用户必须是洛凡用户并对应%1用户,一个洛凡账号只能对应一个%1账号，之后不能更换对应的%1账号")
             .arg(name),
         QString("3. 礼包将在24小时后作废，请尽快进入%1系统领取").arg(name),
     }
@@ -94,7 +96,9 @@ RVPresentView::RVPresentView(int endY) : View(PartnerLook::packGround), endY_(en
     detailsHeading_ = content->add<Label>("活动详情", 14, PartnerLook::packDetails);
     bottomContentLabel_ = content->add<Label>(
         "1. 每日在三国杀房间观看一定时长可获得三国杀奖品，每天有4次获奖机会\n"
-        "2. 领取奖品用户必须是洛凡用户并绑定三国杀用户,一个洛凡账号只能绑定一个三国杀账号，绑定后不能更换对应的三国杀账号\n"
+        "2. "
+        "领取奖品用户必须是洛凡用户并绑定三国杀用户,"
+        "一个洛凡账号只能绑定一个三国杀账号，绑定后不能更换对应的三国杀账号\n"
         "3. 礼包将在24小时后作废，请尽快进入三国杀系统领取",
         12, PartnerLook::packDetails);
     bottomContentLabel_->setMaxLines(0);
@@ -187,7 +191,8 @@ void RVPresentView::layoutChildren() {
     grid_->setFrame({0, areaTop + 12, width, kCellHeight});
     const int cellWidth = (width - 2 * kGridInset - 30) / 4;
     for (size_t index = 0; index < cells_.size(); ++index)
-        cells_[index]->setFrame({kGridInset + int(index) * (cellWidth + kCellGap + 5), 0, cellWidth, kCellHeight});
+        cells_[index]->setFrame(
+            {kGridInset + int(index) * (cellWidth + kCellGap + 5), 0, cellWidth, kCellHeight});
     claim_->setFrame({int(width * 0.025), grid_->frame().bottom() + 1 + 12, int(width * 0.95), 44});
     middleLine_->setFrame({0, areaTop + 202, width, 1});
     detailsHeading_->setFrame({int(width * 0.025), middleLine_->frame().bottom() + 1, int(width * 0.95), 30});

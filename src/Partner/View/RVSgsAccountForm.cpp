@@ -41,7 +41,8 @@ Label* caption(View* form, const QString& text) {
 
 }  // namespace
 
-RVSgsAccountForm::RVSgsAccountForm(const QString& title, Qt::Alignment titleAlignment, const QString& action) {
+RVSgsAccountForm::RVSgsAccountForm(const QString& title, Qt::Alignment titleAlignment,
+                                   const QString& action) {
     setSwipeBackWidth(0);
     naviTitleLabel_ = add<Label>(title, 16);
     naviTitleLabel_->setBackground(PartnerLook::formBar);
@@ -146,7 +147,8 @@ void RVSgsUserController::claim() {
     if (level_.isEmpty() || serverMark().isEmpty())
         return;
     RVPresentWebTool::shared().recievePresent(
-        level_, account, serverMark(), serverString(), this, [this, account](bool claimed, const QString& message) {
+        level_, account, serverMark(), serverString(), this,
+        [this, account](bool claimed, const QString& message) {
             if (!claimed)
                 return CommonFunc::showAlert(message.isEmpty() ? "您已领取过该礼包" : message);
             granted(account);

@@ -40,7 +40,11 @@ protected:
         place(close_).size(20, 20).right(0).top(0);
         place(title_).width(width() * 0.85).height(20).centerX().top(25);
         const int buttonsTop = height() - 25 - kButtonSize.height();
-        place(message_).width(width() * 0.85).centerX().below(title_).height(buttonsTop - title_->frame().bottom());
+        place(message_)
+            .width(width() * 0.85)
+            .centerX()
+            .below(title_)
+            .height(buttonsTop - title_->frame().bottom());
         const int offset = confirms_ ? -60 : 0;
         place(left_).size(kButtonSize.width(), kButtonSize.height()).centerX(offset).top(buttonsTop);
         place(right_).size(kButtonSize.width(), kButtonSize.height()).centerX(60).top(buttonsTop);

@@ -22,7 +22,8 @@ int eveningSide() {
 }
 
 template <size_t count>
-void placeRow(View& row, const std::array<RVSgsLinesItemView*, count>& items, QSize slot, int inset, int top) {
+void placeRow(View& row, const std::array<RVSgsLinesItemView*, count>& items, QSize slot, int inset,
+              int top) {
     const double spacing = (row.width() - 2.0 * inset - count * slot.width()) / (count - 1);
     for (size_t index = 0; index < count; ++index) {
         items[index]->setFrame(
@@ -74,13 +75,14 @@ RVSgsLinesView::RVSgsLinesView() {
 }
 
 void RVSgsLinesView::refreshData() {
-    RVSgsHelper::shared().loadGiftList(this, [this](const RVSgsRewards& regular, const RVSgsRewards& evening) {
-        CommonFunc::clearAllMessages(this);
-        for (size_t index = 0; index < evening.size() && index < timeExchangeView_.size(); ++index)
-            timeExchangeView_[index]->setModel(evening[index]);
-        for (size_t index = 0; index < regular.size() && index < exchangeView_.size(); ++index)
-            exchangeView_[index]->setModel(regular[index]);
-    });
+    RVSgsHelper::shared().loadGiftList(
+        this, [this](const RVSgsRewards& regular, const RVSgsRewards& evening) {
+            CommonFunc::clearAllMessages(this);
+            for (size_t index = 0; index < evening.size() && index < timeExchangeView_.size(); ++index)
+                timeExchangeView_[index]->setModel(evening[index]);
+            for (size_t index = 0; index < regular.size() && index < exchangeView_.size(); ++index)
+                exchangeView_[index]->setModel(regular[index]);
+        });
 }
 
 void RVSgsLinesView::didSelect(const RVSgsLinesItemView* slot) {

@@ -46,7 +46,9 @@ public:
     /// Told true after an exchange that succeeded, false after one that failed.
     std::function<void(bool)> lineUseBlk;
     const std::array<RVSgsLinesItemView*, kRegularSlots>& exchangeSlots() const { return exchangeView_; }
-    const std::array<RVSgsLinesItemView*, kEveningSlots>& timeExchangeSlots() const { return timeExchangeView_; }
+    const std::array<RVSgsLinesItemView*, kEveningSlots>& timeExchangeSlots() const {
+        return timeExchangeView_;
+    }
 
 protected:
     void layoutChildren() override;

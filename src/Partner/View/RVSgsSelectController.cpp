@@ -37,16 +37,17 @@ void RVSgsSelectController::requestData() {
         markDataArr_ = tool.serverMarkArr().value_or(QStringList());
         return reloadData();
     }
-    tool.getSanguoshaAccountInfo(this, [this](const std::optional<QStringList>& names,
-                                              const std::optional<QStringList>& marks, const QString& message) {
-        if (!names) {
-            Alert::show("提示", message, {{"确定", [this] { dismiss(); }}});
-            return;
-        }
-        dataArr_ = *names;
-        markDataArr_ = marks.value_or(QStringList());
-        reloadData();
-    });
+    tool.getSanguoshaAccountInfo(
+        this, [this](const std::optional<QStringList>& names, const std::optional<QStringList>& marks,
+                     const QString& message) {
+            if (!names) {
+                Alert::show("提示", message, {{"确定", [this] { dismiss(); }}});
+                return;
+            }
+            dataArr_ = *names;
+            markDataArr_ = marks.value_or(QStringList());
+            reloadData();
+        });
 }
 
 void RVSgsSelectController::reloadData() {

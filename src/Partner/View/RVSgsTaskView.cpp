@@ -24,12 +24,12 @@ int stateOf(const std::optional<RVSgsTarget>& target) {
 std::array<RVSgsTaskModel, RVSgsTaskView::kRows> rowsOf(const RVSgsOptModel& state) {
     return {{
         {stateOf(state.watch), QString("观看直播达到30/60分钟（%1/2）").arg(state.timeLevel), "watch"},
-        {stateOf(state.chat), QString("发送有效弹幕（%1/5）").arg(countOf(state.chat, &RVSgsTarget::chatCounts)),
-         "chat"},
+        {stateOf(state.chat),
+         QString("发送有效弹幕（%1/5）").arg(countOf(state.chat, &RVSgsTarget::chatCounts)), "chat"},
         {stateOf(state.coin),
          QString("赠送一次洛凡币礼物（%1/1）").arg(countOf(state.coin, &RVSgsTarget::coinCounts)), "coin"},
-        {stateOf(state.gold), QString("赠送金币礼物（%1/2）").arg(countOf(state.gold, &RVSgsTarget::goldCounts)),
-         "gold"},
+        {stateOf(state.gold),
+         QString("赠送金币礼物（%1/2）").arg(countOf(state.gold, &RVSgsTarget::goldCounts)), "gold"},
     }};
 }
 
@@ -93,20 +93,19 @@ void RVSgsTaskView::sgsTaskRefreshData() {
 }
 
 void RVSgsTaskView::sgsTaskCellBtnClicked(RVSgsTaskCell* cell) {
-    RVSgsHelper::shared().ringRecieveLineWithUid(
-        RVSession::shared().user().uid, cell->model().type,
-        {.owner = this,
-         .succeed =
-             [this, cell](const QString& message) {
-                 callIfSet(linesGetBlk, true);
-                 alt_.show(message);
-                 cell->refreshBtnState(RVSgsTarget::Claimed);
-             },
-         .failed =
-             [this](const QString& message) {
-                 callIfSet(linesGetBlk, false);
-                 alt_.show(message);
-             }});
+    RVSgsHelper::shared().ringRecieveLineWithUid(RVSession::shared().user().uid, cell->model().type,
+                                                 {.owner = this,
+                                                  .succeed =
+                                                      [this, cell](const QString& message) {
+                                                          callIfSet(linesGetBlk, true);
+                                                          alt_.show(message);
+                                                          cell->refreshBtnState(RVSgsTarget::Claimed);
+                                                      },
+                                                  .failed =
+                                                      [this](const QString& message) {
+                                                          callIfSet(linesGetBlk, false);
+                                                          alt_.show(message);
+                                                      }});
 }
 
 void RVSgsTaskView::layoutChildren() {

@@ -138,7 +138,8 @@ void PlayController::addBottom() {
     chat_ = std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_);
     session_->listenWith(*chat_);
     gifts_ = std::make_unique<RoomGifts>(*giftView());
-    moreMenu_ = std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *gifts_, *session_);
+    moreMenu_ =
+        std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *gifts_, *session_);
     connect(moreMenu_.get(), &RoomMoreMenu::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
     addPartnerGame();
     activities_ = std::make_unique<RoomActivities>(RoomActivities::Room{
@@ -212,7 +213,8 @@ void PlayController::addBottom() {
 void PlayController::addPartnerGame() {
     partner_ = std::make_unique<RoomPartnerGame>(*this, *layout_->keyboard()->moreView(),
                                                  [this] { return player()->geometry().bottom() + 1; });
-    connect(moreMenu_.get(), &RoomMoreMenu::partnerEntryChosen, partner_.get(), &RoomPartnerGame::entryChosen);
+    connect(moreMenu_.get(), &RoomMoreMenu::partnerEntryChosen, partner_.get(),
+            &RoomPartnerGame::entryChosen);
     connect(chat_.get(), &RoomChat::signedIn, partner_.get(), &RoomPartnerGame::chatSignedIn);
     connect(chat_.get(), &RoomChat::ownLineCounted, partner_.get(), &RoomPartnerGame::ownLineCounted);
     connect(chat_.get(), &RoomChat::giftGiven, partner_.get(), &RoomPartnerGame::giftGiven);
@@ -260,7 +262,8 @@ void PlayController::viewWillDisappear() {
 
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
-    if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() || partner_->holdsRotation())
+    if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() ||
+        partner_->holdsRotation())
         return orientation == Device::shared().orientation();
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }

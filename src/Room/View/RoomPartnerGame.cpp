@@ -57,13 +57,14 @@ void RoomPartnerGame::infoArrived(const RVRoomInfo& info) {
 void RoomPartnerGame::loadTreasureHunt() {
     RVSgsHelper& helper = RVSgsHelper::shared();
     helper.resetDelay();
-    helper.loadWithUid(RVSession::shared().user().uid, {.owner = this, .succeed = [this](const QString&) {
-                                                            if (!sgsView_)
-                                                                return;
-                                                            sgsView_->refreshData();
-                                                            sgsView_->sgsContentView()->taskView()->sgsTaskRefreshData();
-                                                            sgsView_->sgsContentView()->linesView()->refreshData();
-                                                        }});
+    helper.loadWithUid(RVSession::shared().user().uid,
+                       {.owner = this, .succeed = [this](const QString&) {
+                            if (!sgsView_)
+                                return;
+                            sgsView_->refreshData();
+                            sgsView_->sgsContentView()->taskView()->sgsTaskRefreshData();
+                            sgsView_->sgsContentView()->linesView()->refreshData();
+                        }});
 }
 
 void RoomPartnerGame::chatSignedIn() {
@@ -221,9 +222,9 @@ void RoomPartnerGame::showSgsRecieveFailedMsg() {
     const QString page = isSgsRoom() ? "/act/sgs/h/index.html" : "/act/sgs/h/index2.html";
     Alert::show({}, "一大波礼包正在袭来",
                 {{"再等等", {}}, {"查看详情", [page] {
-                                      Router::shared().open(pages::webPage,
-                                                            {RVAPIConfig::shared().mobileSite() + page,
-                                                             "三国杀礼包说明"});
+                                      Router::shared().open(
+                                          pages::webPage,
+                                          {RVAPIConfig::shared().mobileSite() + page, "三国杀礼包说明"});
                                   }}});
 }
 
@@ -242,7 +243,8 @@ void RoomPartnerGame::ownLineCounted() {
 
 void RoomPartnerGame::giftGiven(const QJsonObject& command) {
     const Json data = Json(command)["data"];
-    if (!isSgsRoom() || !RVSession::shared().isLogin() || data["uid"].safeString() != RVSession::shared().user().uid)
+    if (!isSgsRoom() || !RVSession::shared().isLogin() ||
+        data["uid"].safeString() != RVSession::shared().user().uid)
         return;
     RVSgsHelper::shared().countOwnGift(data["tid"].safeInteger());
 }
