@@ -172,6 +172,13 @@ void ChatServer::push(int roomId, const QJsonObject& command) {
     }
 }
 
+void ChatServer::pushEach(int roomId, const std::function<QJsonObject(qint64 uid)>& commandFor) {
+    for (const auto& client : clients_) {
+        if (client->signedIn && client->roomId == roomId)
+            send(*client, commandFor(client->identity.uid));
+    }
+}
+
 void ChatServer::pushBytes(int roomId, const QByteArray& bytes) {
     for (const auto& client : clients_) {
         if (client->roomId == roomId)

@@ -87,6 +87,8 @@ public:
 
     /// To every client of the room, or of every room for 0.
     void push(int roomId, const QJsonObject& command);
+    /// To every signed-in client of the room a command of its own, made for the client's uid.
+    void pushEach(int roomId, const std::function<QJsonObject(qint64 uid)>& commandFor);
     /// Bytes as they are, to every client of the room.
     void pushBytes(int roomId, const QByteArray& bytes);
     /// Lets a feature of the sandbox handle a command of signed-in clients.

@@ -22,6 +22,10 @@ Response ok(const QJsonValue& data) {
     return envelope(0, "OK", data);
 }
 
+Response ok(const QJsonValue& data, const QString& message) {
+    return envelope(0, message, data);
+}
+
 Response refused(const QString& message, int code) {
     return envelope(code, message, QJsonObject());
 }

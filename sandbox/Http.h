@@ -57,6 +57,8 @@ struct Refusal {
 inline constexpr int kSignInInvalid = 100;
 
 Response ok(const QJsonValue& data = QJsonObject());
+/// With a message for the person, as some replies of success carry.
+Response ok(const QJsonValue& data, const QString& message);
 Response refused(const QString& message, int code = 1);
 /// Base64 of the JSON text, as nested configuration travels.
 QString packed(const QJsonObject& object);

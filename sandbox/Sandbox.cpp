@@ -27,12 +27,14 @@ bool Sandbox::start(int port) {
     addGiftRoutes(*this);
     addHomeRoutes(*this);
     addLaunchRoutes(*this);
+    addLetterRoutes(*this);
     addMineRoutes(*this);
     addNewsRoutes(*this);
     addPageRoutes(*this);
     addPartnerRoutes(*this);
     addPayRoutes(*this);
     addPictureRoutes(*this);
+    addQuizRoutes(*this);
     addRoomRoutes(*this);
     addSearchRoutes(*this);
     addStreamRoutes(*this);

@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());
     sandbox::setDemoGiftRate(sandbox, parser.value("gift-rate").toInt());
     sandbox::setFirstQuality(sandbox, parser.value("first-quality").toInt());
+    sandbox::runDemoQuizzes(sandbox);
     if (parser.isSet("slow-suggestions"))
         sandbox.server.delay("zsearch/suggest", rovane::Duration(parser.value("slow-suggestions").toInt()));
     if (parser.isSet("chaos"))

@@ -1,5 +1,7 @@
 #include "sandbox/routes/Routes.h"
 
+#include <QImage>
+
 namespace sandbox {
 namespace {
 
@@ -94,7 +96,46 @@ QJsonArray siteLevels() {
     return levels;
 }
 
+/// The feedback received, the newest last.
+struct Feedback {
+    std::vector<Fields> received;
+};
+
+constexpr qsizetype kLargestScreenshot = 5 * 1024 * 1024;
+/// The kinds of feedback that the form offers.
+constexpr int kFirstFeedbackType = 7;
+constexpr int kLastFeedbackType = 11;
+
+Response saveFeedback(Feedback& feedback, const Request& request) {
+    request.required("content");
+    if (request.has("type")) {
+        const int type = request.value("type").toInt();
+        if (type < kFirstFeedbackType || type > kLastFeedbackType)
+            throw Refusal{"反馈类型不存在"};
+    }
+    feedback.received.push_back(request.form);
+    return ok();
+}
+
+/// A screenshot of feedback is a JPEG of reasonable size, kept among the uploads.
+Response uploadScreenshot(World& world, const Request& request) {
+    if (request.value("identity") != "suggest")
+        throw Refusal{"参数错误"};
+    const Upload upload = request.files.value("file");
+    if (upload.bytes.size() > kLargestScreenshot)
+        throw Refusal{"图片不能超过5M"};
+    if (upload.contentType != "image/jpeg" || QImage::fromData(upload.bytes, "JPEG").isNull())
+        throw Refusal{"图片格式不正确"};
+    const QString path = QString("uploads/suggest/%1.jpg").arg(world.uploads.size() + 1);
+    world.uploads[path] = upload.bytes;
+    return ok(QJsonObject{{"file", world.baseUrl + '/' + path}});
+}
+
 }  // namespace
+
+std::vector<Fields> feedbackReceived(Sandbox& sandbox) {
+    return sandbox.part<Feedback>().received;
+}
 
 void addMineRoutes(Sandbox& sandbox) {
     Server& server = sandbox.server;
@@ -104,6 +145,14 @@ void addMineRoutes(Sandbox& sandbox) {
     });
     server.get("actives/task/info.promote", [&world](const Request&) { return ok(activities(world)); });
     server.get("user/site.level", [](const Request&) { return ok(siteLevels()); });
+    server.post("public/suggest.save", std::bind_front(saveFeedback, std::ref(sandbox.part<Feedback>())));
+    server.post("user/widget.upload", std::bind_front(uploadScreenshot, std::ref(world)));
+    server.get("uploads/suggest/{}.jpg", [&world](const Request& request) {
+        const auto upload = world.uploads.constFind(request.path);
+        if (upload == world.uploads.cend())
+            return Response{.status = 404};
+        return Response{.body = *upload, .contentType = "image/jpeg"};
+    });
     // A share counts towards the sharing task; a guest's is taken and counts for nobody.
     server.post("actives/chance/send.share", [&world](const Request& request) {
         world.visitor(request);

@@ -9,6 +9,8 @@ void addFollowRoutes(Sandbox& sandbox);
 void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
+/// Private and official letters, per user.
+void addLetterRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
 void addNewsRoutes(Sandbox& sandbox);
 /// The partner game's treasure hunt and watch-time gift packs, on the API and on the chat.
@@ -17,10 +19,13 @@ void addPartnerRoutes(Sandbox& sandbox);
 void addPageRoutes(Sandbox& sandbox);
 void addPayRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
+void addQuizRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
 void addSearchRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);
 
+/// The form fields of each feedback that the platform took, the oldest first.
+std::vector<Fields> feedbackReceived(Sandbox& sandbox);
 /// How often the platform has credited that recharge order.
 int creditsOfOrder(Sandbox& sandbox, const QString& orderId);
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.
@@ -35,5 +40,25 @@ void showRoomActivities(Sandbox& sandbox, bool shown);
 void showLaunchAds(Sandbox& sandbox, bool shown);
 /// The quality slot that live rooms offer first, from 0 (the best) to 3.
 void setFirstQuality(Sandbox& sandbox, int slot);
+
+// The quizzes: each pushes its chat command to the room's viewers.
+
+/// The game room's quizzes close and settle by themselves, and an activity quiz comes now and then.
+void runDemoQuizzes(Sandbox& sandbox);
+/// "Guess.List", each viewer with their own stakes.
+void pushQuizList(Sandbox& sandbox, int roomId);
+/// An open quiz with the answers "是" and "否".
+void addQuiz(Sandbox& sandbox, int roomId, const QString& quizId, const QString& question,
+             qint64 secondsOpen);
+/// "Guess.Stop": bets close.
+void stopQuiz(Sandbox& sandbox, int roomId, const QString& quizId);
+/// "Guess.End": the answer 1 or 2 wins, any other leaves the quiz void; winners and refunds are paid.
+void settleQuiz(Sandbox& sandbox, int roomId, const QString& quizId, int answer);
+/// "Guess.Modify": the winner of a settled quiz is corrected.
+void correctQuiz(Sandbox& sandbox, int roomId, const QString& quizId, int answer);
+/// "ActGuess.add": the activity quiz of the red and the blue team.
+void startActivityQuiz(Sandbox& sandbox, int roomId, qint64 secondsLeft);
+/// "ActGuess.stop", then each viewer's "ActGuess.end".
+void stopActivityQuiz(Sandbox& sandbox);
 
 }  // namespace sandbox

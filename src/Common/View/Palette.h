@@ -22,6 +22,10 @@ inline constexpr QColor captionText{153, 153, 153};
 inline constexpr QColor brightBlue{18, 183, 245};
 /// Follow, delete, held back and missing.
 inline constexpr QColor coral{235, 122, 119};
+/// A refused sender of letters, and the button that refuses one.
+inline constexpr QColor refused{225, 95, 92};
+/// Times and captions of letters; the system's light grey.
+inline constexpr QColor lightGreyText{170, 170, 170};
 /// What a search found in a name or a title.
 inline constexpr QColor searchMatch{255, 59, 48};
 /// The top three of a ranking of words.
@@ -58,6 +62,8 @@ inline constexpr QColor bronze{222, 150, 96};
 inline constexpr QColor cardLine{217, 217, 217};
 /// The thin lines of forms and of the gift panel.
 inline constexpr QColor lightLine{222, 223, 224};
+/// Around the letters' heads and attachment strips.
+inline constexpr QColor letterLine{165, 167, 170, 153};
 /// A sheet below its rows, a shade off white.
 inline constexpr QColor sheet{241, 245, 248};
 /// A pressed button that is white with an accent title.
@@ -101,5 +107,14 @@ inline constexpr QColor chatConnectionTip{235, 122, 119};
 inline constexpr QColor timedGiftTip{255, 128, 0};
 /// Gifts in the game room's chat list.
 inline constexpr QColor chatGiftOnLight{250, 135, 64};
+
+/// The room quiz drawer over the player: its cards, their frames and the bet bar.
+inline constexpr QColor quizCard{26, 26, 26};
+inline constexpr QColor quizCardLine{51, 51, 51};
+inline constexpr QColor quizBar{35, 35, 35};
+/// The second answer of a quiz, against the accent colour of the first.
+inline constexpr QColor quizSecondAnswer{246, 44, 55};
+/// The viewer's pick on a quiz card, and the count-down of an activity quiz.
+inline constexpr QColor quizHighlight{251, 226, 81};
 
 }  // namespace rovane::Palette

@@ -1,8 +1,13 @@
 #include "Player/View/ControlBars.h"
 
+#include "Activity/View/RVGuessView.h"
+#include "App/State/RVSession.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/VideoHotwrodView.h"
 #include "Chat/View/VideoInputView.h"
+#include "Common/Model/RVStatTool.h"
+#include "Platform/UserDefaults.h"
+#include "Ui/ImageView.h"
 #include "Ui/Placement.h"
 #include "Ui/TextField.h"
 
@@ -16,6 +21,10 @@ constexpr int kLockSide = 40;
 constexpr int kPlaysRight = 12;
 constexpr int kPlaysWidth = 100;
 constexpr int kInputWidth = 150;
+constexpr int kGuessSide = 45;
+/// Set once the first-time tip of the quiz button has shown.
+constexpr auto kGuessTipShownKey = "guessBtnFirstShow";
+constexpr QSize kGuessTipSize{150, 32};
 
 QString clockText(double seconds) {
     const int whole = std::max(0, static_cast<int>(seconds));
@@ -228,11 +237,76 @@ void LiveControl::openInput() {
 }
 
 void LiveControl::destory() {
+    if (guessView_)
+        guessView_->destory();
     if (!renderer_)
         return;
     renderer_->stop();
     renderer_->dispose();
     renderer_ = nullptr;
+}
+
+RVGuessView* LiveControl::guessView() {
+    if (!guessView_) {
+        guessView_ = add<RVGuessView>();
+        setNeedsLayout();
+    }
+    return guessView_;
+}
+
+void LiveControl::setShouldShowGuess(bool shown) {
+    shouldShowGuess_ = shown;
+    if (!guessBtn_) {
+        guessBtn_ = add<Button>(Icon{"ic_jingcai", "竞猜"});
+        guessBtn_->onClick([this] { startGuessBtnClick(); });
+        UserDefaults& defaults = UserDefaults::shared();
+        if (defaults.value(kGuessTipShownKey).toString().isEmpty()) {
+            guessTip_ = add<View>();
+            guessTip_->add<ImageView>("firstTipBackImage", ContentMode::Stretch);
+            guessTip_->add<Label>("竞猜已开启点击参与竞猜", 11, Qt::white, Qt::AlignCenter);
+            guessTip_->onTap([this] { startGuessBtnClick(); });
+            defaults.setValue(kGuessTipShownKey, "0");
+        }
+    }
+    setNeedsLayout();
+}
+
+void LiveControl::startGuessBtnClick() {
+    RVStatTool::trackEvent("gamelive_guessclick");
+    if (!RVSession::shared().isLogin())
+        return emit liveStartGuessBtnDown();
+    hideControl();
+    guessView()->show(true, true);
+    if (guessTip_)
+        guessTip_->dispose();
+}
+
+bool LiveControl::isGuessShown() const {
+    return guessView_ && guessView_->isShown();
+}
+
+void LiveControl::controlsShownChanged() {
+    keepFlyingLinesClear();
+    placeGuessButton();
+}
+
+void LiveControl::placeGuessButton() {
+    if (!guessBtn_)
+        return;
+    const bool shown = isFullScreen() && shouldShowGuess_ && areControlsShown() && !isLocked();
+    place(guessBtn_).size(kGuessSide, kGuessSide).right(20).centerY(-20);
+    guessBtn_->setVisible(shown);
+    guessBtn_->raise();
+    if (!guessTip_)
+        return;
+    place(guessTip_)
+        .size(kGuessTipSize.width(), kGuessTipSize.height())
+        .leftOf(guessBtn_, 4)
+        .centerYOn(guessBtn_);
+    for (QWidget* part : guessTip_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        place(part).fill();
+    guessTip_->setVisible(shown);
+    guessTip_->raise();
 }
 
 void LiveControl::setEffectsShown(bool shown) {
@@ -296,10 +370,13 @@ void LiveControl::layoutChildren() {
     if (renderer_ && gestureView_)
         renderer_->setFrame(QRect(mapFromGlobal(gestureView_->mapToGlobal(QPoint())), gestureView_->size()));
     keepFlyingLinesClear();
-    for (View* layer : std::initializer_list<View*>{hotwordView_, inputPopView_}) {
+    for (View* layer : std::initializer_list<View*>{hotwordView_, inputPopView_, guessView_}) {
         if (layer)
             place(layer).fill();
     }
+    placeGuessButton();
+    if (guessView_)
+        guessView_->raise();
 }
 
 void LiveControl::layoutBottom(QRect between) {

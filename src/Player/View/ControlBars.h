@@ -13,6 +13,7 @@ namespace rovane {
 /// What the live and the recorded-video controls share: a top bar with back and title, a bottom bar,
 /// shown on a tap and hidden again after a while.
 class MPBarrageRender;
+class RVGuessView;
 class VideoHotwrodView;
 class VideoInputView;
 
@@ -101,7 +102,16 @@ public:
     VideoInputView* inputPopView();
     /// Whether the viewer may choose that colour for a line; every colour without it.
     std::function<bool(int colourIndex)> videoInputShouldSelected;
-    /// Stops the flying barrage and lets it go.
+    /// The room's quiz drawer, made hidden on first use and laid over the whole player.
+    RVGuessView* guessView();
+    /// Whether the room has quizzes: in landscape the quiz button then shows, with a tip the first time.
+    void setShouldShowGuess(bool shown);
+    bool shouldShowGuess() const { return shouldShowGuess_; }
+    /// The quiz button: a signed-in viewer gets the drawer, a guest is asked to sign in.
+    void startGuessBtnClick();
+    /// While the quiz drawer shows, the player keeps its orientation.
+    bool isGuessShown() const;
+    /// Stops the flying barrage and lets it go, and the quiz drawer's count-down.
     void destory();
 
 signals:
@@ -117,14 +127,18 @@ signals:
     void recommendClicked();
     void hotwordClicked(const QString& phrase);
     void inputSent();
+    /// A guest tapped the quiz button.
+    void liveStartGuessBtnDown();
 
 protected:
     void layoutChildren() override;
     void layoutBottom(QRect between) override;
     void tapped() override;
-    void controlsShownChanged() override { keepFlyingLinesClear(); }
+    void controlsShownChanged() override;
 
 private:
+    /// The quiz button and its first tip show in landscape while the room has quizzes and the bars show.
+    void placeGuessButton();
     /// Flying lines stay out of the bars while the bars show, and use every row when they do not.
     void keepFlyingLinesClear();
     void setLocked(bool locked);
@@ -143,6 +157,10 @@ private:
     QPointer<View> gestureView_;
     VideoHotwrodView* hotwordView_ = nullptr;
     VideoInputView* inputPopView_ = nullptr;
+    RVGuessView* guessView_ = nullptr;
+    Button* guessBtn_ = nullptr;
+    QPointer<View> guessTip_;
+    bool shouldShowGuess_ = false;
     Button* refresh_ = bottomBar()->add<Button>(Icon{"player_refresh", "刷新"});
     Label* users_ = bottomBar()->add<Label>("", 12, Colors::white(0.85));
     Button* quality_ = bottomBar()->add<Button>("", 13, Qt::white);

@@ -38,6 +38,7 @@
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
 #include "Room/View/RoomPartnerGame.h"
+#include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
@@ -59,6 +60,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     std::unique_ptr<RVSuspend> carried = RVSuspendWindow::shared().adoptFor(config.ID);
     makePlayer(carried.get());
     addBottom();
+    addQuizzes();
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -131,6 +133,7 @@ void PlayController::connectPlayer() {
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         layout_->turn(landscape);
         chat_->turned(landscape);
+        quizzes_->turned(landscape);
     });
 }
 
@@ -220,6 +223,12 @@ void PlayController::addPartnerGame() {
     connect(chat_.get(), &RoomChat::giftGiven, partner_.get(), &RoomPartnerGame::giftGiven);
 }
 
+void PlayController::addQuizzes() {
+    quizzes_ = std::make_unique<RoomQuizzes>(*this, *player(), *session_);
+    connect(chat_.get(), &RoomChat::listeningBegan, quizzes_.get(), &RoomQuizzes::listen);
+    connect(&Notifications::shared(), &Notifications::userSignIn, quizzes_.get(), &RoomQuizzes::signedIn);
+}
+
 void PlayController::viewDidLoad() {
     RVStatTool::liveViewDidLoadSet();
     if (session_->config().ID == kWarmUpRoom)
@@ -263,7 +272,7 @@ void PlayController::viewWillDisappear() {
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
     if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() ||
-        partner_->holdsRotation())
+        player()->liveControl()->isGuessShown() || partner_->holdsRotation())
         return orientation == Device::shared().orientation();
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }
@@ -290,6 +299,7 @@ void PlayController::connectSession() {
 
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
+    quizzes_->updateGuessStatus();
     session_->loadInfo();
     if (!playback_->liveModel()) {
         player()->setCurrentStyle(VideoPlayer::Style::Live);

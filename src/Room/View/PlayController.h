@@ -17,6 +17,7 @@ class RoomCasting;
 class RoomSharing;
 class RoomMoreMenu;
 class RoomPartnerGame;
+class RoomQuizzes;
 struct RVSuspend;
 
 /// The game room. It builds the player, the tab header and the pages, and leaves each concern to its
@@ -52,6 +53,7 @@ public:
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     RoomActivities& activities() { return *activities_; }
     RoomPartnerGame& partnerGame() { return *partner_; }
+    RoomQuizzes& quizzes() { return *quizzes_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -72,6 +74,7 @@ protected:
 private:
     void makePlayer(RVSuspend* carried);
     void addBottom();
+    void addQuizzes();
     void connectSession();
     void connectPlayer();
     void addPartnerGame();
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
+    std::unique_ptr<RoomQuizzes> quizzes_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;
     bool barItemCanSelect_ = true;

@@ -23,6 +23,7 @@ RoomChatReceiver::RoomChatReceiver(ChatListView& list, RoomChatRules::UnboundPho
 void RoomChatReceiver::subscribe(QObject* listening) {
     subscribeRoom(listening);
     subscribeShared(listening);
+    emit listeningBegan(listening);
 }
 
 void RoomChatReceiver::subscribeShared(QObject* listening) {

@@ -27,6 +27,9 @@ signals:
     /// The platform holds the viewer's spending back until a check, which `spendingChecked` answers.
     void spendingHeldBack();
     void spendingChecked(const QJsonObject& result);
+    /// The room begins to hear its chat: a collaborator of the room subscribes its own commands here, in
+    /// the name of `listening`, which ends when the room stops listening.
+    void listeningBegan(QObject* listening);
 
 protected:
     /// `unbound` is what the room does for a viewer without a bound phone.
