@@ -309,8 +309,7 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
         return signIn(client, command);
     if (!client.signedIn)
         return;
-    const ChatSender sender{client.identity.uid, client.roomId, client.identity.nickname,
-                            [this, &client](const QJsonObject& answer) { send(client, answer); }};
+    const ChatSender sender = senderOf(client);
     for (auto watcher = watchers_.constFind(cmdid); watcher != watchers_.cend() && watcher.key() == cmdid;
          ++watcher)
         (*watcher)(sender, command);
@@ -329,6 +328,15 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
 void ChatServer::watchCommand(const QString& cmdid,
                               std::function<void(const ChatSender&, const QJsonObject&)> watcher) {
     watchers_.insert(cmdid, std::move(watcher));
+}
+
+ChatSender ChatServer::senderOf(Client& client) {
+    return {client.identity.uid, client.roomId, client.identity.nickname,
+            [this, &client](const QJsonObject& answer) { send(client, answer); }};
+}
+
+void ChatServer::handleLine(const QString& line, std::function<void(const ChatSender&)> handler) {
+    lineHandlers_.insert(line, std::move(handler));
 }
 
 void ChatServer::handleCommand(const QString& cmdid,
@@ -413,6 +421,9 @@ void ChatServer::relayLine(Client& client, const QJsonObject& command) {
         return send(client, {{"cmdid", "sysmsg"}, {"content", "登录后才能发言"}});
     if (isMuted(client))
         return send(client, {{"cmdid", "sysmsg"}, {"content", "你已被禁言，暂时不能发言"}});
+    if (const auto handler = lineHandlers_.constFind(command["content"].toString().trimmed());
+        handler != lineHandlers_.cend())
+        return (*handler)(senderOf(client));
     QJsonObject line{{"cmdid", "chatmessage"},
                      {"fromuid", QString::number(client.identity.uid)},
                      {"fromname", client.identity.nickname},

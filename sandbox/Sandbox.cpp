@@ -34,6 +34,7 @@ bool Sandbox::start(int port) {
     addPartnerRoutes(*this);
     addPayRoutes(*this);
     addPictureRoutes(*this);
+    addRewardRoutes(*this);
     addQuizRoutes(*this);
     addRoomRoutes(*this);
     addSearchRoutes(*this);

@@ -5,6 +5,8 @@
 namespace sandbox {
 namespace {
 
+constexpr int kTaskGold = 100;
+
 struct DemoTask {
     int id;
     int type;
@@ -27,6 +29,9 @@ const std::vector<DemoTask>& demoTasks() {
     return tasks;
 }
 
+/// Claimed rewards are gone.
+constexpr int kClaimed = 3;
+
 /// A new account has done nothing yet.
 QJsonArray tasksOf(const Account& account, int type) {
     const bool fresh = account.follows.isEmpty();
@@ -41,12 +46,36 @@ QJsonArray tasksOf(const Account& account, int type) {
             {"name", task.name},
             {"description", task.description},
             {"progress", QJsonObject{{"current", current}, {"total", task.total}}},
-            {"status", current >= task.total ? 2 : 1},
+            {"status", account.claimedTasks.contains(task.id) ? kClaimed
+                       : current >= task.total                ? 2
+                                                              : 1},
             {"experience", task.experience},
-            {"gold", 100},
+            {"gold", kTaskGold},
         });
     }
     return tasks;
+}
+
+/// The task's experience and gold; enough experience passes a level.
+Response claim(World& world, const Request& request) {
+    Account& account = world.user(request);
+    const int id = request.required("taskId").toInt();
+    const auto& tasks = demoTasks();
+    const auto task = std::ranges::find(tasks, id, &DemoTask::id);
+    if (task == tasks.end() || QString::number(task->type) != request.required("type"))
+        throw Refusal{"任务不存在"};
+    const bool done = !account.follows.isEmpty() && task->current >= task->total;
+    if (!done || account.claimedTasks.contains(id))
+        return ok(false, "任务还未完成");
+    account.claimedTasks.insert(id);
+    account.gold += kTaskGold;
+    const int total = World::experienceOfLevel(account.level);
+    account.experience = std::max(account.experience, 0) + task->experience;
+    if (account.experience >= total) {
+        account.experience -= total;
+        ++account.level;
+    }
+    return ok(true, "领取成功");
 }
 
 /// The newest first. One of them is for another client.
@@ -67,7 +96,7 @@ QJsonArray activities(const World& world) {
         array.append(QJsonObject{
             {"id", QString::number(activity.id)},
             {"title", activity.title},
-            {"url", QString("%1/act/%2.html").arg(world.baseUrl).arg(activity.id)},
+            {"url", QString("%1/act/activity.html?id=%2").arg(world.baseUrl).arg(activity.id)},
             {"icon", world.coverUrl(activity.id)},
             {"client", activity.client},
             {"hot", activity.id == 37},
@@ -143,6 +172,7 @@ void addMineRoutes(Sandbox& sandbox) {
     server.get("user/task.get", [&world](const Request& request) {
         return ok(tasksOf(world.user(request), request.required("type").toInt()));
     });
+    server.post("user/task.complete", std::bind_front(claim, std::ref(world)));
     server.get("actives/task/info.promote", [&world](const Request&) { return ok(activities(world)); });
     server.get("user/site.level", [](const Request&) { return ok(siteLevels()); });
     server.post("public/suggest.save", std::bind_front(saveFeedback, std::ref(sandbox.part<Feedback>())));

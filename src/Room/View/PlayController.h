@@ -6,6 +6,7 @@
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomLayout.h"
 #include "Room/View/RoomPlayback.h"
+#include "Room/View/RoomRewardDrops.h"
 #include "Ui/Page.h"
 
 namespace rovane {
@@ -53,6 +54,8 @@ public:
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     RoomActivities& activities() { return *activities_; }
     RoomPartnerGame& partnerGame() { return *partner_; }
+    RoomRewardDrops& rewardDrops() { return *drops_; }
+    RVKeyboardView* keyboard() const { return layout_->keyboard(); }
     RoomQuizzes& quizzes() { return *quizzes_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
@@ -79,6 +82,9 @@ private:
     void connectPlayer();
     void addPartnerGame();
     void loadRoomInfo();
+    /// The slot machine's chances and the tasks' rewards, on the more panel and its button.
+    void connectRewards();
+    static QRect rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent);
     void roomInfoArrived(const Json& data);
     void appDidEnterBackground();
     void updateFollowState(bool followed);
@@ -103,6 +109,7 @@ private:
     std::unique_ptr<RoomGifts> gifts_;
     std::unique_ptr<RoomMoreMenu> moreMenu_;
     std::unique_ptr<RoomPartnerGame> partner_;
+    std::unique_ptr<RoomRewardDrops> drops_;
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
