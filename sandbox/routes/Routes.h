@@ -5,6 +5,8 @@
 namespace sandbox {
 
 void addAccountRoutes(Sandbox& sandbox);
+/// The anchor's status, broadcast and room calls, with the ingest that the broadcast goes to.
+void addAnchorRoutes(Sandbox& sandbox);
 void addFollowRoutes(Sandbox& sandbox);
 void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
@@ -47,6 +49,9 @@ bool makeStream(Sandbox& sandbox, const QString& path);
 void showRoomActivities(Sandbox& sandbox, bool shown);
 /// Lists the demo launch ad and launch activity, or nothing: both come up over the screen at launch.
 void showLaunchAds(Sandbox& sandbox, bool shown);
+/// The room's live lines play what the ingest gets at that RTMP address, in any quality; an empty address
+/// gives them back their own loop.
+void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress);
 /// The quality slot that live rooms offer first, from 0 (the best) to 3.
 void setFirstQuality(Sandbox& sandbox, int slot);
 
