@@ -15,6 +15,8 @@ void addLaunchRoutes(Sandbox& sandbox);
 void addLetterRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
 void addNewsRoutes(Sandbox& sandbox);
+/// The partner game's treasure hunt and watch-time gift packs, on the API and on the chat.
+void addPartnerRoutes(Sandbox& sandbox);
 /// The platform's web pages, each with the page's half of the client's bridge.
 void addPageRoutes(Sandbox& sandbox);
 void addPayRoutes(Sandbox& sandbox);

@@ -39,6 +39,7 @@
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
+#include "Room/View/RoomPartnerGame.h"
 #include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
@@ -144,9 +145,10 @@ void PlayController::addBottom() {
     chat_ = std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_);
     session_->listenWith(*chat_);
     gifts_ = std::make_unique<RoomGifts>(*giftView());
-    moreMenu_ = std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *playback_,
-                                               *gifts_, *session_);
+    moreMenu_ =
+        std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *gifts_, *session_);
     connect(moreMenu_.get(), &RoomMoreMenu::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
+    addPartnerGame();
     connectRewards();
     activities_ = std::make_unique<RoomActivities>(RoomActivities::Room{
         .page = *this,
@@ -178,9 +180,11 @@ void PlayController::addBottom() {
             [this](const QJsonObject& result) { gifts_->spendingVerified(result, session_->config().ID); });
     connect(layout_->keyboard(), &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
         if (kind == RVKeyboardView::Kind::Gift)
-            gifts_->controlGiftClick(true);
-        else if (kind == RVKeyboardView::Kind::More)
+            return gifts_->controlGiftClick(true);
+        if (kind == RVKeyboardView::Kind::More) {
             moreMenu_->refresh();
+            partner_->moreOpening();
+        }
     });
     connect(layout_->keyboard(), &RVKeyboardView::otherType, moreMenu_.get(), &RoomMoreMenu::chosen);
     connect(layout_->keyboard(), &RVKeyboardView::emojiGoType, moreMenu_.get(),
@@ -213,6 +217,16 @@ void PlayController::addBottom() {
     };
     connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
+}
+
+void PlayController::addPartnerGame() {
+    partner_ = std::make_unique<RoomPartnerGame>(*this, *layout_->keyboard()->moreView(),
+                                                 [this] { return player()->geometry().bottom() + 1; });
+    connect(moreMenu_.get(), &RoomMoreMenu::partnerEntryChosen, partner_.get(),
+            &RoomPartnerGame::entryChosen);
+    connect(chat_.get(), &RoomChat::signedIn, partner_.get(), &RoomPartnerGame::chatSignedIn);
+    connect(chat_.get(), &RoomChat::ownLineCounted, partner_.get(), &RoomPartnerGame::ownLineCounted);
+    connect(chat_.get(), &RoomChat::giftGiven, partner_.get(), &RoomPartnerGame::giftGiven);
 }
 
 void PlayController::connectRewards() {
@@ -301,7 +315,7 @@ void PlayController::viewWillDisappear() {
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
     if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() ||
-        player()->liveControl()->isGuessShown())
+        player()->liveControl()->isGuessShown() || partner_->holdsRotation())
         return orientation == Device::shared().orientation();
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }
@@ -356,6 +370,7 @@ void PlayController::roomInfoArrived(const Json& data) {
     anchorView()->loadVideoByHot(false, info.uid);
     layout_->rankView()->loadFansDataWithRoomId(info.ID, info.fansTitle);
     activities_->load(info);
+    partner_->infoArrived(info);
 }
 
 void PlayController::appDidEnterBackground() {
@@ -478,6 +493,7 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         const RVPlayLiveModel& play = *playback_->liveModel();
         toMiniPlayer = RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
     }
+    partner_->roomClosed();
     session_->leave(std::move(toMiniPlayer));
     leave();
 }

@@ -17,6 +17,7 @@ class RoomActivities;
 class RoomCasting;
 class RoomSharing;
 class RoomMoreMenu;
+class RoomPartnerGame;
 class RoomQuizzes;
 struct RVSuspend;
 
@@ -52,6 +53,7 @@ public:
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     RoomActivities& activities() { return *activities_; }
+    RoomPartnerGame& partnerGame() { return *partner_; }
     RoomRewardDrops& rewardDrops() { return *drops_; }
     RVKeyboardView* keyboard() const { return layout_->keyboard(); }
     RoomQuizzes& quizzes() { return *quizzes_; }
@@ -78,6 +80,7 @@ private:
     void addQuizzes();
     void connectSession();
     void connectPlayer();
+    void addPartnerGame();
     void loadRoomInfo();
     /// The slot machine's chances and the tasks' rewards, on the more panel and its button.
     void connectRewards();
@@ -105,6 +108,7 @@ private:
     QPointer<GuideReadingView> readingView_;
     std::unique_ptr<RoomGifts> gifts_;
     std::unique_ptr<RoomMoreMenu> moreMenu_;
+    std::unique_ptr<RoomPartnerGame> partner_;
     std::unique_ptr<RoomRewardDrops> drops_;
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomCasting> casting_;
