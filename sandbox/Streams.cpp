@@ -176,6 +176,18 @@ QString StreamMaker::recording(const StreamLook& look, const QString& container)
     });
 }
 
+QString StreamMaker::clip(const StreamLook& look, std::chrono::seconds length) {
+    const QString name = QString("clip-%1-%2x%3-%4s.mp4")
+                             .arg(QCryptographicHash::hash(look.room.toUtf8(), QCryptographicHash::Md5).toHex())
+                             .arg(look.size.width())
+                             .arg(look.size.height())
+                             .arg(length.count());
+    return make(name, [&](const QString& output) {
+        return sourceArguments(look, length) +
+               QStringList{"-c:a", "aac", "-movflags", "+faststart", "-f", "mp4", output};
+    });
+}
+
 QString StreamMaker::make(const QString& name,
                           const std::function<QStringList(const QString& output)>& arguments) {
     std::shared_ptr<std::mutex> making;

@@ -37,6 +37,8 @@ public:
     QString liveLoop(const StreamLook& look);
     /// The same loop cut into MPEG-TS segments "0.ts" to "14.ts"; the folder, or empty.
     QString liveSegments(const StreamLook& look);
+    /// A short MP4 of that length, as a video ad plays.
+    QString clip(const StreamLook& look, std::chrono::seconds length);
     /// A recording of `kRecording` that can be sought in: "mp4" or "flv".
     QString recording(const StreamLook& look, const QString& container);
 

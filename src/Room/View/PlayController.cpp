@@ -36,6 +36,7 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomCasting.h"
+#include "Room/View/RoomVideoAds.h"
 #include "Room/View/RoomMoreMenu.h"
 #include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomSharing.h"
@@ -50,6 +51,10 @@ namespace {
 constexpr auto kPageName = "游戏直播间";
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
+/// The countdown before an ad, at the top right of the player.
+constexpr QSize kAdNotice{130, 25};
+constexpr int kAdNoticeTop = 42;
+constexpr int kAdNoticeInset = 5;
 
 }  // namespace
 
@@ -60,6 +65,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     makePlayer(carried.get());
     addBottom();
     addQuizzes();
+    addVideoAds();
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -215,6 +221,35 @@ void PlayController::addQuizzes() {
     connect(&Notifications::shared(), &Notifications::userSignIn, quizzes_.get(), &RoomQuizzes::signedIn);
 }
 
+void PlayController::addVideoAds() {
+    videoAds_ = std::make_unique<RoomVideoAds>(RoomVideoAds::Room{
+        .kinds = "ABC",
+        .over = *this,
+        .playsLive = [this] { return playback_->isLive(); },
+        .stopStream = [this] { playback_->stop(); },
+        .playStream = [this] { playback_->play(); },
+        .roomId = [this] { return session_->config().ID; },
+        .roomPath = [this] { return session_->knownInfo().url; },
+    });
+    connect(chat_.get(), &RoomChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);
+    connect(videoAds_.get(), &RoomVideoAds::adBack, this, &PlayController::adBack);
+}
+
+void PlayController::placeVideoAds() {
+    const QRect playerFrame(player()->mapTo(this, QPoint()), player()->size());
+    videoAds_->adContainer()->setGeometry(playerFrame);
+    // Where the ad's close button comes, which takes its place.
+    videoAds_->adTimerBtn()->setGeometry(playerFrame.right() - kAdNoticeInset - kAdNotice.width(),
+                                         playerFrame.top() + kAdNoticeTop, kAdNotice.width(),
+                                         kAdNotice.height());
+}
+
+void PlayController::adBack() {
+    if (layout_->isLandscape())
+        return VideoPlayerTool::toFullScreen(false);
+    closedControllerWithSuspendShow(false);
+}
+
 void PlayController::viewDidLoad() {
     RVStatTool::liveViewDidLoadSet();
     if (session_->config().ID == kWarmUpRoom)
@@ -241,7 +276,9 @@ void PlayController::viewDidLoad() {
     connect(&device, &Device::enteredBackground, this, &PlayController::appDidEnterBackground);
     connect(&device, &Device::enteredForeground, this, [this] {
         chat_->listen();
-        playback_->play();
+        // An ad plays on in the background, and the stream waits for its end.
+        if (!videoAds_->isShowing())
+            playback_->play();
     });
 }
 
@@ -265,6 +302,7 @@ bool PlayController::supportsOrientation(Orientation orientation) const {
 
 void PlayController::layoutChildren() {
     layout_->arrange(playback_->isChatMode());
+    placeVideoAds();
     if (readingView_)
         layout_->placeGuide(*readingView_);
 }
@@ -316,7 +354,7 @@ void PlayController::roomInfoArrived(const Json& data) {
 
 void PlayController::appDidEnterBackground() {
     const RVPlayLiveModel* play = playback_->liveModel();
-    if (!play || play->chatMode)
+    if (!play || play->chatMode || videoAds_->isShowing())
         return;
     if (playback_->playsRecording())
         return player()->pause();
@@ -326,6 +364,7 @@ void PlayController::appDidEnterBackground() {
 }
 
 void PlayController::reloadPlayItem(const RVRoomConfig& config) {
+    videoAds_->leave();
     session_->enter(config);
     barrageView()->cleanup();
     layout_->giftEffects()->cleanData();
@@ -418,6 +457,7 @@ void PlayController::showGuideReading() {
 }
 
 void PlayController::changeVideoOrChatMode() {
+    videoAds_->modeChanging();
     const bool chatMode = !playback_->isChatMode();
     playback_->setChatMode(chatMode);
     layout_->keyboard()->moreView()->setChatMode(!chatMode);
@@ -433,6 +473,7 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         const RVPlayLiveModel& play = *playback_->liveModel();
         toMiniPlayer = RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
     }
+    videoAds_->leave();
     session_->leave(std::move(toMiniPlayer));
     leave();
 }

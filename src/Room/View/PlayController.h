@@ -15,6 +15,7 @@ class RVChangeRoomView;
 class RoomActivities;
 class RoomCasting;
 class RoomSharing;
+class RoomVideoAds;
 class RoomMoreMenu;
 class RoomQuizzes;
 struct RVSuspend;
@@ -52,6 +53,7 @@ public:
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     RoomActivities& activities() { return *activities_; }
     RoomQuizzes& quizzes() { return *quizzes_; }
+    RoomVideoAds& videoAds() { return *videoAds_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -73,6 +75,9 @@ private:
     void makePlayer(RVSuspend* carried);
     void addBottom();
     void addQuizzes();
+    void addVideoAds();
+    void placeVideoAds();
+    void adBack();
     void connectSession();
     void connectPlayer();
     void loadRoomInfo();
@@ -103,6 +108,7 @@ private:
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
     std::unique_ptr<RoomQuizzes> quizzes_;
+    std::unique_ptr<RoomVideoAds> videoAds_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;
     bool barItemCanSelect_ = true;

@@ -1,0 +1,158 @@
+#include "Media/MediaPlayer.h"
+#include "Network/RVNetWorkManager.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/View/PlayController.h"
+#include "Room/View/RoomVideoAds.h"
+#include "Support/ChatTest.h"
+#include "Web/Model/VideoAd.h"
+#include "sandbox/routes/Routes.h"
+
+namespace rovane {
+namespace {
+
+using sandbox::kGameRoom;
+
+/// The order waits up to this long before the room asks for its ad.
+constexpr Duration kLongestWait = 4s;
+
+/// Video ads that the chat server orders in the game room, played from the sandbox's ad tag.
+class VideoAdTour : public ChatTest {
+protected:
+    VideoAdTour() { launch(); }
+    ~VideoAdTour() override {
+        quit();
+        EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+    }
+
+    PlayController* enterGameRoom() {
+        auto* room = open<PlayController>(RVRoomConfig{.ID = QString::number(kGameRoom), .title = "房间"});
+        EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+        return room;
+    }
+
+    /// Orders the ad, lets the room take the order up and waits for the tag's answer.
+    void order(const QString& kind, int delay = 0, const QString& variant = "clip") {
+        server.forgetRequests();
+        sandbox::orderVideoAd(sandbox, kGameRoom, kind, delay, variant);
+        drain();
+        advance(kLongestWait);
+        EXPECT_TRUE(waitUntil([this] {
+            return !server.requests("ads/tag").empty() && RVNetWorkManager::shared().requestsRunning() == 0;
+        }));
+    }
+
+    static bool clipLoaded(PlayController* room) {
+        const MediaPlayer* clip = room->videoAds().adContainer()->contentView()->player();
+        return clip && clip->isPrepared();
+    }
+
+    static bool showsAd(PlayController* room) { return room->videoAds().adContainer()->isVisible(); }
+};
+
+TEST_F(VideoAdTour, ACountdownAdReplacesTheStreamAndTheStreamReturnsAfterIt) {
+    PlayController* room = enterGameRoom();
+    order("B", 8);
+    const sandbox::Request tag = server.requests("ads/tag").back();
+    EXPECT_EQ(tag.query.value("room"), QString::number(kGameRoom));
+    EXPECT_EQ(tag.query.value("device"), "iphone");
+    EXPECT_EQ(tag.query.value("kind"), "B");
+    EXPECT_EQ(tag.query.value("ref"), QString("127.0.0.1/%1").arg(kGameRoom));
+
+    ASSERT_TRUE(waitUntil([room] { return clipLoaded(room); }));
+    settle();
+    EXPECT_TRUE(shows("即将播放广告：8s"));
+    EXPECT_FALSE(showsAd(room)) << "the countdown comes first";
+    EXPECT_TRUE(room->player()->isPlaying());
+    advance(3s);
+    EXPECT_TRUE(shows("即将播放广告：5s"));
+    capture("room-video-ad-countdown");
+
+    advance(5s);
+    EXPECT_FALSE(room->videoAds().adTimerBtn()->isVisible());
+    EXPECT_TRUE(showsAd(room));
+    EXPECT_TRUE(room->videoAds().isShowing());
+    EXPECT_FALSE(room->player()->isPlaying()) << "the stream stops while the ad plays";
+    EXPECT_TRUE(shows("点击可关闭此广告"));
+    ASSERT_TRUE(waitUntil([room] { return room->videoAds().adContainer()->contentView()->player()->isPlaying(); }));
+    capture("room-video-ad");
+
+    // The clip's few seconds run out by themselves.
+    EXPECT_TRUE(waitUntil([room] { return !showsAd(room); }));
+    EXPECT_FALSE(room->videoAds().isShowing());
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+}
+
+TEST_F(VideoAdTour, AnAdThatEndsBadlyOrIsClosedGivesTheStreamBack) {
+    PlayController* room = enterGameRoom();
+    // A clip that never ends is ended once its time has long passed.
+    order("A", 0, "endless");
+    ASSERT_TRUE(waitUntil([room] { return showsAd(room); }));
+    EXPECT_FALSE(shows("即将播放广告：15s")) << "only the countdown kind counts down";
+    EXPECT_FALSE(room->player()->isPlaying());
+    advance(sandbox::kVideoAdLength + VideoAd::kOverrun);
+    EXPECT_FALSE(showsAd(room));
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+
+    order("C");
+    ASSERT_TRUE(waitUntil([room] { return showsAd(room); }));
+    tap("点击可关闭此广告");
+    EXPECT_FALSE(showsAd(room));
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+}
+
+TEST_F(VideoAdTour, NoAdOrAnOrderTheRoomRefusesLeavesTheStreamPlaying) {
+    PlayController* room = enterGameRoom();
+    const struct {
+        QString kind;
+        QString variant;
+        bool asks;
+    } cases[] = {
+        {"A", "missing", true}, {"A", "garbage", true}, {"A", "undecodable", true},
+        {"D", "clip", false},   {"", "clip", false},    {"AC", "clip", false},
+    };
+    for (const auto& [kind, variant, asks] : cases) {
+        server.forgetRequests();
+        sandbox::orderVideoAd(sandbox, kGameRoom, kind, 0, variant);
+        drain();
+        advance(kLongestWait);
+        if (asks) {
+            EXPECT_TRUE(waitUntil([this] { return !server.requests("ads/tag").empty(); }));
+            // The undecodable clip is loaded and given up.
+            EXPECT_TRUE(waitUntil([room] {
+                return RVNetWorkManager::shared().requestsRunning() == 0 &&
+                       !room->videoAds().adContainer()->contentView()->player();
+            }));
+        }
+        settle();
+        EXPECT_EQ(server.requests("ads/tag").size(), asks ? 1u : 0u) << kind.toStdString();
+        EXPECT_FALSE(showsAd(room)) << variant.toStdString();
+        EXPECT_FALSE(room->videoAds().adTimerBtn()->isVisible()) << variant.toStdString();
+        EXPECT_TRUE(room->player()->isPlaying()) << variant.toStdString();
+    }
+}
+
+TEST_F(VideoAdTour, TheChatAloneTakesNoAdAndEndsOneThatPlays) {
+    PlayController* room = enterGameRoom();
+    order("A");
+    ASSERT_TRUE(waitUntil([room] { return showsAd(room); }));
+    server.forgetRequests();
+    sandbox::orderVideoAd(sandbox, kGameRoom, "A");
+    drain();
+    advance(kLongestWait);
+    settle();
+    EXPECT_TRUE(server.requests("ads/tag").empty()) << "a second order while one plays";
+
+    emit room->player()->videoPlayerChatBackLiveClick();
+    settle();
+    EXPECT_FALSE(showsAd(room));
+    ASSERT_EQ(room->player()->currentStyle(), VideoPlayer::Style::ChatOnly);
+    server.forgetRequests();
+    sandbox::orderVideoAd(sandbox, kGameRoom, "A");
+    drain();
+    advance(kLongestWait);
+    settle();
+    EXPECT_TRUE(server.requests("ads/tag").empty());
+}
+
+}  // namespace
+}  // namespace rovane
