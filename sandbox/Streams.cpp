@@ -69,7 +69,7 @@ QStringList StreamMaker::sourceArguments(const StreamLook& look, std::chrono::se
     const int gap = unit / 22;
     const QString picture =
         QString(
-            "gradients=s=%1x%2:r=%3:d=%4:speed=0.0004:n=2:c0=0x7F7FD5:c1=0x4FA8D2:x0=0:y0=0:x1=%1:y1=%2,"
+            "gradients=s=%1x%2:r=%3:d=%4:speed=0.0004:n=2:%14:x0=0:y0=0:x1=%1:y1=%2,"
             "drawtext=%5:textfile=%6:fontsize=%7:x=(w-tw)/2:y=(h-%8)/2-%9-th,"
             "drawtext=%5:textfile=%10:fontsize=%8:x=(w-tw)/2:y=(h-th)/2,"
             "drawtext=%5:textfile=%11:fontsize=%12:x=(w-tw)/2:y=(h+%8)/2+%9+%13:"
@@ -85,7 +85,8 @@ QStringList StreamMaker::sourceArguments(const StreamLook& look, std::chrono::se
             .arg(textFile(folder_, "%{pts:gmtime:0:%H\\:%M\\:%S}"))
             .arg(textFile(folder_, look.quality))
             .arg(unit / 20)
-            .arg(unit / 60);
+            .arg(unit / 60)
+            .arg(look.colours);
     // A soft two-note chime on every second.
     const QString sound = QString(
                               "aevalsrc=0.2*sin(2*PI*523.25*t)*exp(-7*mod(t\\,1))+"
@@ -178,7 +179,7 @@ QString StreamMaker::recording(const StreamLook& look, const QString& container)
 
 QString StreamMaker::clip(const StreamLook& look, std::chrono::seconds length) {
     const QString name = QString("clip-%1-%2x%3-%4s.mp4")
-                             .arg(QCryptographicHash::hash(look.room.toUtf8(), QCryptographicHash::Md5).toHex())
+                             .arg(QCryptographicHash::hash((look.room + look.colours).toUtf8(), QCryptographicHash::Md5).toHex())
                              .arg(look.size.width())
                              .arg(look.size.height())
                              .arg(length.count());

@@ -19,6 +19,8 @@ struct StreamLook {
     int kilobits = 800;
     /// The audio codec of a recording in FLV: "aac" or "libmp3lame".
     QString audioCodec = "aac";
+    /// The two colours of the sweep, as ffmpeg writes them.
+    QString colours = "c0=0x7F7FD5:c1=0x4FA8D2";
 };
 
 /// Streams made with the ffmpeg program on first use and kept in a folder, so that they are made once

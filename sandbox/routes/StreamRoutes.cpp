@@ -46,7 +46,8 @@ constexpr const char* kRecordingPath = R"(/video/(\d+)_(\d+)\.(mp4|flv))";
 constexpr const char* kAdClipPath = "/ads/clip.mp4";
 constexpr const char* kAdUndecodablePath = "/ads/undecodable.mp4";
 constexpr const char* kAdEndlessPath = "/ads/endless.flv";
-const StreamLook kAdLook{.room = "洛凡 · 广告", .quality = "广告", .size = {640, 360}};
+const StreamLook kAdLook{
+    .room = "洛凡 · 春季新品", .quality = "广告", .size = {640, 360}, .colours = "c0=0xFFB340:c1=0xF2542D"};
 
 QString signingKey(const QString& cdn) {
     return QString("rovane-line-%1").arg(cdn);

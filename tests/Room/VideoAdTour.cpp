@@ -1,4 +1,7 @@
 #include "Media/MediaPlayer.h"
+#include "MobileRoom/View/MPPlayController.h"
+#include "Platform/Device.h"
+#include "Player/View/MPPlayer.h"
 #include "Network/RVNetWorkManager.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
@@ -31,9 +34,9 @@ protected:
     }
 
     /// Orders the ad, lets the room take the order up and waits for the tag's answer.
-    void order(const QString& kind, int delay = 0, const QString& variant = "clip") {
+    void order(const QString& kind, int delay = 0, const QString& variant = "clip", int roomId = kGameRoom) {
         server.forgetRequests();
-        sandbox::orderVideoAd(sandbox, kGameRoom, kind, delay, variant);
+        sandbox::orderVideoAd(sandbox, roomId, kind, delay, variant);
         drain();
         advance(kLongestWait);
         EXPECT_TRUE(waitUntil([this] {
@@ -46,7 +49,16 @@ protected:
         return clip && clip->isPrepared();
     }
 
-    static bool showsAd(PlayController* room) { return room->videoAds().adContainer()->isVisible(); }
+    template <class Room>
+    static bool adPainted(Room* room) {
+        const MediaPlayer* clip = room->videoAds().adContainer()->contentView()->player();
+        return clip && clip->isPlaying() && !clip->currentFrame().isNull();
+    }
+
+    template <class Room>
+    static bool showsAd(Room* room) {
+        return room->videoAds().adContainer()->isVisible();
+    }
 };
 
 TEST_F(VideoAdTour, ACountdownAdReplacesTheStreamAndTheStreamReturnsAfterIt) {
@@ -73,7 +85,7 @@ TEST_F(VideoAdTour, ACountdownAdReplacesTheStreamAndTheStreamReturnsAfterIt) {
     EXPECT_TRUE(room->videoAds().isShowing());
     EXPECT_FALSE(room->player()->isPlaying()) << "the stream stops while the ad plays";
     EXPECT_TRUE(shows("点击可关闭此广告"));
-    ASSERT_TRUE(waitUntil([room] { return room->videoAds().adContainer()->contentView()->player()->isPlaying(); }));
+    ASSERT_TRUE(waitUntil([room] { return adPainted(room); }));
     capture("room-video-ad");
 
     // The clip's few seconds run out by themselves.
@@ -152,6 +164,48 @@ TEST_F(VideoAdTour, TheChatAloneTakesNoAdAndEndsOneThatPlays) {
     advance(kLongestWait);
     settle();
     EXPECT_TRUE(server.requests("ads/tag").empty());
+}
+
+TEST_F(VideoAdTour, ThePortraitRoomPlaysTwoKindsAndAnAdOnATurnedScreenTakesItWhole) {
+    // A wide stream, so that the portrait room may turn.
+    auto* room = open<MPPlayController>(
+        std::vector<RVRoomConfig>{{.ID = QString::number(kGameRoom), .title = "房间"},
+                                  {.ID = QString::number(sandbox::kPortraitRoom), .title = "竖屏"}},
+        0);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying() && room->player()->isLandscapeVideo(); }));
+    server.forgetRequests();
+    sandbox::orderVideoAd(sandbox, kGameRoom, "C");
+    drain();
+    advance(kLongestWait);
+    settle();
+    EXPECT_TRUE(server.requests("ads/tag").empty()) << "the portrait room plays kinds A and B only";
+
+    order("A");
+    ASSERT_TRUE(waitUntil([room] { return showsAd(room); }));
+    EXPECT_FALSE(room->player()->isPlaying());
+    RVVideoAdContainer* container = room->videoAds().adContainer();
+    EXPECT_EQ(container->geometry(), room->rect());
+    EXPECT_FALSE(container->backBtn()->isVisible());
+    ASSERT_TRUE(waitUntil([room] { return adPainted(room); }));
+    capture("portrait-room-video-ad");
+
+    Device::shared().rotateTo(Orientation::Landscape);
+    settle();
+    EXPECT_TRUE(container->isFull());
+    EXPECT_TRUE(container->backBtn()->isVisible());
+    capture("portrait-room-video-ad-landscape");
+    tap(container->backBtn());
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Portrait);
+    EXPECT_TRUE(showsAd(room)) << "going back turns the screen and leaves the ad running";
+    EXPECT_FALSE(container->isFull());
+
+    // A swipe ends the ad and leaves the old room's stream alone; the next room plays its own.
+    room->scrollToNext(true);
+    EXPECT_FALSE(showsAd(room));
+    EXPECT_FALSE(room->player()->isPlaying());
+    advance(MPPlayController::kLoadDelay);
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    EXPECT_EQ(room->roomConfig().ID, QString::number(sandbox::kPortraitRoom));
 }
 
 }  // namespace

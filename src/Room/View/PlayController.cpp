@@ -51,10 +51,6 @@ namespace {
 constexpr auto kPageName = "游戏直播间";
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
-/// The countdown before an ad, at the top right of the player.
-constexpr QSize kAdNotice{130, 25};
-constexpr int kAdNoticeTop = 42;
-constexpr int kAdNoticeInset = 5;
 
 }  // namespace
 
@@ -235,15 +231,6 @@ void PlayController::addVideoAds() {
     connect(videoAds_.get(), &RoomVideoAds::adBack, this, &PlayController::adBack);
 }
 
-void PlayController::placeVideoAds() {
-    const QRect playerFrame(player()->mapTo(this, QPoint()), player()->size());
-    videoAds_->adContainer()->setGeometry(playerFrame);
-    // Where the ad's close button comes, which takes its place.
-    videoAds_->adTimerBtn()->setGeometry(playerFrame.right() - kAdNoticeInset - kAdNotice.width(),
-                                         playerFrame.top() + kAdNoticeTop, kAdNotice.width(),
-                                         kAdNotice.height());
-}
-
 void PlayController::adBack() {
     if (layout_->isLandscape())
         return VideoPlayerTool::toFullScreen(false);
@@ -302,7 +289,7 @@ bool PlayController::supportsOrientation(Orientation orientation) const {
 
 void PlayController::layoutChildren() {
     layout_->arrange(playback_->isChatMode());
-    placeVideoAds();
+    videoAds_->placeOver(QRect(player()->mapTo(this, QPoint()), player()->size()));
     if (readingView_)
         layout_->placeGuide(*readingView_);
 }

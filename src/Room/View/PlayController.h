@@ -76,7 +76,6 @@ private:
     void addBottom();
     void addQuizzes();
     void addVideoAds();
-    void placeVideoAds();
     void adBack();
     void connectSession();
     void connectPlayer();

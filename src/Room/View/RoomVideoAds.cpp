@@ -9,6 +9,10 @@ namespace {
 /// An order waits up to this many whole seconds, so that a room's viewers do not all ask at once.
 constexpr int kLongestWait = 4;
 constexpr int kCountdownStart = 10;
+/// The countdown sits where the ad's close button comes.
+constexpr QSize kCountdown{130, 25};
+constexpr int kCountdownTop = 42;
+constexpr int kCountdownInset = 5;
 
 }  // namespace
 
@@ -78,6 +82,12 @@ void RoomVideoAds::ended(bool forced) {
         room_.playStream();
     }
     emit adEnded();
+}
+
+void RoomVideoAds::placeOver(QRect area) {
+    container_->setGeometry(area);
+    timerBtn_->setGeometry(area.right() + 1 - kCountdownInset - kCountdown.width(), area.top() + kCountdownTop,
+                           kCountdown.width(), kCountdown.height());
 }
 
 void RoomVideoAds::endAd() {

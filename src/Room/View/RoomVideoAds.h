@@ -42,6 +42,8 @@ public:
     bool isShowing() const { return maker_.isShowing(); }
     RVVideoAdContainer* adContainer() const { return container_; }
     RVTimerBtn* adTimerBtn() const { return timerBtn_; }
+    /// The ad covers `area` of the room's view, and its countdown waits at the top right of it.
+    void placeOver(QRect area);
     /// The close button's end: the stream plays again.
     void endAd();
     /// The room goes: a pending order is dropped and the ad ends, leaving the stream alone.
