@@ -8,6 +8,7 @@
 #include "Room/View/RoomVideoAds.h"
 #include "Support/ChatTest.h"
 #include "Web/Model/VideoAd.h"
+#include "Web/View/PopupWebController.h"
 #include "sandbox/routes/Routes.h"
 
 namespace rovane {
@@ -164,6 +165,40 @@ TEST_F(VideoAdTour, TheChatAloneTakesNoAdAndEndsOneThatPlays) {
     advance(kLongestWait);
     settle();
     EXPECT_TRUE(server.requests("ads/tag").empty());
+}
+
+TEST_F(VideoAdTour, TheInteractiveLayerOpensItsPagesInASheetAndItsOwnAdsHoldThePlayer) {
+    EXPECT_FALSE(enterGameRoom()->videoAds().overlay()) << "the layer waits for its remote switch";
+    sandbox.clientSettings["remoteConfig"] = QJsonObject{{"isInteractiveVideo", true}};
+    restart();
+    PlayController* room = enterGameRoom();
+    ASSERT_TRUE(room->videoAds().overlay());
+    EXPECT_EQ(room->videoAds().overlay()->size(), room->player()->size());
+    const QString chip = "模拟·互动视频";
+    tap(chip);
+    ASSERT_TRUE(shows("桌面模拟 · 互动视频"));
+    capture("room-interactive-video");
+    tap("互动广告开始");
+    EXPECT_TRUE(waitUntil([room] { return !room->player()->isPlaying(); }));
+    tap(chip);
+    tap("互动广告结束");
+    EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+
+    for (const auto& [choice, kind] : {std::pair{"打开红包页面", "red"}, {"打开链接", "link"}, {"打开图片链接", "picture"}}) {
+        server.forgetRequests();
+        tap(chip);
+        tap(choice);
+        settle();
+        auto* sheet = inSight<PopupWebController>();
+        ASSERT_TRUE(sheet) << choice;
+        EXPECT_TRUE(waitUntil([this, kind] {
+            const std::vector<sandbox::Request> pages = server.requests("act/popup.html");
+            return !pages.empty() && pages.back().query.value("kind") == kind;
+        })) << choice;
+        press(Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(inSight<PopupWebController>()) << choice;
+    }
 }
 
 TEST_F(VideoAdTour, ThePortraitRoomPlaysTwoKindsAndAnAdOnATurnedScreenTakesItWhole) {

@@ -92,8 +92,8 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
     // Made now, so that they outlive the services that use them while they end.
     Clock::shared();
     Device::shared();
-    provideDesktopKits(scope_,
-                       scope_.provide<RVAPIConfig>(options.settings).setting("remoteConfig").safeDict());
+    const RVAPIConfig& configuration = scope_.provide<RVAPIConfig>(options.settings);
+    provideDesktopKits(scope_, configuration.setting("remoteConfig").safeDict(), configuration.baseUrl());
     scope_.provide<Prompter, ScreenPrompter>();
     addAppPages(scope_.provide<Router>());
 }

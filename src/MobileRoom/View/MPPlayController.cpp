@@ -150,6 +150,13 @@ void MPPlayController::addVideoAds() {
         .playStream = [this] { playback_->play(); },
         .roomId = [this] { return roomConfig().ID; },
         .roomPath = [this] { return session_->knownInfo().url; },
+        .anchorLive =
+            [this] {
+                const RVPlayLiveModel* play = playback_->liveModel();
+                return play && play->liveStatus == LiveStatus::Live && player()->player();
+            },
+        .pausePlayer = [this] { player()->pause(); },
+        .resumePlayer = [this] { player()->play(); },
     });
     playback_->mayPlay = [this] { return !videoAds_->isShowing(); };
     connect(chat_.get(), &PortraitChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);
@@ -282,6 +289,7 @@ void MPPlayController::cleanData() {
 
 void MPPlayController::resetPreloadView() {
     player()->setImageUrl(roomConfig().spic);
+    videoAds_->resetOverlay(*player());
     contentView()->preView()->setRoomImage(configs_[size_t(previousIndex())].spic);
     contentView()->nextView()->setRoomImage(configs_[size_t(nextIndex())].spic);
 }

@@ -4,6 +4,7 @@
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
 #include "Platform/Desktop/DesktopCastingKit.h"
+#include "Platform/Desktop/DesktopInteractiveVideo.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
 #include "Platform/Desktop/StandInSheet.h"
@@ -125,7 +126,7 @@ void DesktopOpener::openSettings() {
     showStandInSheet("系统设置", std::move(choices));
 }
 
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site) {
     provideSecretStore(scope);
     provideIfMissing<ProblemReportKit, LoggedProblems>(scope, remoteConfiguration);
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);
@@ -137,6 +138,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<CalendarKit, DesktopCalendar>(scope);
     provideIfMissing<StoreKit, DesktopStoreKit>(scope);
     provideIfMissing<CastingKit, DesktopCastingKit>(scope);
+    provideIfMissing<InteractiveVideoKit, DesktopInteractiveVideo>(scope, site);
 }
 
 }  // namespace rovane

@@ -17,7 +17,8 @@ protected:
     bool launch(const QUrl& url) override;
 };
 
-/// Provides the desktop form of every outside kit that no outer scope provides already.
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration);
+/// Provides the desktop form of every outside kit that no outer scope provides already. The stand-ins'
+/// pages lie on `site`.
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site);
 
 }  // namespace rovane

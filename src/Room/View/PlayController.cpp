@@ -226,6 +226,13 @@ void PlayController::addVideoAds() {
         .playStream = [this] { playback_->play(); },
         .roomId = [this] { return session_->config().ID; },
         .roomPath = [this] { return session_->knownInfo().url; },
+        .anchorLive =
+            [this] {
+                const RVPlayLiveModel* play = playback_->liveModel();
+                return play && play->liveStatus == LiveStatus::Live && player()->player();
+            },
+        .pausePlayer = [this] { player()->pause(); },
+        .resumePlayer = [this] { player()->play(); },
     });
     connect(chat_.get(), &RoomChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);
     connect(videoAds_.get(), &RoomVideoAds::adBack, this, &PlayController::adBack);
@@ -310,6 +317,7 @@ void PlayController::connectSession() {
 
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
+    videoAds_->resetOverlay(*player());
     quizzes_->updateGuessStatus();
     session_->loadInfo();
     if (!playback_->liveModel()) {

@@ -1,7 +1,10 @@
 #include "Room/View/RoomVideoAds.h"
 
+#include "App/State/RVRemoteConfig.h"
+#include "Common/Model/Router.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Random.h"
+#include "Web/Model/WebRoutes.h"
 
 namespace rovane {
 namespace {
@@ -27,6 +30,30 @@ RoomVideoAds::RoomVideoAds(Room room)
     connect(container_->backBtn(), &Button::clicked, this, &RoomVideoAds::adBack);
     maker_.setupHandles([this] { started(); }, [this](bool forced) { ended(forced); },
                         [this](qint64 delay, bool autoPlay) { adLoaded(delay, autoPlay); });
+    for (const auto link : {&InteractiveVideoLayer::redPacketLinkOpened, &InteractiveVideoLayer::webLinkOpened,
+                            &InteractiveVideoLayer::pictureLinkOpened})
+        connect(&overlayLayer_, link, this, &RoomVideoAds::openOverlayPage);
+    connect(&overlayLayer_, &InteractiveVideoLayer::adBegan, this, [this] {
+        if (room_.anchorLive())
+            room_.pausePlayer();
+    });
+    connect(&overlayLayer_, &InteractiveVideoLayer::adEnded, this, [this] {
+        if (room_.anchorLive())
+            room_.resumePlayer();
+    });
+}
+
+void RoomVideoAds::resetOverlay(QWidget& player) {
+    delete overlay_;
+    if (!RVRemoteConfig::shared().isInteractiveVideo())
+        return;
+    overlay_ = InteractiveVideoKit::shared().makeView(player, {.userId = room_.roomId()}, overlayLayer_);
+    overlay_->setGeometry(player.rect());
+}
+
+void RoomVideoAds::openOverlayPage(const QString& address) {
+    if (!address.isEmpty())
+        Router::shared().open(pages::popupWeb, PopupWebPage{.address = address});
 }
 
 RoomVideoAds::~RoomVideoAds() = default;
@@ -86,6 +113,8 @@ void RoomVideoAds::ended(bool forced) {
 
 void RoomVideoAds::placeOver(QRect area) {
     container_->setGeometry(area);
+    if (overlay_)
+        overlay_->setGeometry(overlay_->parentWidget()->rect());
     timerBtn_->setGeometry(area.right() + 1 - kCountdownInset - kCountdown.width(), area.top() + kCountdownTop,
                            kCountdown.width(), kCountdown.height());
 }

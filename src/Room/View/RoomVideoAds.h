@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Common/View/RVTimerBtn.h"
+#include "Platform/InteractiveVideoKit.h"
 #include "Platform/Owner.h"
 #include "Room/View/RVVideoAdContainer.h"
 #include "Room/View/VideoAdMaker.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 namespace rovane {
 
@@ -29,6 +31,10 @@ public:
         /// The room's id and its page's path on the site, for the ad tag.
         std::function<QString()> roomId;
         std::function<QString()> roomPath;
+        /// The anchor is live, and the room's player has a stream to pause for the overlay's own ads.
+        std::function<bool()> anchorLive;
+        std::function<void()> pausePlayer;
+        std::function<void()> resumePlayer;
     };
 
     explicit RoomVideoAds(Room room);
@@ -42,6 +48,10 @@ public:
     bool isShowing() const { return maker_.isShowing(); }
     RVVideoAdContainer* adContainer() const { return container_; }
     RVTimerBtn* adTimerBtn() const { return timerBtn_; }
+    /// The interactive-video layer for the room now on screen, over the whole of `player`, while the
+    /// remote switch has it on.
+    void resetOverlay(QWidget& player);
+    QWidget* overlay() const { return overlay_; }
     /// The ad covers `area` of the room's view, and its countdown waits at the top right of it.
     void placeOver(QRect area);
     /// The close button's end: the stream plays again.
@@ -66,6 +76,7 @@ private:
     void countdownEnded();
     void started();
     void ended(bool forced);
+    void openOverlayPage(const QString& address);
 
     Room room_;
     RVVideoAdContainer* container_;
@@ -73,6 +84,8 @@ private:
     VideoAdMaker maker_;
     /// The orders not yet taken up.
     Lifetime pending_;
+    InteractiveVideoLayer overlayLayer_;
+    QPointer<QWidget> overlay_;
 };
 
 }  // namespace rovane
