@@ -3,6 +3,7 @@
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
+#include "Ui/Pictures.h"
 #include "Ui/Popup.h"
 #include "Ui/Screen.h"
 #include "Ui/ScrollView.h"
@@ -92,13 +93,31 @@ const std::vector<RVShare>& videoData() {
     return items;
 }
 
+/// A share target: its picture, and under it its name, in two lines where one does not hold it.
+class ShareItem : public Button {
+public:
+    ShareItem(const RVShare& item, int fontSize, const QColor& color)
+        : picture_(item.image), name_(add<Label>(item.name, fontSize, color, Qt::AlignHCenter | Qt::AlignTop)) {
+        setPicture(item.image);
+        setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setAccessibleName(item.name);
+        name_->setMaxLines(2);
+    }
+
+protected:
+    void layoutChildren() override {
+        place(name_).fillWidth().top(Pictures::naturalSize(picture_).height() + kNameGap).bottom();
+    }
+
+private:
+    static constexpr int kNameGap = 6;
+
+    QString picture_;
+    Label* name_;
+};
+
 Button* addItem(View* parent, const RVShare& item, int fontSize, const QColor& color) {
-    auto* button = parent->add<Button>(item.name, fontSize, color);
-    button->setPicture(item.image);
-    button->setPicturePosition(Button::PicturePosition::Top, 6);
-    button->setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    button->setAccessibleName(item.name);
-    return button;
+    return parent->add<ShareItem>(item, fontSize, color);
 }
 
 void notify(const ShareFinished& finished, ShareType type, int state) {
