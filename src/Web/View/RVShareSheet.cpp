@@ -93,10 +93,14 @@ const std::vector<RVShare>& videoData() {
     return items;
 }
 
-/// A share target: its picture, and under it its name, in two lines where one does not hold it.
-class ShareItem : public Button {
+/// A share target of the sheet: its picture, and under it its name, in two lines where one does not
+/// hold it.
+class RVShareCell : public Button {
 public:
-    ShareItem(const RVShare& item, int fontSize, const QColor& color)
+    explicit RVShareCell(const RVShare& item) : RVShareCell(item, 11, kItemText) {}
+
+protected:
+    RVShareCell(const RVShare& item, int fontSize, const QColor& color)
         : picture_(item.image), name_(add<Label>(item.name, fontSize, color, Qt::AlignHCenter | Qt::AlignTop)) {
         setPicture(item.image);
         setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -104,7 +108,6 @@ public:
         name_->setMaxLines(2);
     }
 
-protected:
     void layoutChildren() override {
         place(name_).fillWidth().top(Pictures::naturalSize(picture_).height() + kNameGap).bottom();
     }
@@ -116,9 +119,11 @@ private:
     Label* name_;
 };
 
-Button* addItem(View* parent, const RVShare& item, int fontSize, const QColor& color) {
-    return parent->add<ShareItem>(item, fontSize, color);
-}
+/// The same over the full-screen player's dark ground.
+class VideoShareCell : public RVShareCell {
+public:
+    explicit VideoShareCell(const RVShare& item) : RVShareCell(item, 12, Colors::textOnDark) {}
+};
 
 void notify(const ShareFinished& finished, ShareType type, int state) {
     if (finished)
@@ -181,7 +186,7 @@ void RVShareSheet::setRow(Row row) {
 void RVShareSheet::fill(ScrollView* scroll, const std::vector<RVShare>& items) {
     int left = 0;
     for (const RVShare& item : items) {
-        Button* button = addItem(scroll->content(), item, 11, kItemText);
+        Button* button = scroll->content()->add<RVShareCell>(item);
         button->setGeometry({QPoint(left, 0), kItemSize});
         button->onClick([this, type = item.type] { shareType(type); });
         left += kItemSize.width() + kItemGap;
@@ -254,7 +259,7 @@ VideoShareSheet::VideoShareSheet()
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     int left = 0;
     for (const RVShare& item : videoData()) {
-        Button* button = addItem(collection_->content(), item, 12, Colors::textOnDark);
+        Button* button = collection_->content()->add<VideoShareCell>(item);
         button->setGeometry({QPoint(left, 0), kVideoItemSize});
         button->onClick([this, type = item.type] { shareType(type); });
         left += kVideoItemSize.width() + kVideoItemGap;
