@@ -92,8 +92,9 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
     // Made now, so that they outlive the services that use them while they end.
     Clock::shared();
     Device::shared();
-    const RVAPIConfig& configuration = scope_.provide<RVAPIConfig>(options.settings);
-    provideDesktopKits(scope_, configuration.setting("remoteConfig").safeDict(), configuration.baseUrl());
+    const RVAPIConfig& config = scope_.provide<RVAPIConfig>(options.settings);
+    provideDesktopKits(scope_, config.setting("remoteConfig").safeDict(), config.baseUrl(),
+                       config.setting("customerServiceUrl").safeString());
     scope_.provide<Prompter, ScreenPrompter>();
     addAppPages(scope_.provide<Router>());
 }

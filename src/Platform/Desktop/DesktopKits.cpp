@@ -4,6 +4,7 @@
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
 #include "Platform/Desktop/DesktopCastingKit.h"
+#include "Platform/Desktop/DesktopCustomerService.h"
 #include "Platform/Desktop/DesktopInteractiveVideo.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
@@ -126,7 +127,8 @@ void DesktopOpener::openSettings() {
     showStandInSheet("系统设置", std::move(choices));
 }
 
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site) {
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site,
+                        const QString& customerServiceAddress) {
     provideSecretStore(scope);
     provideIfMissing<ProblemReportKit, LoggedProblems>(scope, remoteConfiguration);
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);
@@ -138,6 +140,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, co
     provideIfMissing<CalendarKit, DesktopCalendar>(scope);
     provideIfMissing<StoreKit, DesktopStoreKit>(scope);
     provideIfMissing<CastingKit, DesktopCastingKit>(scope);
+    provideIfMissing<CustomerServiceKit, DesktopCustomerService>(scope, customerServiceAddress);
     provideIfMissing<InteractiveVideoKit, DesktopInteractiveVideo>(scope, site);
 }
 

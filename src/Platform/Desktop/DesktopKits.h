@@ -18,7 +18,8 @@ protected:
 };
 
 /// Provides the desktop form of every outside kit that no outer scope provides already. The stand-ins'
-/// pages lie on `site`.
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site);
+/// pages lie on `site`; the customer-service chat is the page at its address.
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site,
+                        const QString& customerServiceAddress);
 
 }  // namespace rovane
