@@ -54,6 +54,8 @@ QString videoAdTag(Sandbox& sandbox, const QString& variant = "clip");
 /// `delay` seconds for "B" (0 leaves it to the client).
 void orderVideoAd(Sandbox& sandbox, int roomId, const QString& kind, int delay = 0,
                   const QString& variant = "clip");
+/// Orders an ad with a countdown in the demo game room every minute and a half.
+void runDemoVideoAds(Sandbox& sandbox);
 /// The quality slot that live rooms offer first, from 0 (the best) to 3.
 void setFirstQuality(Sandbox& sandbox, int slot);
 

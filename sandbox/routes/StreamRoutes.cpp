@@ -1,4 +1,5 @@
 #include "sandbox/ChatServer.h"
+#include "sandbox/DemoData.h"
 #include "sandbox/Streams.h"
 #include "sandbox/routes/Routes.h"
 
@@ -246,16 +247,16 @@ Response answerAdTag(const QString& base, const Request& in) {
 
 void addAdRoutes(Sandbox& sandbox, StreamState& state) {
     Server& server = sandbox.server;
-    server.stream(kAdClipPath, [&state](const httplib::Request&, httplib::Response& out) {
-        serveAdClip(state, out);
-    });
+    server.stream(kAdClipPath,
+                  [&state](const httplib::Request&, httplib::Response& out) { serveAdClip(state, out); });
     server.stream(kAdUndecodablePath, [](const httplib::Request&, httplib::Response& out) {
         out.set_content(std::string(64 * 1024, '\x5a'), "video/mp4");
     });
     server.stream(kAdEndlessPath, [&state, &server](const httplib::Request&, httplib::Response& out) {
         serveLoop(state, server, kAdLook, false, out);
     });
-    server.get("ads/tag", [base = sandbox.world.baseUrl](const Request& in) { return answerAdTag(base, in); });
+    server.get("ads/tag",
+               [base = sandbox.world.baseUrl](const Request& in) { return answerAdTag(base, in); });
 }
 
 QJsonObject cdnsOf(const Room& room, int firstQuality) {
@@ -313,10 +314,22 @@ QString videoAdTag(Sandbox& sandbox, const QString& variant) {
 }
 
 void orderVideoAd(Sandbox& sandbox, int roomId, const QString& kind, int delay, const QString& variant) {
-    sandbox.part<ChatServer>().push(roomId, {{"cmdid", "startad"},
-                                             {"url", videoAdTag(sandbox, variant)},
-                                             {"tid", kind},
-                                             {"delaytime", delay}});
+    sandbox.part<ChatServer>().push(
+        roomId,
+        {{"cmdid", "startad"}, {"url", videoAdTag(sandbox, variant)}, {"tid", kind}, {"delaytime", delay}});
+}
+
+/// Now and then an ad of the countdown kind in the demo game room, for a person to see.
+struct DemoVideoAds {
+    static constexpr std::chrono::seconds kEvery{90};
+    static constexpr int kCountdown = 5;
+    rovane::Timer timer;
+};
+
+void runDemoVideoAds(Sandbox& sandbox) {
+    sandbox.part<DemoVideoAds>().timer.startRepeating(DemoVideoAds::kEvery, [&sandbox] {
+        orderVideoAd(sandbox, kGameRoom, "B", DemoVideoAds::kCountdown);
+    });
 }
 
 void setFirstQuality(Sandbox& sandbox, int slot) {

@@ -1,8 +1,8 @@
 #include "Media/MediaPlayer.h"
 #include "MobileRoom/View/MPPlayController.h"
+#include "Network/RVNetWorkManager.h"
 #include "Platform/Device.h"
 #include "Player/View/MPPlayer.h"
-#include "Network/RVNetWorkManager.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RoomVideoAds.h"
@@ -184,7 +184,8 @@ TEST_F(VideoAdTour, TheInteractiveLayerOpensItsPagesInASheetAndItsOwnAdsHoldTheP
     tap("互动广告结束");
     EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 
-    for (const auto& [choice, kind] : {std::pair{"打开红包页面", "red"}, {"打开链接", "link"}, {"打开图片链接", "picture"}}) {
+    for (const auto& [choice, kind] :
+         {std::pair{"打开红包页面", "red"}, {"打开链接", "link"}, {"打开图片链接", "picture"}}) {
         server.forgetRequests();
         tap(chip);
         tap(choice);
@@ -207,7 +208,8 @@ TEST_F(VideoAdTour, ThePortraitRoomPlaysTwoKindsAndAnAdOnATurnedScreenTakesItWho
         std::vector<RVRoomConfig>{{.ID = QString::number(kGameRoom), .title = "房间"},
                                   {.ID = QString::number(sandbox::kPortraitRoom), .title = "竖屏"}},
         0);
-    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying() && room->player()->isLandscapeVideo(); }));
+    ASSERT_TRUE(
+        waitUntil([room] { return room->player()->isPlaying() && room->player()->isLandscapeVideo(); }));
     server.forgetRequests();
     sandbox::orderVideoAd(sandbox, kGameRoom, "C");
     drain();

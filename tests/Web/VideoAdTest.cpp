@@ -8,7 +8,8 @@ namespace {
 
 TEST(VideoAdTest, TheTagsPlaceholdersAreFilledInAnyLetterCaseAndUnescaped) {
     Scope app;
-    app.provide<RVAPIConfig>(QJsonObject{{"baseUrl", "https://www.rovane.tv"}, {"apiBaseUrl", "https://api.rovane.tv"}});
+    app.provide<RVAPIConfig>(
+        QJsonObject{{"baseUrl", "https://www.rovane.tv"}, {"apiBaseUrl", "https://api.rovane.tv"}});
     const struct {
         QString source;
         QString address;
@@ -54,9 +55,9 @@ TEST(VideoAdTest, AnOrderIsTakenByKindAndOnlyTheCountdownKindWaits) {
         bool inGameRoom;
         bool inPortraitRoom;
     } kinds[] = {
-        {"A", true, true}, {"B", true, true},    {"C", true, false},  {"AB", true, true},
-        {"BC", true, false}, {"ABC", true, false}, {"", false, false}, {"D", false, false},
-        {"AC", false, false},
+        {"A", true, true},  {"B", true, true},   {"C", true, false},
+        {"AB", true, true}, {"BC", true, false}, {"ABC", true, false},
+        {"", false, false}, {"D", false, false}, {"AC", false, false},
     };
     for (const auto& [kind, inGameRoom, inPortraitRoom] : kinds) {
         const VideoAdOrder order{.kind = kind};

@@ -32,7 +32,8 @@ protected:
     }
 
 private:
-    Button* chip_ = add<Button>(QString("模拟·%1").arg(DesktopInteractiveVideo::kLabel), 11, Colors::textOnDark);
+    Button* chip_ =
+        add<Button>(QString("模拟·%1").arg(DesktopInteractiveVideo::kLabel), 11, Colors::textOnDark);
 };
 
 }  // namespace
@@ -54,13 +55,14 @@ QWidget* DesktopInteractiveVideo::makeView(QWidget& player, const Setup&, Intera
         });
     };
     QObject::connect(view->chip(), &Button::clicked, view, [this, page, ad] {
-        showStandInSheet(kLabel, {
-                                     {"打开红包页面", page(&InteractiveVideoLayer::redPacketLinkOpened, pageOf("red"))},
-                                     {"打开链接", page(&InteractiveVideoLayer::webLinkOpened, pageOf("link"))},
-                                     {"打开图片链接", page(&InteractiveVideoLayer::pictureLinkOpened, pageOf("picture"))},
-                                     {"互动广告开始", ad(&InteractiveVideoLayer::adBegan)},
-                                     {"互动广告结束", ad(&InteractiveVideoLayer::adEnded)},
-                                 });
+        showStandInSheet(
+            kLabel, {
+                        {"打开红包页面", page(&InteractiveVideoLayer::redPacketLinkOpened, pageOf("red"))},
+                        {"打开链接", page(&InteractiveVideoLayer::webLinkOpened, pageOf("link"))},
+                        {"打开图片链接", page(&InteractiveVideoLayer::pictureLinkOpened, pageOf("picture"))},
+                        {"互动广告开始", ad(&InteractiveVideoLayer::adBegan)},
+                        {"互动广告结束", ad(&InteractiveVideoLayer::adEnded)},
+                    });
     });
     view->show();
     return view;

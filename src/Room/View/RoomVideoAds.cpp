@@ -30,8 +30,8 @@ RoomVideoAds::RoomVideoAds(Room room)
     connect(container_->backBtn(), &Button::clicked, this, &RoomVideoAds::adBack);
     maker_.setupHandles([this] { started(); }, [this](bool forced) { ended(forced); },
                         [this](qint64 delay, bool autoPlay) { adLoaded(delay, autoPlay); });
-    for (const auto link : {&InteractiveVideoLayer::redPacketLinkOpened, &InteractiveVideoLayer::webLinkOpened,
-                            &InteractiveVideoLayer::pictureLinkOpened})
+    for (const auto link : {&InteractiveVideoLayer::redPacketLinkOpened,
+                            &InteractiveVideoLayer::webLinkOpened, &InteractiveVideoLayer::pictureLinkOpened})
         connect(&overlayLayer_, link, this, &RoomVideoAds::openOverlayPage);
     connect(&overlayLayer_, &InteractiveVideoLayer::adBegan, this, [this] {
         if (room_.anchorLive())
@@ -115,8 +115,8 @@ void RoomVideoAds::placeOver(QRect area) {
     container_->setGeometry(area);
     if (overlay_)
         overlay_->setGeometry(overlay_->parentWidget()->rect());
-    timerBtn_->setGeometry(area.right() + 1 - kCountdownInset - kCountdown.width(), area.top() + kCountdownTop,
-                           kCountdown.width(), kCountdown.height());
+    timerBtn_->setGeometry(area.right() + 1 - kCountdownInset - kCountdown.width(),
+                           area.top() + kCountdownTop, kCountdown.width(), kCountdown.height());
 }
 
 void RoomVideoAds::endAd() {

@@ -23,16 +23,16 @@ void VideoAdMaker::requestAd(const QString& address, bool autoPlay) {
     if (isOff_)
         return;
     isAutoPlay_ = autoPlay;
-    RVNetWorkManager::shared().getOther(address, {},
-                                        {
-                                            .owner = &request_,
-                                            .success =
-                                                [this](const QByteArray& reply) {
-                                                    if (const std::optional<VideoAd> ad =
-                                                            VideoAd::fromReply(reply))
-                                                        load(*ad);
-                                                },
-                                        });
+    RVNetWorkManager::shared().getOther(
+        address, {},
+        {
+            .owner = &request_,
+            .success =
+                [this](const QByteArray& reply) {
+                    if (const std::optional<VideoAd> ad = VideoAd::fromReply(reply))
+                        load(*ad);
+                },
+        });
 }
 
 void VideoAdMaker::load(const VideoAd& ad) {
@@ -43,17 +43,20 @@ void VideoAdMaker::load(const VideoAd& ad) {
     auto clip = std::make_unique<MediaPlayer>(ad.clip);
     // Loaded now, played when the room says so.
     clip->pause();
-    // Queued, since an end shuts the clip down, which must not happen inside its own signal.
-    QObject* context = request_.context();
-    connect(clip.get(), &MediaPlayer::prepared, context, [this] { clipReady(); }, Qt::QueuedConnection);
-    connect(clip.get(), &MediaPlayer::failed, context, [this] { clipFailed(); }, Qt::QueuedConnection);
-    connect(
-        clip.get(), &MediaPlayer::finished, context,
-        [this] {
-            if (isShowing_)
-                end(false);
-        },
-        Qt::QueuedConnection);
+    // Queued, since an end shuts the clip down, which must not happen inside its own signal; a late event
+    // of a clip already dropped goes nowhere.
+    const auto ofThisClip = [this, serial = clipSerial_](void (VideoAdMaker::*handle)()) {
+        return [this, serial, handle] {
+            if (serial == clipSerial_)
+                (this->*handle)();
+        };
+    };
+    connect(clip.get(), &MediaPlayer::prepared, this, ofThisClip(&VideoAdMaker::clipReady),
+            Qt::QueuedConnection);
+    connect(clip.get(), &MediaPlayer::failed, this, ofThisClip(&VideoAdMaker::clipFailed),
+            Qt::QueuedConnection);
+    connect(clip.get(), &MediaPlayer::finished, this, ofThisClip(&VideoAdMaker::clipFinished),
+            Qt::QueuedConnection);
     clip->prepareToPlay();
     videoView_.setPlayer(std::move(clip));
 }
@@ -73,6 +76,11 @@ void VideoAdMaker::clipFailed() {
     if (!isLoaded_)
         return dropClip();
     end(false);
+}
+
+void VideoAdMaker::clipFinished() {
+    if (isShowing_)
+        end(false);
 }
 
 void VideoAdMaker::start() {
@@ -99,6 +107,7 @@ void VideoAdMaker::end(bool forced) {
 }
 
 void VideoAdMaker::dropClip() {
+    ++clipSerial_;
     overrun_.stop();
     isLoaded_ = false;
     if (videoView_.player())

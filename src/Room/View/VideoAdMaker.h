@@ -42,6 +42,7 @@ private:
     void load(const VideoAd& ad);
     void clipReady();
     void clipFailed();
+    void clipFinished();
     void end(bool forced);
     void dropClip();
 
@@ -55,8 +56,10 @@ private:
     bool isLoaded_ = false;
     qint64 crrDelayTime_ = 0;
     std::chrono::seconds length_{};
-    /// The tag's reply and the clip's events: a forced end drops both.
+    /// The tag's reply: an end drops it.
     Lifetime request_;
+    /// Counts the clips, so that the events of one already dropped are told apart.
+    int clipSerial_ = 0;
     /// Ends an ad whose clip runs on past its time.
     Timer overrun_;
 };

@@ -101,7 +101,8 @@ public:
 
 protected:
     RVShareCell(const RVShare& item, int fontSize, const QColor& color)
-        : picture_(item.image), name_(add<Label>(item.name, fontSize, color, Qt::AlignHCenter | Qt::AlignTop)) {
+        : picture_(item.image),
+          name_(add<Label>(item.name, fontSize, color, Qt::AlignHCenter | Qt::AlignTop)) {
         setPicture(item.image);
         setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setAccessibleName(item.name);
