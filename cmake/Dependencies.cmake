@@ -6,9 +6,10 @@ find_program(FLATC flatc REQUIRED)
 
 # Only to keep its complaints off the terminal: SDL plays through it.
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
-pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale)
+pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavdevice libavutil libswresample libswscale)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(Rtmp REQUIRED IMPORTED_TARGET librtmp)
 pkg_check_modules(Qrencode REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(Sdl2 REQUIRED IMPORTED_TARGET sdl2)
 # Its _REENTRANT changes nothing here, and would keep the shared precompiled header out.

@@ -127,6 +127,23 @@ void addAccounts(World& world) {
         room.managers.insert(manager.uid);
     world.addAccount(
         {.account = "newbie", .password = kDemoPassword, .nickname = "初来乍到", .trusted = false});
+    // An anchor who passed the review and has not uploaded a cover yet.
+    Room& room = world.room(kAnchorRoom);
+    const Account& anchor = world.addAccount({.account = "anchor",
+                                              .password = kDemoPassword,
+                                              .nickname = room.nickname,
+                                              .mobile = "13800000004",
+                                              .gender = 1,
+                                              .gold = 1000,
+                                              .coin = 500,
+                                              .level = 8,
+                                              .isAnchor = true,
+                                              .applyStatus = 1,
+                                              .applyLevel = 2,
+                                              .roomId = kAnchorRoom,
+                                              .hasCover = false});
+    room.anchorUid = anchor.uid;
+    room.status = Room::Away;
 }
 
 }  // namespace

@@ -65,6 +65,16 @@ struct Account {
     int lotteryChances = 1;
     int lotteryEarned = 1;
     int lotteryWait = 600;
+    bool isAnchor = false;
+    /// What the anchor application's status says: -1 not applied, 0 in review, 1 and 3 may go live,
+    /// 2 refused.
+    int applyStatus = -1;
+    /// 2 for an anchor who passed, 1 for one on trial; the status check brings it up to date.
+    int applyLevel = 1;
+    /// An anchor's own room.
+    int roomId = 0;
+    /// Whether the large picture of the avatar, the cover of the anchor's room, exists.
+    bool hasCover = true;
 };
 
 struct Game {

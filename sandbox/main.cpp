@@ -1,6 +1,7 @@
 #include "sandbox/Chaos.h"
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
+#include "sandbox/Ingest.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/routes/Routes.h"
 
@@ -113,6 +114,9 @@ int main(int argc, char* argv[]) {
         return fail("cannot write " + parser.value("write-config"));
 
     print("The sandbox is at " + sandbox.server.baseUrl());
+    // Up before the first broadcast, so that its start waits for nothing.
+    if (sandbox.part<sandbox::Ingest>().start())
+        print("Broadcasts go to " + sandbox.part<sandbox::Ingest>().rtmpBase());
     print(QString("Password of every demo account: %1").arg(sandbox::kDemoPassword));
     for (const sandbox::Account& account : sandbox.world.accounts)
         print(QString("  %1  phone %2  %3 gold, %4 coins")

@@ -167,6 +167,13 @@ Response uploadAvatar(World& world, const Request& request) {
     const QByteArray bytes = request.files.value("file").bytes;
     if (QImage::fromData(bytes, "JPEG").isNull())
         throw Refusal{"图片格式不正确"};
+    // A cover is the large picture of the avatar that the account has.
+    if (request.value("type") == "cover") {
+        world.uploads[world.avatarPath(account.uid, account.avatarName) + "-sbig"] = bytes;
+        account.hasCover = true;
+        const QString address = world.avatarUrl(account.uid, account.avatarName) + "-sbig";
+        return ok(QJsonObject{{"avatar", address}, {"avatarUrl", address}});
+    }
     account.avatarName = QString::number(world.uploads.size() + 1);
     world.uploads[world.avatarPath(account.uid, account.avatarName)] = bytes;
     const QString address = world.avatarUrl(account.uid, account.avatarName);

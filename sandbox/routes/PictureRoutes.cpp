@@ -24,9 +24,15 @@ Response cover(const World& world, const Request& request) {
     });
 }
 
-/// The name is "uid_name.jpg", with or without a size such as "-medium".
+/// The name is "uid_name.jpg", with or without a size such as "-medium". The large one, "-sbig", is the
+/// room's cover, which an anchor may not have.
 Response avatar(const World& world, const Request& request) {
     const QString name = request.captures.last();
+    if (const auto cover = world.uploads.constFind(request.path); cover != world.uploads.cend())
+        return {.body = *cover, .contentType = "image/jpeg"};
+    const auto owner = std::ranges::find(world.accounts, name.section('_', 0, 0).toInt(), &Account::uid);
+    if (name.endsWith("-sbig") && owner != world.accounts.end() && !owner->hasCover)
+        return {.contentType = "text/plain", .status = 404};
     if (const auto upload = world.uploads.constFind(request.path.section('-', 0, 0));
         upload != world.uploads.cend())
         return {.body = *upload, .contentType = "image/jpeg"};

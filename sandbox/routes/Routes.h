@@ -5,6 +5,8 @@
 namespace sandbox {
 
 void addAccountRoutes(Sandbox& sandbox);
+/// The anchor's status, broadcast and room calls, with the ingest that the broadcast goes to.
+void addAnchorRoutes(Sandbox& sandbox);
 void addFollowRoutes(Sandbox& sandbox);
 void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
@@ -56,6 +58,9 @@ void orderVideoAd(Sandbox& sandbox, int roomId, const QString& kind, int delay =
                   const QString& variant = "clip");
 /// Orders an ad with a countdown in the demo game room every minute and a half.
 void runDemoVideoAds(Sandbox& sandbox);
+/// The room's live lines play what the ingest gets at that RTMP address, in any quality; an empty address
+/// gives them back their own loop.
+void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress);
 /// The quality slot that live rooms offer first, from 0 (the best) to 3.
 void setFirstQuality(Sandbox& sandbox, int slot);
 

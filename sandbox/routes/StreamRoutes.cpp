@@ -6,6 +6,9 @@
 #include <QCryptographicHash>
 
 #include <httplib.h>
+extern "C" {
+#include <librtmp/rtmp.h>
+}
 
 #include <regex>
 #include <thread>
@@ -67,6 +70,8 @@ struct StreamState {
     std::chrono::steady_clock::time_point epoch = std::chrono::steady_clock::now();
     std::mutex mutex;
     std::map<QString, std::shared_ptr<const FlvLoop>> loops;
+    /// The rooms whose anchor broadcasts to the ingest, with the address it plays that at.
+    std::map<int, QString> relays;
 
     milliseconds liveTime() const {
         return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - epoch);
@@ -118,6 +123,41 @@ void refuse(httplib::Response& out, int status) {
     out.set_content("", "text/plain");
 }
 
+/// Plays a stream of the ingest, as the FLV bytes that librtmp turns it into.
+class RtmpPull {
+public:
+    explicit RtmpPull(const QString& address) : address_((address + " live=1 timeout=10").toUtf8()) {
+        RTMP_Init(&rtmp_);
+        opened_ = RTMP_SetupURL(&rtmp_, address_.data()) && RTMP_Connect(&rtmp_, nullptr) &&
+                  RTMP_ConnectStream(&rtmp_, 0);
+    }
+    ~RtmpPull() { RTMP_Close(&rtmp_); }
+    Q_DISABLE_COPY_MOVE(RtmpPull)
+
+    /// What came; nothing once the stream has ended.
+    QByteArray read() {
+        QByteArray bytes(kChunk, Qt::Uninitialized);
+        const int size = opened_ ? RTMP_Read(&rtmp_, bytes.data(), kChunk) : 0;
+        bytes.truncate(std::max(size, 0));
+        return bytes;
+    }
+
+private:
+    static constexpr int kChunk = 64 * 1024;
+    // librtmp edits the address in place while it reads it.
+    QByteArray address_;
+    RTMP rtmp_{};
+    bool opened_ = false;
+};
+
+void relayLiveFlv(const QString& address, const Server& server, httplib::Response& out) {
+    auto pull = std::make_shared<RtmpPull>(address);
+    out.set_chunked_content_provider("video/x-flv", [pull, &server](size_t, httplib::DataSink& sink) {
+        const QByteArray bytes = server.isStopping() || server.cutsStream() ? QByteArray() : pull->read();
+        return !bytes.isEmpty() && sink.write(bytes.constData(), static_cast<size_t>(bytes.size()));
+    });
+}
+
 /// The loop made for that look, live: it never ends.
 void serveLoop(StreamState& state, const Server& server, const StreamLook& look, bool audioOnly,
                httplib::Response& out) {
@@ -159,6 +199,16 @@ void serveLoop(StreamState& state, const Server& server, const StreamLook& look,
 
 void serveLiveFlv(StreamState& state, const Server& server, const httplib::Request& in,
                   httplib::Response& out) {
+    QString relay;
+    {
+        std::lock_guard lock(state.mutex);
+        relay = state.relays[std::stoi(in.matches[1])];
+    }
+    if (!relay.isEmpty()) {
+        if (!isSigned(in, kFlvCdn))
+            return refuse(out, 403);
+        return relayLiveFlv(relay, server, out);
+    }
     const std::optional<StreamLook> look = lookOf(state, in.matches[1], in.matches[2]);
     if (!look)
         return refuse(out, 404);
@@ -330,6 +380,12 @@ void runDemoVideoAds(Sandbox& sandbox) {
     sandbox.part<DemoVideoAds>().timer.startRepeating(DemoVideoAds::kEvery, [&sandbox] {
         orderVideoAd(sandbox, kGameRoom, "B", DemoVideoAds::kCountdown);
     });
+}
+
+void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress) {
+    auto& state = sandbox.part<StreamState>();
+    std::lock_guard lock(state.mutex);
+    state.relays[roomId] = rtmpAddress;
 }
 
 void setFirstQuality(Sandbox& sandbox, int slot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Media/MediaTypes.h"
+#include "Media/Publishing.h"
 
 #include <QImage>
 
@@ -58,6 +59,8 @@ public:
         bool (*waitUntilAllEnded)(std::chrono::milliseconds limit);
         /// Readies what every first stream would otherwise wait for.
         void (*warmUp)();
+        /// Starts capturing at once; the stream begins with `Publisher::start`.
+        std::shared_ptr<Publisher> (*publish)(const PublishSettings& settings, Publisher::Sink sink);
     };
 
     /// The name of the library's one exported function, which returns its `Functions`.

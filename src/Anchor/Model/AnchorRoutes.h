@@ -4,6 +4,9 @@
 
 namespace rovane::pages {
 
+/// The go-live set-up page, presented over the me tab.
 inline constexpr Route<> goLive{"goLive"};
+/// The anchor application form, presented over the me tab.
+inline constexpr Route<> anchorApplication{"anchorApplication"};
 
 }  // namespace rovane::pages

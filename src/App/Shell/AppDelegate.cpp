@@ -1,6 +1,7 @@
 #include "App/Shell/AppDelegate.h"
 
 #include "Account/Model/UserTool.h"
+#include "Anchor/Model/AnchorStatus.h"
 #include "App/Shell/AppPages.h"
 #include "App/Shell/GuideController.h"
 #include "App/Shell/MainController.h"
@@ -116,8 +117,10 @@ void AppDelegate::startServices() {
     IAPTool::shared().initProducts();
     PropTool::updatePropConfigs(&global);
     checkUpdate(window_.get());
-    if (session.isLogin())
-        UserTool::getUserInfo({});
+    if (session.isLogin()) {
+        UserTool::getUserInfo(
+            {.owner = &session, .success = [](const Json&) { MeController::updateAnchorReviewStatus(); }});
+    }
 }
 
 void AppDelegate::showFirstPage(const QUrl& link) {

@@ -2,6 +2,7 @@
 
 #include "Account/View/AccountPages.h"
 #include "Activity/View/ActivityPages.h"
+#include "Anchor/View/AnchorPages.h"
 #include "App/Shell/MainController.h"
 #include "App/State/CurrentRoom.h"
 #include "Chat/View/ChatPages.h"
@@ -38,6 +39,7 @@ void addAppPages(Router& router) {
     addChatPages(router);
     addMessagePages(router);
     addMinePages(router);
+    addAnchorPages(router);
     addMobileRoomPages(router);
     addPayPages(router);
     addRoomPages(router);

@@ -1,6 +1,7 @@
 #include "Media/Engine/MediaEngine.h"
 
 #include "Media/Engine/EngineThreads.h"
+#include "Media/Engine/PublisherEngine.h"
 
 #include <QUrl>
 
@@ -700,6 +701,7 @@ rovaneMediaEngine() {
         .running = &MediaEngine::running,
         .waitUntilAllEnded = &MediaEngine::waitUntilAllEnded,
         .warmUp = &rovane::media::AudioOutput::startSoundSystem,
+        .publish = &rovane::media::PublisherEngine::publish,
     };
     return &functions;
 }

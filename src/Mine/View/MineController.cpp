@@ -4,6 +4,8 @@
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
 #include "Anchor/Model/AnchorRoutes.h"
+#include "Anchor/Model/AnchorStatus.h"
+#include "Anchor/View/RVApplyController.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
@@ -20,6 +22,8 @@
 #include "Pay/Model/PayRoutes.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/SubscribeRoutes.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
 #include "User/Model/UserRoutes.h"
 
 namespace rovane {
@@ -56,6 +60,67 @@ MineController::MineController() {
     setSections();
     updateActivitys();
     updateUserRich();
+}
+
+void MineController::startLiveClick() {
+    const RVSession& session = RVSession::shared();
+    if (!session.isLogin()) {
+        Router::shared().open(pages::signIn);
+        return;
+    }
+    const RVUser& user = session.user();
+    if (user.isAnchor && user.isTryLive()) {
+        refreshApplyStatus(&userRequests_, [this](int status) { goControllerWithApplyStatus(status); });
+        return;
+    }
+    goControllerWithApplyStatus(user.isAnchor ? 1 : -1);
+}
+
+void MineController::goControllerWithApplyStatus(int status) {
+    switch (goLiveStepOf(status)) {
+    case GoLiveStep::SetUp:
+        goAnchorController();
+        return;
+    case GoLiveStep::Apply: {
+        const ApplyTexts texts = *applyTextsOf(status);
+        goApplyController();
+        applyController_->titleLabel()->setText(texts.title);
+        applyController_->applyBtn()->setTitle(texts.button);
+        return;
+    }
+    case GoLiveStep::Nothing:
+        return;
+    }
+}
+
+void MineController::goApplyController() {
+    applyController_ = RVApplyController::show();
+    applyController_->applyBtn()->onClick([this] { applyBtnClick(); });
+}
+
+void MineController::goAnchorController() {
+    closeApplyController();
+    Router::shared().open(pages::goLive);
+}
+
+void MineController::applyBtnClick() {
+    closeApplyController();
+    switch (applyStepOf(RVSession::shared().user())) {
+    case ApplyStep::BindPhone:
+        Router::shared().open(pages::bindPhone);
+        return;
+    case ApplyStep::SetUp:
+        Router::shared().open(pages::goLive);
+        return;
+    case ApplyStep::ApplicationForm:
+        Router::shared().open(pages::anchorApplication);
+        return;
+    }
+}
+
+void MineController::closeApplyController() {
+    if (applyController_)
+        applyController_->backgroundTap();
 }
 
 void MineController::viewWillAppear() {
@@ -225,9 +290,9 @@ void MineController::setSections() {
                 cell.setSeparatorVisible(false);
             }),
             .selected =
-                [](int) {
+                [this](int) {
                     RVStatTool::trackEvent("mine_startlive");
-                    Router::shared().open(RVSession::shared().isLogin() ? pages::goLive : pages::signIn);
+                    startLiveClick();
                 },
         },
         {

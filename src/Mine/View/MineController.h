@@ -4,7 +4,11 @@
 #include "Mine/Model/MineTableViewModel.h"
 #include "Ui/ListView.h"
 
+#include <QPointer>
+
 namespace rovane {
+
+class RVApplyController;
 
 /// The me tab: the user, the way to go live, the personal pages and the watch history.
 class MineController : public RVBase2Controller {
@@ -18,6 +22,13 @@ protected:
 
 private:
     void viewAppearUpdate();
+    /// The go-live row: by the user's anchor status, to the set-up page or the application pop-up.
+    void startLiveClick();
+    void goControllerWithApplyStatus(int status);
+    void goApplyController();
+    void goAnchorController();
+    void applyBtnClick();
+    void closeApplyController();
     void updateActivitys();
     void updateActivityBadgeNewShow();
     void updateUserRich();
@@ -36,6 +47,7 @@ private:
     std::optional<QString> dbLastActivityID_;
     TaskSummaryRequest taskRequest_;
     Lifetime userRequests_{this};
+    QPointer<RVApplyController> applyController_;
     Lifetime activities_{this};
 };
 

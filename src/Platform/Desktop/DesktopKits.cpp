@@ -3,9 +3,11 @@
 #include "Platform/AnalyticsKit.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
+#include "Platform/Desktop/DesktopCaptureAccess.h"
 #include "Platform/Desktop/DesktopCastingKit.h"
 #include "Platform/Desktop/DesktopCustomerService.h"
 #include "Platform/Desktop/DesktopInteractiveVideo.h"
+#include "Platform/Desktop/DesktopLocationKit.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
 #include "Platform/Desktop/StandInSheet.h"
@@ -141,6 +143,8 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, co
     provideIfMissing<StoreKit, DesktopStoreKit>(scope);
     provideIfMissing<CastingKit, DesktopCastingKit>(scope);
     provideIfMissing<CustomerServiceKit, DesktopCustomerService>(scope, customerServiceAddress);
+    provideIfMissing<LocationKit, DesktopLocationKit>(scope);
+    provideIfMissing<CaptureAccess, DesktopCaptureAccess>(scope);
     provideIfMissing<InteractiveVideoKit, DesktopInteractiveVideo>(scope, site);
 }
 

@@ -1,0 +1,124 @@
+#include "sandbox/Ingest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace sandbox {
+namespace {
+
+constexpr int kStartPatience = 5000;
+constexpr int kProbeInterval = 20;
+
+constexpr auto kConfiguration = R"(load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;
+daemon off;
+master_process off;
+error_log %1/error.log;
+pid %1/nginx.pid;
+events {}
+rtmp {
+    server {
+        listen 127.0.0.1:%2;
+        application live {
+            live on;
+            record all;
+            record_path %1/record;
+            record_unique off;
+            hls on;
+            hls_path %1/hls;
+            hls_fragment 2s;
+            hls_playlist_length 8s;
+        }
+    }
+}
+http {
+    access_log off;
+    client_body_temp_path %1/body;
+    proxy_temp_path %1/proxy;
+    fastcgi_temp_path %1/fastcgi;
+    uwsgi_temp_path %1/uwsgi;
+    scgi_temp_path %1/scgi;
+    types { application/vnd.apple.mpegurl m3u8; video/mp2t ts; }
+    server {
+        listen 127.0.0.1:%3;
+        location /hls { root %1; }
+    }
+}
+)";
+
+int freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+bool takesConnections(int port) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    return socket.waitForConnected(kProbeInterval);
+}
+
+}  // namespace
+
+Ingest::~Ingest() {
+    stop();
+}
+
+bool Ingest::start() {
+    if (isRunning())
+        return true;
+    if (!folder_.isValid() || !writeConfiguration())
+        return false;
+    nginx_.start("nginx", {"-p", folder_.path(), "-c", folder_.filePath("nginx.conf")});
+    if (!nginx_.waitForStarted())
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (isRunning() && waited.elapsed() < kStartPatience) {
+        if (takesConnections(rtmpPort_))
+            return true;
+        nginx_.waitForFinished(kProbeInterval);
+    }
+    stop();
+    return false;
+}
+
+void Ingest::stop() {
+    if (nginx_.state() == QProcess::NotRunning)
+        return;
+    nginx_.kill();
+    nginx_.waitForFinished();
+}
+
+QString Ingest::rtmpBase() const {
+    return QString("rtmp://127.0.0.1:%1/live").arg(rtmpPort_);
+}
+
+QString Ingest::hlsAddress(const QString& name) const {
+    return QString("http://127.0.0.1:%1/hls/%2.m3u8").arg(httpPort_).arg(name);
+}
+
+bool Ingest::hasPlaylist(const QString& name) const {
+    return QFile::exists(folder_.filePath("hls/" + name + ".m3u8"));
+}
+
+QString Ingest::recordingOf(const QString& name) const {
+    return folder_.filePath("record/" + name + ".flv");
+}
+
+bool Ingest::writeConfiguration() {
+    // A fresh pair of ports at each start: the last ones may have been taken meanwhile.
+    rtmpPort_ = freePort();
+    httpPort_ = freePort();
+    for (const char* folder : {"hls", "record"})
+        QDir(folder_.path()).mkpath(folder);
+    QFile configuration(folder_.filePath("nginx.conf"));
+    if (!configuration.open(QIODevice::WriteOnly))
+        return false;
+    configuration.write(QString(kConfiguration).arg(folder_.path()).arg(rtmpPort_).arg(httpPort_).toUtf8());
+    return true;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,171 @@
+#include "Anchor/View/MPLiveControlView.h"
+
+#include "Anchor/View/AnchorChat.h"
+#include "Anchor/View/MPUserHeaderView.h"
+#include "App/State/RVSession.h"
+#include "Chat/View/ChatListView.h"
+#include "Common/Model/Prompter.h"
+#include "Gift/View/MPGiftEffectView.h"
+#include "Gift/View/MPLikeView.h"
+#include "Media/LivePublisher.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Platform/Clock.h"
+#include "Room/Model/LiveTool.h"
+#include "Room/View/Portrait/MPVistorView.h"
+#include "Ui/Button.h"
+#include "Ui/Placement.h"
+#include "Ui/Screen.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kHeaderHeight = 64;
+constexpr int kChatHeight = 150;
+constexpr int kBarHeight = 44;
+constexpr int kButtonSide = 34;
+constexpr QSize kLikeSize{80, 220};
+/// The summary comes a little after the stop, once the last states have gone by.
+constexpr Duration kSummaryDelay = 500ms;
+
+Button* barButton(View& bar, const QString& picture, const QString& name) {
+    return bar.add<Button>(Icon{picture, name});
+}
+
+double nowInSeconds() {
+    return Clock::now().toMSecsSinceEpoch() / 1000.0;
+}
+
+}  // namespace
+
+MPLiveControlView::MPLiveControlView()
+    : barrageView_(add<MPBarrageView>()),
+      giftEffectView_(add<MPGiftEffectView>()),
+      bottomView_(add<View>()),
+      beautyBtn_(barButton(*bottomView_, "btn_live_beauty_on", "美颜")),
+      cameraBtn_(barButton(*bottomView_, "btn_live_camera_normal", "切换摄像头")),
+      hideBtn_(barButton(*bottomView_, "btn_live_fullscreen_off", "隐藏")),
+      likeView_(add<MPLikeView>()),
+      userHeaderView_(add<MPUserHeaderView>()),
+      vistorView_(add<MPVistorView>()) {
+    setTouchPolicy(TouchPolicy::ChildrenOnly);
+    bottomView_->setTouchPolicy(TouchPolicy::ChildrenOnly);
+    BarrageTool& chat = BarrageTool::shared();
+    chat.reset();
+    chat.setIsTryLive(RVSession::shared().user().isTryLive());
+    beautyBtn_->setPicture("btn_live_beauty_off", Button::Selected);
+    hideBtn_->setPicture("btn_live_fullscreen_on", Button::Selected);
+    beautyBtn_->onClick([this] { beautyBtnClick(); });
+    cameraBtn_->onClick([this] { cameraBtnClick(); });
+    hideBtn_->onClick([this] { hideBtnClick(); });
+    likeView_->startTimer();
+    connect(userHeaderView_, &MPUserHeaderView::closeLiveView, this, &MPLiveControlView::closeLiveView);
+}
+
+MPLiveControlView::~MPLiveControlView() {
+    destroy();
+}
+
+void MPLiveControlView::layoutChildren() {
+    place(userHeaderView_).fillWidth().top().height(kHeaderHeight);
+    place(vistorView_).left(20).right(20).top(kHeaderHeight + 10).height(36);
+    place(bottomView_).fillWidth().bottom().height(kBarHeight);
+    place(beautyBtn_).size(kButtonSide, kButtonSide).left(10).centerY();
+    place(cameraBtn_).size(kButtonSide, kButtonSide).rightOf(beautyBtn_, 20).centerY();
+    place(hideBtn_).size(kButtonSide, kButtonSide).right(10).centerY();
+    place(barrageView_).left(10).right(60).height(kChatHeight).above(bottomView_, 10);
+    place(giftEffectView_).alignLeft(barrageView_).alignRight(barrageView_).top().above(barrageView_, 10);
+    place(likeView_).size(kLikeSize.width(), kLikeSize.height()).right().bottom(38);
+}
+
+void MPLiveControlView::setLiveInfo(const RVRoomInfo& info) {
+    roomInfo_ = info;
+    userHeaderView_->setMPLiveState(1);
+    chat_ = std::make_unique<AnchorChat>(*barrageView_, info.ID);
+    connect(chat_.get(), &AnchorChat::giftGiven, this, &MPLiveControlView::giftGiven);
+    connect(chat_.get(), &AnchorChat::liked, this, [this](const QJsonObject& command) {
+        likeView_->recvData(Json(command));
+        maxLike_ = likeView_->totalHit();
+    });
+    connect(chat_.get(), &AnchorChat::vistorCame, vistorView_, &MPVistorView::didRecivedVistor);
+    connect(chat_.get(), &AnchorChat::viewersCounted, this, [this](qint64 viewers) {
+        maxCnt_ = std::max(maxCnt_, viewers);
+        userHeaderView_->setMPOnline(viewers);
+    });
+    chat_->listen();
+    BarrageTool& chat = BarrageTool::shared();
+    chat.loadBarrageServerInfo(info);
+    chat.loadChatRoomInfo(info.uid, chat_.get(), {});
+    userHeaderView_->setMPLiveInfo(info);
+    userHeaderView_->setPublishedTime(nowInSeconds());
+    userHeaderView_->startLiveTimer();
+}
+
+void MPLiveControlView::setLiveState(int state) {
+    userHeaderView_->setMPLiveState(state);
+}
+
+void MPLiveControlView::giftGiven(const QJsonObject& command) {
+    giftEffectView_->addGiftEffect(Json(command), false);
+}
+
+void MPLiveControlView::closeLiveView() {
+    if (stopped_)
+        return;
+    QPointer self(this);
+    Prompter::shared().showAlert("确定要停止直播?", {}, {"再播一会", "结束"}, [self](int index) {
+        if (self && index == 1)
+            self->stopLive();
+    });
+}
+
+void MPLiveControlView::stopLive() {
+    if (std::exchange(stopped_, true))
+        return;
+    liveTime_ = qint64(nowInSeconds() - userHeaderView_->publishedTime());
+    if (session_) {
+        // Its last states are no news to the page any more.
+        session_->disconnect(parentWidget());
+        session_->stopLive();
+    }
+    // A chat that signed the user out leaves no token: the stop goes with an empty one.
+    if (BarrageTool::shared().isTryLive())
+        LiveTool::stopTryLive({});
+    else
+        LiveTool::stopLive({});
+    Clock::after(kSummaryDelay, this, [this] { emit showLiveDetail(); });
+}
+
+void MPLiveControlView::hideBtnClick() {
+    hideBtn_->setSelected(!hideBtn_->isSelected());
+    const bool shown = !hideBtn_->isSelected();
+    for (QWidget* view : std::initializer_list<QWidget*>{barrageView_, giftEffectView_, userHeaderView_,
+                                                         cameraBtn_, beautyBtn_, likeView_, vistorView_})
+        view->setVisible(shown);
+}
+
+void MPLiveControlView::beautyBtnClick() {
+    beautyBtn_->setSelected(!beautyBtn_->isSelected());
+    if (session_)
+        session_->setBeautyFace(!beautyBtn_->isSelected());
+}
+
+void MPLiveControlView::cameraBtnClick() {
+    if (!session_)
+        return;
+    session_->setCaptureDevicePosition(session_->captureDevicePosition() == CameraPosition::Back
+                                           ? CameraPosition::Front
+                                           : CameraPosition::Back);
+}
+
+void MPLiveControlView::destroy() {
+    userHeaderView_->stopLiveTimer();
+    likeView_->stopTimer();
+    if (!chat_)
+        return;
+    chat_.reset();
+    BarrageTool& chat = BarrageTool::shared();
+    chat.closeSocket();
+    chat.reset();
+}
+
+}  // namespace rovane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Media/LivePublisher.h"
+#include "Records/RVRoomInfo.h"
+#include "Ui/View.h"
+
+#include <QPointer>
+
+#include <optional>
+
+namespace rovane {
+
+class AnchorChat;
+class Button;
+class MPBarrageView;
+class MPGiftEffectView;
+class MPLikeView;
+class MPUserHeaderView;
+class MPVistorView;
+
+/// What lies over the camera picture while the anchor is live: the header, the visitors, the gifts, the
+/// chat of the anchor's room and the hearts, and the buttons for the overlay, the beauty filter and the
+/// camera. It runs the end of the broadcast and keeps what the summary shows.
+class MPLiveControlView : public View {
+    Q_OBJECT
+
+public:
+    /// Takes over the app's one chat connection for the anchor's room.
+    MPLiveControlView();
+    ~MPLiveControlView() override;
+
+    void setLiveInfo(const RVRoomInfo& info);
+    /// 0 preparing, 1 live, 2 ended.
+    void setLiveState(int state);
+    void setSession(LivePublisher* session) { session_ = session; }
+    /// Stops the clocks and gives the chat connection back.
+    void destroy();
+
+    qint64 liveTime() const { return liveTime_; }
+    qint64 maxCnt() const { return maxCnt_; }
+    qint64 maxLike() const { return maxLike_; }
+    /// Asks whether to end, and ends on "结束".
+    void closeLiveView();
+    MPUserHeaderView* userHeaderView() const { return userHeaderView_; }
+
+signals:
+    void showLiveDetail();
+
+protected:
+    void layoutChildren() override;
+
+private:
+    void stopLive();
+    void hideBtnClick();
+    void beautyBtnClick();
+    void cameraBtnClick();
+    void giftGiven(const QJsonObject& command);
+
+    MPBarrageView* barrageView_;
+    MPGiftEffectView* giftEffectView_;
+    View* bottomView_;
+    Button* beautyBtn_;
+    Button* cameraBtn_;
+    Button* hideBtn_;
+    MPLikeView* likeView_;
+    MPUserHeaderView* userHeaderView_;
+    MPVistorView* vistorView_;
+    QPointer<LivePublisher> session_;
+    std::unique_ptr<AnchorChat> chat_;
+    std::optional<RVRoomInfo> roomInfo_;
+    qint64 maxCnt_ = 0;
+    qint64 liveTime_ = 0;
+    qint64 maxLike_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace rovane

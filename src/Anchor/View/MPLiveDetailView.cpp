@@ -1,0 +1,60 @@
+#include "Anchor/View/MPLiveDetailView.h"
+
+#include "Anchor/View/MPUserHeaderView.h"
+#include "Ui/Backdrop.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/Placement.h"
+#include "Ui/Style.h"
+
+namespace rovane {
+namespace {
+
+constexpr QColor kCaptionGrey{220, 220, 220, 128};
+constexpr int kColumnWidth = 120;
+
+Label* boldLabel(View& panel, const QString& text, int size, const QColor& color) {
+    auto* label = panel.add<Label>(text, size, color, Qt::AlignHCenter);
+    label->setBold();
+    return label;
+}
+
+}  // namespace
+
+MPLiveDetailView::MPLiveDetailView()
+    : liveState_(boldLabel(*this, "直播结束", 40, kCaptionGrey)),
+      liveTime_(boldLabel(*this, "直播时长 : 00:00:00", 18, Qt::white)),
+      seperatorLine_(add<View>(Colors::withAlpha(Qt::white, 13))),
+      cntLabel_(boldLabel(*this, "0", 18, Qt::white)),
+      cntTitle_(boldLabel(*this, "观看人数", 18, kCaptionGrey)),
+      likeLabel_(boldLabel(*this, "0", 18, Qt::white)),
+      likeTitle_(boldLabel(*this, "点赞人气", 18, kCaptionGrey)),
+      backBtn_(add<Button>("完成", 18, Qt::white)) {
+    Backdrop::addTo(this, Colors::black(0.8));
+    // Nothing beneath the summary takes a tap any more.
+    onTap([] {});
+    backBtn_->setStyle(Styles::primaryButton);
+    backBtn_->setTitleFont(Fonts::bold(18));
+    backBtn_->setCornerRadius(25);
+    backBtn_->onClick([this] { emit closeLiveView(); });
+}
+
+void MPLiveDetailView::setLiveDetail(qint64 seconds, qint64 viewers, qint64 likes) {
+    liveTime_->setText("直播时长 : " + MPUserHeaderView::clockText(seconds));
+    cntLabel_->setText(QString::number(viewers));
+    likeLabel_->setText(QString::number(likes));
+}
+
+void MPLiveDetailView::layoutChildren() {
+    place(liveState_).size(200, 40).centerX().bottom(height() / 2.0 + 100);
+    place(liveTime_).size(200, 24).centerX().below(liveState_, 10);
+    place(seperatorLine_).size(0.8, 60).centerX().below(liveTime_, 50);
+    const double leftColumn = width() / 4.0;
+    place(cntLabel_).size(kColumnWidth, 24).centerX(-width() / 2.0 + leftColumn).alignTop(seperatorLine_, 10);
+    place(cntTitle_).size(kColumnWidth, 24).centerXOn(cntLabel_).below(cntLabel_, 10);
+    place(likeLabel_).size(kColumnWidth, 24).centerX(leftColumn).alignTop(seperatorLine_, 10);
+    place(likeTitle_).size(kColumnWidth, 24).centerXOn(likeLabel_).below(likeLabel_, 10);
+    place(backBtn_).fillWidth(40).height(50).below(seperatorLine_, 60);
+}
+
+}  // namespace rovane

@@ -1,0 +1,233 @@
+#include "Media/Engine/PublishSources.h"
+
+extern "C" {
+#include <libavdevice/avdevice.h>
+}
+
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <numbers>
+#include <thread>
+
+namespace rovane::media {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr double kToneFrequency = 440;
+constexpr float kToneLevel = 0.2F;
+/// The capture devices of the front and the back camera, where they exist.
+constexpr const char* kCameraDevices[] = {"/dev/video0", "/dev/video1"};
+
+/// A picture drawn for each frame: a colour field of its own for each camera position, a disc that
+/// travels across it and the time, so that a viewer sees at once which camera sends and that it moves.
+class SyntheticPicture : public PictureSource {
+public:
+    SyntheticPicture(CameraPosition camera, QSize size)
+        : camera_(camera),
+          background_(size, QImage::Format_RGB32),
+          picture_(size, QImage::Format_RGB32),
+          frame_(makeFrame()) {
+        QPainter painter(&background_);
+        QLinearGradient gradient(0, 0, size.width(), size.height());
+        const bool front = camera == CameraPosition::Front;
+        gradient.setColorAt(0, front ? QColor(255, 138, 101) : QColor(38, 166, 154));
+        gradient.setColorAt(1, front ? QColor(171, 71, 188) : QColor(26, 35, 126));
+        painter.fillRect(background_.rect(), gradient);
+        painter.setPen(QColor(255, 255, 255, 220));
+        QFont font = painter.font();
+        font.setPixelSize(size.height() / 14);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(background_.rect().adjusted(0, size.height() / 6, 0, 0),
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         front ? QStringLiteral("前置摄像头") : QStringLiteral("后置摄像头"));
+    }
+
+    const AVFrame* next() override {
+        picture_ = background_.copy();
+        QPainter painter(&picture_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QSize size = picture_.size();
+        const double phase = std::fmod(double(count_++) / 96, 1.0);
+        const int radius = size.width() / 8;
+        const double x = radius + phase * (size.width() - 2 * radius);
+        painter.setBrush(camera_ == CameraPosition::Front ? QColor(255, 241, 118) : QColor(255, 255, 255));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(x, size.height() * 0.55), radius, radius);
+        QFont font = painter.font();
+        font.setPixelSize(size.height() / 24);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, size.width(), size.height() * 9 / 10),
+                         Qt::AlignHCenter | Qt::AlignBottom, QString("%1").arg(count_, 6, 10, QChar('0')));
+        painter.end();
+        frame_->format = AV_PIX_FMT_BGRA;
+        frame_->width = size.width();
+        frame_->height = size.height();
+        frame_->data[0] = picture_.bits();
+        frame_->linesize[0] = int(picture_.bytesPerLine());
+        return frame_.get();
+    }
+    bool isCamera() const override { return false; }
+
+private:
+    CameraPosition camera_;
+    QImage background_;
+    QImage picture_;
+    Frame frame_;
+    int count_ = 0;
+};
+
+/// A camera through the capture devices' library, decoded to whatever pixel format it delivers.
+class CameraPicture : public PictureSource {
+public:
+    static std::unique_ptr<CameraPicture> open(const char* device, const PublishSettings& settings) {
+        static std::once_flag registering;
+        std::call_once(registering, [] { avdevice_register_all(); });
+        auto camera = std::unique_ptr<CameraPicture>(new CameraPicture);
+        AVDictionary* options = nullptr;
+        const QByteArray size =
+            QString("%1x%2").arg(settings.captureSize.width()).arg(settings.captureSize.height()).toLatin1();
+        av_dict_set(&options, "video_size", size.constData(), 0);
+        av_dict_set_int(&options, "framerate", settings.frameRate, 0);
+        AVFormatContext* context = nullptr;
+        const int opened = avformat_open_input(&context, device, av_find_input_format("v4l2"), &options);
+        av_dict_free(&options);
+        if (opened < 0) {
+            // The camera cannot deliver that size: take the one it offers.
+            if (avformat_open_input(&context, device, av_find_input_format("v4l2"), nullptr) < 0)
+                return nullptr;
+        }
+        camera->input_.reset(context);
+        if (avformat_find_stream_info(context, nullptr) < 0 || context->nb_streams < 1)
+            return nullptr;
+        const AVCodecParameters* parameters = context->streams[0]->codecpar;
+        const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+        camera->decoder_.reset(avcodec_alloc_context3(codec));
+        if (!codec || avcodec_parameters_to_context(camera->decoder_.get(), parameters) < 0 ||
+            avcodec_open2(camera->decoder_.get(), codec, nullptr) < 0)
+            return nullptr;
+        return camera;
+    }
+
+    const AVFrame* next() override {
+        Packet packet = makePacket();
+        while (av_read_frame(input_.get(), packet.get()) >= 0) {
+            const int sent = avcodec_send_packet(decoder_.get(), packet.get());
+            av_packet_unref(packet.get());
+            if (sent < 0)
+                return nullptr;
+            av_frame_unref(frame_.get());
+            if (avcodec_receive_frame(decoder_.get(), frame_.get()) == 0)
+                return frame_.get();
+        }
+        return nullptr;
+    }
+    bool isCamera() const override { return true; }
+
+private:
+    CameraPicture() : frame_(makeFrame()) {}
+
+    FormatContext input_;
+    CodecContext decoder_;
+    Frame frame_;
+};
+
+/// A steady tone, as much of it as the wall clock says has passed.
+class Tone : public SoundSource {
+public:
+    explicit Tone(int sampleRate) : sampleRate_(sampleRate), start_(Steady::now()) {}
+
+    bool read(AVFrame* frame) override {
+        const double elapsed = std::chrono::duration<double>(Steady::now() - start_).count();
+        if ((produced_ + frame->nb_samples) > elapsed * sampleRate_)
+            return false;
+        for (int sample = 0; sample < frame->nb_samples; ++sample) {
+            const double time = double(produced_ + sample) / sampleRate_;
+            const float value = kToneLevel * float(std::sin(2 * std::numbers::pi * kToneFrequency * time));
+            for (int channel = 0; channel < frame->ch_layout.nb_channels; ++channel)
+                reinterpret_cast<float*>(frame->extended_data[channel])[sample] = value;
+        }
+        produced_ += frame->nb_samples;
+        return true;
+    }
+    bool isMicrophone() const override { return false; }
+
+private:
+    int sampleRate_;
+    Steady::time_point start_;
+    qint64 produced_ = 0;
+};
+
+/// The default capture device through SDL, taken from its queue.
+class Microphone : public SoundSource {
+public:
+    static std::unique_ptr<Microphone> open(const PublishSettings& settings) {
+        if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return nullptr;
+        SDL_AudioSpec wanted{};
+        wanted.freq = settings.audioSampleRate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = Uint8(settings.audioChannels);
+        wanted.samples = 1024;
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 1, &wanted, nullptr, 0);
+        if (device == 0)
+            return nullptr;
+        SDL_PauseAudioDevice(device, 0);
+        return std::unique_ptr<Microphone>(new Microphone(device, settings.audioChannels));
+    }
+    ~Microphone() override { SDL_CloseAudioDevice(device_); }
+
+    bool read(AVFrame* frame) override {
+        const auto bytes = Uint32(frame->nb_samples * channels_ * sizeof(float));
+        if (SDL_GetQueuedAudioSize(device_) < bytes)
+            return false;
+        interleaved_.resize(size_t(frame->nb_samples * channels_));
+        SDL_DequeueAudio(device_, interleaved_.data(), bytes);
+        for (int sample = 0; sample < frame->nb_samples; ++sample) {
+            for (int channel = 0; channel < channels_; ++channel)
+                reinterpret_cast<float*>(frame->extended_data[channel])[sample] =
+                    interleaved_[size_t(sample * channels_ + channel)];
+        }
+        return true;
+    }
+    bool isMicrophone() const override { return true; }
+
+private:
+    Microphone(SDL_AudioDeviceID device, int channels) : device_(device), channels_(channels) {}
+
+    SDL_AudioDeviceID device_;
+    int channels_;
+    std::vector<float> interleaved_;
+};
+
+}  // namespace
+
+std::unique_ptr<PictureSource> openPictureSource(CameraPosition camera, const PublishSettings& settings) {
+    const char* device = kCameraDevices[camera == CameraPosition::Front ? 0 : 1];
+    if (!settings.syntheticSources && QFile::exists(device)) {
+        if (auto opened = CameraPicture::open(device, settings))
+            return opened;
+    }
+    // A camera held upright delivers the capture size turned.
+    const QSize size = settings.landscape ? settings.captureSize : settings.captureSize.transposed();
+    return std::make_unique<SyntheticPicture>(camera, size);
+}
+
+std::unique_ptr<SoundSource> openSoundSource(const PublishSettings& settings) {
+    if (!settings.syntheticSources) {
+        if (auto microphone = Microphone::open(settings))
+            return microphone;
+    }
+    return std::make_unique<Tone>(settings.audioSampleRate);
+}
+
+}  // namespace rovane::media
