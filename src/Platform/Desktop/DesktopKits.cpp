@@ -4,6 +4,7 @@
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
 #include "Platform/Desktop/DesktopCastingKit.h"
+#include "Platform/Desktop/DesktopLivenessKit.h"
 #include "Platform/Desktop/DesktopLocationKit.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
@@ -139,6 +140,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<StoreKit, DesktopStoreKit>(scope);
     provideIfMissing<CastingKit, DesktopCastingKit>(scope);
     provideIfMissing<LocationKit, DesktopLocationKit>(scope);
+    provideIfMissing<LivenessKit, DesktopLivenessKit>(scope);
 }
 
 }  // namespace rovane
