@@ -157,6 +157,8 @@ void MPGameSelectController::search(const QString& text) {
     results_ = searchGames(gameList_, text);
     resultsView_->setVisible(searching && !results_.empty());
     emptyView_->setVisible(searching && results_.empty());
+    tableView_->setVisible(!searching);
+    sectionIndex_->setVisible(!searching);
     resultsView_->setSections({{
         .count = countOf(results_),
         .rowLength = kRowHeight,

@@ -101,6 +101,11 @@ public:
     }
 
     UploadSlot* slot(size_t index) const { return items_[index].slot; }
+    /// A tap on the caption counts as one on its photo.
+    void onPhotoTap(size_t index, Action action) {
+        items_[index].caption->onTap(action);
+        items_[index].slot->onTap(std::move(action));
+    }
 
 protected:
     void layoutChildren() override {
@@ -182,8 +187,9 @@ MPIDCardController::MPIDCardController(const MPRegisterModel& model)
     auto* hold = content->add<PhotoRow>(" 2.手持身份证正面照片+手写“洛凡直播+申请日期”",
                                         std::vector<PhotoSpec>{{Hold, "手持身份证", "ic_idcardhold_normal", "mp_idcard3"}});
     slots_ = {twoPhotos->card->slot(0), twoPhotos->card->slot(1), hold->card->slot(0)};
-    for (int photo = Front; photo <= Hold; ++photo)
-        slots_[size_t(photo)]->onTap([this, photo] { uploadCellClick(Photo(photo)); });
+    twoPhotos->card->onPhotoTap(0, [this] { uploadCellClick(Front); });
+    twoPhotos->card->onPhotoTap(1, [this] { uploadCellClick(Back); });
+    hold->card->onPhotoTap(0, [this] { uploadCellClick(Hold); });
     rows_ = {twoPhotos, hold, content->add<RequireRow>()};
     nextBtn_ = content->add<Button>("下一步", 16);
     nextBtn_->setStyle(Styles::primaryButton);

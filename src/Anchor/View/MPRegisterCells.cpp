@@ -25,7 +25,6 @@ MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placehol
       textField_(add<TextField>(placeholder, 15)),
       line_(add<View>(kRowLine)) {
     textField_->setTextColor(Qt::black);
-    textField_->setAccessibleName(title);
     connect(textField_, &TextField::editingChanged, this, [this](bool editing) {
         if (!editing)
             callIfSet(textEdit, textField_->text());
