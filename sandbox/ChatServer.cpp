@@ -318,9 +318,16 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
     else if (cmdid == "flashquery")
         send(client, {{"cmdid", "flashquery"}, {"ip", command["ip"]}, {"result", 0}});
     else if (const auto handler = handlers_.constFind(cmdid); handler != handlers_.cend())
-        (*handler)({client.identity.uid, client.roomId, client.identity.nickname,
-                    [this, &client](const QJsonObject& answer) { send(client, answer); }},
-                   command);
+        (*handler)(senderOf(client), command);
+}
+
+ChatSender ChatServer::senderOf(Client& client) {
+    return {client.identity.uid, client.roomId, client.identity.nickname,
+            [this, &client](const QJsonObject& answer) { send(client, answer); }};
+}
+
+void ChatServer::handleLine(const QString& line, std::function<void(const ChatSender&)> handler) {
+    lineHandlers_.insert(line, std::move(handler));
 }
 
 void ChatServer::handleCommand(const QString& cmdid,
@@ -405,6 +412,9 @@ void ChatServer::relayLine(Client& client, const QJsonObject& command) {
         return send(client, {{"cmdid", "sysmsg"}, {"content", "登录后才能发言"}});
     if (isMuted(client))
         return send(client, {{"cmdid", "sysmsg"}, {"content", "你已被禁言，暂时不能发言"}});
+    if (const auto handler = lineHandlers_.constFind(command["content"].toString().trimmed());
+        handler != lineHandlers_.cend())
+        return (*handler)(senderOf(client));
     QJsonObject line{{"cmdid", "chatmessage"},
                      {"fromuid", QString::number(client.identity.uid)},
                      {"fromname", client.identity.nickname},

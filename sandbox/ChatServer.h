@@ -94,6 +94,9 @@ public:
     /// Lets a feature of the sandbox handle a command of signed-in clients.
     void handleCommand(const QString& cmdid,
                        std::function<void(const ChatSender&, const QJsonObject&)> handler);
+    /// Lets a feature of the sandbox take a line that a signed-in client says, such as "/金蛋", in place of
+    /// relaying it: a person at the demo can make the sandbox push something into the room.
+    void handleLine(const QString& line, std::function<void(const ChatSender&)> handler);
     /// The signed-in clients of a room, by their uid, one entry a connection.
     std::vector<qint64> viewersOf(int roomId) const;
     /// Hangs up on every client.
@@ -134,6 +137,7 @@ private:
     void handle(Client& client, const QJsonObject& command);
     void signIn(Client& client, const QJsonObject& command);
     void relayLine(Client& client, const QJsonObject& command);
+    ChatSender senderOf(Client& client);
     void setMute(Client& client, const QJsonObject& command);
     void moveRoom(Client& client, const QJsonObject& command);
     QJsonObject loginReply(const Client& client) const;
@@ -147,6 +151,7 @@ private:
     bool isMuted(const Client& client) const;
 
     QHash<QString, std::function<void(const ChatSender&, const QJsonObject&)>> handlers_;
+    QHash<QString, std::function<void(const ChatSender&)>> lineHandlers_;
     ChatDisturbance* disturbance_ = nullptr;
     World& world_;
     std::vector<std::unique_ptr<QTcpServer>> listeners_;

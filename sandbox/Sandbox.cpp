@@ -28,11 +28,13 @@ bool Sandbox::start(int port) {
     addGiftRoutes(*this);
     addHomeRoutes(*this);
     addLaunchRoutes(*this);
+    addLetterRoutes(*this);
     addMineRoutes(*this);
     addNewsRoutes(*this);
     addPageRoutes(*this);
     addPayRoutes(*this);
     addPictureRoutes(*this);
+    addRewardRoutes(*this);
     addQuizRoutes(*this);
     addRoomRoutes(*this);
     addSearchRoutes(*this);

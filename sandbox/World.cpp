@@ -107,8 +107,8 @@ QString World::iconUrl(const QString& emoji) const {
 }
 
 QJsonObject World::userJson(const Account& account) const {
-    const int total = 200 * account.level;
-    const int current = total * 2 / 5;
+    const int total = World::experienceOfLevel(account.level);
+    const int current = account.experience < 0 ? total * 2 / 5 : account.experience;
     const QJsonObject level{
         {"level", account.level}, {"current", current}, {"total", total}, {"percent", 100 * current / total}};
     return {

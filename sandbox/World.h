@@ -57,6 +57,14 @@ struct Account {
     std::deque<WatchRecord> watched;
     /// By room id.
     QHash<int, RoomGuard> guards;
+    /// Experience within the level; below 0, two fifths of the way to the next one.
+    int experience = -1;
+    /// The tasks whose rewards were claimed.
+    QSet<int> claimedTasks;
+    /// The slot machine's chances: those left, those earned in the series, and the seconds to the next.
+    int lotteryChances = 1;
+    int lotteryEarned = 1;
+    int lotteryWait = 600;
     bool isAnchor = false;
     /// What the anchor application's status says: -1 not applied, 0 in review, 1 and 3 may go live,
     /// 2 refused.
@@ -142,6 +150,9 @@ public:
     Account* visitor(const Request& request);
     /// The same, but a guest is refused too.
     Account& user(const Request& request);
+
+    /// What a level takes to pass.
+    static int experienceOfLevel(int level) { return 200 * level; }
 
     QString avatarPath(int uid, const QString& name = "0") const;
     QString avatarUrl(int uid, const QString& name = "0") const {

@@ -429,3 +429,11 @@ void addAccountRoutes(Sandbox& sandbox) {
 }
 
 }  // namespace sandbox
+
+namespace sandbox {
+
+void checkCaptchaPassed(Sandbox& sandbox, const Request& request) {
+    sandbox.part<Codes>().checkChallenge(request);
+}
+
+}  // namespace sandbox

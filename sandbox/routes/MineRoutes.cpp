@@ -1,7 +1,11 @@
 #include "sandbox/routes/Routes.h"
 
+#include <QImage>
+
 namespace sandbox {
 namespace {
+
+constexpr int kTaskGold = 100;
 
 struct DemoTask {
     int id;
@@ -25,6 +29,9 @@ const std::vector<DemoTask>& demoTasks() {
     return tasks;
 }
 
+/// Claimed rewards are gone.
+constexpr int kClaimed = 3;
+
 /// A new account has done nothing yet.
 QJsonArray tasksOf(const Account& account, int type) {
     const bool fresh = account.follows.isEmpty();
@@ -39,12 +46,36 @@ QJsonArray tasksOf(const Account& account, int type) {
             {"name", task.name},
             {"description", task.description},
             {"progress", QJsonObject{{"current", current}, {"total", task.total}}},
-            {"status", current >= task.total ? 2 : 1},
+            {"status", account.claimedTasks.contains(task.id) ? kClaimed
+                       : current >= task.total                ? 2
+                                                              : 1},
             {"experience", task.experience},
-            {"gold", 100},
+            {"gold", kTaskGold},
         });
     }
     return tasks;
+}
+
+/// The task's experience and gold; enough experience passes a level.
+Response claim(World& world, const Request& request) {
+    Account& account = world.user(request);
+    const int id = request.required("taskId").toInt();
+    const auto& tasks = demoTasks();
+    const auto task = std::ranges::find(tasks, id, &DemoTask::id);
+    if (task == tasks.end() || QString::number(task->type) != request.required("type"))
+        throw Refusal{"任务不存在"};
+    const bool done = !account.follows.isEmpty() && task->current >= task->total;
+    if (!done || account.claimedTasks.contains(id))
+        return ok(false, "任务还未完成");
+    account.claimedTasks.insert(id);
+    account.gold += kTaskGold;
+    const int total = World::experienceOfLevel(account.level);
+    account.experience = std::max(account.experience, 0) + task->experience;
+    if (account.experience >= total) {
+        account.experience -= total;
+        ++account.level;
+    }
+    return ok(true, "领取成功");
 }
 
 /// The newest first. One of them is for another client.
@@ -65,7 +96,7 @@ QJsonArray activities(const World& world) {
         array.append(QJsonObject{
             {"id", QString::number(activity.id)},
             {"title", activity.title},
-            {"url", QString("%1/act/%2.html").arg(world.baseUrl).arg(activity.id)},
+            {"url", QString("%1/act/activity.html?id=%2").arg(world.baseUrl).arg(activity.id)},
             {"icon", world.coverUrl(activity.id)},
             {"client", activity.client},
             {"hot", activity.id == 37},
@@ -94,7 +125,46 @@ QJsonArray siteLevels() {
     return levels;
 }
 
+/// The feedback received, the newest last.
+struct Feedback {
+    std::vector<Fields> received;
+};
+
+constexpr qsizetype kLargestScreenshot = 5 * 1024 * 1024;
+/// The kinds of feedback that the form offers.
+constexpr int kFirstFeedbackType = 7;
+constexpr int kLastFeedbackType = 11;
+
+Response saveFeedback(Feedback& feedback, const Request& request) {
+    request.required("content");
+    if (request.has("type")) {
+        const int type = request.value("type").toInt();
+        if (type < kFirstFeedbackType || type > kLastFeedbackType)
+            throw Refusal{"反馈类型不存在"};
+    }
+    feedback.received.push_back(request.form);
+    return ok();
+}
+
+/// A screenshot of feedback is a JPEG of reasonable size, kept among the uploads.
+Response uploadScreenshot(World& world, const Request& request) {
+    if (request.value("identity") != "suggest")
+        throw Refusal{"参数错误"};
+    const Upload upload = request.files.value("file");
+    if (upload.bytes.size() > kLargestScreenshot)
+        throw Refusal{"图片不能超过5M"};
+    if (upload.contentType != "image/jpeg" || QImage::fromData(upload.bytes, "JPEG").isNull())
+        throw Refusal{"图片格式不正确"};
+    const QString path = QString("uploads/suggest/%1.jpg").arg(world.uploads.size() + 1);
+    world.uploads[path] = upload.bytes;
+    return ok(QJsonObject{{"file", world.baseUrl + '/' + path}});
+}
+
 }  // namespace
+
+std::vector<Fields> feedbackReceived(Sandbox& sandbox) {
+    return sandbox.part<Feedback>().received;
+}
 
 void addMineRoutes(Sandbox& sandbox) {
     Server& server = sandbox.server;
@@ -102,8 +172,17 @@ void addMineRoutes(Sandbox& sandbox) {
     server.get("user/task.get", [&world](const Request& request) {
         return ok(tasksOf(world.user(request), request.required("type").toInt()));
     });
+    server.post("user/task.complete", std::bind_front(claim, std::ref(world)));
     server.get("actives/task/info.promote", [&world](const Request&) { return ok(activities(world)); });
     server.get("user/site.level", [](const Request&) { return ok(siteLevels()); });
+    server.post("public/suggest.save", std::bind_front(saveFeedback, std::ref(sandbox.part<Feedback>())));
+    server.post("user/widget.upload", std::bind_front(uploadScreenshot, std::ref(world)));
+    server.get("uploads/suggest/{}.jpg", [&world](const Request& request) {
+        const auto upload = world.uploads.constFind(request.path);
+        if (upload == world.uploads.cend())
+            return Response{.status = 404};
+        return Response{.body = *upload, .contentType = "image/jpeg"};
+    });
     // A share counts towards the sharing task; a guest's is taken and counts for nobody.
     server.post("actives/chance/send.share", [&world](const Request& request) {
         world.visitor(request);

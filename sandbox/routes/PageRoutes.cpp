@@ -5,6 +5,8 @@
 namespace sandbox {
 namespace {
 
+constexpr auto kCustomerServiceKey = "3e8a0c6f92d14b7e05a9c3f8e61d2b47";
+
 Response file(const QString& name, const QString& contentType) {
     QFile page(":/sandbox/pages/" + name);
     page.open(QIODevice::ReadOnly);
@@ -29,6 +31,14 @@ void addPageRoutes(Sandbox& sandbox) {
     server.get("act/banner.html", page("banner.html"));
     server.get("act/appBase/html/room_active_new.html", page("room_active.html"));
     server.get("nativetom/h/agreement.html", page("agreement.html"));
+    // The chat of the customer-service service serves the platform's own account only.
+    server.get("kefu/chat.html", [](const Request& request) {
+        if (request.value("ent") != kCustomerServiceKey)
+            return Response{
+                .body = "企业账号无效", .contentType = "text/plain; charset=utf-8", .status = 403};
+        return file("service.html", "text/html; charset=utf-8");
+    });
+    sandbox.clientSettings["customerServiceUrl"] = sandbox.world.baseUrl + "/kefu/chat.html";
 }
 
 }  // namespace sandbox

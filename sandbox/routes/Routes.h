@@ -14,16 +14,29 @@ void addFollowRoutes(Sandbox& sandbox);
 void addGiftRoutes(Sandbox& sandbox);
 void addHomeRoutes(Sandbox& sandbox);
 void addLaunchRoutes(Sandbox& sandbox);
+/// Private and official letters, per user.
+void addLetterRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
 void addNewsRoutes(Sandbox& sandbox);
 /// The platform's web pages, each with the page's half of the client's bridge.
 void addPageRoutes(Sandbox& sandbox);
 void addPayRoutes(Sandbox& sandbox);
 void addPictureRoutes(Sandbox& sandbox);
+/// The slot machine, and the gold eggs and red envelopes of the rooms.
+void addRewardRoutes(Sandbox& sandbox);
 void addQuizRoutes(Sandbox& sandbox);
 void addRoomRoutes(Sandbox& sandbox);
 void addSearchRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);
+
+/// The form fields of each feedback that the platform took, the oldest first.
+std::vector<Fields> feedbackReceived(Sandbox& sandbox);
+
+/// Refuses a request without the proof of a captcha that this sandbox handed out and saw passed.
+void checkCaptchaPassed(Sandbox& sandbox, const Request& request);
+/// A gold egg ("sword") or a red envelope ("bonus") in the room: it counts down for that long, can then
+/// be smashed or grabbed for a minute, and goes.
+void dropReward(Sandbox& sandbox, int roomId, const QString& source, int countdownSeconds);
 
 /// How often the platform has credited that recharge order.
 int creditsOfOrder(Sandbox& sandbox, const QString& orderId);

@@ -123,7 +123,7 @@ TEST_F(FollowsTest, TheWorldHasRoomsOfEveryKind) {
     EXPECT_GE(games.size(), 6);
     EXPECT_GT(portrait, 5);
     EXPECT_GT(world.rooms.size() - portrait, 30u);
-    EXPECT_EQ(statuses[sandbox::Room::Away], 1);
+    EXPECT_EQ(statuses[sandbox::Room::Away], 2) << "the away room, and the demo anchor's until a broadcast";
     EXPECT_EQ(statuses[sandbox::Room::Warned], 1);
     EXPECT_EQ(world.room(sandbox::kPortraitRoom).portrait, true);
 }

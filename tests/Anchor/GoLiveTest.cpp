@@ -1,14 +1,17 @@
 #include "Anchor/Model/AnchorStatus.h"
 #include "Anchor/Model/Placemark.h"
+#include "Anchor/Model/RVStreamManager.h"
 #include "Anchor/View/MPLiveConfigController.h"
 #include "Anchor/View/MPLiveControlView.h"
 #include "Anchor/View/MPLiveController.h"
 #include "Anchor/View/MPUserHeaderView.h"
 #include "App/State/RVSession.h"
 #include "Media/LivePublisher.h"
+#include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
+#include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 
 namespace rovane {
@@ -73,10 +76,40 @@ protected:
         signIn(account);
         tap("我的");
         tap("我要直播");
+        tap("允许");
+        tap("允许");
         tap("定位到杭州");
         return inSight<MPLiveConfigController>();
     }
+
+    /// The demo anchor, who has a cover, on air.
+    MPLiveController* goLive() {
+        world.accounts.back().hasCover = true;
+        openSetUp();
+        tap("开始直播");
+        auto* page = inSight<MPLiveController>();
+        if (!page)
+            return nullptr;
+        advance(MPLiveController::kStartDelay);
+        const bool publishing =
+            waitUntil([&] { return page->session()->state() == PublishState::Publishing; });
+        return publishing ? page : nullptr;
+    }
 };
+
+TEST_F(GoLiveTest, ARefusedCameraIsToldOfAndTheMicrophoneIsNotAsked) {
+    launch();
+    signIn("anchor");
+    tap("我的");
+    tap("我要直播");
+    tap("不允许");
+    EXPECT_TRUE(shows("相机被禁用"));
+    EXPECT_FALSE(shows("“洛凡直播”想访问你的麦克风"));
+    EXPECT_EQ(RVStreamManager::shared().getCaptureStatus(), RVStreamManager::Denied);
+    EXPECT_EQ(RVStreamManager::shared().getAudioStatus(), RVStreamManager::NotAsked);
+    tap("确定");
+    EXPECT_TRUE(inSight<MPLiveConfigController>()) << "the page stays";
+}
 
 TEST_F(GoLiveTest, AnAnchorOnTrialIsRoutedByTheStatusThePlatformGives) {
     sandbox::Account& trial = world.addAccount({.account = "trial",
@@ -170,13 +203,8 @@ TEST_F(GoLiveTest, ALateAnswerForTheOldCoverDoesNotUndoAnUpload) {
 }
 
 TEST_F(GoLiveTest, ABroadcastThatEndedIsNeverStartedAgain) {
-    world.accounts.back().hasCover = true;
-    openSetUp();
-    tap("开始直播");
-    auto* page = inSight<MPLiveController>();
+    MPLiveController* page = goLive();
     ASSERT_TRUE(page);
-    advance(MPLiveController::kStartDelay);
-    ASSERT_TRUE(waitUntil([&] { return page->session()->state() == PublishState::Publishing; }));
     tap("结束直播");
     tap("结束");
     advance(500ms);
@@ -188,6 +216,25 @@ TEST_F(GoLiveTest, ABroadcastThatEndedIsNeverStartedAgain) {
     EXPECT_NE(page->session()->state(), PublishState::Connecting);
     EXPECT_FALSE(page->session()->running());
     EXPECT_EQ(server.requests("anchor/live_user.startlive").size(), starts);
+}
+
+TEST_F(GoLiveTest, SignedOutByTheChatTheAnchorStillEndsTheBroadcast) {
+    MPLiveController* page = goLive();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
+    sandbox.part<sandbox::ChatServer>().push(sandbox::kAnchorRoom, {{"cmdid", "error"}, {"code", 59}});
+    settle();
+    ASSERT_FALSE(RVSession::shared().isLogin()) << "signed in elsewhere";
+    EXPECT_EQ(page->session()->state(), PublishState::Publishing) << "the broadcast goes on";
+
+    tap("结束直播");
+    tap("结束");
+    advance(500ms);
+    EXPECT_TRUE(shows("直播结束"));
+    EXPECT_EQ(page->session()->state(), PublishState::Stopped);
+    const auto stops = server.requests("anchor/live_user.stoplive");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops.front().value("sid"), "") << "no token is left to send";
 }
 
 TEST_F(GoLiveTest, ARoomWithoutAnIdStartsNoPublisherAndTellsThePlatformThatItEnded) {

@@ -6,6 +6,7 @@
 #include "Media/MediaPlayer.h"
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
+#include "Support/StreamProbe.h"
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/Ingest.h"
@@ -31,32 +32,6 @@ class ChosenPicture : public ImagePicker {
         picked(picture);
     }
 };
-
-/// What ffprobe finds in a stream, by codec type.
-std::map<QString, QJsonObject> probe(const QString& address) {
-    QProcess ffprobe;
-    ffprobe.start("ffprobe",
-                  {"-v", "error", "-rw_timeout", "10000000", "-show_streams", "-of", "json", address});
-    ffprobe.waitForFinished(kPatience);
-    std::map<QString, QJsonObject> streams;
-    for (const QJsonValue& stream :
-         QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray())
-        streams[stream["codec_type"].toString()] = stream.toObject();
-    return streams;
-}
-
-/// Mean of the red less the blue: the front camera's picture is warm, the back one's cold.
-double warmth(const QImage& picture) {
-    double sum = 0;
-    int count = 0;
-    for (int y = 0; y < picture.height(); y += 16) {
-        for (int x = 0; x < picture.width(); x += 16, ++count) {
-            const QColor colour = picture.pixelColor(x, y);
-            sum += colour.red() - colour.blue();
-        }
-    }
-    return count ? sum / count : 0;
-}
 
 class GoLiveTour : public AppTest {
 protected:
@@ -104,6 +79,9 @@ TEST_F(GoLiveTour, AnAnchorGoesLiveIsWatchedAndEndsWithTheSummary) {
     signIn("anchor");
     tap("我的");
     tap("我要直播");
+    ASSERT_TRUE(shows("“洛凡直播”想访问你的相机"));
+    tap("允许");
+    tap("允许");
     tap("定位到杭州");
     ASSERT_TRUE(shows("杭州"));
     auto* setUp = inSight<MPLiveConfigController>();
@@ -134,7 +112,7 @@ TEST_F(GoLiveTour, AnAnchorGoesLiveIsWatchedAndEndsWithTheSummary) {
     ASSERT_TRUE(waitFor([&] { return page->session()->state() == PublishState::Publishing; }));
 
     const QString ingested = sandbox.part<sandbox::Ingest>().rtmpAddress("153_live");
-    auto streams = probe(ingested);
+    auto streams = probeStreams(ingested);
     EXPECT_EQ(streams["video"]["codec_name"].toString(), "h264");
     EXPECT_EQ(streams["video"]["width"].toInt(), 540);
     EXPECT_EQ(streams["video"]["height"].toInt(), 960);

@@ -2,6 +2,7 @@
 #include "Media/MediaPlayer.h"
 #include "Platform/Scope.h"
 #include "RtmpServer.h"
+#include "Support/StreamProbe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,34 +24,8 @@ bool waitFor(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, kPatience);
 }
 
-/// What ffprobe finds in a stream, by codec type.
-std::map<QString, QJsonObject> probe(const QString& address) {
-    QProcess ffprobe;
-    ffprobe.start("ffprobe",
-                  {"-v", "error", "-rw_timeout", "10000000", "-show_streams", "-of", "json", address});
-    ffprobe.waitForFinished(kPatience);
-    std::map<QString, QJsonObject> streams;
-    for (const QJsonValue& stream :
-         QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray())
-        streams[stream["codec_type"].toString()] = stream.toObject();
-    return streams;
-}
-
 PublishSettings synthetic(bool landscape = false) {
     return {.landscape = landscape, .syntheticSources = true};
-}
-
-/// Mean of the red less the blue over the picture: warm pictures are above 0, cold ones below.
-double warmth(const QImage& picture) {
-    double sum = 0;
-    int count = 0;
-    for (int y = 0; y < picture.height(); y += 8) {
-        for (int x = 0; x < picture.width(); x += 8, ++count) {
-            const QColor colour = picture.pixelColor(x, y);
-            sum += colour.red() - colour.blue();
-        }
-    }
-    return sum / count;
 }
 
 double lightness(const QImage& picture) {
@@ -92,7 +67,7 @@ TEST_F(LivePublisherTest, PushesH264AndAacWithTheSettingsToTheIngest) {
         ASSERT_TRUE(waitFor([&] { return !publisher.previewFrame().isNull(); }));
         EXPECT_EQ(publisher.previewFrame().size(), size);
 
-        auto streams = probe(ingest.rtmpAddress(name));
+        auto streams = probeStreams(ingest.rtmpAddress(name));
         const QJsonObject video = streams["video"];
         EXPECT_EQ(video["codec_name"].toString(), "h264");
         EXPECT_EQ(video["width"].toInt(), size.width());

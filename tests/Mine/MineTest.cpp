@@ -1,3 +1,4 @@
+#include "Activity/View/RVMoreActivityViewController.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
@@ -88,7 +89,8 @@ TEST_F(MineTest, TheNewActivityMarkGoesOnceTheCentreWasOpened) {
     tap("我的");
     EXPECT_TRUE(shows("新活动"));
     tap("活动中心");
-    showMeTab();
+    EXPECT_TRUE(inSight<RVMoreActivityViewController>());
+    tap("返回");
     EXPECT_FALSE(shows("新活动"));
     restart();
     tap("我的");

@@ -454,6 +454,8 @@ TEST_F(GameRoomTest, AGuestKeepsTheQualityWhenAskingForABetterOne) {
 
 TEST_F(GameRoomTest, TheMorePanelOffersTheMuteListOnlyToTheRoomsManagers) {
     for (const QString account : {"demo", "admin"}) {
+        // The series of chances has been earned.
+        world.findAccount(account)->lotteryWait = 0;
         signIn(account);
         PlayController* room = enter(kGameRoom);
         ASSERT_TRUE(joined());
@@ -563,7 +565,7 @@ TEST_F(GameRoomTest, TheSlotMachineAsksAGuestToSignInAndTellsATrustedViewerWitho
     RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.chance = 1; });
     tap("更多");
     tap("老虎机");
-    EXPECT_TRUE(shows("暂未开放")) << "the machine itself is still to come";
+    EXPECT_TRUE(shows("还有1次机会哦"));
     room->closedControllerWithSuspendShow(false);
 }
 

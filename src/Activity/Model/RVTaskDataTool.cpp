@@ -1,6 +1,5 @@
 #include "Activity/Model/RVTaskDataTool.h"
 
-#include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 
@@ -14,29 +13,13 @@ RVTaskDataTool::RVTaskDataTool() {
 void RVTaskDataTool::requestTaskData(Owner owner, std::function<void(const Tasks&)> done) {
     // A room may hear of a sign-in, and ask for the tasks, before this object has heard of it.
     forgetIfUserChanged();
-    const auto oneEnded = [=, this, running = std::make_shared<int>(2)] {
-        if (--*running > 0)
-            return;
+    RVTaskModel::loadBoth(&loads_, newerTaskArr_, taskArr_, [=, this] {
         const Tasks tasks = split();
         hasReward_ = !tasks.claimable.empty();
         if (owner.isAlive())
             callIfSet(done, tasks);
-    };
-    const auto request = [&](TaskType type, std::vector<RVTaskModel>& list) {
-        UserTool::requestTaskWithType(static_cast<int>(type),
-                                      {
-                                          .owner = &loads_,
-                                          .success =
-                                              [&list, oneEnded](const Json& reply) {
-                                                  list = listOf<RVTaskModel>(reply["data"]);
-                                                  oneEnded();
-                                              },
-                                          .error = [oneEnded](const Json&) { oneEnded(); },
-                                          .failure = oneEnded,
-                                      });
-    };
-    request(TaskType::Newbie, newerTaskArr_);
-    request(TaskType::Daily, taskArr_);
+        emit loaded(tasks);
+    });
 }
 
 RVTaskDataTool::Tasks RVTaskDataTool::split() const {

@@ -8,6 +8,8 @@ namespace rovane {
 
 /// Loads the user's tasks, so that the rooms can show whether a reward waits.
 class RVTaskDataTool : public QObject, public Service<RVTaskDataTool> {
+    Q_OBJECT
+
 public:
     /// In each list the daily tasks come first.
     struct Tasks {
@@ -21,6 +23,10 @@ public:
     /// A load that a change of user overtakes is dropped.
     void requestTaskData(Owner owner = {}, std::function<void(const Tasks&)> done = {});
     bool hasReward() const { return hasReward_; }
+
+signals:
+    /// After every load, whoever asked for it.
+    void loaded(const Tasks& tasks);
 
 private:
     Tasks split() const;

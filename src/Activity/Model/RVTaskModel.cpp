@@ -43,4 +43,27 @@ void RVTaskModel::updateAllMisstions() {
         UserTool::requestTaskWithType(static_cast<int>(type), {});
 }
 
+void RVTaskModel::loadBoth(Owner owner, std::vector<RVTaskModel>& newer, std::vector<RVTaskModel>& daily,
+                           Action done) {
+    const auto oneEnded = [done = std::move(done), running = std::make_shared<int>(2)] {
+        if (--*running == 0)
+            done();
+    };
+    const auto request = [&](TaskType type, std::vector<RVTaskModel>& list) {
+        UserTool::requestTaskWithType(static_cast<int>(type),
+                                      {
+                                          .owner = owner,
+                                          .success =
+                                              [&list, oneEnded](const Json& reply) {
+                                                  list = listOf<RVTaskModel>(reply["data"]);
+                                                  oneEnded();
+                                              },
+                                          .error = [oneEnded](const Json&) { oneEnded(); },
+                                          .failure = oneEnded,
+                                      });
+    };
+    request(TaskType::Newbie, newer);
+    request(TaskType::Daily, daily);
+}
+
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Owner.h"
 #include "Records/Json.h"
 
 namespace rovane {
@@ -27,6 +28,10 @@ struct RVTaskModel {
     static RVTaskModel fromJson(const Json& json);
     /// Has the server bring the user's tasks up to date. The replies are not read.
     static void updateAllMisstions();
+    /// Asks for the newbie and the daily tasks at once; `done` runs when both have come or failed. A list
+    /// whose request failed keeps what it held. The lists must outlive `owner`.
+    static void loadBoth(Owner owner, std::vector<RVTaskModel>& newer, std::vector<RVTaskModel>& daily,
+                         Action done);
 };
 
 }  // namespace rovane

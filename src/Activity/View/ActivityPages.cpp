@@ -1,7 +1,11 @@
 #include "Activity/View/ActivityPages.h"
 
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/Model/RVTaskDataTool.h"
 #include "Activity/View/RVGuardChooseView.h"
+#include "Activity/View/RVLotteryView.h"
+#include "Activity/View/RVMoreActivityViewController.h"
+#include "Activity/View/RVTaskController.h"
 #include "Common/View/PageOpening.h"
 
 namespace rovane {
@@ -12,6 +16,14 @@ void addActivityPages(Router& router) {
         chooser->setGuardModel(guard);
         pushPage(std::move(chooser));
     });
+    router.add(pages::taskCentre, [] {
+        auto tasks = std::make_unique<RVTaskController>();
+        // A claim may have left nothing to claim: the rooms' marks follow the loader.
+        tasks->popBlk = [] { RVTaskDataTool::shared().requestTaskData(); };
+        pushPage(std::move(tasks));
+    });
+    router.add(pages::activityCentre, pushing<RVMoreActivityViewController>());
+    router.add(pages::slotMachine, [] { RVLotteryView::show(); });
 }
 
 }  // namespace rovane

@@ -3,9 +3,11 @@
 #include "Account/Model/UserTool.h"
 #include "Anchor/Model/MPLiveModel.h"
 #include "Anchor/Model/Placemark.h"
+#include "Anchor/Model/RVStreamManager.h"
 #include "Anchor/View/MPLiveController.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/ImageLoader.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
@@ -141,6 +143,11 @@ void MPLiveConfigController::buildShareRow() {
 void MPLiveConfigController::viewDidLoad() {
     loadRoomInfo();
     uploadLocation();
+    // The alerts only inform: the page stays, and so does its start.
+    RVStreamManager::shared().requestUserAuthAudio(
+        [] { CommonFunc::showAlert("麦克风被禁用", "请在iPhone的“设置-隐私-麦克风”中允许访问你的麦克风。"); },
+        [] { CommonFunc::showAlert("相机被禁用", "请在iPhone的“设置-隐私-相机”中允许访问你的相机。"); },
+        [] {});
 }
 
 void MPLiveConfigController::viewDidAppear() {
@@ -185,16 +192,14 @@ void MPLiveConfigController::loadRoomInfo() {
     const RVUser& user = RVSession::shared().user();
     isHaveBigAvatar_ = false;
     cover_->hide();
-    auto* download = add<WebImageView>();
-    download->hide();
-    download->downloadImage(user.avatarCover(), {}, [this, download](bool loaded) {
-        if (coverUploaded_)
-            return;
-        isHaveBigAvatar_ = loaded;
-        if (loaded)
-            showCover(download->grab());
-    });
-    download->resize(kCoverSize * 2);
+    ImageLoader::shared().load(user.avatarCover(), kCoverSize * devicePixelRatioF(), &coverLoad_,
+                               [this](const WebImage& picture) {
+                                   if (coverUploaded_)
+                                       return;
+                                   isHaveBigAvatar_ = !picture.frames.empty();
+                                   if (isHaveBigAvatar_)
+                                       showCover(picture.frames.front());
+                               });
     avatar_->downloadImage(user.avatar + "-medium", "default_avatar");
     nicknameLabel_->setText(user.nickname);
     LiveTool::loadRoomInfoWithRoomId(user.roomId, {
@@ -248,6 +253,20 @@ void MPLiveConfigController::shareTapped(size_t index) {
         shareCells_[cell]->setSelected(selectedShare_ == cell);
 }
 
+std::function<void(const Json&)> MPLiveConfigController::showReplyMessage() {
+    return [this](const Json& reply) {
+        CommonFunc::clearAllMessages(this);
+        CommonFunc::showMessage(reply["message"].safeString(), this);
+    };
+}
+
+Action MPLiveConfigController::showText(const QString& text) {
+    return [this, text] {
+        CommonFunc::clearAllMessages(this);
+        CommonFunc::showMessage(text, this);
+    };
+}
+
 void MPLiveConfigController::startPlayBtnClick() {
     const QString title = titleField_->text();
     if (title.isEmpty()) {
@@ -268,16 +287,8 @@ void MPLiveConfigController::startPlayBtnClick() {
                                             CommonFunc::clearAllMessages(this);
                                             roomInfo_->title = title;
                                         },
-                                    .error =
-                                        [this](const Json& reply) {
-                                            CommonFunc::clearAllMessages(this);
-                                            CommonFunc::showMessage(reply["message"].safeString(), this);
-                                        },
-                                    .failure =
-                                        [this] {
-                                            CommonFunc::clearAllMessages(this);
-                                            CommonFunc::showMessage("网络连接错误", this);
-                                        },
+                                    .error = showReplyMessage(),
+                                    .failure = showText("网络连接错误"),
                                 });
     }
     goLiveController();
@@ -336,16 +347,8 @@ void MPLiveConfigController::startLive() {
                 present(std::make_unique<MPLiveController>(
                     Broadcast{.live = live, .room = *roomInfo_, .landscape = orientationType_ == 0}, this));
             },
-        .error =
-            [this](const Json& reply) {
-                CommonFunc::clearAllMessages(this);
-                CommonFunc::showMessage(reply["message"].safeString(), this);
-            },
-        .failure =
-            [this] {
-                CommonFunc::clearAllMessages(this);
-                CommonFunc::showMessage("获取直播码超时", this);
-            },
+        .error = showReplyMessage(),
+        .failure = showText("获取直播码超时"),
     });
 }
 

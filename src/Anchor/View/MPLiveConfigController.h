@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Owner.h"
+#include "Records/Json.h"
 #include "Records/RVRoomInfo.h"
 #include "Ui/Page.h"
 
@@ -44,6 +45,10 @@ private:
     void liveModelSelect(Button* chosen);
     void shareTapped(size_t index);
 
+    /// What a failed request shows: the reply's message, or a text of the page's own.
+    std::function<void(const Json&)> showReplyMessage();
+    Action showText(const QString& text);
+
     // The start, in calling order.
     void startPlayBtnClick();
     void goLiveController();
@@ -83,6 +88,7 @@ private:
     bool isUploadLocation_ = false;
     int orientationType_ = 1;
     std::optional<size_t> selectedShare_;
+    Lifetime coverLoad_{this};
     Lifetime roomLoad_{this};
     Lifetime startLoad_{this};
     Lifetime locationLoad_{this};

@@ -93,8 +93,9 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
     // Made now, so that they outlive the services that use them while they end.
     Clock::shared();
     Device::shared();
-    provideDesktopKits(scope_,
-                       scope_.provide<RVAPIConfig>(options.settings).setting("remoteConfig").safeDict());
+    const RVAPIConfig& config = scope_.provide<RVAPIConfig>(options.settings);
+    provideDesktopKits(scope_, config.setting("remoteConfig").safeDict(),
+                       config.setting("customerServiceUrl").safeString());
     scope_.provide<Prompter, ScreenPrompter>();
     addAppPages(scope_.provide<Router>());
 }

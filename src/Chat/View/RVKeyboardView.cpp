@@ -11,6 +11,7 @@ namespace {
 
 constexpr Duration kMove = 250ms;
 constexpr int kButtonSide = 24;
+constexpr int kDotSide = 8;
 
 Button* barButton(View* bar, const QString& picture, const QString& name) {
     auto* button = bar->add<Button>(Icon{picture, name});
@@ -28,6 +29,7 @@ RVKeyboardView::RVKeyboardView()
       more_(barButton(topView_, "ic_liaotian_more_normal", "更多")),
       emojiView_(add<RVEmojiView>(std::min(Screen::current().width(), Screen::current().height()))),
       moreView_(add<RVMoreView>()),
+      moreDot_(topView_->add<View>(Colors::warning)),
       separator_(topView_->add<Hairline>()) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     topView_->setBackground(Qt::white);
@@ -35,6 +37,9 @@ RVKeyboardView::RVKeyboardView()
     gift_->setPicture("ic_liaotian_liwu_pressed", Button::Pressed);
     more_->setPicture("ic_guanbigengduo_normal", Button::Selected);
     moreView_->hide();
+    moreDot_->setCornerRadius(kDotSide / 2.0);
+    moreDot_->setTouchPolicy(TouchPolicy::Ignores);
+    moreDot_->hide();
     textField_->setBackground(Colors::pageBackground);
     textField_->setBorder(Colors::separator);
     textField_->setCornerRadius(Metrics::cornerRadius);
@@ -88,11 +93,20 @@ RVKeyboardView::RVKeyboardView()
     };
 }
 
+void RVKeyboardView::setMoreDotShown(bool shown) {
+    moreDot_->setVisible(shown);
+}
+
+bool RVKeyboardView::isMoreDotShown() const {
+    return !moreDot_->isHidden();
+}
+
 void RVKeyboardView::layoutChildren() {
     place(topView_).left(0).top(0).fillWidth().height(kBarHeight);
     place(separator_).left(0).top(0).fillWidth().height(1);
     place(emoji_).left(12).top(12.5).size(kButtonSide, kButtonSide);
     place(more_).right(12).top(12.5).size(kButtonSide, kButtonSide);
+    place(moreDot_).size(kDotSide, kDotSide).alignRight(more_).alignTop(more_);
     place(gift_).leftOf(more_, 12).top(12.5).size(kButtonSide, kButtonSide);
     place(textField_).left(48).top(8.5).leftOf(gift_, 12).height(32);
     place(emojiView_).left(0).top(kBarHeight).fillWidth().height(RVEmojiView::kHeight);

@@ -31,6 +31,10 @@ public:
     RVEmojiView* emojiView() const { return emojiView_; }
     RVMoreView* moreView() const { return moreView_; }
 
+    /// A red dot on the more button: something in the panel waits for the viewer.
+    void setMoreDotShown(bool shown);
+    bool isMoreDotShown() const;
+
     /// Asked before a typed line leaves the field; a line held back stays there, to be sent later.
     std::function<bool()> mayTakeLine;
 
@@ -64,6 +68,7 @@ private:
     Button* more_;
     RVEmojiView* emojiView_;
     RVMoreView* moreView_;
+    View* moreDot_;
     View* separator_;
     State state_ = State::Idle;
 };

@@ -24,6 +24,8 @@ signals:
     /// A social sign-in takes the platform's picture over as the new user's avatar.
     void updateAvatar(const QString& address);
     void settingDidChange();
+    /// A letter or a reply has been sent: the send box reloads.
+    void privateLetterNeedRefreshed();
     void changeTheme();
 };
 

@@ -22,6 +22,10 @@ inline constexpr QColor captionText{153, 153, 153};
 inline constexpr QColor brightBlue{18, 183, 245};
 /// Follow, delete, held back and missing.
 inline constexpr QColor coral{235, 122, 119};
+/// A refused sender of letters, and the button that refuses one.
+inline constexpr QColor refused{225, 95, 92};
+/// Times and captions of letters; the system's light grey.
+inline constexpr QColor lightGreyText{170, 170, 170};
 /// What a search found in a name or a title.
 inline constexpr QColor searchMatch{255, 59, 48};
 /// The top three of a ranking of words.
@@ -58,6 +62,8 @@ inline constexpr QColor bronze{222, 150, 96};
 inline constexpr QColor cardLine{217, 217, 217};
 /// The thin lines of forms and of the gift panel.
 inline constexpr QColor lightLine{222, 223, 224};
+/// Around the letters' heads and attachment strips.
+inline constexpr QColor letterLine{165, 167, 170, 153};
 /// A sheet below its rows, a shade off white.
 inline constexpr QColor sheet{241, 245, 248};
 /// A pressed button that is white with an accent title.

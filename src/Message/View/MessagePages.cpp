@@ -2,6 +2,7 @@
 
 #include "Common/View/PageOpening.h"
 #include "Message/Model/MessageRoutes.h"
+#include "Message/View/RVContainerViewController.h"
 #include "Message/View/RVOfficialController.h"
 #include "Message/View/RVOfficialDetailController.h"
 #include "Records/Json.h"
@@ -13,6 +14,7 @@ void addMessagePages(Router& router) {
         pushPage(std::make_unique<RVOfficialDetailController>(integerValue(officialId)));
     });
     router.add(pages::announcements, pushing<RVOfficialController>());
+    router.add(pages::letters, pushing<RVContainerViewController>());
 }
 
 }  // namespace rovane

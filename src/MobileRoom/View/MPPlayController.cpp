@@ -3,6 +3,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/View/RVGoldEggView.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
@@ -39,6 +40,7 @@
 #include "Room/View/RVFansSignController.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
+#include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
 #include "Ui/Button.h"
 #include "Ui/Popup.h"
@@ -226,6 +228,7 @@ void MPPlayController::reloadForNewViewer() {
 void MPPlayController::cleanData() {
     delayedLoad_.stop();
     moreMenu_->stopCountdown();
+    eggs_->clear();
     layout_->showRoomControls(false);
     playback_->clear();
     barrageView()->cleanup();
@@ -258,6 +261,26 @@ void MPPlayController::connectPanels() {
     connect(layout_->rankButton(), &Button::clicked, this, &MPPlayController::showRankView);
     connect(chat_.get(), &PortraitChat::vistorCame, layout_->vistorView(), &MPVistorView::didRecivedVistor);
     connect(chat_.get(), &PortraitChat::chatSignedIn, moreMenu_.get(), &PortraitMoreMenu::startCountdown);
+    connectEggs();
+}
+
+void MPPlayController::connectEggs() {
+    // Over the current page, at its right, above the chat's input.
+    const auto frame = [](const RewardDropView&, RoomRewardDrops::Side, QSize page) {
+        constexpr int kRight = 10;
+        constexpr int kAboveBottom = 80;
+        const QSize size = RVGoldEggView::kSize;
+        return QRect(
+            QPoint(page.width() - kRight - size.width(), page.height() - kAboveBottom - size.height()), size);
+    };
+    eggs_ = std::make_unique<RoomRewardDrops>(
+        RoomRewardDrops::Places{.upright = contentView()->currentView(), .frame = frame}, *session_);
+    connect(chat_.get(), &PortraitChat::listeningBegan, eggs_.get(), &RoomRewardDrops::listen);
+    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, eggs_.get(),
+            [this](BarrageState state) {
+                if (state == BarrageState::Closed)
+                    eggs_->clear();
+            });
 }
 
 void MPPlayController::connectFireworks() {

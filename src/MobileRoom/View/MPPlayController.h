@@ -11,6 +11,7 @@ namespace rovane {
 class MPAnchorInfoController;
 class PortraitChat;
 class PortraitMoreMenu;
+class RoomRewardDrops;
 class PortraitPlayback;
 class Popup;
 class RoomGifts;
@@ -35,6 +36,7 @@ public:
     /// Null between rooms and until the room's information has come.
     const RVRoomInfo* roomInfo() const { return session_->info(); }
     RoomSession& session() { return *session_; }
+    RoomRewardDrops& rewardDrops() { return *eggs_; }
     MPContentView* contentView() const { return layout_->contentView(); }
     MPPlayer* player() const { return layout_->player(); }
     PortraitPlayback& playback() { return *playback_; }
@@ -83,6 +85,7 @@ private:
     void openVideoButtonClick();
     void controlLandscapeClick();
     void connectPanels();
+    void connectEggs();
     void connectFireworks();
     /// Shows the asked state at once, and the real one again when the server says no.
     void followClick(bool follow);
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<RoomSession> session_;
     std::unique_ptr<PortraitChat> chat_;
     std::unique_ptr<PortraitMoreMenu> moreMenu_;
+    std::unique_ptr<RoomRewardDrops> eggs_;
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomGifts> gifts_;
 };

@@ -3,6 +3,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Activity/Model/ActivityRoutes.h"
 #include "Activity/Model/LotteryEntry.h"
+#include "Activity/Model/RVTaskDataTool.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Common/Model/Router.h"
@@ -10,7 +11,6 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/View/MPPlayer.h"
-#include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/Portrait/MPMoreView.h"
 #include "Ui/Page.h"
@@ -29,7 +29,19 @@ bool chatSignedIn() {
 
 PortraitMoreMenu::PortraitMoreMenu(PortraitLayout& layout, PortraitPlayback& playback,
                                    const RoomSession& session)
-    : layout_(layout), playback_(playback), session_(session) {}
+    : layout_(layout), playback_(playback), session_(session) {
+    connect(&lottery_, &LotteryCountdown::loaded, this, [this] {
+        showLottery();
+        lottery_.start();
+    });
+    connect(&lottery_, &LotteryCountdown::changed, this, &PortraitMoreMenu::showLottery);
+    // The task centre's closing asks again, as the menu's opening does.
+    connect(&RVTaskDataTool::shared(), &RVTaskDataTool::loaded, this,
+            [this](const RVTaskDataTool::Tasks& tasks) {
+                if (menu())
+                    menu()->updateTaskChance(countOf(tasks.claimable));
+            });
+}
 
 MPMoreView* PortraitMoreMenu::menu() const {
     return layout_.moreView();
@@ -45,49 +57,23 @@ void PortraitMoreMenu::open() {
     opened->show(true, true);
     // The entries exist once the opened menu is laid out.
     opened->layoutNow();
-    if (chatSignedIn())
-        showLottery();
+    if (!chatSignedIn())
+        return;
+    showLottery();
+    RVTaskDataTool::shared().requestTaskData();
 }
 
 void PortraitMoreMenu::loadLottery() {
-    LiveTool::getLotteryInfo(session_.config().ID,
-                             {
-                                 .owner = session_.load(),
-                                 .success =
-                                     [this](const Json& reply) {
-                                         if (!reply["data"].isObject())
-                                             return;
-                                         RVSession::shared().updateUser([&reply](RVUser& user) {
-                                             user.lotteryInfo = RVLotteryInfo::fromJson(reply["data"]);
-                                         });
-                                         startCountdown();
-                                     },
-                             });
+    lottery_.load(session_.config().ID, session_.load());
 }
 
 void PortraitMoreMenu::startCountdown() {
-    if (!RVSession::shared().isLogin())
-        return;
-    const int left = RVSession::shared().user().lotteryInfo.lefttime;
-    if (left > 0 && menu())
-        menu()->updateTigerTime(left);
-    if (chatSignedIn() && left > 0 && !countdown_.isActive())
-        countdown_.startRepeating(1s, [this] { tick(); });
-}
-
-void PortraitMoreMenu::tick() {
-    // Time away from the chat does not count.
-    if (!chatSignedIn())
-        return;
-    bool earnsMore = true;
-    RVSession::shared().updateUser([&earnsMore](RVUser& user) { earnsMore = user.lotteryInfo.countDown(); });
-    if (!earnsMore)
-        countdown_.stop();
-    if (menu())
-        showLottery();
+    lottery_.start();
 }
 
 void PortraitMoreMenu::showLottery() {
+    if (!menu())
+        return;
     const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
     menu()->updateTigerChance(lottery.chance);
     menu()->updateTigerTime(lottery.lefttime);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Clock.h"
+#include "Activity/Model/LotteryCountdown.h"
 
 #include <QObject>
 
@@ -24,18 +24,17 @@ public:
     void loadLottery();
     /// The countdown runs while the viewer watches signed in to the chat.
     void startCountdown();
-    void stopCountdown() { countdown_.stop(); }
+    void stopCountdown() { lottery_.stop(); }
 
 private:
     MPMoreView* menu() const;
-    void tick();
     void showLottery();
     void chosen(int entry);
 
     PortraitLayout& layout_;
     PortraitPlayback& playback_;
     const RoomSession& session_;
-    Timer countdown_;
+    LotteryCountdown lottery_{LotteryCountdown::Finished::Exhausted};
 };
 
 }  // namespace rovane

@@ -3,7 +3,9 @@
 #include "Platform/AnalyticsKit.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopCalendar.h"
+#include "Platform/Desktop/DesktopCaptureAccess.h"
 #include "Platform/Desktop/DesktopCastingKit.h"
+#include "Platform/Desktop/DesktopCustomerService.h"
 #include "Platform/Desktop/DesktopLivenessKit.h"
 #include "Platform/Desktop/DesktopLocationKit.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
@@ -127,7 +129,8 @@ void DesktopOpener::openSettings() {
     showStandInSheet("系统设置", std::move(choices));
 }
 
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration,
+                        const QString& customerServiceAddress) {
     provideSecretStore(scope);
     provideIfMissing<ProblemReportKit, LoggedProblems>(scope, remoteConfiguration);
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);
@@ -139,7 +142,9 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration) {
     provideIfMissing<CalendarKit, DesktopCalendar>(scope);
     provideIfMissing<StoreKit, DesktopStoreKit>(scope);
     provideIfMissing<CastingKit, DesktopCastingKit>(scope);
+    provideIfMissing<CustomerServiceKit, DesktopCustomerService>(scope, customerServiceAddress);
     provideIfMissing<LocationKit, DesktopLocationKit>(scope);
+    provideIfMissing<CaptureAccess, DesktopCaptureAccess>(scope);
     provideIfMissing<LivenessKit, DesktopLivenessKit>(scope);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Activity/View/RVBonusView.h"
+#include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVGuardView.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVRemoteConfig.h"
@@ -38,6 +40,7 @@
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
 #include "Room/View/RoomQuizzes.h"
+#include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
@@ -131,6 +134,7 @@ void PlayController::connectPlayer() {
         sharing_->removeScreenshotCard();
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         layout_->turn(landscape);
+        drops_->turned(landscape);
         chat_->turned(landscape);
         quizzes_->turned(landscape);
     });
@@ -143,6 +147,7 @@ void PlayController::addBottom() {
     moreMenu_ = std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *playback_,
                                                *gifts_, *session_);
     connect(moreMenu_.get(), &RoomMoreMenu::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
+    connectRewards();
     activities_ = std::make_unique<RoomActivities>(RoomActivities::Room{
         .page = *this,
         .layout = *layout_,
@@ -187,6 +192,7 @@ void PlayController::addBottom() {
         RVStatTool::trackEvent("gamelive_gift_effective");
         isShowGift_ = !hidden;
         layout_->giftEffects()->setVisible(isShowGift_);
+        drops_->setLandscapeEggHidden(hidden);
     });
 
     connect(header()->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
@@ -207,6 +213,43 @@ void PlayController::addBottom() {
     };
     connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
+}
+
+void PlayController::connectRewards() {
+    connect(moreMenu_.get(), &RoomMoreMenu::rewardWaiting, layout_->keyboard(),
+            &RVKeyboardView::setMoreDotShown);
+    connect(chat_.get(), &RoomChat::signedIn, moreMenu_.get(), &RoomMoreMenu::startCountdown);
+    drops_ = std::make_unique<RoomRewardDrops>(
+        RoomRewardDrops::Places{
+            .upright = barrageView(),
+            .landscape = player()->gestureView(),
+            .envelopes = true,
+            .frame = &PlayController::rewardDropFrame,
+        },
+        *session_);
+    connect(chat_.get(), &RoomChat::listeningBegan, drops_.get(), &RoomRewardDrops::listen);
+    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, drops_.get(),
+            [this](BarrageState state) {
+                if (state == BarrageState::Closed)
+                    drops_->clear();
+            });
+}
+
+QRect PlayController::rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent) {
+    if (dynamic_cast<const RVBonusView*>(&view)) {
+        constexpr int kEnvelopeLeft = 12;
+        constexpr int kEnvelopeAboveBottom = 60;
+        return {QPoint(kEnvelopeLeft, parent.height() - kEnvelopeAboveBottom - RVBonusView::kSize.height()),
+                RVBonusView::kSize};
+    }
+    constexpr int kEggRight = 20;
+    const QSize size = RVGoldEggView::kSize;
+    const int left = parent.width() - kEggRight - size.width();
+    if (side == RoomRewardDrops::Side::Upright)
+        return {QPoint(left, (parent.height() - size.height()) / 2), size};
+    // A little below the middle of the turned screen, clear of the player's controls.
+    const double below = std::min(parent.width(), parent.height()) * 35.0 / 320.0;
+    return {QPoint(left, int(parent.height() / 2.0 + below - size.height() / 2.0)), size};
 }
 
 void PlayController::addQuizzes() {
@@ -285,6 +328,7 @@ void PlayController::connectSession() {
 
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
+    moreMenu_->loadRewards();
     quizzes_->updateGuessStatus();
     session_->loadInfo();
     if (!playback_->liveModel()) {
@@ -327,6 +371,7 @@ void PlayController::appDidEnterBackground() {
 
 void PlayController::reloadPlayItem(const RVRoomConfig& config) {
     session_->enter(config);
+    moreMenu_->stopCountdown();
     barrageView()->cleanup();
     layout_->giftEffects()->cleanData();
     header()->setFollowState(RVPlayHeader::FollowState::Unknown);

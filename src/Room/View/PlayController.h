@@ -6,6 +6,7 @@
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomLayout.h"
 #include "Room/View/RoomPlayback.h"
+#include "Room/View/RoomRewardDrops.h"
 #include "Ui/Page.h"
 
 namespace rovane {
@@ -51,6 +52,8 @@ public:
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     RoomActivities& activities() { return *activities_; }
+    RoomRewardDrops& rewardDrops() { return *drops_; }
+    RVKeyboardView* keyboard() const { return layout_->keyboard(); }
     RoomQuizzes& quizzes() { return *quizzes_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
@@ -76,6 +79,9 @@ private:
     void connectSession();
     void connectPlayer();
     void loadRoomInfo();
+    /// The slot machine's chances and the tasks' rewards, on the more panel and its button.
+    void connectRewards();
+    static QRect rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent);
     void roomInfoArrived(const Json& data);
     void appDidEnterBackground();
     void updateFollowState(bool followed);
@@ -99,6 +105,7 @@ private:
     QPointer<GuideReadingView> readingView_;
     std::unique_ptr<RoomGifts> gifts_;
     std::unique_ptr<RoomMoreMenu> moreMenu_;
+    std::unique_ptr<RoomRewardDrops> drops_;
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;

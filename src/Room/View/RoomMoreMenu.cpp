@@ -33,18 +33,52 @@ constexpr auto kMascotAnnouncement = "630";
 
 RoomMoreMenu::RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, const RoomPlayback& playback,
                            RoomGifts& gifts, const RoomSession& session)
-    : panel_(panel), player_(player), playback_(playback), gifts_(gifts), session_(session) {}
+    : panel_(panel), player_(player), playback_(playback), gifts_(gifts), session_(session) {
+    connect(&lottery_, &LotteryCountdown::loaded, this, &RoomMoreMenu::startCountdown);
+    connect(&lottery_, &LotteryCountdown::changed, this, &RoomMoreMenu::showLottery);
+    connect(&lottery_, &LotteryCountdown::chanceGranted, this, [this] { emit rewardWaiting(true); });
+    // Also after the task centre closes, which asks for the tasks again.
+    connect(&RVTaskDataTool::shared(), &RVTaskDataTool::loaded, this, &RoomMoreMenu::showTaskMarks);
+}
+
+void RoomMoreMenu::loadRewards() {
+    if (!RVSession::shared().isLogin())
+        return;
+    lottery_.load(session_.config().ID, session_.load());
+    RVTaskDataTool::shared().requestTaskData();
+}
+
+void RoomMoreMenu::showLottery() {
+    if (!RVSession::shared().isLogin())
+        return panel_.setTimeHideWithType(RVMoreView::SlotMachine, true);
+    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    panel_.setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
+    panel_.setTimeHideWithType(RVMoreView::SlotMachine, lottery.lefttime < 1);
+    panel_.setTimeRemainWithType(RVMoreView::SlotMachine, lottery.lefttime);
+}
+
+void RoomMoreMenu::startCountdown() {
+    showLottery();
+    if (!RVSession::shared().isLogin())
+        return;
+    emit rewardWaiting(RVTaskDataTool::shared().hasReward() ||
+                       RVSession::shared().user().lotteryInfo.chance >= 1);
+    lottery_.start();
+}
+
+void RoomMoreMenu::showTaskMarks(const RVTaskDataTool::Tasks& tasks) {
+    if (!RVSession::shared().isLogin())
+        return;
+    const bool waiting = !tasks.claimable.empty();
+    // The picture of a hundred says "many".
+    constexpr int kManyRewards = 100;
+    panel_.setChanceWithType(RVMoreView::TaskCentre, waiting ? kManyRewards : 0);
+    emit rewardWaiting(waiting);
+}
 
 void RoomMoreMenu::refresh() {
     RVStatTool::trackEvent("gamelive_keyboard_more");
-    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
-    if (RVSession::shared().isLogin()) {
-        panel_.setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
-        panel_.setTimeHideWithType(RVMoreView::SlotMachine, lottery.lefttime < 1);
-        panel_.setTimeRemainWithType(RVMoreView::SlotMachine, lottery.lefttime);
-    } else {
-        panel_.setTimeHideWithType(RVMoreView::SlotMachine, true);
-    }
+    showLottery();
     const bool managesMutes = RVBlockUserViewController::viewerManages();
     // The partner game's entry belongs to its own rooms.
     const RVPlayLiveModel* play = playback_.liveModel();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Activity/Model/LotteryCountdown.h"
+#include "Activity/Model/RVTaskDataTool.h"
+
 #include <QObject>
 
 namespace rovane {
@@ -21,6 +24,11 @@ public:
 
     /// The panel is opening: the slot machine's chances, the partner game's entry and the mute list.
     void refresh();
+    /// The signed-in viewer's slot-machine chances in this room and the rewards that wait in the tasks.
+    void loadRewards();
+    /// The chances count down while the viewer watches signed in to the chat.
+    void startCountdown();
+    void stopCountdown() { lottery_.stop(); }
     void chosen(int item);
     /// A link of the emoticon keyboard.
     void emojiLinkChosen(int link);
@@ -28,16 +36,21 @@ public:
 signals:
     /// Only the chat, or the video again.
     void chatModeWanted();
+    /// The more button's dot: a chance or a reward waits.
+    void rewardWaiting(bool waiting);
 
 private:
     void showBlockUserList();
     void openPartnerGame();
+    void showLottery();
+    void showTaskMarks(const RVTaskDataTool::Tasks& tasks);
 
     RVMoreView& panel_;
     const VideoPlayer& player_;
     const RoomPlayback& playback_;
     RoomGifts& gifts_;
     const RoomSession& session_;
+    LotteryCountdown lottery_{LotteryCountdown::Finished::AtZero};
 };
 
 }  // namespace rovane

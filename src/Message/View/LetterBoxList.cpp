@@ -1,0 +1,207 @@
+#include "Message/View/LetterBoxList.h"
+
+#include "Account/Model/UserTool.h"
+#include "Common/Model/Notifications.h"
+#include "Common/View/Messages.h"
+#include "Common/View/PageOpening.h"
+#include "Common/View/Palette.h"
+#include "Message/View/RVLetterDetailViewController.h"
+#include "Message/View/RVOffcialLetterController.h"
+#include "Message/View/RVPrivateLetterCell.h"
+#include "Platform/Clock.h"
+
+namespace rovane {
+namespace {
+
+constexpr auto kNetworkFailure = "请检查网络";
+
+void requestBox(LetterBox box, int page, const Callbacks& callbacks) {
+    if (box == LetterBox::Inbox)
+        UserTool::recieveLetterBoxWithPageNum(page, callbacks);
+    else
+        UserTool::sendLetterBoxWithPageNum(page, callbacks);
+}
+
+}  // namespace
+
+LetterBoxList::LetterBoxList(LetterBox box)
+    : View(Qt::white),
+      box_(box),
+      loader_(myTableView_,
+              {
+                  .request = [this](int page, bool,
+                                    const Callbacks& callbacks) { requestBox(box_, page, callbacks); },
+                  .parse =
+                      [this](const Json& reply) {
+                          std::vector<RVPrivateLetter> fresh = lettersOfReply(reply, Clock::now());
+                          for (RVPrivateLetter& letter : fresh)
+                              prepare(letter);
+                          return fresh;
+                      },
+                  .changed = [this] { setSections(); },
+                  .isLastPage = [](const Json&, int itemsInReply) { return itemsInReply < kPageSize; },
+                  .failed = [this](const Json& reply) { reportFailure(reply); },
+                  .footer = {.hidesAtEnd = true},
+              }) {
+    setSections();
+}
+
+void LetterBoxList::setSections() {
+    myTableView_->setSections({{
+        .count = countOf(loader_.items),
+        .rowLength = RVPrivateLetterCell::kHeight,
+        .cells = cellsOf<RVPrivateLetterCell>([this](RVPrivateLetterCell& cell, int row) {
+            cell.setIsRecieve(box_ == LetterBox::Inbox);
+            cell.setModel(loader_.items[row]);
+            cell.setActions(actionsFor(row));
+        }),
+        .selected = [this](int row) { opened(row); },
+    }});
+}
+
+void LetterBoxList::reportFailure(const Json& reply) {
+    if (reply.isNull())
+        CommonFunc::showMessage(kNetworkFailure, this);
+    else
+        CommonFunc::showTip(reply["message"].safeString(), this);
+}
+
+std::optional<int> LetterBoxList::rowOf(qint64 letterId) const {
+    const auto found = std::ranges::find(loader_.items, letterId, &RVPrivateLetter::ID);
+    if (found == loader_.items.end())
+        return std::nullopt;
+    return int(found - loader_.items.begin());
+}
+
+void LetterBoxList::deleteLetter(qint64 letterId) {
+    const std::optional<int> row = rowOf(letterId);
+    if (!row)
+        return;
+    auto& items = loader_.items;
+    RVPrivateLetter removed = items[size_t(*row)];
+    items.erase(items.begin() + *row);
+    setSections();
+    const auto putBack = [this, row = *row, removed](const Json& reply) {
+        auto& items = loader_.items;
+        items.insert(items.begin() + std::min(row, countOf(items)), removed);
+        setSections();
+        reportFailure(reply);
+    };
+    UserTool::deletePrivateLetter(int(box_), letterId,
+                                  {
+                                      .owner = this,
+                                      .error = putBack,
+                                      .failure = [putBack] { putBack({}); },
+                                  });
+}
+
+RVRecieveBoxController::RVRecieveBoxController() : LetterBoxList(LetterBox::Inbox) {
+    setAccessibleName("收件箱");
+    refreshData();
+}
+
+std::vector<SwipeAction> RVRecieveBoxController::actionsFor(int row) {
+    const RVPrivateLetter& letter = dataArr()[size_t(row)];
+    std::vector<SwipeAction> actions{{"删除", Palette::coral, [this, id = letter.ID] {
+                                          const std::optional<int> at = rowOf(id);
+                                          return !at || deleteBlk(*at);
+                                      }}};
+    if (!letter.official) {
+        actions.push_back({letter.refuse ? "接收" : "拒收", letter.refuse ? Colors::accent : Palette::refused,
+                           [this, id = letter.ID] {
+                               const std::optional<int> at = rowOf(id);
+                               return !at || refuseBlk(*at);
+                           }});
+    }
+    return actions;
+}
+
+bool RVRecieveBoxController::deleteBlk(int row) {
+    const RVPrivateLetter& letter = dataArr()[size_t(row)];
+    if (letter.isAttachmentPending())
+        CommonFunc::showAlert("您有附件没领取");
+    else
+        deleteLetter(letter.ID);
+    return true;
+}
+
+bool RVRecieveBoxController::refuseBlk(int row) {
+    const RVPrivateLetter& letter = dataArr()[size_t(row)];
+    const qint64 senderId = letter.uid;
+    const bool refused = !letter.refuse;
+    setRefused(senderId, refused);
+    const auto flipBack = [this, senderId, refused](const Json& reply) {
+        setRefused(senderId, !refused);
+        reportFailure(reply);
+    };
+    constexpr int kRefuse = 1;
+    constexpr int kAccept = 2;
+    UserTool::setPrivateLetterRefuseType(refused ? kRefuse : kAccept, senderId,
+                                         {
+                                             .owner = this,
+                                             .error = flipBack,
+                                             .failure = [flipBack] { flipBack({}); },
+                                         });
+    return true;
+}
+
+void RVRecieveBoxController::setRefused(qint64 senderId, bool refused) {
+    for (RVPrivateLetter& letter : letters()) {
+        if (letter.uid == senderId)
+            letter.refuse = refused;
+    }
+    setSections();
+}
+
+void RVRecieveBoxController::opened(int row) {
+    RVPrivateLetter& letter = letters()[size_t(row)];
+    letter.readtype = 1;
+    myTableView()->refillCells();
+    if (!letter.official) {
+        rovane::pushPage(std::make_unique<RVLetterDetailViewController>(letter.ID, true));
+        return;
+    }
+    auto page = std::make_unique<RVOffcialLetterController>([this, id = letter.ID] { deleteLetter(id); },
+                                                            [this, id = letter.ID] {
+                                                                if (const std::optional<int> at = rowOf(id)) {
+                                                                    letters()[size_t(*at)].getAttachment =
+                                                                        true;
+                                                                    myTableView()->refillCells();
+                                                                }
+                                                            });
+    page->setID(letter.ID);
+    page->setHaveAttachment(letter.isAttachmentPending());
+    rovane::pushPage(std::move(page));
+}
+
+RVSendBoxViewController::RVSendBoxViewController() : LetterBoxList(LetterBox::SendBox) {
+    setAccessibleName("发件箱");
+    refreshData();
+    connect(&Notifications::shared(), &Notifications::privateLetterNeedRefreshed, this,
+            [this] { refreshData(); });
+}
+
+void RVSendBoxViewController::prepare(RVPrivateLetter& letter) {
+    letter.readtype = 1;
+    letter.refuse = false;
+}
+
+std::vector<SwipeAction> RVSendBoxViewController::actionsFor(int row) {
+    return {{"删除", Palette::refused, [this, id = dataArr()[size_t(row)].ID] {
+                 deleteLetter(id);
+                 return true;
+             }}};
+}
+
+void RVSendBoxViewController::opened(int row) {
+    RVPrivateLetter& letter = letters()[size_t(row)];
+    constexpr int kOpenedInSendBox = 2;
+    letter.readtype = kOpenedInSendBox;
+    myTableView()->refillCells();
+    UserTool::setPrivateLetterReadTypeWithletterBoxType(
+        int(LetterBox::SendBox), letter.ID,
+        {.owner = this, .failure = [this] { CommonFunc::showMessage("请检查网络", this); }});
+    rovane::pushPage(std::make_unique<RVLetterDetailViewController>(letter.ID, false));
+}
+
+}  // namespace rovane

@@ -1,0 +1,77 @@
+#include "Message/View/RVLetterDetailViewController.h"
+
+#include "Common/View/PageOpening.h"
+#include "Common/View/Palette.h"
+#include "Message/View/LetterDetailLoading.h"
+#include "Message/View/RVComposeLetterControllers.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kHeaderHeight = 70;
+constexpr int kAvatarSize = 40;
+constexpr int kButtonHeight = 44;
+constexpr int kInset = 8;
+
+}  // namespace
+
+RVPrivateLetterDetailView::RVPrivateLetterDetailView(bool isFromRecieveBox)
+    : View(Qt::white),
+      timeLabel_(add<Label>("", 14, Palette::lightGreyText)),
+      headerLine_(add<Hairline>(Palette::lightGreyText)),
+      contentLabel_(add<Label>("", 14, Colors::text, Qt::AlignLeft | Qt::AlignTop)),
+      bottomLine_(add<Hairline>(Palette::lightGreyText)) {
+    iconView_->setCornerRadius(kAvatarSize / 2.0);
+    contentLabel_->setMaxLines(0);
+    commitBtn_->setStyle(Styles::primaryButton);
+    commitBtn_->setVisible(isFromRecieveBox);
+    bottomLine_->setVisible(isFromRecieveBox);
+}
+
+void RVPrivateLetterDetailView::detailViewDataModel(const RVPrivateLetterDetail& detail) {
+    iconView_->downloadImage(QString("%1-big").arg(detail.avatar));
+    timeLabel_->setText(detail.dateline);
+    nickNameLabel_->setText(detail.nickname);
+    contentLabel_->setText(detail.content);
+}
+
+void RVPrivateLetterDetailView::layoutChildren() {
+    place(iconView_).size(kAvatarSize, kAvatarSize).left(10).centerY(kHeaderHeight / 2.0 - height() / 2.0);
+    place(nickNameLabel_).rightOf(iconView_, 10).right().top(12).height(20);
+    place(timeLabel_).alignLeft(nickNameLabel_).right().below(nickNameLabel_, 5).height(20);
+    place(headerLine_).fillWidth().top(kHeaderHeight).height(1);
+    place(commitBtn_).fillWidth(kInset).bottom(kInset).height(kButtonHeight);
+    // The text ends above the button's place also when there is no button.
+    place(contentLabel_).fillWidth(10).top(kHeaderHeight + kInset).above(commitBtn_, kInset);
+    place(bottomLine_).fillWidth().below(contentLabel_).height(1);
+}
+
+RVLetterDetailViewController::RVLetterDetailViewController(qint64 letterId, bool isFromRecieveBox)
+    : RVBaseViewController(Qt::white), ID_(letterId) {
+    addBackTypeNavBar("私信详情");
+    contentView_ = addContent<RVPrivateLetterDetailView>(isFromRecieveBox);
+    contentView_->commitBtn()->onClick([this] { detailViewBtnClicked(); });
+}
+
+void RVLetterDetailViewController::viewDidLoad() {
+    requestData();
+}
+
+void RVLetterDetailViewController::viewWillAppear() {
+    setStatusBarStyle(StatusBarStyle::Dark);
+}
+
+void RVLetterDetailViewController::requestData() {
+    loadLetterDetail(this, contentView_, ID_, [this](RVPrivateLetterDetail detail) {
+        model_ = std::move(detail);
+        contentView_->detailViewDataModel(*model_);
+    });
+}
+
+void RVLetterDetailViewController::detailViewBtnClicked() {
+    // A reply needs the letter's sender and title, which only the loaded detail knows.
+    if (model_)
+        pushPage(std::make_unique<RVReplyViewController>(*model_));
+}
+
+}  // namespace rovane

@@ -1,0 +1,201 @@
+#include "Message/View/RVOffcialLetterController.h"
+
+#include "Account/Model/UserTool.h"
+#include "Common/View/Messages.h"
+#include "Common/View/Palette.h"
+#include "Message/View/LetterDetailLoading.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kItemWidth = 50;
+constexpr int kItemHeight = 65;
+constexpr int kStripInset = 10;
+constexpr int kItemsAcross = 6;
+constexpr int kTopHeight = 80;
+constexpr int kIconSize = 35;
+constexpr int kStripHeight = 90;
+constexpr int kBadgeHeight = 15;
+constexpr auto kNetworkFailure = "请检查网络";
+
+/// One item: its picture, its name and how many come when more than one.
+class AttachmentCell : public View {
+public:
+    AttachmentCell() {
+        nameLabel_->setMaxLines(1);
+        badgeLabel_->setBackground(Colors::accent);
+        badgeLabel_->setCornerRadius(kBadgeHeight / 2.0);
+        badgeLabel_->setPadding(3);
+    }
+
+    void setModel(const RVAttachmentDetail& item) {
+        icon_->downloadImage(item.img);
+        nameLabel_->setText(item.name);
+        badgeLabel_->setText(QString::number(item.cnt));
+        badgeLabel_->setVisible(item.cnt >= 2);
+        setAccessibleName(item.name);
+        setNeedsLayout();
+    }
+
+protected:
+    void layoutChildren() override {
+        constexpr int iconSize = 40;
+        place(icon_).size(iconSize, iconSize).top().centerX();
+        place(nameLabel_).below(icon_).fillWidth().bottom();
+        const int badgeWidth = std::max(kBadgeHeight, badgeLabel_->sizeHint().width());
+        place(badgeLabel_).size(badgeWidth, kBadgeHeight).alignRight(icon_).alignBottom(icon_);
+    }
+
+private:
+    WebImageView* icon_ = add<WebImageView>(ContentMode::Fit);
+    Label* nameLabel_ = add<Label>("", 10, Colors::text, Qt::AlignCenter);
+    Label* badgeLabel_ = add<Label>("", 10, Qt::white, Qt::AlignCenter);
+};
+
+}  // namespace
+
+AttachmentView::AttachmentView() : View(Qt::white), line_(add<Hairline>(Palette::letterLine)) {
+    collection_->setBackground(Qt::white);
+    setDataArr({});
+}
+
+void AttachmentView::setDataArr(std::vector<RVAttachmentDetail> items) {
+    dataArr_ = std::move(items);
+    // Six items fit across the phone held upright, with this gap between them.
+    const double gap =
+        (Metrics::screenShortSide - 2 * kStripInset - kItemsAcross * kItemWidth) / double(kItemsAcross - 1);
+    collection_->setSections({{
+        .count = countOf(dataArr_),
+        .rowLength = kItemWidth,
+        .rowSpacing = gap,
+        .insets = QMarginsF(kStripInset, kStripInset, kStripInset, kStripInset),
+        .cells = cellsOf<AttachmentCell>(
+            [this](AttachmentCell& cell, int row) { cell.setModel(dataArr_[size_t(row)]); }),
+    }});
+}
+
+void AttachmentView::layoutChildren() {
+    place(collection_).fill();
+    place(line_).fillWidth().top().height(1);
+    line_->raise();
+}
+
+RVOfficialLetterView::RVOfficialLetterView()
+    : View(Qt::white),
+      topBg_(add<View>(Qt::white)),
+      topLine_(add<Hairline>(Palette::letterLine)),
+      bottomLine_(add<Hairline>(Palette::letterLine)),
+      icon_(add<WebImageView>()),
+      titleLabel_(add<Label>("", 14)),
+      attachmentIcon_(add<ImageView>("ic_fujian", ContentMode::Center)),
+      timeLabel_(add<Label>("", 12, Palette::lightGreyText)),
+      contentLabel_(add<Label>("", 14, Colors::text, Qt::AlignLeft | Qt::AlignTop)),
+      attachmentview_(add<AttachmentView>()),
+      bottomBtn_(add<Button>("", 14, Qt::white)) {
+    icon_->setCornerRadius(kIconSize / 2.0);
+    contentLabel_->setMaxLines(0);
+    bottomBtn_->setFill(Colors::accent);
+    bottomBtn_->setFill(Palette::lightGreyText, Button::Pressed);
+    setShowAttachment(false);
+}
+
+void RVOfficialLetterView::setModel(const RVPrivateLetterDetail& detail) {
+    titleLabel_->setText(detail.title);
+    timeLabel_->setText(detail.dateline);
+    contentLabel_->setText(detail.content);
+    icon_->downloadImage(QString("%1-medium").arg(detail.avatar));
+    attachmentview_->setDataArr(detail.attachment ? detail.attachment->list
+                                                  : std::vector<RVAttachmentDetail>{});
+    setNeedsLayout();
+}
+
+void RVOfficialLetterView::setShowAttachment(bool shown) {
+    showAttachment_ = shown;
+    attachmentview_->setVisible(shown);
+    attachmentIcon_->setVisible(shown);
+    bottomBtn_->setTitle(shown ? "一键领取" : "删除私信");
+}
+
+void RVOfficialLetterView::layoutChildren() {
+    place(topBg_).fillWidth().top().height(kTopHeight);
+    place(topLine_).fillWidth().top().height(1);
+    place(bottomLine_).fillWidth().top(kTopHeight - 1).height(1);
+    place(icon_).size(kIconSize, kIconSize).left(10).centerYOn(topBg_);
+    place(titleLabel_)
+        .rightOf(icon_, 15)
+        .width(std::min(titleLabel_->sizeHint().width(), width() - 100))
+        .height(20)
+        .bottom(height() - kTopHeight / 2.0);
+    place(attachmentIcon_).rightOf(titleLabel_, 5).size(20, 20).centerYOn(titleLabel_);
+    place(timeLabel_).alignLeft(titleLabel_).right(10).below(titleLabel_).height(20);
+    place(bottomBtn_).width(width() * 0.9).height(45).centerX().bottom(10);
+    place(attachmentview_).fillWidth().above(bottomBtn_).height(kStripHeight);
+    place(contentLabel_).width(width() * 0.95).centerX().top(kTopHeight + 10).bottom(kStripHeight + 65);
+}
+
+RVOffcialLetterController::RVOffcialLetterController(Action deleteBlk, Action recieveBlk)
+    : RVBaseViewController(Qt::white), deleteBlk_(std::move(deleteBlk)), recieveBlk_(std::move(recieveBlk)) {
+    addBackTypeNavBar("官方通知");
+    officialView_ = addContent<RVOfficialLetterView>();
+    officialView_->bottomBtn()->onClick([this] { officialViewBottomBtnClicked(); });
+}
+
+void RVOffcialLetterController::setID(qint64 letterId) {
+    ID_ = letterId;
+    requestData();
+}
+
+void RVOffcialLetterController::setHaveAttachment(bool haveAttachment) {
+    officialView_->setShowAttachment(haveAttachment);
+}
+
+void RVOffcialLetterController::viewWillAppear() {
+    setStatusBarStyle(StatusBarStyle::Dark);
+}
+
+void RVOffcialLetterController::requestData() {
+    loadLetterDetail(this, officialView_, ID_, [this](RVPrivateLetterDetail detail) {
+        detail_ = std::move(detail);
+        officialView_->setModel(*detail_);
+    });
+}
+
+void RVOffcialLetterController::officialViewBottomBtnClicked() {
+    if (officialView_->showAttachment())
+        return claim();
+    Action deleted = deleteBlk_;
+    leave();
+    callIfSet(deleted);
+}
+
+void RVOffcialLetterController::claim() {
+    // The claim names the bundle, which only the loaded letter knows.
+    if (claiming_ || !detail_ || !detail_->attachment)
+        return;
+    claiming_ = true;
+    CommonFunc::showHudTips("正在领取...", HudType::Busy);
+    UserTool::recieveOfficalAttactmentWithIds(
+        QString::number(detail_->attachment->ID),
+        {
+            .owner = this,
+            .success =
+                [this](const Json&) {
+                    claiming_ = false;
+                    CommonFunc::showHudTips("领取成功,请在背包中查看", HudType::Success);
+                    officialView_->setShowAttachment(false);
+                    callIfSet(recieveBlk_);
+                },
+            .error =
+                [this](const Json& reply) {
+                    claiming_ = false;
+                    CommonFunc::showHudTips(reply["message"].safeString(), HudType::Error);
+                },
+            .failure =
+                [this] {
+                    claiming_ = false;
+                    CommonFunc::showHudTips(kNetworkFailure, HudType::Error);
+                },
+        });
+}
+
+}  // namespace rovane
