@@ -39,6 +39,9 @@ Room& roomFor(World& world, Account& account, int gameId) {
     if (account.roomId)
         return world.room(account.roomId);
     const int id = std::ranges::max(world.rooms, {}, &Room::id).id + 1;
+    // The categories that only an application offers have no channel: such a room shows under entertainment.
+    if (std::ranges::find(world.games, gameId, &Game::id) == world.games.end())
+        gameId = kEntertainmentGame;
     world.rooms.push_back({.id = id,
                            .anchorUid = account.uid,
                            .nickname = account.nickname,
@@ -77,7 +80,8 @@ Response faceApply(Sandbox& sandbox, const Request& request) {
     Applications& applications = sandbox.part<Applications>();
     Account& account = world.user(request);
     checkApplication(world, request, account.uid);
-    if (request.required("source") != "1" || QByteArray::fromBase64(request.required("image").toLatin1()).isEmpty())
+    if (request.required("source") != "1" ||
+        QByteArray::fromBase64(request.required("image").toLatin1()).isEmpty())
         throw Refusal{"活体数据无效"};
     const QString faceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     applications.faceChecks[faceId] = {account.uid, 0};
@@ -112,7 +116,8 @@ Response apply(Sandbox& sandbox, const Request& request) {
     account.applyStatus = kWaitingStatus;
     account.applyLevel = 1;
     roomFor(world, account, request.value("gameId").toInt());
-    sandbox.announce(QString("主播申请待审核：%1（uid %2）。通过：%3/sandbox/review/%2/pass，拒绝：%3/sandbox/review/%2/refuse")
+    sandbox.announce(QString("主播申请待审核：%1（uid "
+                             "%2）。通过：%3/sandbox/review/%2/pass，拒绝：%3/sandbox/review/%2/refuse")
                          .arg(account.nickname)
                          .arg(account.uid)
                          .arg(world.baseUrl));

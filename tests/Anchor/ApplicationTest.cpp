@@ -26,13 +26,13 @@ TEST(IdNumberTest, AcceptsOnlyEighteenCharactersWithTheirCheckCharacter) {
         bool valid;
     };
     const Case cases[] = {
-        {"11010519491231002X", true},   {"11010519491231002x", true},  {"330106199003071236", true},
-        {"440305198512310050", true},   {"330106199003071235", false},  // another check digit
-        {"440305198512310051", false},  {"110105194912310021", false},  // 1 where the remainder asks for X
-        {"110105491231002", false},     // the older fifteen digits
-        {"33010619900307123A", false},  {"3301061990O3071236", false},  // letters
-        {"330106199013071236", false},  {"330106199003321236", false},  // month 13, day 32
-        {"030106199003071236", false},  {"3301061990030712360", false}, {"", false},
+        {"11010519491231002X", true},  {"11010519491231002x", true},   {"330106199003071236", true},
+        {"440305198512310050", true},  {"330106199003071235", false},  // another check digit
+        {"440305198512310051", false}, {"110105194912310021", false},  // 1 where the remainder asks for X
+        {"110105491231002", false},                                    // the older fifteen digits
+        {"33010619900307123A", false}, {"3301061990O3071236", false},  // letters
+        {"330106199013071236", false}, {"330106199003321236", false},  // month 13, day 32
+        {"030106199003071236", false}, {"3301061990030712360", false}, {"", false},
     };
     for (const Case& item : cases)
         EXPECT_EQ(validIDCard(item.number), item.valid) << item.number;
@@ -264,7 +264,8 @@ TEST_F(ApplicationTest, ALivenessActionLeftAloneTimesOutAndTheFormSaysSo) {
     tap("面部已在框内");
     ASSERT_TRUE(waitUntil([this] {
         settle();
-        return std::ranges::any_of(textsInSight(), [](const QString& text) { return text.startsWith("做了「"); });
+        return std::ranges::any_of(textsInSight(),
+                                   [](const QString& text) { return text.startsWith("做了「"); });
     }));
     // The kit's sheet is put away, and the action's ten seconds run out.
     tap("取消");

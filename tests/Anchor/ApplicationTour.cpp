@@ -37,7 +37,8 @@ protected:
     /// Waits for the kit's sheet that asks for an action, and reports it done.
     void performAction() {
         const auto asked = [this] {
-            return std::ranges::any_of(textsInSight(), [](const QString& text) { return text.startsWith("做了「"); });
+            return std::ranges::any_of(textsInSight(),
+                                       [](const QString& text) { return text.startsWith("做了「"); });
         };
         ASSERT_TRUE(waitWhileSpeaking(asked)) << textsInSight().join(" | ").toStdString();
         const QStringList texts = textsInSight();

@@ -14,8 +14,8 @@ constexpr auto kNumberSection = "#";
 icu::Transliterator* latinizer() {
     static icu::Transliterator* const transliterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        icu::Transliterator* made = icu::Transliterator::createInstance(
-            "Han-Latin; Latin-ASCII; Any-Upper", UTRANS_FORWARD, status);
+        icu::Transliterator* made =
+            icu::Transliterator::createInstance("Han-Latin; Latin-ASCII; Any-Upper", UTRANS_FORWARD, status);
         return U_SUCCESS(status) ? made : nullptr;
     }();
     return transliterator;

@@ -138,7 +138,8 @@ LivenessEvents LivenessDetectionViewController::events() {
                         check_->enterLivenessDetection();
                 });
             },
-        .actionChanged = [this](int, int lastResult, int newAction, int) { actionChanged(lastResult, newAction); },
+        .actionChanged = [this](int, int lastResult, int newAction,
+                                int) { actionChanged(lastResult, newAction); },
         .frameProcessed =
             [this](int remaining) {
                 countDownTimerLabel_->setText(QString::number(shownSeconds(remaining)));
@@ -172,8 +173,8 @@ void LivenessDetectionViewController::actionChanged(int lastResult, int newActio
 
 void LivenessDetectionViewController::changeToNextAction(int action) {
     countDownTimer_->setShare(0);
-    countDownTimerLabel_->setText(QString::number(shownSeconds(
-        int(LivenessConfiguration::predefined(0).timePerAction.count()))));
+    countDownTimerLabel_->setText(
+        QString::number(shownSeconds(int(LivenessConfiguration::predefined(0).timePerAction.count()))));
     countDownTimer_->show();
     countDownTimer_->raise();
     showAction(action);

@@ -76,7 +76,7 @@ public:
 protected:
     void layoutChildren() override {
         const int top = (height() - kIndexRow * countOf(letters_)) / 2;
-        for (int index = 0; Button* letter : letters_)
+        for (int index = 0; Button * letter : letters_)
             place(letter).fillWidth().top(top + kIndexRow * index++).height(kIndexRow);
     }
 
@@ -162,7 +162,8 @@ void MPGameSelectController::search(const QString& text) {
     resultsView_->setSections({{
         .count = countOf(results_),
         .rowLength = kRowHeight,
-        .cells = cellsOf<GameRow>([this](GameRow& row, int index) { row.setName(results_[size_t(index)].name); }),
+        .cells =
+            cellsOf<GameRow>([this](GameRow& row, int index) { row.setName(results_[size_t(index)].name); }),
         .selected =
             [this](int index) {
                 const RVGameItem& game = results_[size_t(index)];

@@ -93,8 +93,8 @@ public:
         for (const PhotoSpec& spec : photos) {
             auto* slot = add<UploadSlot>(spec.placeholder);
             slot->setAccessibleName(spec.caption);
-            items_.push_back({slot, caption(this, spec.caption), add<ImageView>(spec.sample),
-                              caption(this, "拍摄示例")});
+            items_.push_back(
+                {slot, caption(this, spec.caption), add<ImageView>(spec.sample), caption(this, "拍摄示例")});
         }
         if (photos.size() > 1)
             line_ = add<View>(kCardLine);
@@ -118,14 +118,22 @@ protected:
             if (index == 0)
                 place(item.slot).size(kButtonSide, kButtonSide).centerX(photoOffset).below(title_, 10);
             else
-                place(item.slot).size(kButtonSide, kButtonSide).centerX(photoOffset)
+                place(item.slot)
+                    .size(kButtonSide, kButtonSide)
+                    .centerX(photoOffset)
                     .top(line_->y() + kBelowLine - kButtonSide / 2.0);
             if (index == 0 && line_)
-                place(line_).fillWidth().height(0.5).top(item.slot->y() + kButtonSide / 2.0 + kLineBelowFront);
+                place(line_).fillWidth().height(0.5).top(item.slot->y() + kButtonSide / 2.0 +
+                                                         kLineBelowFront);
             place(item.caption).width(kButtonSide + 40).centerXOn(item.slot).below(item.slot).height(20);
-            place(item.sample).size(kSampleSize.width(), kSampleSize.height()).centerX(sampleOffset)
+            place(item.sample)
+                .size(kSampleSize.width(), kSampleSize.height())
+                .centerX(sampleOffset)
                 .centerYOn(item.slot);
-            place(item.sampleCaption).width(kSampleSize.width()).centerXOn(item.sample).alignTop(item.caption)
+            place(item.sampleCaption)
+                .width(kSampleSize.width())
+                .centerXOn(item.sample)
+                .alignTop(item.caption)
                 .height(20);
         }
     }
@@ -157,13 +165,31 @@ protected:
     void layoutChildren() override { place(card).left(20).right(20).top(10).bottom(5); }
 };
 
-/// The rule for the photos: its first ten characters in black, the rest in red.
-class RequireRow : public View {
+/// The front and the back of the card.
+class MPIDCardUploadCell : public PhotoRow {
 public:
-    RequireRow() : View(Qt::white) {
+    MPIDCardUploadCell()
+        : PhotoRow(" 1.身份证正反面照片+手写“洛凡直播+申请日期”",
+                   {{MPIDCardController::Front, "身份证正面", "ic_idcardfront_normal", "mp_idcard1"},
+                    {MPIDCardController::Back, "身份证反面", "ic_idcardback_normal", "mp_idcard2"}}) {}
+};
+
+/// The applicant holding the card.
+class MPIDCardHoldUploadCell : public PhotoRow {
+public:
+    MPIDCardHoldUploadCell()
+        : PhotoRow(" 2.手持身份证正面照片+手写“洛凡直播+申请日期”",
+                   {{MPIDCardController::Hold, "手持身份证", "ic_idcardhold_normal", "mp_idcard3"}}) {}
+};
+
+/// The rule for the photos: its first ten characters in black, the rest in red.
+class MPIDCardRequireCell : public View {
+public:
+    MPIDCardRequireCell() : View(Qt::white) {
         const QString text = "拍摄时，需保证身份证边框完整、字体清晰、亮度均匀、本人面部清晰。";
         label_->setMaxLines(0);
-        label_->setStyledText({{.text = text.left(10), .color = Qt::black}, {.text = text.mid(10), .color = kRequireRed}});
+        label_->setStyledText(
+            {{.text = text.left(10), .color = Qt::black}, {.text = text.mid(10), .color = kRequireRed}});
     }
 
 protected:
@@ -179,18 +205,13 @@ MPIDCardController::MPIDCardController(const MPRegisterModel& model)
     : RVBaseViewController(Colors::pageBackground), model_(model), tableView_(addContent<ScrollView>()) {
     addBackTypeNavBar("实名认证");
     View* content = tableView_->content();
-    auto* twoPhotos = content->add<PhotoRow>(" 1.身份证正反面照片+手写“洛凡直播+申请日期”",
-                                             std::vector<PhotoSpec>{
-                                                 {Front, "身份证正面", "ic_idcardfront_normal", "mp_idcard1"},
-                                                 {Back, "身份证反面", "ic_idcardback_normal", "mp_idcard2"},
-                                             });
-    auto* hold = content->add<PhotoRow>(" 2.手持身份证正面照片+手写“洛凡直播+申请日期”",
-                                        std::vector<PhotoSpec>{{Hold, "手持身份证", "ic_idcardhold_normal", "mp_idcard3"}});
+    auto* twoPhotos = content->add<MPIDCardUploadCell>();
+    auto* hold = content->add<MPIDCardHoldUploadCell>();
     slots_ = {twoPhotos->card->slot(0), twoPhotos->card->slot(1), hold->card->slot(0)};
     twoPhotos->card->onPhotoTap(0, [this] { uploadCellClick(Front); });
     twoPhotos->card->onPhotoTap(1, [this] { uploadCellClick(Back); });
     hold->card->onPhotoTap(0, [this] { uploadCellClick(Hold); });
-    rows_ = {twoPhotos, hold, content->add<RequireRow>()};
+    rows_ = {twoPhotos, hold, content->add<MPIDCardRequireCell>()};
     nextBtn_ = content->add<Button>("下一步", 16);
     nextBtn_->setStyle(Styles::primaryButton);
     nextBtn_->setFill(kCardBlue);
@@ -243,7 +264,8 @@ void MPIDCardController::uploadCellClick(Photo photo) {
             ImagePicker::shared().pickImage(source, [self, photo](const QImage& picture) {
                 if (!self || picture.isNull())
                     return;
-                Clock::after(kAfterPicker, self.data(), [self, photo, picture] { self->saveImage(photo, picture); });
+                Clock::after(kAfterPicker, self.data(),
+                             [self, photo, picture] { self->saveImage(photo, picture); });
             });
         };
     };
@@ -270,7 +292,8 @@ void MPIDCardController::saveImage(Photo photo, const QImage& picture) {
                                                    .owner = &requests_,
                                                    .success =
                                                        [this, slot, shown](const Json& reply) {
-                                                           slot->uploadUrl = reply["data"]["file"].safeString();
+                                                           slot->uploadUrl =
+                                                               reply["data"]["file"].safeString();
                                                            slot->uploadedPhoto = shown;
                                                            CommonFunc::clearAllMessages(this);
                                                        },
@@ -280,7 +303,8 @@ void MPIDCardController::saveImage(Photo photo, const QImage& picture) {
 }
 
 void MPIDCardController::nextClick() {
-    static const std::array tips{"请重新选择-身份证正面照", "请重新选择-身份证反面照", "请重新选择-手持身份证正面照"};
+    static const std::array tips{"请重新选择-身份证正面照", "请重新选择-身份证反面照",
+                                 "请重新选择-手持身份证正面照"};
     for (size_t photo = 0; photo < slots_.size(); ++photo) {
         if (CommonFunc::isEmptyString(slots_[photo]->uploadUrl)) {
             CommonFunc::showTip(tips[photo], this);

@@ -62,19 +62,20 @@ void MPLivenessReviewController::viewWillDisappear() {
 
 void MPLivenessReviewController::submit() {
     const MPRegisterModel& form = registerModel_;
-    UserTool::applyFaceRealName(form.application(), form.isForeign, form.verifyData,
-                                {
-                                    .owner = &requests_,
-                                    .success =
-                                        [this](const Json& reply) {
-                                            faceId_ = reply["data"]["faceId"].safeString();
-                                            if (CommonFunc::isEmptyString(faceId_))
-                                                return fail("审核出错，请重试");
-                                            retryApplyStatus();
-                                        },
-                                    .error = [this](const Json& reply) { fail(reply["message"].safeString()); },
-                                    .failure = [this] { fail("网络错误"); },
-                                });
+    UserTool::applyFaceRealName(
+        form.application(), form.isForeign, form.verifyData,
+        {
+            .owner = &requests_,
+            .success =
+                [this](const Json& reply) {
+                    faceId_ = reply["data"]["faceId"].safeString();
+                    if (CommonFunc::isEmptyString(faceId_))
+                        return fail("审核出错，请重试");
+                    retryApplyStatus();
+                },
+            .error = [this](const Json& reply) { fail(reply["message"].safeString()); },
+            .failure = [this] { fail("网络错误"); },
+        });
 }
 
 void MPLivenessReviewController::retryApplyStatus() {
@@ -112,7 +113,8 @@ void MPLivenessReviewController::passed() {
         .owner = &RVSession::shared(),
         .success =
             [](const Json& reply) {
-                RVSession::shared().updateUser([&reply](RVUser& user) { copyAnchorFields(user, reply["data"]); });
+                RVSession::shared().updateUser(
+                    [&reply](RVUser& user) { copyAnchorFields(user, reply["data"]); });
             },
     });
 }

@@ -42,7 +42,7 @@ MPRegisterRadioCell::MPRegisterRadioCell(const QString& title, const QString& fi
       titleLabel_(add<Label>(title, 15, Qt::black)),
       radios_{add<Button>(first, 15, Qt::black), add<Button>(second, 15, Qt::black)},
       line_(add<View>(kRowLine)) {
-    for (int index = 0; Button* radio : radios_) {
+    for (int index = 0; Button * radio : radios_) {
         radio->setPicture("cb_off");
         radio->setPicturePosition(Button::PicturePosition::Left, 10);
         radio->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -58,7 +58,7 @@ MPRegisterRadioCell::MPRegisterRadioCell(const QString& title, const QString& fi
 
 void MPRegisterRadioCell::select(int index) {
     selectedIndex_ = index;
-    for (int each = 0; Button* radio : radios_) {
+    for (int each = 0; Button * radio : radios_) {
         radio->setSelected(each == index);
         radio->setPicture(each == index ? "cb_on" : "cb_off");
         ++each;

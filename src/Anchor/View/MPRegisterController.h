@@ -30,7 +30,8 @@ protected:
     void viewWillAppear() override;
 
 private:
-    MPRegistTextCell* addTextRow(const QString& title, const QString& placeholder, QString MPRegisterModel::*field);
+    MPRegistTextCell* addTextRow(const QString& title, const QString& placeholder,
+                                 QString MPRegisterModel::*field);
     void loadGameList();
     void openGamePicker();
     void nextClick();

@@ -23,8 +23,8 @@ MPReviewController::MPReviewController()
       icon_(containerView()->add<ImageView>("mp_waitingicon")),
       caption_(containerView()->add<Label>("您的直播间地址为：", 14, Qt::black, Qt::AlignCenter)),
       urlLabel_(containerView()->add<Label>(QString(), 14, Qt::black, Qt::AlignCenter)),
-      notice_(containerView()->add<Label>("目前您的直播间为隐藏状态待官方审核\n 请等待1-2个工作日", 14, kNoticeText,
-                                          Qt::AlignCenter)),
+      notice_(containerView()->add<Label>("目前您的直播间为隐藏状态待官方审核\n 请等待1-2个工作日", 14,
+                                          kNoticeText, Qt::AlignCenter)),
       finishBtn_(containerView()->add<Button>("完成", 16)) {
     addBackTypeNavBar("等待审核");
     notice_->setMaxLines(2);
@@ -51,7 +51,8 @@ void MPReviewController::loadData() {
         .owner = &load_,
         .success =
             [this](const Json& reply) {
-                RVSession::shared().updateUser([&reply](RVUser& user) { copyAnchorFields(user, reply["data"]); });
+                RVSession::shared().updateUser(
+                    [&reply](RVUser& user) { copyAnchorFields(user, reply["data"]); });
                 reloadData();
                 CommonFunc::clearAllMessages(this);
             },
@@ -70,7 +71,8 @@ void MPReviewController::loadData() {
 }
 
 void MPReviewController::reloadData() {
-    const QString shown = shownRoomAddress(RVSession::shared().user().roomUrl, RVAPIConfig::shared().baseUrl());
+    const QString shown =
+        shownRoomAddress(RVSession::shared().user().roomUrl, RVAPIConfig::shared().baseUrl());
     if (!shown.isEmpty())
         urlLabel_->setText(shown);
 }

@@ -23,7 +23,8 @@ void PromptVoice::play(const QString& name) {
     const QFileInfo file(folder() + name + ".wav");
     if (!file.exists())
         return;
-    player_ = new MediaPlayer(QUrl::fromLocalFile(file.absoluteFilePath()).toString(), {.ownFile = true}, this);
+    player_ =
+        new MediaPlayer(QUrl::fromLocalFile(file.absoluteFilePath()).toString(), {.ownFile = true}, this);
     connect(player_, &MediaPlayer::finished, this, &PromptVoice::ended);
     connect(player_, &MediaPlayer::failed, this, &PromptVoice::ended);
     player_->prepareToPlay();
