@@ -35,12 +35,14 @@ protected:
     }
 
     /// Waits for the kit's sheet that asks for an action, and reports it done.
-    void performAction() {
+    void performAction(const QString& screen = {}) {
         const auto asked = [this] {
             return std::ranges::any_of(textsInSight(),
                                        [](const QString& text) { return text.startsWith("做了「"); });
         };
         ASSERT_TRUE(waitWhileSpeaking(asked)) << textsInSight().join(" | ").toStdString();
+        if (!screen.isEmpty())
+            capture(screen);
         const QStringList texts = textsInSight();
         tap(*std::ranges::find_if(texts, [](const QString& text) { return text.startsWith("做了「"); }));
     }
@@ -81,11 +83,8 @@ TEST_F(ApplicationTour, AnApplicantGoesFromTheFormToTheReviewAndThenLive) {
     tap("下一步");
     ASSERT_TRUE(inSight<LivenessDetectionViewController>());
     tap("面部已在框内");
-    for (int action = 0; action < 3; ++action) {
-        performAction();
-        if (action == 0)
-            capture("apply-liveness");
-    }
+    for (int action = 0; action < 3; ++action)
+        performAction(action == 1 ? "apply-liveness" : QString());
     ASSERT_TRUE(waitWhileSpeaking([] { return bool(shows("活体检测成功")); }));
     advance(2s);
     settle();

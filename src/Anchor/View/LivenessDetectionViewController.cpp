@@ -15,8 +15,8 @@ constexpr int kMode = 2;
 constexpr Duration kReportDelay = 1500ms;
 constexpr double kRingShare = 0.25;
 constexpr int kHintHeight = 45;
-constexpr int kPictureSide = 120;
-constexpr int kRingSide = 64;
+constexpr int kPictureSide = 80;
+constexpr int kRingSide = 56;
 constexpr QColor kNight{18, 22, 30};
 
 QString hintText(int action) {
@@ -42,7 +42,7 @@ public:
 
 protected:
     void paint(QPainter& painter) override {
-        const QRectF oval(width() * 0.18, height() * 0.14, width() * 0.64, height() * 0.46);
+        const QRectF oval(width() * 0.22, height() * 0.19, width() * 0.56, height() * 0.36);
         painter.setPen(QPen(QColor(255, 255, 255, 200), 3, Qt::DashLine));
         painter.drawEllipse(oval);
     }
@@ -222,13 +222,14 @@ void LivenessDetectionViewController::applicationDidBecomeActive() {
 void LivenessDetectionViewController::layoutChildren() {
     place(mCameraPreview_).fill();
     place(cancelButton_).size(36, 36).top(28).right(16);
-    place(hintBackground_).size(kPictureSide + 2 * kRingSide, kPictureSide).centerX().bottom(150);
+    // The hint, the face and the action stay clear of the kit's sheet at the bottom.
+    place(hintBackground_).size(kPictureSide + 2 * kRingSide, kPictureSide).centerX().top(height() * 0.57);
     place(stepHintAnimation_).size(kPictureSide, kPictureSide).centerX().top();
     stepHintAnimation_->setCornerRadius(kPictureSide / 2.0);
     stepHintAnimation_->setClipsToCorners(true);
     place(countDownTimer_).size(kRingSide, kRingSide).right().top();
     place(countDownTimerLabel_).fill();
-    place(mStepHintTextLabel_).fillWidth(40).height(kHintHeight).bottom(70);
+    place(mStepHintTextLabel_).fillWidth(40).height(kHintHeight).top(64);
 }
 
 }  // namespace rovane
