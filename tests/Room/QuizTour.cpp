@@ -7,6 +7,7 @@
 #include "Room/View/PlayController.h"
 #include "Room/View/RoomQuizzes.h"
 #include "Support/ChatTest.h"
+#include "Support/RequestOrder.h"
 #include "Ui/ListView.h"
 #include "sandbox/routes/Routes.h"
 
@@ -54,14 +55,10 @@ protected:
 TEST_F(QuizTour, TheViewerStakesOnAQuizAndSeesItWon) {
     launch();
     signIn();
+    const RequestOrder issued;
     PlayController* room = enterTurned();
-    const std::vector<sandbox::Request> asked = server.requests();
-    const auto indexOf = [&asked](const QString& path) {
-        return std::ranges::find_if(
-                   asked, [&](const sandbox::Request& request) { return request.path.startsWith(path); }) -
-               asked.begin();
-    };
-    EXPECT_LT(indexOf("anchor/guess.list"), indexOf("static/v2.1/room/"))
+    EXPECT_GE(issued.positionOf("anchor/guess.list"), 0);
+    EXPECT_LT(issued.positionOf("anchor/guess.list"), issued.positionOf("static/v2.1/room/"))
         << "the quizzes are asked for first";
     const qint64 coins = world.findAccount("demo")->coin;
     showControls(room);
