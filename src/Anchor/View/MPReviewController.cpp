@@ -28,9 +28,8 @@ MPReviewController::MPReviewController()
       finishBtn_(containerView()->add<Button>("完成", 16)) {
     addBackTypeNavBar("等待审核");
     notice_->setMaxLines(2);
-    auto* finish = static_cast<Button*>(finishBtn_);
-    finish->setStyle(Styles::primaryButton);
-    finish->onClick([this] { finishBtnClick(); });
+    finishBtn_->setStyle(Styles::primaryButton);
+    finishBtn_->onClick([this] { finishBtnClick(); });
 }
 
 QString MPReviewController::shownAddress() const {

@@ -4,6 +4,7 @@
 
 namespace rovane {
 
+class Button;
 class Label;
 
 /// The end of a manual application: the room's address and how long the review takes. It brings the
@@ -28,7 +29,7 @@ private:
     Label* caption_;
     Label* urlLabel_;
     Label* notice_;
-    View* finishBtn_;
+    Button* finishBtn_;
     Lifetime load_{this};
 };
 
