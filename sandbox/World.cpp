@@ -123,6 +123,7 @@ QJsonObject World::userJson(const Account& account) const {
         {"isAnchor", account.isAnchor},
         {"applyLevel", account.applyLevel},
         {"roomId", account.roomId ? QString::number(account.roomId) : QString()},
+        {"roomUrl", account.roomId ? QString("/%1").arg(account.roomId) : QString()},
         {"rich", richJson(account)},
         {"slevel", siteLevelJson(account)},
         {"role", QJsonObject{{"level", level}}},
