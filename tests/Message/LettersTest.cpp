@@ -185,28 +185,29 @@ TEST_F(LettersTest, WritingChecksTheFieldsAndTheNicknameAndSendsOnce) {
     EXPECT_TRUE(shows("<b>加粗</b><script>alert(1)</script>")) << "markup is shown as text";
 }
 
-TEST_F(LettersTest, ALetterTooLongForThePlatformKeepsItsTextAndALongOneArrivesWhole) {
+TEST_F(LettersTest, ALongLetterKeepsItsTextThroughAFailureAndArrivesWhole) {
     tap("写私信");
     fill("请输入对方昵称", "房管小助手");
     fill("请输入私信标题", "长信");
     TextArea* text = inSight<RVWriteLetterViewController>()->textView();
     const QString huge = QString("很长的一封信。").repeated(100000 / 7);
     text->setText(huge);
+    server.drop("user/letter.write");
     tap("发送");
-    EXPECT_TRUE(shows("请检查网络")) << "the platform takes no form of that size";
+    EXPECT_TRUE(shows("请检查网络"));
     EXPECT_EQ(text->text(), huge);
     EXPECT_TRUE(inSight<RVWriteLetterViewController>());
 
-    const QString text800 = QString("很长的一封信。").repeated(800 / 7);
-    text->setText(text800);
+    server.restore("user/letter.write");
     tap("发送");
+    EXPECT_TRUE(shows("发送成功")) << "a form of that size is no reason to refuse a letter";
     advance(1s);
     settle();
     tap("发件箱");
     tap("房管小助手 长信");
     const auto* detail = inSight<RVLetterDetailViewController>();
     ASSERT_TRUE(detail && detail->model());
-    EXPECT_EQ(detail->model()->content, text800);
+    EXPECT_EQ(detail->model()->content, huge);
 }
 
 }  // namespace
