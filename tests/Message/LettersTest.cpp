@@ -42,6 +42,15 @@ TEST(LetterModels, ADetailWithoutAnAttachmentHasNoBundle) {
     ASSERT_TRUE(empty.attachment);
     EXPECT_EQ(empty.attachment->ID, 7);
     EXPECT_TRUE(empty.attachment->list.empty());
+
+    const RVPrivateLetterDetail odd = RVPrivateLetterDetail::fromJson(Json(QJsonObject{
+        {"attachment", QJsonObject{{"id", 8},
+                                   {"list", QJsonArray{42, "礼包", QJsonObject{{"name", "荧光棒"}, {"kind", "新道具"},
+                                                                            {"cnt", 2}}}}}}}));
+    ASSERT_TRUE(odd.attachment);
+    ASSERT_EQ(odd.attachment->list.size(), 1u) << "only the items that are objects";
+    EXPECT_EQ(odd.attachment->list[0].name, "荧光棒");
+    EXPECT_EQ(odd.attachment->list[0].cnt, 2);
 }
 
 class LettersTest : public AppTest {
