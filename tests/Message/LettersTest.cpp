@@ -127,6 +127,24 @@ TEST_F(LettersTest, ClaimingNeedsTheLetterAndDeletingTheLastRowLeavesNoData) {
     EXPECT_TRUE(shows("暂无数据")) << "the platform deleted them all";
 }
 
+TEST_F(LettersTest, AnOpenedLetterIsStillReadAtTheNextVisit) {
+    const auto readtypeOf = [this](const QString& title) {
+        for (const RVPrivateLetter& letter : inbox()->dataArr()) {
+            if (letter.title == title)
+                return letter.readtype;
+        }
+        return qint64(-1);
+    };
+    ASSERT_NE(readtypeOf("周末一起看比赛？"), 1);
+    tap("房管小助手 周末一起看比赛？");
+    ASSERT_EQ(asked("letter.mark"), 1u);
+    EXPECT_EQ(server.requests("letter.mark")[0].value("rf"), "1");
+    tap("返回");
+    inbox()->refreshData();
+    settle();
+    EXPECT_EQ(readtypeOf("周末一起看比赛？"), 1);
+}
+
 TEST_F(LettersTest, ASecondSignInBuildsNothingTwice) {
     emit Notifications::shared().userSignIn();
     settle();
