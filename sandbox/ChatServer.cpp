@@ -309,6 +309,10 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
         return signIn(client, command);
     if (!client.signedIn)
         return;
+    const ChatSender sender = senderOf(client);
+    for (auto watcher = watchers_.constFind(cmdid); watcher != watchers_.cend() && watcher.key() == cmdid;
+         ++watcher)
+        (*watcher)(sender, command);
     if (cmdid == "chatmessage")
         relayLine(client, command);
     else if (cmdid == "blockuser")
@@ -318,7 +322,12 @@ void ChatServer::handle(Client& client, const QJsonObject& command) {
     else if (cmdid == "flashquery")
         send(client, {{"cmdid", "flashquery"}, {"ip", command["ip"]}, {"result", 0}});
     else if (const auto handler = handlers_.constFind(cmdid); handler != handlers_.cend())
-        (*handler)(senderOf(client), command);
+        (*handler)(sender, command);
+}
+
+void ChatServer::watchCommand(const QString& cmdid,
+                              std::function<void(const ChatSender&, const QJsonObject&)> watcher) {
+    watchers_.insert(cmdid, std::move(watcher));
 }
 
 ChatSender ChatServer::senderOf(Client& client) {

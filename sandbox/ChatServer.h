@@ -94,6 +94,9 @@ public:
     /// Lets a feature of the sandbox handle a command of signed-in clients.
     void handleCommand(const QString& cmdid,
                        std::function<void(const ChatSender&, const QJsonObject&)> handler);
+    /// Lets a feature of the sandbox see a command of signed-in clients that the server handles itself.
+    void watchCommand(const QString& cmdid,
+                      std::function<void(const ChatSender&, const QJsonObject&)> watcher);
     /// Lets a feature of the sandbox take a line that a signed-in client says, such as "/金蛋", in place of
     /// relaying it: a person at the demo can make the sandbox push something into the room.
     void handleLine(const QString& line, std::function<void(const ChatSender&)> handler);
@@ -151,6 +154,7 @@ private:
     bool isMuted(const Client& client) const;
 
     QHash<QString, std::function<void(const ChatSender&, const QJsonObject&)>> handlers_;
+    QMultiHash<QString, std::function<void(const ChatSender&, const QJsonObject&)>> watchers_;
     QHash<QString, std::function<void(const ChatSender&)>> lineHandlers_;
     ChatDisturbance* disturbance_ = nullptr;
     World& world_;

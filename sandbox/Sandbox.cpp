@@ -18,6 +18,7 @@ bool Sandbox::start(int port) {
     clientSettings["apiBaseUrl"] = world.baseUrl;
     clientSettings["baseUrl"] = world.baseUrl;
     clientSettings["avatarBaseUrl"] = world.baseUrl + "/avatars";
+    clientSettings["partnerListUrl"] = world.baseUrl;
 
     part<LagSink>();
     part<ChatServer>();
@@ -31,6 +32,7 @@ bool Sandbox::start(int port) {
     addMineRoutes(*this);
     addNewsRoutes(*this);
     addPageRoutes(*this);
+    addPartnerRoutes(*this);
     addPayRoutes(*this);
     addPictureRoutes(*this);
     addRewardRoutes(*this);

@@ -31,6 +31,9 @@ void addPageRoutes(Sandbox& sandbox) {
     server.get("act/banner.html", page("banner.html"));
     server.get("act/appBase/html/room_active_new.html", page("room_active.html"));
     server.get("nativetom/h/agreement.html", page("agreement.html"));
+    // The partner game's gift packs, one page for each edition.
+    server.get("act/sgs/h/index.html", page("partner_rules.html"));
+    server.get("act/sgs/h/index2.html", page("partner_rules.html"));
     // The chat of the customer-service service serves the platform's own account only.
     server.get("kefu/chat.html", [](const Request& request) {
         if (request.value("ent") != kCustomerServiceKey)

@@ -15,6 +15,8 @@ void addLaunchRoutes(Sandbox& sandbox);
 void addLetterRoutes(Sandbox& sandbox);
 void addMineRoutes(Sandbox& sandbox);
 void addNewsRoutes(Sandbox& sandbox);
+/// The partner game's treasure hunt and watch-time gift packs, on the API and on the chat.
+void addPartnerRoutes(Sandbox& sandbox);
 /// The platform's web pages, each with the page's half of the client's bridge.
 void addPageRoutes(Sandbox& sandbox);
 void addPayRoutes(Sandbox& sandbox);
@@ -39,7 +41,8 @@ void dropReward(Sandbox& sandbox, int roomId, const QString& source, int countdo
 int creditsOfOrder(Sandbox& sandbox, const QString& orderId);
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.
 void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond);
-/// Makes the stream at that path now, as "/live/100_live_high.flv", "/hls/100_live_high/index.m3u8" or
+/// Makes the stream at that path now, as "/live/100_live_high.flv", "/hls/100_live_high/index.m3u8",
+/// the video ad's "/ads/clip.mp4" and "/ads/endless.flv" or
 /// "/video/100_1.mp4" name it, so that no player waits for it later. False when the path names none or
 /// making it failed. The sandbox must have started.
 bool makeStream(Sandbox& sandbox, const QString& path);
@@ -47,6 +50,16 @@ bool makeStream(Sandbox& sandbox, const QString& path);
 void showRoomActivities(Sandbox& sandbox, bool shown);
 /// Lists the demo launch ad and launch activity, or nothing: both come up over the screen at launch.
 void showLaunchAds(Sandbox& sandbox, bool shown);
+/// How long the sandbox's video ad runs.
+inline constexpr std::chrono::seconds kVideoAdLength{5};
+/// The ad tag's template, as the chat server orders an ad with it; `variant` is one of `/ads/tag`'s.
+QString videoAdTag(Sandbox& sandbox, const QString& variant = "clip");
+/// Pushes "startad" to the room's viewers: an ad of that kind ("A", "B", "C"), with a countdown of
+/// `delay` seconds for "B" (0 leaves it to the client).
+void orderVideoAd(Sandbox& sandbox, int roomId, const QString& kind, int delay = 0,
+                  const QString& variant = "clip");
+/// Orders an ad with a countdown in the demo game room every minute and a half.
+void runDemoVideoAds(Sandbox& sandbox);
 /// The room's live lines play what the ingest gets at that RTMP address, in any quality; an empty address
 /// gives them back their own loop.
 void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress);

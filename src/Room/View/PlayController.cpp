@@ -39,9 +39,11 @@
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
+#include "Room/View/RoomPartnerGame.h"
 #include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
+#include "Room/View/RoomVideoAds.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
 #include "Ui/Pager.h"
@@ -63,6 +65,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     makePlayer(carried.get());
     addBottom();
     addQuizzes();
+    addVideoAds();
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -144,9 +147,10 @@ void PlayController::addBottom() {
     chat_ = std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_);
     session_->listenWith(*chat_);
     gifts_ = std::make_unique<RoomGifts>(*giftView());
-    moreMenu_ = std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *playback_,
-                                               *gifts_, *session_);
+    moreMenu_ =
+        std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *gifts_, *session_);
     connect(moreMenu_.get(), &RoomMoreMenu::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
+    addPartnerGame();
     connectRewards();
     activities_ = std::make_unique<RoomActivities>(RoomActivities::Room{
         .page = *this,
@@ -178,9 +182,11 @@ void PlayController::addBottom() {
             [this](const QJsonObject& result) { gifts_->spendingVerified(result, session_->config().ID); });
     connect(layout_->keyboard(), &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
         if (kind == RVKeyboardView::Kind::Gift)
-            gifts_->controlGiftClick(true);
-        else if (kind == RVKeyboardView::Kind::More)
+            return gifts_->controlGiftClick(true);
+        if (kind == RVKeyboardView::Kind::More) {
             moreMenu_->refresh();
+            partner_->moreOpening();
+        }
     });
     connect(layout_->keyboard(), &RVKeyboardView::otherType, moreMenu_.get(), &RoomMoreMenu::chosen);
     connect(layout_->keyboard(), &RVKeyboardView::emojiGoType, moreMenu_.get(),
@@ -213,6 +219,16 @@ void PlayController::addBottom() {
     };
     connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
+}
+
+void PlayController::addPartnerGame() {
+    partner_ = std::make_unique<RoomPartnerGame>(*this, *layout_->keyboard()->moreView(),
+                                                 [this] { return player()->geometry().bottom() + 1; });
+    connect(moreMenu_.get(), &RoomMoreMenu::partnerEntryChosen, partner_.get(),
+            &RoomPartnerGame::entryChosen);
+    connect(chat_.get(), &RoomChat::signedIn, partner_.get(), &RoomPartnerGame::chatSignedIn);
+    connect(chat_.get(), &RoomChat::ownLineCounted, partner_.get(), &RoomPartnerGame::ownLineCounted);
+    connect(chat_.get(), &RoomChat::giftGiven, partner_.get(), &RoomPartnerGame::giftGiven);
 }
 
 void PlayController::connectRewards() {
@@ -258,6 +274,33 @@ void PlayController::addQuizzes() {
     connect(&Notifications::shared(), &Notifications::userSignIn, quizzes_.get(), &RoomQuizzes::signedIn);
 }
 
+void PlayController::addVideoAds() {
+    videoAds_ = std::make_unique<RoomVideoAds>(RoomVideoAds::Room{
+        .kinds = "ABC",
+        .over = *this,
+        .playsLive = [this] { return playback_->isLive(); },
+        .stopStream = [this] { playback_->stop(); },
+        .playStream = [this] { playback_->play(); },
+        .roomId = [this] { return session_->config().ID; },
+        .roomPath = [this] { return session_->knownInfo().url; },
+        .anchorLive =
+            [this] {
+                const RVPlayLiveModel* play = playback_->liveModel();
+                return play && play->liveStatus == LiveStatus::Live && player()->player();
+            },
+        .pausePlayer = [this] { player()->pause(); },
+        .resumePlayer = [this] { player()->play(); },
+    });
+    connect(chat_.get(), &RoomChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);
+    connect(videoAds_.get(), &RoomVideoAds::adBack, this, &PlayController::adBack);
+}
+
+void PlayController::adBack() {
+    if (layout_->isLandscape())
+        return VideoPlayerTool::toFullScreen(false);
+    closedControllerWithSuspendShow(false);
+}
+
 void PlayController::viewDidLoad() {
     RVStatTool::liveViewDidLoadSet();
     if (session_->config().ID == kWarmUpRoom)
@@ -284,7 +327,9 @@ void PlayController::viewDidLoad() {
     connect(&device, &Device::enteredBackground, this, &PlayController::appDidEnterBackground);
     connect(&device, &Device::enteredForeground, this, [this] {
         chat_->listen();
-        playback_->play();
+        // An ad plays on in the background, and the stream waits for its end.
+        if (!videoAds_->isShowing())
+            playback_->play();
     });
 }
 
@@ -301,13 +346,14 @@ void PlayController::viewWillDisappear() {
 bool PlayController::supportsOrientation(Orientation orientation) const {
     const RVPlayLiveModel* play = playback_->liveModel();
     if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() ||
-        player()->liveControl()->isGuessShown())
+        player()->liveControl()->isGuessShown() || partner_->holdsRotation())
         return orientation == Device::shared().orientation();
     return orientation == Orientation::Portrait || !play || !play->chatMode;
 }
 
 void PlayController::layoutChildren() {
     layout_->arrange(playback_->isChatMode());
+    videoAds_->placeOver(QRect(player()->mapTo(this, QPoint()), player()->size()));
     if (readingView_)
         layout_->placeGuide(*readingView_);
 }
@@ -328,6 +374,7 @@ void PlayController::connectSession() {
 
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
+    videoAds_->resetOverlay(*player());
     moreMenu_->loadRewards();
     quizzes_->updateGuessStatus();
     session_->loadInfo();
@@ -356,11 +403,12 @@ void PlayController::roomInfoArrived(const Json& data) {
     anchorView()->loadVideoByHot(false, info.uid);
     layout_->rankView()->loadFansDataWithRoomId(info.ID, info.fansTitle);
     activities_->load(info);
+    partner_->infoArrived(info);
 }
 
 void PlayController::appDidEnterBackground() {
     const RVPlayLiveModel* play = playback_->liveModel();
-    if (!play || play->chatMode)
+    if (!play || play->chatMode || videoAds_->isShowing())
         return;
     if (playback_->playsRecording())
         return player()->pause();
@@ -370,6 +418,7 @@ void PlayController::appDidEnterBackground() {
 }
 
 void PlayController::reloadPlayItem(const RVRoomConfig& config) {
+    videoAds_->leave();
     session_->enter(config);
     moreMenu_->stopCountdown();
     barrageView()->cleanup();
@@ -463,6 +512,7 @@ void PlayController::showGuideReading() {
 }
 
 void PlayController::changeVideoOrChatMode() {
+    videoAds_->modeChanging();
     const bool chatMode = !playback_->isChatMode();
     playback_->setChatMode(chatMode);
     layout_->keyboard()->moreView()->setChatMode(!chatMode);
@@ -478,6 +528,8 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         const RVPlayLiveModel& play = *playback_->liveModel();
         toMiniPlayer = RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
     }
+    partner_->roomClosed();
+    videoAds_->leave();
     session_->leave(std::move(toMiniPlayer));
     leave();
 }

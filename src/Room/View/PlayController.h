@@ -16,7 +16,9 @@ class RVChangeRoomView;
 class RoomActivities;
 class RoomCasting;
 class RoomSharing;
+class RoomVideoAds;
 class RoomMoreMenu;
+class RoomPartnerGame;
 class RoomQuizzes;
 struct RVSuspend;
 
@@ -52,9 +54,11 @@ public:
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
     RoomActivities& activities() { return *activities_; }
+    RoomPartnerGame& partnerGame() { return *partner_; }
     RoomRewardDrops& rewardDrops() { return *drops_; }
     RVKeyboardView* keyboard() const { return layout_->keyboard(); }
     RoomQuizzes& quizzes() { return *quizzes_; }
+    RoomVideoAds& videoAds() { return *videoAds_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -76,8 +80,11 @@ private:
     void makePlayer(RVSuspend* carried);
     void addBottom();
     void addQuizzes();
+    void addVideoAds();
+    void adBack();
     void connectSession();
     void connectPlayer();
+    void addPartnerGame();
     void loadRoomInfo();
     /// The slot machine's chances and the tasks' rewards, on the more panel and its button.
     void connectRewards();
@@ -105,11 +112,13 @@ private:
     QPointer<GuideReadingView> readingView_;
     std::unique_ptr<RoomGifts> gifts_;
     std::unique_ptr<RoomMoreMenu> moreMenu_;
+    std::unique_ptr<RoomPartnerGame> partner_;
     std::unique_ptr<RoomRewardDrops> drops_;
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
     std::unique_ptr<RoomQuizzes> quizzes_;
+    std::unique_ptr<RoomVideoAds> videoAds_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;
     bool barItemCanSelect_ = true;

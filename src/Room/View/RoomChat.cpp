@@ -212,6 +212,7 @@ void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
             ++user.colorBrgInfo.crrMsgAddCnt;
             user.colorBrgInfo.checkMsgCnt();
         });
+        emit ownLineCounted();
     }
     tellIfNotice(line);
     emit lineSaid(own, line.dict["content"].toString());

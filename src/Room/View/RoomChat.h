@@ -42,6 +42,8 @@ signals:
     /// For the room's activity pages: the chat's answer to the viewer's sign-in, and each activity command.
     void signedIn(const QJsonObject& answer);
     void activityArrived(const QJsonObject& command);
+    /// A line of the viewer's own that counts as said: for the colour barrage and the partner game's task.
+    void ownLineCounted();
 
 private:
     void subscribeRoom(QObject* listening) override;

@@ -7,22 +7,17 @@
 #include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVMoreView.h"
-#include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Mine/Model/MineRoutes.h"
-#include "Network/Barrage/BarrageTool.h"
-#include "Partner/Model/PartnerRoutes.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomGifts.h"
-#include "Room/View/RoomPlayback.h"
 
 namespace rovane {
 namespace {
 
-constexpr auto kPartnerGameId = "13";
 /// The emoticon keyboard's links: the mascot's introduction, and unlocking the mascot's emoticons.
 constexpr int kMascotIntroductionLink = 0;
 constexpr int kMascotUnlockLink = 1;
@@ -31,9 +26,9 @@ constexpr auto kMascotAnnouncement = "630";
 
 }  // namespace
 
-RoomMoreMenu::RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, const RoomPlayback& playback,
-                           RoomGifts& gifts, const RoomSession& session)
-    : panel_(panel), player_(player), playback_(playback), gifts_(gifts), session_(session) {
+RoomMoreMenu::RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, RoomGifts& gifts,
+                           const RoomSession& session)
+    : panel_(panel), player_(player), gifts_(gifts), session_(session) {
     connect(&lottery_, &LotteryCountdown::loaded, this, &RoomMoreMenu::startCountdown);
     connect(&lottery_, &LotteryCountdown::changed, this, &RoomMoreMenu::showLottery);
     connect(&lottery_, &LotteryCountdown::chanceGranted, this, [this] { emit rewardWaiting(true); });
@@ -79,11 +74,7 @@ void RoomMoreMenu::showTaskMarks(const RVTaskDataTool::Tasks& tasks) {
 void RoomMoreMenu::refresh() {
     RVStatTool::trackEvent("gamelive_keyboard_more");
     showLottery();
-    const bool managesMutes = RVBlockUserViewController::viewerManages();
-    // The partner game's entry belongs to its own rooms.
-    const RVPlayLiveModel* play = playback_.liveModel();
-    panel_.setIconHidden(!play || play->gameId() != kPartnerGameId, RVMoreView::PartnerGift);
-    panel_.setIconHidden(!managesMutes, RVMoreView::MuteList);
+    panel_.setIconHidden(!RVBlockUserViewController::viewerManages(), RVMoreView::MuteList);
 }
 
 void RoomMoreMenu::chosen(int item) {
@@ -106,18 +97,11 @@ void RoomMoreMenu::chosen(int item) {
         return gifts_.goRecharge();
     case RVMoreView::MuteList:
         return showBlockUserList();
-    default:
-        return openPartnerGame();
+    case RVMoreView::PartnerGift:
+    case RVMoreView::PartnerGame:
+        emit partnerEntryChosen(RVMoreView::Item(item));
+        return;
     }
-}
-
-void RoomMoreMenu::openPartnerGame() {
-    if (!RVSession::shared().isLogin())
-        return Router::shared().open(pages::loginGate, "你还未登陆");
-    // The partner game's panels speak through the chat.
-    if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
-        return CommonFunc::showAlert("还未连接聊天服");
-    Router::shared().open(pages::partnerGame);
 }
 
 void RoomMoreMenu::emojiLinkChosen(int link) {

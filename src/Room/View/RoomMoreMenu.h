@@ -2,14 +2,13 @@
 
 #include "Activity/Model/LotteryCountdown.h"
 #include "Activity/Model/RVTaskDataTool.h"
+#include "Chat/View/RVMoreView.h"
 
 #include <QObject>
 
 namespace rovane {
 
-class RVMoreView;
 class RoomGifts;
-class RoomPlayback;
 class RoomSession;
 class VideoPlayer;
 
@@ -19,10 +18,9 @@ class RoomMoreMenu : public QObject {
     Q_OBJECT
 
 public:
-    RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, const RoomPlayback& playback, RoomGifts& gifts,
-                 const RoomSession& session);
+    RoomMoreMenu(RVMoreView& panel, const VideoPlayer& player, RoomGifts& gifts, const RoomSession& session);
 
-    /// The panel is opening: the slot machine's chances, the partner game's entry and the mute list.
+    /// The panel is opening: the slot machine's chances and the mute list.
     void refresh();
     /// The signed-in viewer's slot-machine chances in this room and the rewards that wait in the tasks.
     void loadRewards();
@@ -36,18 +34,18 @@ public:
 signals:
     /// Only the chat, or the video again.
     void chatModeWanted();
+    /// One of the partner game's two entries.
+    void partnerEntryChosen(rovane::RVMoreView::Item entry);
     /// The more button's dot: a chance or a reward waits.
     void rewardWaiting(bool waiting);
 
 private:
     void showBlockUserList();
-    void openPartnerGame();
     void showLottery();
     void showTaskMarks(const RVTaskDataTool::Tasks& tasks);
 
     RVMoreView& panel_;
     const VideoPlayer& player_;
-    const RoomPlayback& playback_;
     RoomGifts& gifts_;
     const RoomSession& session_;
     LotteryCountdown lottery_{LotteryCountdown::Finished::AtZero};

@@ -1,0 +1,84 @@
+#include "Partner/View/RVSgsAlertView.h"
+
+#include "Partner/View/PartnerLook.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/Popup.h"
+
+namespace rovane {
+namespace {
+
+constexpr QSize kCardSize{283, 170};
+constexpr QSize kButtonSize{80, 32};
+/// Shorter messages stand centred.
+constexpr int kCentredLength = 15;
+
+class ClueCard : public View {
+public:
+    ClueCard(const QString& message, bool confirms, Action dismiss, Action confirm)
+        : View(PartnerLook::cardGround), confirms_(confirms) {
+        setCornerRadius(8);
+        title_->setBold();
+        message_->setText(message);
+        message_->setMaxLines(0);
+        message_->setAlignment(message.size() < kCentredLength ? Qt::AlignCenter
+                                                               : Qt::AlignLeft | Qt::AlignVCenter);
+        close_->setAccessibleName("关闭");
+        close_->onClick(dismiss);
+        left_->setFill(PartnerLook::cardButton);
+        left_->setTitleColor(PartnerLook::cardButtonPressed, Button::Pressed);
+        left_->setCornerRadius(5);
+        left_->onClick(dismiss);
+        right_->setVisible(confirms);
+        right_->setBorder(PartnerLook::cardButton, 1);
+        right_->setCornerRadius(5);
+        right_->onClick(confirm);
+    }
+
+protected:
+    void layoutChildren() override {
+        place(close_).size(20, 20).right(0).top(0);
+        place(title_).width(width() * 0.85).height(20).centerX().top(25);
+        const int buttonsTop = height() - 25 - kButtonSize.height();
+        place(message_)
+            .width(width() * 0.85)
+            .centerX()
+            .below(title_)
+            .height(buttonsTop - title_->frame().bottom());
+        const int offset = confirms_ ? -60 : 0;
+        place(left_).size(kButtonSize.width(), kButtonSize.height()).centerX(offset).top(buttonsTop);
+        place(right_).size(kButtonSize.width(), kButtonSize.height()).centerX(60).top(buttonsTop);
+    }
+
+private:
+    bool confirms_;
+    Button* close_ = add<Button>(Icon{"popup_close", "关闭"});
+    Label* title_ = add<Label>("温馨提示：", 15, PartnerLook::cardText);
+    Label* message_ = add<Label>(QString(), 14, PartnerLook::cardText);
+    Button* left_ = add<Button>(confirms_ ? "取消" : "确定", 14, PartnerLook::cardButtonTitle);
+    Button* right_ = add<Button>("确定", 14, PartnerLook::cardButton);
+};
+
+}  // namespace
+
+void RVSgsAlertView::show(const QString& message, Action clickHandle) {
+    dismiss();
+    const bool confirms = bool(clickHandle);
+    auto card = std::make_unique<ClueCard>(
+        message, confirms, [this] { dismiss(); }, [clickHandle] { callIfSet(clickHandle); });
+    card->resize(kCardSize);
+    card_ = Popup::show(std::move(card),
+                        {.size = kCardSize, .dimming = 0.8, .cancellable = false, .topmost = true});
+}
+
+bool RVSgsAlertView::isShown() const {
+    return card_ && !card_->isDismissed();
+}
+
+void RVSgsAlertView::dismiss() {
+    if (card_ && !card_->isDismissed())
+        card_->dismiss();
+    card_ = nullptr;
+}
+
+}  // namespace rovane

@@ -1,0 +1,95 @@
+#include "Partner/View/RVSgsSelectController.h"
+
+#include "Partner/Model/RVPresentWebTool.h"
+#include "Partner/View/PartnerLook.h"
+#include "Ui/Alert.h"
+#include "Ui/Button.h"
+#include "Ui/Label.h"
+#include "Ui/ScrollView.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kBarHeight = 44;
+constexpr int kRowHeight = 44;
+constexpr auto kCheckMark = "  ✓";
+
+}  // namespace
+
+RVSgsSelectController::RVSgsSelectController() {
+    setSwipeBackWidth(0);
+    title_ = add<Label>("选择三国杀服务器", 16);
+    title_->setBackground(PartnerLook::formBar);
+    title_->setAlignment(Qt::AlignCenter);
+    back_ = add<Button>(Icon{"nav_back", "返回"});
+    back_->onClick([this] { pop(); });
+    myTableView_ = add<ScrollView>();
+}
+
+void RVSgsSelectController::viewDidLoad() {
+    requestData();
+}
+
+void RVSgsSelectController::requestData() {
+    RVPresentWebTool& tool = RVPresentWebTool::shared();
+    if (tool.serverArr()) {
+        dataArr_ = *tool.serverArr();
+        markDataArr_ = tool.serverMarkArr().value_or(QStringList());
+        return reloadData();
+    }
+    tool.getSanguoshaAccountInfo(
+        this, [this](const std::optional<QStringList>& names, const std::optional<QStringList>& marks,
+                     const QString& message) {
+            if (!names) {
+                Alert::show("提示", message, {{"确定", [this] { dismiss(); }}});
+                return;
+            }
+            dataArr_ = *names;
+            markDataArr_ = marks.value_or(QStringList());
+            reloadData();
+        });
+}
+
+void RVSgsSelectController::reloadData() {
+    for (Button* row : rows_)
+        row->dispose();
+    rows_.clear();
+    for (int index = 0; index < dataArr_.size(); ++index) {
+        auto* row = myTableView_->content()->add<Button>(dataArr_[index], 15);
+        row->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        row->setPadding(16);
+        row->setFill(Colors::pageBackground, Button::Pressed);
+        row->onClick([this, index] { didSelectRow(index); });
+        rows_.push_back(row);
+    }
+    setNeedsLayout();
+}
+
+void RVSgsSelectController::didSelectRow(int row) {
+    if (chosen_ && *chosen_ < int(rows_.size()))
+        rows_[size_t(*chosen_)]->setTitle(dataArr_[*chosen_]);
+    chosen_ = row;
+    rows_[size_t(row)]->setTitle(dataArr_[row] + kCheckMark);
+}
+
+void RVSgsSelectController::pop() {
+    if (!dataArr_.isEmpty()) {
+        const bool picked = chosen_.has_value();
+        const QString name = picked ? dataArr_[*chosen_] : RVPresentWebTool::kPlaceholderServer;
+        const int markRow = picked ? *chosen_ : 0;
+        emit RVPresentWebTool::shared().serverSelected(name, markDataArr_.value(markRow));
+    }
+    leave();
+}
+
+void RVSgsSelectController::layoutChildren() {
+    place(title_).fillWidth().top(0).height(kBarHeight);
+    place(back_).size(kBarHeight, kBarHeight).left(5).top(0);
+    place(myTableView_).fillWidth().below(title_, 10).bottom(0);
+    for (size_t index = 0; index < rows_.size(); ++index)
+        rows_[index]->setFrame({0, int(index) * kRowHeight, width(), kRowHeight});
+    myTableView_->content()->resize(width(), int(rows_.size()) * kRowHeight);
+    myTableView_->setContentLength(myTableView_->content()->height());
+}
+
+}  // namespace rovane
