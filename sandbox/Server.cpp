@@ -134,7 +134,9 @@ bool Server::bind(int port) {
 void Server::start() {
     const auto serveAny = [this](const httplib::Request& in, httplib::Response& out) { serve(in, out); };
     const auto serveReading = [this](const httplib::Request& in, httplib::Response& out,
-                                     const httplib::ContentReader& reader) { serve(withContent(in, reader), out); };
+                                     const httplib::ContentReader& reader) {
+        serve(withContent(in, reader), out);
+    };
     http_->Get(".*", serveAny).Post(".*", serveReading);
     listener_ = std::thread([this] { http_->listen_after_bind(); });
     while (!http_->is_running())

@@ -44,9 +44,11 @@ TEST(LetterModels, ADetailWithoutAnAttachmentHasNoBundle) {
     EXPECT_TRUE(empty.attachment->list.empty());
 
     const RVPrivateLetterDetail odd = RVPrivateLetterDetail::fromJson(Json(QJsonObject{
-        {"attachment", QJsonObject{{"id", 8},
-                                   {"list", QJsonArray{42, "礼包", QJsonObject{{"name", "荧光棒"}, {"kind", "新道具"},
-                                                                            {"cnt", 2}}}}}}}));
+        {"attachment",
+         QJsonObject{
+             {"id", 8},
+             {"list",
+              QJsonArray{42, "礼包", QJsonObject{{"name", "荧光棒"}, {"kind", "新道具"}, {"cnt", 2}}}}}}}));
     ASSERT_TRUE(odd.attachment);
     ASSERT_EQ(odd.attachment->list.size(), 1u) << "only the items that are objects";
     EXPECT_EQ(odd.attachment->list[0].name, "荧光棒");

@@ -157,7 +157,8 @@ void LetterBoxList::markRead(RVPrivateLetter& letter, qint64 readtype) {
     letter.readtype = readtype;
     myTableView_->refillCells();
     UserTool::setPrivateLetterReadTypeWithletterBoxType(
-        int(box_), letter.ID, {.owner = this, .failure = [this] { CommonFunc::showMessage(kNetworkFailure, this); }});
+        int(box_), letter.ID,
+        {.owner = this, .failure = [this] { CommonFunc::showMessage(kNetworkFailure, this); }});
 }
 
 void RVRecieveBoxController::opened(int row) {
