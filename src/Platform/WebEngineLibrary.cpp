@@ -2,8 +2,13 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
 
 #include <unistd.h>
+
+// Qt's own, exported but not in its public headers: the context that Qt's drawing contexts share.
+QOpenGLContext* qt_gl_global_share_context();
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace rovane::web {
 namespace {
@@ -11,18 +16,36 @@ namespace {
 /// The build puts its libraries in a folder beside the programs' own.
 constexpr auto kLibraryFolder = "/../lib/";
 
-/// What the engine reads from the environment when it starts. Its own sandbox cannot start for the
-/// superuser, so it is off then and only then. Pages are painted by the processor, which draws them
-/// transparent and under other views, under any display, at a third of the cost.
+/// What the engine reads from the environment when it starts. Pages are painted by the processor, which
+/// draws them transparent and under other views, under any display, at a third of the cost; the window
+/// system's OpenGL then serves nothing, yet the engine probed it as it started and so loaded the system's
+/// software rasterizer, 50 MB. Its own sandbox cannot start for the superuser, so it is off then and only
+/// then; and without the sandbox a page's process needs no zygotes to be forked from, two processes of
+/// 50 MB each.
 void prepareEnvironment() {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    if (qgetenv("QT_QUICK_BACKEND") == "software" && qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-zygote");
+    }
+}
+
+/// The engine reads the format of the window system's shared drawing context as it starts, and fails
+/// without one, though it draws its pages by the processor and never draws with it. Qt makes that
+/// context at its start when asked (`Qt::AA_ShareOpenGLContexts`), and making it loaded the system's
+/// OpenGL with its software rasterizer: 50 MB and part of every start, for nothing. A context that is
+/// never created serves, for the life of the program.
+void provideSharedContext() {
+    if (!qt_gl_global_share_context())
+        qt_gl_set_global_share_context(new QOpenGLContext);
 }
 
 const WebEngineLibrary::Functions* open(const QString& path) {
     prepareEnvironment();
+    provideSharedContext();
     QLibrary library(path);
     // A symbol that the program lacks fails the load here, not the first call that needs it.
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);

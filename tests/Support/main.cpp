@@ -75,8 +75,6 @@ int main(int argc, char* argv[]) {
     qputenv("no_proxy", "127.0.0.1");
     qputenv("TZ", "CST-8");
     qInstallMessageHandler(failOnComplaint);
-    // The web engine, loaded by the tests that show pages, shares the drawing contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     // The TLS library is loaded now, before any thread runs: loaded later by a request, its thread
     // storage can make the leak checker fail at exit.

@@ -32,8 +32,6 @@ int main(int argc, char* argv[]) {
         return exit->code;
     }
 
-    // The web engine, loaded later, shares the window's drawing contexts; this must be said first.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     const AppDelegate delegate(std::get<LaunchOptions>(parsed));
     return QApplication::exec();
