@@ -107,7 +107,8 @@ void MineController::applyBtnClick() {
     closeApplyController();
     switch (applyStepOf(RVSession::shared().user())) {
     case ApplyStep::BindPhone:
-        Router::shared().open(pages::bindPhone);
+        Router::shared().open(pages::bindPhoneThen,
+                              Action([] { Router::shared().open(pages::anchorApplicationPushed); }));
         return;
     case ApplyStep::SetUp:
         Router::shared().open(pages::goLive);
