@@ -14,9 +14,9 @@
 #include "sandbox/Http.h"
 #include "sandbox/routes/Routes.h"
 
-#include <gtest/gtest.h>
-
 #include <QRegularExpression>
+
+#include <gtest/gtest.h>
 
 namespace rovane {
 namespace {

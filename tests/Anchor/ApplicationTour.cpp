@@ -86,8 +86,9 @@ TEST_F(ApplicationTour, AnApplicantGoesFromTheFormToTheReviewAndThenLive) {
     tap("面部已在框内");
     for (int action = 0; action < 3; ++action) {
         performAction(action == 1 ? "apply-liveness" : QString());
-        EXPECT_LE(std::ranges::count_if(allInSight<SpriteView>(),
-                                        [](const SpriteView* view) { return view->accessibleName() == "动作示意"; }),
+        EXPECT_LE(std::ranges::count_if(
+                      allInSight<SpriteView>(),
+                      [](const SpriteView* view) { return view->accessibleName() == "动作示意"; }),
                   1)
             << "each action's animation takes the place of the one before";
     }

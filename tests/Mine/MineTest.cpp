@@ -10,12 +10,12 @@
 #include "Common/Model/ImageLoader.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
+#include "Media/MediaPlayer.h"
 #include "Mine/Model/MineRoutes.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/SettingController.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopKits.h"
-#include "Media/MediaPlayer.h"
 #include "Platform/Device.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
@@ -24,8 +24,8 @@
 #include "Support/AppTest.h"
 #include "Ui/Button.h"
 #include "Ui/Switch.h"
-#include "sandbox/DemoData.h"
 #include "User/View/RVRoleController.h"
+#include "sandbox/DemoData.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -120,7 +120,8 @@ TEST_F(MineTest, AGuestIsAskedToSignInForThePersonalRows) {
 
 TEST_F(MineTest, GoingLiveEndsTheRoomThatFloatsFirstEvenForAGuest) {
     launch();
-    auto* room = open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
+    auto* room =
+        open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     press(Qt::Key_Escape);
     settle();

@@ -46,9 +46,15 @@ const std::map<int, std::vector<ActionFrame>>& actionAnimations() {
         {LivenessKit::kBlink, {{"liveness_face", {}}, {"liveness_face_blink", {}}}},
         {LivenessKit::kOpenMouth, {{"liveness_face_still", {}}, {"liveness_face_mouth", {}}}},
         {LivenessKit::kShakeHead,
-         {{"liveness_face", {}}, {"liveness_face", {-12, 0}}, {"liveness_face", {}}, {"liveness_face", {12, 0}}}},
+         {{"liveness_face", {}},
+          {"liveness_face", {-12, 0}},
+          {"liveness_face", {}},
+          {"liveness_face", {12, 0}}}},
         {LivenessKit::kNod,
-         {{"liveness_face", {}}, {"liveness_face", {0, -9}}, {"liveness_face", {}}, {"liveness_face", {0, 9}}}},
+         {{"liveness_face", {}},
+          {"liveness_face", {0, -9}},
+          {"liveness_face", {}},
+          {"liveness_face", {0, 9}}}},
     };
     return animations;
 }
