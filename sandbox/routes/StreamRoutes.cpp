@@ -382,6 +382,11 @@ void runDemoVideoAds(Sandbox& sandbox) {
     });
 }
 
+void orderVideoAdsEvery(Sandbox& sandbox, std::chrono::seconds every) {
+    sandbox.part<DemoVideoAds>().timer.startRepeating(every,
+                                                      [&sandbox] { orderVideoAd(sandbox, kGameRoom, "A"); });
+}
+
 void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress) {
     auto& state = sandbox.part<StreamState>();
     std::lock_guard lock(state.mutex);
