@@ -69,8 +69,8 @@ int main(int argc, char* argv[]) {
         {"slow-suggestions", "Sends the search suggestions this many milliseconds late.", "MS"},
         {"no-launch-ads", "Lists no launch ad and no launch activity, so that nothing covers the tabs at launch."},
         {"video-ad-every",
-         "Orders an ad that plays as soon as it has loaded in the demo game room every N seconds, in place of "
-         "the occasional ad with a countdown.",
+         "Orders an ad that plays as soon as it has loaded in every room every N seconds, in place of the "
+         "occasional ad with a countdown.",
          "N"},
         {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
          "SEED"},

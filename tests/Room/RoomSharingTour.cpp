@@ -104,6 +104,9 @@ TEST_F(RoomSharingTour, TheRoomsSheetCopiesTheAddressAndHandsASharedCardToTheSoc
 
 TEST_F(RoomSharingTour, AFailedOrCancelledShareFromTheFullScreenSheetShowsNoSuccess) {
     enterGameRoom();
+    // The full-screen player's sheet.
+    Device::shared().rotateTo(Orientation::Landscape);
+    settle();
     std::vector<std::pair<ShareType, int>> heard;
     VideoShareSheet::showWithContent(
         RVShareContent(), [&heard](ShareType type, int state) { heard.emplace_back(type, state); });
