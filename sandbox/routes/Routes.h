@@ -5,6 +5,9 @@
 namespace sandbox {
 
 void addAccountRoutes(Sandbox& sandbox);
+/// The application to become an anchor: the games to pick from, the photos, the automatic check and
+/// the manual review, which a test or a person decides.
+void addApplicationRoutes(Sandbox& sandbox);
 /// The anchor's status, broadcast and room calls, with the ingest that the broadcast goes to.
 void addAnchorRoutes(Sandbox& sandbox);
 void addFollowRoutes(Sandbox& sandbox);
@@ -88,5 +91,18 @@ void correctQuiz(Sandbox& sandbox, int roomId, const QString& quizId, int answer
 void startActivityQuiz(Sandbox& sandbox, int roomId, qint64 secondsLeft);
 /// "ActGuess.stop", then each viewer's "ActGuess.end".
 void stopActivityQuiz(Sandbox& sandbox);
+
+// The anchor application.
+
+/// The automatic identity check answers "not decided" to this many polls, then passes or refuses.
+struct AutoCheck {
+    int undecidedPolls = 1;
+    bool passes = false;
+};
+void setAutoCheck(Sandbox& sandbox, AutoCheck check);
+/// The account may apply for manual review only.
+void closeAutoCheck(Sandbox& sandbox, int uid);
+/// Passes or refuses the application under review; refuses the call when there is none.
+void decideReview(Sandbox& sandbox, int uid, bool passed);
 
 }  // namespace sandbox

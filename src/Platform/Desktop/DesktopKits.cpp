@@ -7,6 +7,7 @@
 #include "Platform/Desktop/DesktopCastingKit.h"
 #include "Platform/Desktop/DesktopCustomerService.h"
 #include "Platform/Desktop/DesktopInteractiveVideo.h"
+#include "Platform/Desktop/DesktopLivenessKit.h"
 #include "Platform/Desktop/DesktopLocationKit.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
@@ -146,6 +147,7 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, co
     provideIfMissing<LocationKit, DesktopLocationKit>(scope);
     provideIfMissing<CaptureAccess, DesktopCaptureAccess>(scope);
     provideIfMissing<InteractiveVideoKit, DesktopInteractiveVideo>(scope, site);
+    provideIfMissing<LivenessKit, DesktopLivenessKit>(scope);
 }
 
 }  // namespace rovane
