@@ -67,7 +67,8 @@ int main(int argc, char* argv[]) {
          "Tells the app that the store is reviewing its version, which shows the guards' entries."},
         {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
         {"slow-suggestions", "Sends the search suggestions this many milliseconds late.", "MS"},
-        {"no-launch-ads", "Lists no launch ad and no launch activity, so that nothing covers the tabs at launch."},
+        {"no-launch-ads",
+         "Lists no launch ad and no launch activity, so that nothing covers the tabs at launch."},
         {"video-ad-every",
          "Orders an ad that plays as soon as it has loaded in every room every N seconds, in place of the "
          "occasional ad with a countdown.",
