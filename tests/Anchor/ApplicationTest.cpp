@@ -10,8 +10,11 @@
 #include "Records/Json.h"
 #include "Records/RVUser.h"
 #include "Support/AppTest.h"
+#include "Ui/ImageView.h"
 #include "sandbox/Http.h"
 #include "sandbox/routes/Routes.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,33 @@ TEST_F(ApplicationTest, AReviewRecordWithoutTheAnchorFieldsLeavesTheUserAsItWas)
     EXPECT_EQ(page->shownAddress(), "https://rooms.example.org/162");
 }
 
+TEST_F(ApplicationTest, AnApplicantWithoutAPhoneBindsOneAndGoesOnToTheForm) {
+    QStringList announced;
+    sandbox.announce = [&announced](const QString& line) { announced += line; };
+    world.findAccount("demo")->mobile.clear();
+    RVSession::shared().updateUser([](RVUser& user) { user.bindMobile.clear(); });
+    tap("我的");
+    tap("我要直播");
+    tap("申请主播");
+    ASSERT_TRUE(shows("绑定手机"));
+    fill("请输入您的手机号", "13900000061");
+    tap("获取验证码");
+    settle();
+    ASSERT_FALSE(announced.isEmpty());
+    fill("验证码是六位数字", QRegularExpression("(\\d+)$").match(announced.back()).captured(1));
+    tap("提交");
+    settle();
+    EXPECT_EQ(RVSession::shared().user().bindMobile, "13900000061");
+    advance(1s);
+    settle();
+    ASSERT_TRUE(inSight<MPRegisterController>()) << "the form follows the binding";
+    // It lies on the binding page's stack: going back shows the binding page again.
+    tap("返回");
+    settle();
+    EXPECT_TRUE(shows("绑定手机"));
+    EXPECT_FALSE(inSight<MPRegisterController>());
+}
+
 TEST_F(ApplicationTest, ALivenessActionLeftAloneTimesOutAndTheFormSaysSo) {
     auto* form = open<MPRegisterController>();
     fill("请输入您的真实姓名", "示例人");
@@ -267,6 +297,12 @@ TEST_F(ApplicationTest, ALivenessActionLeftAloneTimesOutAndTheFormSaysSo) {
         return std::ranges::any_of(textsInSight(),
                                    [](const QString& text) { return text.startsWith("做了「"); });
     }));
+    const auto animations = [this] {
+        return std::ranges::count_if(allInSight<SpriteView>(), [](const SpriteView* view) {
+            return view->accessibleName() == "动作示意";
+        });
+    };
+    EXPECT_EQ(animations(), 1) << "the action shows its own animation";
     // The kit's sheet is put away, and the action's ten seconds run out.
     tap("取消");
     advance(11s);

@@ -5,6 +5,7 @@
 #include "App/State/RVSession.h"
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
+#include "Ui/ImageView.h"
 #include "sandbox/routes/Routes.h"
 
 namespace rovane {
@@ -83,8 +84,14 @@ TEST_F(ApplicationTour, AnApplicantGoesFromTheFormToTheReviewAndThenLive) {
     tap("下一步");
     ASSERT_TRUE(inSight<LivenessDetectionViewController>());
     tap("面部已在框内");
-    for (int action = 0; action < 3; ++action)
+    for (int action = 0; action < 3; ++action) {
         performAction(action == 1 ? "apply-liveness" : QString());
+        EXPECT_LE(std::ranges::count_if(
+                      allInSight<SpriteView>(),
+                      [](const SpriteView* view) { return view->accessibleName() == "动作示意"; }),
+                  1)
+            << "each action's animation takes the place of the one before";
+    }
     ASSERT_TRUE(waitWhileSpeaking([] { return bool(shows("活体检测成功")); }));
     advance(2s);
     settle();

@@ -1,3 +1,4 @@
+#include "Account/View/RVLoginViewController.h"
 #include "Activity/View/RVMoreActivityViewController.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVDBManager.h"
@@ -9,17 +10,22 @@
 #include "Common/Model/ImageLoader.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
+#include "Media/MediaPlayer.h"
 #include "Mine/Model/MineRoutes.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/SettingController.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/Device.h"
+#include "Player/View/VideoPlayer.h"
+#include "Room/View/PlayController.h"
+#include "Room/View/RVSuspendWindow.h"
 #include "Subscribe/View/WatchHistoryController.h"
 #include "Support/AppTest.h"
 #include "Ui/Button.h"
 #include "Ui/Switch.h"
 #include "User/View/RVRoleController.h"
+#include "sandbox/DemoData.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,6 +33,8 @@
 
 namespace rovane {
 namespace {
+
+using namespace std::chrono_literals;
 
 class MineTest : public AppTest {
 protected:
@@ -108,6 +116,22 @@ TEST_F(MineTest, AGuestIsAskedToSignInForThePersonalRows) {
     signIn();
     tap("观看历史");
     EXPECT_TRUE(inSight<WatchHistoryController>());
+}
+
+TEST_F(MineTest, GoingLiveEndsTheRoomThatFloatsFirstEvenForAGuest) {
+    launch();
+    auto* room =
+        open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    press(Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(RVSuspendWindow::shared().data());
+    tap("我的");
+    tap("我要直播");
+    EXPECT_FALSE(RVSuspendWindow::shared().data());
+    EXPECT_TRUE(inSight<RVLoginViewController>()) << "a guest is asked to sign in all the same";
+    quit();
+    EXPECT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
 }
 
 class SettingsTest : public AppTest {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Model/Router.h"
+#include "Platform/Basics.h"
 
 namespace rovane {
 
@@ -13,6 +14,8 @@ inline constexpr Route<> signIn{"signIn"};
 inline constexpr Route<QString> loginGate{"loginGate"};
 /// Asks a guest to sign in first.
 inline constexpr Route<> bindPhone{"bindPhone"};
+/// The same page, which after the binding opens what it is given on its own stack instead of closing.
+inline constexpr Route<Action> bindPhoneThen{"bindPhoneThen"};
 /// Proves that the phone bound to the signed-in account is the user's, which makes the account trusted.
 inline constexpr Route<> verifyPhone{"verifyPhone"};
 inline constexpr Route<> agreement{"agreement"};

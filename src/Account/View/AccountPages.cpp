@@ -13,12 +13,14 @@ namespace rovane {
 void addAccountPages(Router& router) {
     router.add(pages::signIn, [] { presentPage(std::make_unique<RVLoginViewController>()); });
     router.add(pages::loginGate, [](const QString& title) { LoginPopController::present(title); });
-    router.add(pages::bindPhone, [] {
+    const auto bindPhone = [](const Action& afterBinding) {
         if (RVSession::shared().isLogin())
-            presentPage(bindingPageForUser());
+            presentPage(bindingPageForUser(afterBinding));
         else
             Router::shared().open(pages::signIn);
-    });
+    };
+    router.add(pages::bindPhone, [bindPhone] { bindPhone({}); });
+    router.add(pages::bindPhoneThen, bindPhone);
     router.add(pages::verifyPhone, [] { presentPage(std::make_unique<RVVerifyBindingViewController>()); });
     router.add(pages::nickname, [](const Renamed& renamed) {
         auto page = std::make_unique<RVUserNickNameController>();

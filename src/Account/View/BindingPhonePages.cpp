@@ -49,7 +49,14 @@ void CountryRow::showName(const QString& name) {
     setTitle(label_ + "  " + name);
 }
 
-RVBindingPhoneViewController::RVBindingPhoneViewController() : AccountFormPage("绑定手机") {
+void PhoneBindingPage::bindingDone() {
+    if (afterBinding)
+        afterBinding();
+    else
+        goBack();
+}
+
+RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage("绑定手机") {
     addTip("需要绑定手机才能领取奖励");
     phoneNumTF_ = addField("请输入您的手机号", 20, 20);
     phoneNumTF_->field()->setDigitsOnly();
@@ -80,7 +87,7 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : AccountFormPage("
                                           UserTool::getUserInfo(request([this](const Json&) {
                                               emit Notifications::shared().userSignIn();
                                               showMessage("绑定成功");
-                                              Clock::after(kCloseDelay, this, [this] { goBack(); });
+                                              Clock::after(kCloseDelay, this, [this] { bindingDone(); });
                                           }));
                                       }));
     });
@@ -139,7 +146,7 @@ void RVVerifyBindingViewController::checkBindPhone() {
                   }}});
 }
 
-RVThreeBindingController::RVThreeBindingController() : AccountFormPage("绑定洛凡账号") {
+RVThreeBindingController::RVThreeBindingController() : PhoneBindingPage("绑定洛凡账号") {
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 20, kMargin, "国家/地区", "中国");
     phoneNumTF_ = addField("请填写手机号码", 24);
     phoneNumTF_->field()->setDigitsOnly();
@@ -213,14 +220,18 @@ void RVThreeBindingController::regist() {
     UserTool::addThreePartLoginAccount(
         countryCode(), mobile, codeTF_->text(), vertCodeTF_->text(), request([this, mobile](const Json&) {
             RVSession::shared().updateUser([&mobile](RVUser& user) { user.bindMobile = mobile; });
-            goBack();
+            bindingDone();
         }));
 }
 
-std::unique_ptr<Page> bindingPageForUser() {
+std::unique_ptr<Page> bindingPageForUser(Action afterBinding) {
+    std::unique_ptr<PhoneBindingPage> page;
     if (user().loginType == LoginType::Account)
-        return std::make_unique<RVBindingPhoneViewController>();
-    return std::make_unique<RVThreeBindingController>();
+        page = std::make_unique<RVBindingPhoneViewController>();
+    else
+        page = std::make_unique<RVThreeBindingController>();
+    page->afterBinding = std::move(afterBinding);
+    return page;
 }
 
 }  // namespace rovane

@@ -20,8 +20,21 @@ private:
     QString code_ = "86";
 };
 
+/// A page that binds a phone to the signed-in account. Once the phone is bound it closes, unless something
+/// follows the binding on its own stack.
+class PhoneBindingPage : public AccountFormPage {
+public:
+    using AccountFormPage::AccountFormPage;
+
+    /// Opens what follows the binding, pushed over this page.
+    Action afterBinding;
+
+protected:
+    void bindingDone();
+};
+
 /// Binds a phone to an account that signs in with a password.
-class RVBindingPhoneViewController : public AccountFormPage {
+class RVBindingPhoneViewController : public PhoneBindingPage {
 public:
     RVBindingPhoneViewController();
 
@@ -51,7 +64,7 @@ private:
 };
 
 /// Binds a phone and a password to an account that signed in through a social platform.
-class RVThreeBindingController : public AccountFormPage {
+class RVThreeBindingController : public PhoneBindingPage {
 public:
     RVThreeBindingController();
 
@@ -70,7 +83,7 @@ private:
     Button* markBtn_;
 };
 
-/// The binding page that suits how the user signed in.
-std::unique_ptr<Page> bindingPageForUser();
+/// The binding page that suits how the user signed in, with what follows the binding.
+std::unique_ptr<Page> bindingPageForUser(Action afterBinding = {});
 
 }  // namespace rovane

@@ -8,6 +8,7 @@ namespace rovane {
 
 void addApplicationPages(Router& router) {
     router.add(pages::anchorApplication, [] { presentPage(std::make_unique<MPRegisterController>()); });
+    router.add(pages::anchorApplicationPushed, pushing<MPRegisterController>());
 }
 
 }  // namespace rovane

@@ -31,6 +31,47 @@ QString hintText(int action) {
     return text == texts.end() ? QString() : text->second;
 }
 
+/// Every frame of an action's animation stays this long, whatever its length.
+constexpr Duration kFrameStep = 700ms;
+constexpr QColor kPicturePlate{255, 255, 255, 38};
+
+/// One frame of an action's animation: a face, moved as the head should move.
+struct ActionFrame {
+    const char* face;
+    QPoint shift;
+};
+
+const std::map<int, std::vector<ActionFrame>>& actionAnimations() {
+    static const std::map<int, std::vector<ActionFrame>> animations{
+        {LivenessKit::kBlink, {{"liveness_face", {}}, {"liveness_face_blink", {}}}},
+        {LivenessKit::kOpenMouth, {{"liveness_face_still", {}}, {"liveness_face_mouth", {}}}},
+        {LivenessKit::kShakeHead,
+         {{"liveness_face", {}},
+          {"liveness_face", {-12, 0}},
+          {"liveness_face", {}},
+          {"liveness_face", {12, 0}}}},
+        {LivenessKit::kNod,
+         {{"liveness_face", {}},
+          {"liveness_face", {0, -9}},
+          {"liveness_face", {}},
+          {"liveness_face", {0, 9}}}},
+    };
+    return animations;
+}
+
+SpriteView::Frames framesOf(const std::vector<ActionFrame>& frames, QSize side) {
+    return [frames, side](int index) {
+        const ActionFrame& frame = frames[size_t(index)];
+        const QPixmap face = Pictures::named(frame.face, side);
+        QPixmap canvas(face.size());
+        canvas.setDevicePixelRatio(face.devicePixelRatio());
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.drawPixmap(frame.shift, face);
+        return canvas;
+    };
+}
+
 QString actionPrompt(int action) {
     return QString("action_%1").arg(action);
 }
@@ -119,6 +160,8 @@ void LivenessDetectionViewController::viewWillDisappear() {
 
 void LivenessDetectionViewController::viewDidDisappear() {
     check_.reset();
+    if (dataView_)
+        std::exchange(dataView_, nullptr)->dispose();
     watchesForeground_ = false;
 }
 
@@ -178,7 +221,7 @@ void LivenessDetectionViewController::changeToNextAction(int action) {
     countDownTimer_->show();
     countDownTimer_->raise();
     showAction(action);
-    voice_->play(actionPrompt(action));
+    animateAction(action);
     if (check_)
         check_->startNextAction();
 }
@@ -204,6 +247,28 @@ void LivenessDetectionViewController::showAction(int action) {
         stepHintAnimation_->setPicture(picture);
 }
 
+void LivenessDetectionViewController::animateAction(int action) {
+    const auto animation = actionAnimations().find(action);
+    // Without an animation the earlier picture stays, and the action goes unspoken.
+    if (animation == actionAnimations().end())
+        return;
+    if (dataView_)
+        dataView_->dispose();
+    dataView_ = hintBackground_->add<SpriteView>();
+    dataView_->setBackground(kPicturePlate);
+    dataView_->setCornerRadius(kPictureSide / 2.0);
+    dataView_->setClipsToCorners(true);
+    dataView_->setAccessibleName("动作示意");
+    dataView_->setGeometry(stepHintAnimation_->geometry());
+    const std::vector<ActionFrame>& frames = animation->second;
+    dataView_->playInLoop(framesOf(frames, {kPictureSide, kPictureSide}), countOf(frames),
+                          kFrameStep * countOf(frames));
+    dataView_->show();
+    countDownTimer_->raise();
+    stepHintAnimation_->hide();
+    voice_->play(actionPrompt(action));
+}
+
 void LivenessDetectionViewController::hideCountdown() {
     countDownTimer_->hide();
 }
@@ -225,6 +290,8 @@ void LivenessDetectionViewController::layoutChildren() {
     // The hint, the face and the action stay clear of the kit's sheet at the bottom.
     place(hintBackground_).size(kPictureSide + 2 * kRingSide, kPictureSide).centerX().top(height() * 0.57);
     place(stepHintAnimation_).size(kPictureSide, kPictureSide).centerX().top();
+    if (dataView_)
+        dataView_->setGeometry(stepHintAnimation_->geometry());
     stepHintAnimation_->setCornerRadius(kPictureSide / 2.0);
     stepHintAnimation_->setClipsToCorners(true);
     place(countDownTimer_).size(kRingSide, kRingSide).right().top();

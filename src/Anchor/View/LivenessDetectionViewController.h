@@ -7,6 +7,7 @@ namespace rovane {
 
 class Button;
 class ImageView;
+class SpriteView;
 class Label;
 class PromptVoice;
 class CountdownRing;
@@ -50,6 +51,7 @@ private:
     void changeToNextAction(int action);
     void finish(const QString& text, const QString& prompt, std::function<void()> report);
     void showAction(int action);
+    void animateAction(int action);
     void hideCountdown();
     void onCancelClicked();
     void applicationDidBecomeActive();
@@ -58,6 +60,8 @@ private:
     Label* mStepHintTextLabel_;
     View* hintBackground_;
     ImageView* stepHintAnimation_;
+    /// The current action's animation; each action has one of its own.
+    SpriteView* dataView_ = nullptr;
     CountdownRing* countDownTimer_;
     Label* countDownTimerLabel_;
     Button* cancelButton_;

@@ -33,12 +33,12 @@ public:
 protected:
     void layoutChildren() override {
         place(name_).left(15).right(kIndexWidth).fillHeight();
-        place(line_).left(15).right().height(0.5).bottom();
+        place(line_).left(15).right().height(1).bottom();
     }
 
 private:
     Label* name_ = add<Label>(QString(), 16);
-    View* line_ = add<View>(Colors::separator);
+    Hairline* line_ = add<Hairline>();
 };
 
 /// A section's letter, after four spaces.

@@ -23,7 +23,7 @@ MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placehol
     : View(Qt::white),
       titleLabel_(add<Label>(title, 15, Qt::black)),
       textField_(add<TextField>(placeholder, 15)),
-      line_(add<View>(kRowLine)) {
+      line_(add<Hairline>(kRowLine)) {
     textField_->setTextColor(Qt::black);
     connect(textField_, &TextField::editingChanged, this, [this](bool editing) {
         if (!editing)
@@ -34,14 +34,14 @@ MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placehol
 void MPRegistTextCell::layoutChildren() {
     place(titleLabel_).left(kInset).width(kTitleWidth).fillHeight();
     place(textField_).rightOf(titleLabel_).right(kInset).fillHeight();
-    place(line_).height(0.5).bottom().left(kInset).right(kInset);
+    place(line_).height(1).bottom().left(kInset).right(kInset);
 }
 
 MPRegisterRadioCell::MPRegisterRadioCell(const QString& title, const QString& first, const QString& second)
     : View(Qt::white),
       titleLabel_(add<Label>(title, 15, Qt::black)),
       radios_{add<Button>(first, 15, Qt::black), add<Button>(second, 15, Qt::black)},
-      line_(add<View>(kRowLine)) {
+      line_(add<Hairline>(kRowLine)) {
     for (int index = 0; Button * radio : radios_) {
         radio->setPicture("cb_off");
         radio->setPicturePosition(Button::PicturePosition::Left, 10);
@@ -69,7 +69,7 @@ void MPRegisterRadioCell::layoutChildren() {
     place(titleLabel_).left(kInset).width(kTitleWidth).fillHeight();
     place(radios_[0]).rightOf(titleLabel_).width(kRadioWidth).fillHeight();
     place(radios_[1]).rightOf(radios_[0], kRadioGap).width(kRadioWidth).fillHeight();
-    place(line_).height(0.5).bottom().left(kInset).right(kInset);
+    place(line_).height(1).bottom().left(kInset).right(kInset);
 }
 
 MPCategoryCell::MPCategoryCell(const QString& title)

@@ -31,7 +31,7 @@ RVApplyController::RVApplyController()
       icon_(add<ImageView>("apply_video_icon", ContentMode::Center)),
       closeBtn_(add<Button>(Icon{"apply_closebtn", "关闭"})),
       titleLabel_(add<Label>(QString(), 16, kTitleColor, Qt::AlignHCenter)),
-      separator_(add<View>(kSeparatorColor)),
+      separator_(add<Hairline>(kSeparatorColor)),
       applyBtn_(add<Button>(QString(), 16, kApplyColor)) {
     setCornerRadius(kCornerRadius);
     setClipsToCorners(true);
@@ -51,7 +51,7 @@ void RVApplyController::layoutChildren() {
     place(closeBtn_).size(kCloseSide, kCloseSide).top(5).right(5);
     place(icon_).size(kIconSide, kIconSide).top(20).centerX();
     place(applyBtn_).fillWidth().height(kButtonHeight).bottom();
-    place(separator_).fillWidth().height(0.5).alignTop(applyBtn_);
+    place(separator_).fillWidth().height(1).above(applyBtn_);
     place(titleLabel_).fillWidth(12).below(icon_).above(separator_);
 }
 

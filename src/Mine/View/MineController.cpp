@@ -21,6 +21,7 @@
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Pay/Model/PayRoutes.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Room/View/RVSuspendWindow.h"
 #include "Subscribe/Model/SubscribeRoutes.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -107,7 +108,8 @@ void MineController::applyBtnClick() {
     closeApplyController();
     switch (applyStepOf(RVSession::shared().user())) {
     case ApplyStep::BindPhone:
-        Router::shared().open(pages::bindPhone);
+        Router::shared().open(pages::bindPhoneThen,
+                              Action([] { Router::shared().open(pages::anchorApplicationPushed); }));
         return;
     case ApplyStep::SetUp:
         Router::shared().open(pages::goLive);
@@ -292,6 +294,9 @@ void MineController::setSections() {
             .selected =
                 [this](int) {
                     RVStatTool::trackEvent("mine_startlive");
+                    // Going live takes the camera and the sound: a room that floats ends first.
+                    if (RVSuspendWindow::shared().data())
+                        RVSuspendWindow::shared().destroyPlayerAndWindow();
                     startLiveClick();
                 },
         },
