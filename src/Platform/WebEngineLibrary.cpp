@@ -16,20 +16,29 @@ namespace {
 /// The build puts its libraries in a folder beside the programs' own.
 constexpr auto kLibraryFolder = "/../lib/";
 
-/// What the engine reads from the environment when it starts. Pages are painted by the processor, which
-/// draws them transparent and under other views, under any display, at a third of the cost; the window
-/// system's OpenGL then serves nothing, yet the engine probed it as it started and so loaded the system's
-/// software rasterizer, 50 MB. Its own sandbox cannot start for the superuser, so it is off then and only
-/// then; and without the sandbox a page's process needs no zygotes to be forked from, two processes of
-/// 50 MB each.
+/// Appends switches of the engine's own to those that the environment gives it.
+void addEngineSwitches(const QByteArray& switches) {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + switches);
+}
+
+/// What the engine reads from the environment when it starts.
+///
+/// Pages are painted by the processor, which draws them transparent and under other views, under any
+/// display, at a third of the cost. The window system's OpenGL then serves nothing, yet the engine probed
+/// it as it started and so loaded the system's software rasterizer, 50 MB.
+///
+/// All pages share one process: a page's process holds 120 MB of its own, and every game room holds
+/// two pages. Its own sandbox cannot start for the superuser, so it is off then and only then; and
+/// without it that process needs no zygotes to be forked from, two processes of 50 MB each.
 void prepareEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     if (qgetenv("QT_QUICK_BACKEND") == "software" && qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    addEngineSwitches("--renderer-process-limit=1");
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-zygote");
+        addEngineSwitches("--no-zygote");
     }
 }
 
