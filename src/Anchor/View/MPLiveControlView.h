@@ -13,6 +13,7 @@ namespace rovane {
 class AnchorChat;
 class Button;
 class MPBarrageView;
+class MPFansRankView;
 class MPGiftEffectView;
 class MPLikeView;
 class MPUserHeaderView;
@@ -42,6 +43,7 @@ public:
     /// Asks whether to end, and ends on "结束".
     void closeLiveView();
     MPUserHeaderView* userHeaderView() const { return userHeaderView_; }
+    MPFansRankView* rankView() const { return rankView_; }
 
 signals:
     void showLiveDetail();
@@ -64,7 +66,9 @@ private:
     Button* hideBtn_;
     MPLikeView* likeView_;
     MPUserHeaderView* userHeaderView_;
+    Button* rankBtn_;
     MPVistorView* vistorView_;
+    MPFansRankView* rankView_;
     QPointer<LivePublisher> session_;
     std::unique_ptr<AnchorChat> chat_;
     std::optional<RVRoomInfo> roomInfo_;
