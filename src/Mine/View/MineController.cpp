@@ -21,6 +21,7 @@
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Pay/Model/PayRoutes.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Room/View/RVSuspendWindow.h"
 #include "Subscribe/Model/SubscribeRoutes.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -292,6 +293,9 @@ void MineController::setSections() {
             .selected =
                 [this](int) {
                     RVStatTool::trackEvent("mine_startlive");
+                    // The broadcast takes the camera and the sound: a room that floats ends first.
+                    if (RVSuspendWindow::shared().data())
+                        RVSuspendWindow::shared().destroyPlayerAndWindow();
                     startLiveClick();
                 },
         },
