@@ -223,15 +223,19 @@ TEST_F(GoLiveTest, ABroadcastThatEndedIsNeverStartedAgain) {
     ASSERT_TRUE(page);
     tap("结束直播");
     tap("结束");
+    const size_t starts = server.requests("anchor/live_user.startlive").size();
+    const auto awayAndBack = [&] {
+        Device::shared().setInBackground(true);
+        Device::shared().setInBackground(false);
+        settle();
+        EXPECT_NE(page->session()->state(), PublishState::Connecting);
+        EXPECT_FALSE(page->session()->running());
+        EXPECT_EQ(server.requests("anchor/live_user.startlive").size(), starts);
+    };
+    awayAndBack();
     advance(500ms);
     ASSERT_TRUE(shows("直播结束"));
-    const size_t starts = server.requests("anchor/live_user.startlive").size();
-    Device::shared().setInBackground(true);
-    Device::shared().setInBackground(false);
-    settle();
-    EXPECT_NE(page->session()->state(), PublishState::Connecting);
-    EXPECT_FALSE(page->session()->running());
-    EXPECT_EQ(server.requests("anchor/live_user.startlive").size(), starts);
+    awayAndBack();
 }
 
 TEST_F(GoLiveTest, SignedOutByTheChatTheAnchorStillEndsTheBroadcast) {

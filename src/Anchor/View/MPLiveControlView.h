@@ -40,6 +40,8 @@ public:
     qint64 liveTime() const { return liveTime_; }
     qint64 maxCnt() const { return maxCnt_; }
     qint64 maxLike() const { return maxLike_; }
+    /// Whether the anchor ended the broadcast, from "结束" on.
+    bool isStopped() const { return stopped_; }
     /// Asks whether to end, and ends on "结束".
     void closeLiveView();
     MPUserHeaderView* userHeaderView() const { return userHeaderView_; }
