@@ -23,6 +23,7 @@ bool Sandbox::start(int port) {
     part<LagSink>();
     part<ChatServer>();
     addAccountRoutes(*this);
+    addApplicationRoutes(*this);
     addAnchorRoutes(*this);
     addFollowRoutes(*this);
     addGiftRoutes(*this);

@@ -49,6 +49,32 @@ Request translate(const httplib::Request& in) {
     return request;
 }
 
+/// The request with its body read. The server's own reading refuses a form above 8 KB, and the platform
+/// takes a letter of any length.
+httplib::Request withContent(const httplib::Request& in, const httplib::ContentReader& reader) {
+    httplib::Request whole = in;
+    if (!in.is_multipart_form_data()) {
+        reader([&whole](const char* data, size_t length) {
+            whole.body.append(data, length);
+            return true;
+        });
+        return whole;
+    }
+    httplib::MultipartFormDataItems parts;
+    reader(
+        [&parts](const httplib::MultipartFormData& part) {
+            parts.push_back(part);
+            return true;
+        },
+        [&parts](const char* data, size_t length) {
+            parts.back().content.append(data, length);
+            return true;
+        });
+    for (httplib::MultipartFormData& part : parts)
+        whole.files.emplace(part.name, std::move(part));
+    return whole;
+}
+
 /// The connections' threads, which count the connections that they serve and those that wait for one.
 class CountingPool : public httplib::ThreadPool {
 public:
@@ -107,7 +133,11 @@ bool Server::bind(int port) {
 
 void Server::start() {
     const auto serveAny = [this](const httplib::Request& in, httplib::Response& out) { serve(in, out); };
-    http_->Get(".*", serveAny).Post(".*", serveAny);
+    const auto serveReading = [this](const httplib::Request& in, httplib::Response& out,
+                                     const httplib::ContentReader& reader) {
+        serve(withContent(in, reader), out);
+    };
+    http_->Get(".*", serveAny).Post(".*", serveReading);
     listener_ = std::thread([this] { http_->listen_after_bind(); });
     while (!http_->is_running())
         std::this_thread::yield();

@@ -67,25 +67,25 @@ QStringList StreamMaker::sourceArguments(const StreamLook& look, std::chrono::se
     // A long room title shrinks to keep a margin on a narrow, upright picture.
     const int titleSize = std::min(unit / 15, width * 9 / 10 / std::max<int>(1, look.room.size()));
     const int gap = unit / 22;
-    const QString picture =
-        QString(
-            "gradients=s=%1x%2:r=%3:d=%4:speed=0.0004:n=2:c0=0x7F7FD5:c1=0x4FA8D2:x0=0:y0=0:x1=%1:y1=%2,"
-            "drawtext=%5:textfile=%6:fontsize=%7:x=(w-tw)/2:y=(h-%8)/2-%9-th,"
-            "drawtext=%5:textfile=%10:fontsize=%8:x=(w-tw)/2:y=(h-th)/2,"
-            "drawtext=%5:textfile=%11:fontsize=%12:x=(w-tw)/2:y=(h+%8)/2+%9+%13:"
-            "box=1:boxcolor=white@0.25:boxborderw=%13")
-            .arg(width)
-            .arg(height)
-            .arg(kFramesPerSecond)
-            .arg(length.count())
-            .arg(font, textFile(folder_, look.room))
-            .arg(titleSize)
-            .arg(timeSize)
-            .arg(gap)
-            .arg(textFile(folder_, "%{pts:gmtime:0:%H\\:%M\\:%S}"))
-            .arg(textFile(folder_, look.quality))
-            .arg(unit / 20)
-            .arg(unit / 60);
+    const QString picture = QString(
+                                "gradients=s=%1x%2:r=%3:d=%4:speed=0.0004:n=2:%14:x0=0:y0=0:x1=%1:y1=%2,"
+                                "drawtext=%5:textfile=%6:fontsize=%7:x=(w-tw)/2:y=(h-%8)/2-%9-th,"
+                                "drawtext=%5:textfile=%10:fontsize=%8:x=(w-tw)/2:y=(h-th)/2,"
+                                "drawtext=%5:textfile=%11:fontsize=%12:x=(w-tw)/2:y=(h+%8)/2+%9+%13:"
+                                "box=1:boxcolor=white@0.25:boxborderw=%13")
+                                .arg(width)
+                                .arg(height)
+                                .arg(kFramesPerSecond)
+                                .arg(length.count())
+                                .arg(font, textFile(folder_, look.room))
+                                .arg(titleSize)
+                                .arg(timeSize)
+                                .arg(gap)
+                                .arg(textFile(folder_, "%{pts:gmtime:0:%H\\:%M\\:%S}"))
+                                .arg(textFile(folder_, look.quality))
+                                .arg(unit / 20)
+                                .arg(unit / 60)
+                                .arg(look.colours);
     // A soft two-note chime on every second.
     const QString sound = QString(
                               "aevalsrc=0.2*sin(2*PI*523.25*t)*exp(-7*mod(t\\,1))+"
@@ -173,6 +173,20 @@ QString StreamMaker::recording(const StreamLook& look, const QString& container)
         if (container == "mp4")
             arguments += {"-movflags", "+faststart"};
         return arguments + QStringList{"-f", container, output};
+    });
+}
+
+QString StreamMaker::clip(const StreamLook& look, std::chrono::seconds length) {
+    const QString name =
+        QString("clip-%1-%2x%3-%4s.mp4")
+            .arg(QCryptographicHash::hash((look.room + look.colours).toUtf8(), QCryptographicHash::Md5)
+                     .toHex())
+            .arg(look.size.width())
+            .arg(look.size.height())
+            .arg(length.count());
+    return make(name, [&](const QString& output) {
+        return sourceArguments(look, length) +
+               QStringList{"-c:a", "aac", "-movflags", "+faststart", "-f", "mp4", output};
     });
 }
 

@@ -19,6 +19,8 @@ struct StreamLook {
     int kilobits = 800;
     /// The audio codec of a recording in FLV: "aac" or "libmp3lame".
     QString audioCodec = "aac";
+    /// The two colours of the sweep, as ffmpeg writes them.
+    QString colours = "c0=0x7F7FD5:c1=0x4FA8D2";
 };
 
 /// Streams made with the ffmpeg program on first use and kept in a folder, so that they are made once
@@ -37,6 +39,8 @@ public:
     QString liveLoop(const StreamLook& look);
     /// The same loop cut into MPEG-TS segments "0.ts" to "14.ts"; the folder, or empty.
     QString liveSegments(const StreamLook& look);
+    /// A short MP4 of that length, as a video ad plays.
+    QString clip(const StreamLook& look, std::chrono::seconds length);
     /// A recording of `kRecording` that can be sought in: "mp4" or "flv".
     QString recording(const StreamLook& look, const QString& container);
 

@@ -108,7 +108,7 @@ QString World::iconUrl(const QString& emoji) const {
 
 QJsonObject World::userJson(const Account& account) const {
     const int total = World::experienceOfLevel(account.level);
-    const int current = account.experience < 0 ? total * 2 / 5 : account.experience;
+    const int current = experienceOf(account);
     const QJsonObject level{
         {"level", account.level}, {"current", current}, {"total", total}, {"percent", 100 * current / total}};
     return {
@@ -123,6 +123,7 @@ QJsonObject World::userJson(const Account& account) const {
         {"isAnchor", account.isAnchor},
         {"applyLevel", account.applyLevel},
         {"roomId", account.roomId ? QString::number(account.roomId) : QString()},
+        {"roomUrl", account.roomId ? QString("/%1").arg(account.roomId) : QString()},
         {"rich", richJson(account)},
         {"slevel", siteLevelJson(account)},
         {"role", QJsonObject{{"level", level}}},

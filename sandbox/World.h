@@ -153,6 +153,10 @@ public:
 
     /// What a level takes to pass.
     static int experienceOfLevel(int level) { return 200 * level; }
+    /// The account's experience within its level, as the client is told it.
+    static int experienceOf(const Account& account) {
+        return account.experience < 0 ? experienceOfLevel(account.level) * 2 / 5 : account.experience;
+    }
 
     QString avatarPath(int uid, const QString& name = "0") const;
     QString avatarUrl(int uid, const QString& name = "0") const {

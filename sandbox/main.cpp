@@ -106,6 +106,7 @@ int main(int argc, char* argv[]) {
     sandbox::setDemoGiftRate(sandbox, parser.value("gift-rate").toInt());
     sandbox::setFirstQuality(sandbox, parser.value("first-quality").toInt());
     sandbox::runDemoQuizzes(sandbox);
+    sandbox::runDemoVideoAds(sandbox);
     if (parser.isSet("slow-suggestions"))
         sandbox.server.delay("zsearch/suggest", rovane::Duration(parser.value("slow-suggestions").toInt()));
     if (parser.isSet("chaos"))

@@ -236,8 +236,11 @@ void addLetterRoutes(Sandbox& sandbox) {
     });
     server.post("user/letter.mark", [&](const Request& request) {
         const Account& user = world.user(request);
-        boxOf(request);
-        letters.letterOf(user, request.required("id").toInt()).read = true;
+        const int box = boxOf(request);
+        Letter& letter = letters.letterOf(user, request.required("id").toInt());
+        // The sender's opening in the send box leaves the letter unread for its receiver.
+        if (box == 1 && letter.toUid == user.uid)
+            letter.read = true;
         return ok();
     });
     server.post("user/letter.delete", [&](const Request& request) {

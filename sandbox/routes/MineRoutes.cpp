@@ -70,7 +70,8 @@ Response claim(World& world, const Request& request) {
     account.claimedTasks.insert(id);
     account.gold += kTaskGold;
     const int total = World::experienceOfLevel(account.level);
-    account.experience = std::max(account.experience, 0) + task->experience;
+    // Claimed on top of what the account was shown to have.
+    account.experience = World::experienceOf(account) + task->experience;
     if (account.experience >= total) {
         account.experience -= total;
         ++account.level;

@@ -5,6 +5,9 @@
 namespace sandbox {
 
 void addAccountRoutes(Sandbox& sandbox);
+/// The application to become an anchor: the games to pick from, the photos, the automatic check and
+/// the manual review, which a test or a person decides.
+void addApplicationRoutes(Sandbox& sandbox);
 /// The anchor's status, broadcast and room calls, with the ingest that the broadcast goes to.
 void addAnchorRoutes(Sandbox& sandbox);
 void addFollowRoutes(Sandbox& sandbox);
@@ -41,7 +44,8 @@ void dropReward(Sandbox& sandbox, int roomId, const QString& source, int countdo
 int creditsOfOrder(Sandbox& sandbox, const QString& orderId);
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.
 void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond);
-/// Makes the stream at that path now, as "/live/100_live_high.flv", "/hls/100_live_high/index.m3u8" or
+/// Makes the stream at that path now, as "/live/100_live_high.flv", "/hls/100_live_high/index.m3u8",
+/// the video ad's "/ads/clip.mp4" and "/ads/endless.flv" or
 /// "/video/100_1.mp4" name it, so that no player waits for it later. False when the path names none or
 /// making it failed. The sandbox must have started.
 bool makeStream(Sandbox& sandbox, const QString& path);
@@ -49,6 +53,16 @@ bool makeStream(Sandbox& sandbox, const QString& path);
 void showRoomActivities(Sandbox& sandbox, bool shown);
 /// Lists the demo launch ad and launch activity, or nothing: both come up over the screen at launch.
 void showLaunchAds(Sandbox& sandbox, bool shown);
+/// How long the sandbox's video ad runs.
+inline constexpr std::chrono::seconds kVideoAdLength{5};
+/// The ad tag's template, as the chat server orders an ad with it; `variant` is one of `/ads/tag`'s.
+QString videoAdTag(Sandbox& sandbox, const QString& variant = "clip");
+/// Pushes "startad" to the room's viewers: an ad of that kind ("A", "B", "C"), with a countdown of
+/// `delay` seconds for "B" (0 leaves it to the client).
+void orderVideoAd(Sandbox& sandbox, int roomId, const QString& kind, int delay = 0,
+                  const QString& variant = "clip");
+/// Orders an ad with a countdown in the demo game room every minute and a half.
+void runDemoVideoAds(Sandbox& sandbox);
 /// The room's live lines play what the ingest gets at that RTMP address, in any quality; an empty address
 /// gives them back their own loop.
 void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress);
@@ -74,5 +88,18 @@ void correctQuiz(Sandbox& sandbox, int roomId, const QString& quizId, int answer
 void startActivityQuiz(Sandbox& sandbox, int roomId, qint64 secondsLeft);
 /// "ActGuess.stop", then each viewer's "ActGuess.end".
 void stopActivityQuiz(Sandbox& sandbox);
+
+// The anchor application.
+
+/// The automatic identity check answers "not decided" to this many polls, then passes or refuses.
+struct AutoCheck {
+    int undecidedPolls = 1;
+    bool passes = false;
+};
+void setAutoCheck(Sandbox& sandbox, AutoCheck check);
+/// The account may apply for manual review only.
+void closeAutoCheck(Sandbox& sandbox, int uid);
+/// Passes or refuses the application under review; refuses the call when there is none.
+void decideReview(Sandbox& sandbox, int uid, bool passed);
 
 }  // namespace sandbox

@@ -1,3 +1,5 @@
+#include "sandbox/ChatServer.h"
+#include "sandbox/DemoData.h"
 #include "sandbox/Streams.h"
 #include "sandbox/routes/Routes.h"
 
@@ -42,6 +44,14 @@ constexpr const char* kLiveFlvPath = R"(/live/(\d+)_live(_[a-z]+)?\.flv)";
 constexpr const char* kLivePlaylistPath = R"(/hls/(\d+)_live(_[a-z]+)?/index\.m3u8)";
 constexpr const char* kSegmentPath = R"(/hls/(\d+)_live(_[a-z]+)?/(\d+)\.ts)";
 constexpr const char* kRecordingPath = R"(/video/(\d+)_(\d+)\.(mp4|flv))";
+
+/// The video ad's clip, and the clips of a broken ad server: one that no player decodes, and one that
+/// never ends.
+constexpr const char* kAdClipPath = "/ads/clip.mp4";
+constexpr const char* kAdUndecodablePath = "/ads/undecodable.mp4";
+constexpr const char* kAdEndlessPath = "/ads/endless.flv";
+const StreamLook kAdLook{
+    .room = "洛凡 · 春季新品", .quality = "广告", .size = {640, 360}, .colours = "c0=0xFFB340:c1=0xF2542D"};
 
 QString signingKey(const QString& cdn) {
     return QString("rovane-line-%1").arg(cdn);
@@ -148,24 +158,10 @@ void relayLiveFlv(const QString& address, const Server& server, httplib::Respons
     });
 }
 
-void serveLiveFlv(StreamState& state, const Server& server, const httplib::Request& in,
-                  httplib::Response& out) {
-    QString relay;
-    {
-        std::lock_guard lock(state.mutex);
-        relay = state.relays[std::stoi(in.matches[1])];
-    }
-    if (!relay.isEmpty()) {
-        if (!isSigned(in, kFlvCdn))
-            return refuse(out, 403);
-        return relayLiveFlv(relay, server, out);
-    }
-    const std::optional<StreamLook> look = lookOf(state, in.matches[1], in.matches[2]);
-    if (!look)
-        return refuse(out, 404);
-    if (!isSigned(in, kFlvCdn))
-        return refuse(out, 403);
-    const QString path = state.maker.liveLoop(*look);
+/// The loop made for that look, live: it never ends.
+void serveLoop(StreamState& state, const Server& server, const StreamLook& look, bool audioOnly,
+               httplib::Response& out) {
+    const QString path = state.maker.liveLoop(look);
     std::shared_ptr<const FlvLoop> loop;
     {
         std::lock_guard lock(state.mutex);
@@ -179,7 +175,6 @@ void serveLiveFlv(StreamState& state, const Server& server, const httplib::Reque
     }
     if (!loop)
         return refuse(out, 500);
-    const bool audioOnly = in.get_param_value("only-audio") == "1";
     auto cursor = std::make_shared<FlvLoop::Cursor>(*loop, state.liveTime().count(), audioOnly);
     auto opening = std::make_shared<QByteArray>(loop->opening(audioOnly));
     out.set_chunked_content_provider(
@@ -200,6 +195,26 @@ void serveLiveFlv(StreamState& state, const Server& server, const httplib::Reque
             }
             return sink.write(tag.constData(), static_cast<size_t>(tag.size()));
         });
+}
+
+void serveLiveFlv(StreamState& state, const Server& server, const httplib::Request& in,
+                  httplib::Response& out) {
+    QString relay;
+    {
+        std::lock_guard lock(state.mutex);
+        relay = state.relays[std::stoi(in.matches[1])];
+    }
+    if (!relay.isEmpty()) {
+        if (!isSigned(in, kFlvCdn))
+            return refuse(out, 403);
+        return relayLiveFlv(relay, server, out);
+    }
+    const std::optional<StreamLook> look = lookOf(state, in.matches[1], in.matches[2]);
+    if (!look)
+        return refuse(out, 404);
+    if (!isSigned(in, kFlvCdn))
+        return refuse(out, 403);
+    serveLoop(state, server, *look, in.get_param_value("only-audio") == "1", out);
 }
 
 void serveLivePlaylist(StreamState& state, const Server& server, const httplib::Request& in,
@@ -247,6 +262,53 @@ void serveRecording(StreamState& state, const Server& server, const httplib::Req
     out.set_content(bytes.toStdString(), container == "flv" ? "video/x-flv" : "video/mp4");
 }
 
+void serveAdClip(StreamState& state, httplib::Response& out) {
+    const QByteArray bytes = state.maker.bytesOf(state.maker.clip(kAdLook, kVideoAdLength));
+    if (bytes.isEmpty())
+        return refuse(out, 500);
+    out.set_content(bytes.toStdString(), "video/mp4");
+}
+
+/// The ad tag: its `variant` picks a good ad ("clip", also when left out), "missing" (404), "garbage",
+/// "undecodable" or "endless".
+Response answerAdTag(const QString& base, const Request& in) {
+    const QString variant = in.value("variant");
+    const auto adOf = [&base](const char* path) {
+        return QJsonDocument(QJsonObject{{"clip", base + path}, {"seconds", int(kVideoAdLength.count())}})
+            .toJson(QJsonDocument::Compact);
+    };
+    Response out;
+    out.contentType = "application/json";
+    if (variant == "missing") {
+        out.status = 404;
+        out.body = "no ad";
+    } else if (variant == "garbage") {
+        out.contentType = "text/html";
+        out.body = "<html>\x01\x02 not an ad";
+    } else if (variant == "undecodable") {
+        out.body = adOf(kAdUndecodablePath);
+    } else if (variant == "endless") {
+        out.body = adOf(kAdEndlessPath);
+    } else {
+        out.body = adOf(kAdClipPath);
+    }
+    return out;
+}
+
+void addAdRoutes(Sandbox& sandbox, StreamState& state) {
+    Server& server = sandbox.server;
+    server.stream(kAdClipPath,
+                  [&state](const httplib::Request&, httplib::Response& out) { serveAdClip(state, out); });
+    server.stream(kAdUndecodablePath, [](const httplib::Request&, httplib::Response& out) {
+        out.set_content(std::string(64 * 1024, '\x5a'), "video/mp4");
+    });
+    server.stream(kAdEndlessPath, [&state, &server](const httplib::Request&, httplib::Response& out) {
+        serveLoop(state, server, kAdLook, false, out);
+    });
+    server.get("ads/tag",
+               [base = sandbox.world.baseUrl](const Request& in) { return answerAdTag(base, in); });
+}
+
 QJsonObject cdnsOf(const Room& room, int firstQuality) {
     QJsonArray line;
     QJsonArray hlsLine;
@@ -284,12 +346,40 @@ bool makeStream(Sandbox& sandbox, const QString& path) {
         const std::optional<StreamLook> look = lookOf(state, matches[1], matches[2]);
         return look && !state.maker.liveSegments(*look).isEmpty();
     }
+    if (path == kAdClipPath)
+        return !state.maker.clip(kAdLook, kVideoAdLength).isEmpty();
+    if (path == kAdEndlessPath)
+        return !state.maker.liveLoop(kAdLook).isEmpty();
     if (std::regex_match(text, matches, std::regex(kRecordingPath))) {
         const QString container = QString::fromStdString(matches[3]);
         const std::optional<StreamLook> look = recordingLook(state, matches[1], matches[2], container);
         return look && !state.maker.recording(*look, container).isEmpty();
     }
     return false;
+}
+
+QString videoAdTag(Sandbox& sandbox, const QString& variant) {
+    return sandbox.world.baseUrl +
+           "/ads/tag?room=[roomId]&device=[device]&kind=[tid]&ref=[referrer_url]&variant=" + variant;
+}
+
+void orderVideoAd(Sandbox& sandbox, int roomId, const QString& kind, int delay, const QString& variant) {
+    sandbox.part<ChatServer>().push(
+        roomId,
+        {{"cmdid", "startad"}, {"url", videoAdTag(sandbox, variant)}, {"tid", kind}, {"delaytime", delay}});
+}
+
+/// Now and then an ad of the countdown kind in the demo game room, for a person to see.
+struct DemoVideoAds {
+    static constexpr std::chrono::seconds kEvery{90};
+    static constexpr int kCountdown = 5;
+    rovane::Timer timer;
+};
+
+void runDemoVideoAds(Sandbox& sandbox) {
+    sandbox.part<DemoVideoAds>().timer.startRepeating(DemoVideoAds::kEvery, [&sandbox] {
+        orderVideoAd(sandbox, kGameRoom, "B", DemoVideoAds::kCountdown);
+    });
 }
 
 void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress) {
@@ -319,6 +409,7 @@ void addStreamRoutes(Sandbox& sandbox) {
     server.stream(kRecordingPath, [&state, &server](const httplib::Request& in, httplib::Response& out) {
         serveRecording(state, server, in, out);
     });
+    addAdRoutes(sandbox, state);
 
     const QString base = sandbox.world.baseUrl;
     sandbox.clientSettings["streamBaseUrl"] = base;

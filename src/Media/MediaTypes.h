@@ -16,6 +16,9 @@ struct MediaOptions {
     std::chrono::milliseconds silenceLimit{10'000};
     /// A live stream that falls further behind than this skips ahead.
     std::chrono::milliseconds liveDelayLimit{3'000};
+    /// The address is a file that ships with the program, such as a prompt's sound. Addresses from
+    /// servers and pages never are: they stay on the network.
+    bool ownFile = false;
 };
 
 /// What the stream turned out to hold, once it is prepared.

@@ -105,6 +105,16 @@ TEST_F(RewardsTour, AClaimedDailyTaskReloadsTheLevelAndTheRowsAndCongratulatesOn
     const auto loads = server.requests("user/task.get").size();
     tap(claimButtonOf("在直播间发送 5 条弹幕"));
     EXPECT_EQ(server.requests("user/task.get").size(), loads);
+
+    // A claim answered with no reply at all takes the busy overlay away with it.
+    server.override("user/task.complete", sandbox::Response{.body = "null"});
+    server.delay("user/task.complete", 1s);
+    scrollTo("绑定手机号，账号更安全");
+    tap(claimButtonOf("绑定手机号，账号更安全"));
+    settle();
+    EXPECT_TRUE(shows("正在操作..."));
+    advance(1s);
+    ASSERT_TRUE(waitUntil([] { return !find("正在操作..."); }));
 }
 
 TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPage) {

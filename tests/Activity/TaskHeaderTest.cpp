@@ -48,13 +48,17 @@ TEST_F(TaskHeaderTest, TheDividerRunsOutOfTheRingAndFadesBeforeTheEdges) {
     RVTaskHeaderView header;
     header.resize(375, int(RVTaskHeaderView::kHeight));
     const QImage picture = header.grab().toImage();
+    // The grab holds device pixels; the points below are the header's own.
+    const auto colorAt = [&picture](int x, int y) {
+        const qreal ratio = picture.devicePixelRatio();
+        return picture.pixelColor(int(x * ratio), int(y * ratio));
+    };
     // The ring is 180 wide and 15 below the top; the divider lies on its middle.
     const int middle = 15 + 90;
     const int ringLeft = (375 - 180) / 2;
-    const QColor besideTheRing = picture.pixelColor(ringLeft - 2, middle);
-    EXPECT_LT(besideTheRing.lightness(), 240) << "the divider meets the ring";
+    EXPECT_LT(colorAt(ringLeft - 2, middle).lightness(), 240) << "the divider meets the ring";
     for (const int x : {0, 374})
-        EXPECT_EQ(picture.pixelColor(x, middle), QColor(Qt::white)) << x;
+        EXPECT_EQ(colorAt(x, middle), QColor(Qt::white)) << x;
 }
 
 TEST_F(TaskHeaderTest, TheLevelUpCardClosesByItselfOrAtATap) {

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -437,6 +438,33 @@ TEST_F(MediaPlayerTest, OpeningAndClosingLeavesNoThreadBehind) {
     ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(20s));
     EXPECT_EQ(MediaPlayer::runningEngines(), 0);
     EXPECT_EQ(threadsOfProcess(), threads);
+}
+
+}  // namespace
+}  // namespace rovane
+
+namespace rovane {
+namespace {
+
+TEST_F(MediaPlayerTest, PlaysAFileOnlyWhenTheProgramSaysItIsItsOwn) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("prompt.wav");
+    ASSERT_EQ(QProcess::execute(
+                  "ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=frequency=660:duration=0.4", path}),
+              0);
+    const QString address = QUrl::fromLocalFile(path).toString();
+
+    std::unique_ptr<MediaPlayer> own = play(address, {.ownFile = true});
+    QSignalSpy ownFailed(own.get(), &MediaPlayer::failed);
+    QSignalSpy ownEnded(own.get(), &MediaPlayer::finished);
+    EXPECT_TRUE(waitFor([&] { return ownEnded.count() == 1; }));
+    EXPECT_TRUE(own->info().hasAudio);
+    EXPECT_EQ(ownFailed.count(), 0);
+
+    std::unique_ptr<MediaPlayer> outside = play(address);
+    QSignalSpy outsideFailed(outside.get(), &MediaPlayer::failed);
+    EXPECT_TRUE(waitFor([&] { return outsideFailed.count() == 1; }));
+    EXPECT_FALSE(outside->isPrepared());
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ TEST(LetterModels, ADetailWithoutAnAttachmentHasNoBundle) {
     ASSERT_TRUE(empty.attachment);
     EXPECT_EQ(empty.attachment->ID, 7);
     EXPECT_TRUE(empty.attachment->list.empty());
+
+    const RVPrivateLetterDetail odd = RVPrivateLetterDetail::fromJson(Json(QJsonObject{
+        {"attachment",
+         QJsonObject{
+             {"id", 8},
+             {"list",
+              QJsonArray{42, "礼包", QJsonObject{{"name", "荧光棒"}, {"kind", "新道具"}, {"cnt", 2}}}}}}}));
+    ASSERT_TRUE(odd.attachment);
+    ASSERT_EQ(odd.attachment->list.size(), 1u) << "only the items that are objects";
+    EXPECT_EQ(odd.attachment->list[0].name, "荧光棒");
+    EXPECT_EQ(odd.attachment->list[0].cnt, 2);
 }
 
 class LettersTest : public AppTest {
@@ -118,6 +129,24 @@ TEST_F(LettersTest, ClaimingNeedsTheLetterAndDeletingTheLastRowLeavesNoData) {
     EXPECT_TRUE(shows("暂无数据")) << "the platform deleted them all";
 }
 
+TEST_F(LettersTest, AnOpenedLetterIsStillReadAtTheNextVisit) {
+    const auto readtypeOf = [this](const QString& title) {
+        for (const RVPrivateLetter& letter : inbox()->dataArr()) {
+            if (letter.title == title)
+                return letter.readtype;
+        }
+        return qint64(-1);
+    };
+    ASSERT_NE(readtypeOf("周末一起看比赛？"), 1);
+    tap("房管小助手 周末一起看比赛？");
+    ASSERT_EQ(asked("letter.mark"), 1u);
+    EXPECT_EQ(server.requests("letter.mark")[0].value("rf"), "1");
+    tap("返回");
+    inbox()->refreshData();
+    settle();
+    EXPECT_EQ(readtypeOf("周末一起看比赛？"), 1);
+}
+
 TEST_F(LettersTest, ASecondSignInBuildsNothingTwice) {
     emit Notifications::shared().userSignIn();
     settle();
@@ -185,28 +214,29 @@ TEST_F(LettersTest, WritingChecksTheFieldsAndTheNicknameAndSendsOnce) {
     EXPECT_TRUE(shows("<b>加粗</b><script>alert(1)</script>")) << "markup is shown as text";
 }
 
-TEST_F(LettersTest, ALetterTooLongForThePlatformKeepsItsTextAndALongOneArrivesWhole) {
+TEST_F(LettersTest, ALongLetterKeepsItsTextThroughAFailureAndArrivesWhole) {
     tap("写私信");
     fill("请输入对方昵称", "房管小助手");
     fill("请输入私信标题", "长信");
     TextArea* text = inSight<RVWriteLetterViewController>()->textView();
     const QString huge = QString("很长的一封信。").repeated(100000 / 7);
     text->setText(huge);
+    server.drop("user/letter.write");
     tap("发送");
-    EXPECT_TRUE(shows("请检查网络")) << "the platform takes no form of that size";
+    EXPECT_TRUE(shows("请检查网络"));
     EXPECT_EQ(text->text(), huge);
     EXPECT_TRUE(inSight<RVWriteLetterViewController>());
 
-    const QString text800 = QString("很长的一封信。").repeated(800 / 7);
-    text->setText(text800);
+    server.restore("user/letter.write");
     tap("发送");
+    EXPECT_TRUE(shows("发送成功")) << "a form of that size is no reason to refuse a letter";
     advance(1s);
     settle();
     tap("发件箱");
     tap("房管小助手 长信");
     const auto* detail = inSight<RVLetterDetailViewController>();
     ASSERT_TRUE(detail && detail->model());
-    EXPECT_EQ(detail->model()->content, text800);
+    EXPECT_EQ(detail->model()->content, huge);
 }
 
 }  // namespace

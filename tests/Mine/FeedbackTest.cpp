@@ -2,9 +2,12 @@
 #include "Mine/Model/AdviceUploads.h"
 #include "Mine/View/RVAdviceController.h"
 #include "Platform/CustomerServiceKit.h"
+#include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
 #include "sandbox/routes/Routes.h"
+
+#include <QTemporaryDir>
 
 namespace rovane {
 namespace {
@@ -32,6 +35,24 @@ TEST(FeedbackAttachment, AThumbnailFitsThePictureIntoItsTile) {
     EXPECT_EQ(thumbnail.pixelColor(37, 42), QColor(Qt::red));
     EXPECT_EQ(qAlpha(thumbnail.pixel(37, 75)), 0);
     EXPECT_EQ(scaleFromImage(wide, {320, 480}).size(), QSize(320, 480));
+}
+
+TEST(FeedbackPictures, ALargePhotoIsTakenSmallerAndAFileThatIsNoPictureIsNot) {
+    const QTemporaryDir folder;
+    // Read whole, a photo of this size would take more memory than a picture may, and be refused.
+    QImage photo(8000, 6000, QImage::Format_RGB888);
+    photo.fill(Qt::darkCyan);
+    const QString photoPath = folder.filePath("photo.jpg");
+    ASSERT_TRUE(photo.save(photoPath));
+    const QImage taken = DesktopImagePicker::readPicture(photoPath);
+    EXPECT_EQ(taken.size(), QSize(4096, 3072));
+
+    const QString notPicture = folder.filePath("notes.png");
+    QFile file(notPicture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    EXPECT_TRUE(DesktopImagePicker::readPicture(notPicture).isNull());
 }
 
 class Screenshots : public ImagePicker {

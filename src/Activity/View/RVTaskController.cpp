@@ -165,9 +165,6 @@ void RVTaskController::completeTask(TaskType type, qint64 taskId) {
                                    .owner = &claims_,
                                    .success =
                                        [this](const Json& reply) {
-                                           // A reply without a body must not leave the overlay up.
-                                           if (!reply.isObject())
-                                               return CommonFunc::hudTipsDismiss();
                                            const QString message = reply["message"].safeString();
                                            if (!reply["data"].safeBool())
                                                return CommonFunc::showHudTips(message, HudType::Information);

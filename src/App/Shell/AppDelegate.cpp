@@ -94,7 +94,7 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
     Clock::shared();
     Device::shared();
     const RVAPIConfig& config = scope_.provide<RVAPIConfig>(options.settings);
-    provideDesktopKits(scope_, config.setting("remoteConfig").safeDict(),
+    provideDesktopKits(scope_, config.setting("remoteConfig").safeDict(), config.baseUrl(),
                        config.setting("customerServiceUrl").safeString());
     scope_.provide<Prompter, ScreenPrompter>();
     addAppPages(scope_.provide<Router>());

@@ -16,6 +16,7 @@ namespace {
 
 /// Server-given addresses may reach the network only, also from inside a playlist.
 constexpr const char* kProtocols = "http,https,tcp,tls,rtmp,rtmps,crypto";
+constexpr const char* kOwnFileProtocols = "file";
 constexpr int kProbeBytes = 256 * 1024;
 constexpr int64_t kAnalyzeMicroseconds = 700'000;
 /// FLV sets up its codecs in its first tags, so its analysis reads those and little more. A longer one
@@ -178,7 +179,8 @@ void MediaEngine::run() {
 
 bool MediaEngine::open() {
     const QString scheme = QUrl(address_).scheme().toLower();
-    if (!QStringList{"http", "https", "rtmp", "rtmps"}.contains(scheme)) {
+    const bool ownFile = options_.ownFile && scheme == "file";
+    if (!ownFile && !QStringList{"http", "https", "rtmp", "rtmps"}.contains(scheme)) {
         post(Event::Kind::Failed, "unsupported address");
         return false;
     }
@@ -187,7 +189,7 @@ bool MediaEngine::open() {
     context->probesize = kProbeBytes;
     context->max_analyze_duration = kAnalyzeMicroseconds;
     AVDictionary* settings = nullptr;
-    av_dict_set(&settings, "protocol_whitelist", kProtocols, 0);
+    av_dict_set(&settings, "protocol_whitelist", ownFile ? kOwnFileProtocols : kProtocols, 0);
     av_dict_set_int(&settings, "rw_timeout",
                     std::chrono::duration_cast<std::chrono::microseconds>(options_.silenceLimit).count(), 0);
     readStarted_ = steadyNanoseconds();

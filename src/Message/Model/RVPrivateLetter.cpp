@@ -46,8 +46,11 @@ RVAttachmentDetail RVAttachmentDetail::fromJson(const Json& json) {
 
 RVAttachmentModel RVAttachmentModel::fromJson(const Json& json) {
     RVAttachmentModel model{.ID = json["id"].safeInteger()};
-    for (const Json& item : json["list"].safeArray())
-        model.list.push_back(RVAttachmentDetail::fromJson(item));
+    // An item that is no object would show as an empty tile.
+    for (const Json& item : json["list"].safeArray()) {
+        if (item.isObject())
+            model.list.push_back(RVAttachmentDetail::fromJson(item));
+    }
     return model;
 }
 

@@ -153,10 +153,18 @@ void RVRecieveBoxController::setRefused(qint64 senderId, bool refused) {
     setSections();
 }
 
+void LetterBoxList::markRead(RVPrivateLetter& letter, qint64 readtype) {
+    letter.readtype = readtype;
+    myTableView_->refillCells();
+    UserTool::setPrivateLetterReadTypeWithletterBoxType(
+        int(box_), letter.ID,
+        {.owner = this, .failure = [this] { CommonFunc::showMessage(kNetworkFailure, this); }});
+}
+
 void RVRecieveBoxController::opened(int row) {
     RVPrivateLetter& letter = letters()[size_t(row)];
-    letter.readtype = 1;
-    myTableView()->refillCells();
+    // Told to the platform too, so that a letter once read is not unread at the next visit.
+    markRead(letter, 1);
     if (!letter.official) {
         rovane::pushPage(std::make_unique<RVLetterDetailViewController>(letter.ID, true));
         return;
@@ -196,11 +204,7 @@ std::vector<SwipeAction> RVSendBoxViewController::actionsFor(int row) {
 void RVSendBoxViewController::opened(int row) {
     RVPrivateLetter& letter = letters()[size_t(row)];
     constexpr int kOpenedInSendBox = 2;
-    letter.readtype = kOpenedInSendBox;
-    myTableView()->refillCells();
-    UserTool::setPrivateLetterReadTypeWithletterBoxType(
-        int(LetterBox::SendBox), letter.ID,
-        {.owner = this, .failure = [this] { CommonFunc::showMessage("请检查网络", this); }});
+    markRead(letter, kOpenedInSendBox);
     rovane::pushPage(std::make_unique<RVLetterDetailViewController>(letter.ID, false));
 }
 

@@ -31,6 +31,8 @@ protected:
     /// The row of a letter that is still listed.
     std::optional<int> rowOf(qint64 letterId) const;
     void reportFailure(const Json& reply);
+    /// Marks the letter as opened, on the row and on the platform.
+    void markRead(RVPrivateLetter& letter, qint64 readtype);
 
     const LetterBox box_;
 

@@ -42,6 +42,7 @@
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
+#include "Room/View/RoomVideoAds.h"
 #include "Ui/Button.h"
 #include "Ui/Popup.h"
 #include "Ui/TextField.h"
@@ -70,6 +71,7 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     chat_ = std::make_unique<PortraitChat>(*barrageView(), *likeView(), *playback_, *session_);
     moreMenu_ = std::make_unique<PortraitMoreMenu>(*layout_, *playback_, *session_);
     session_->listenWith(*chat_);
+    addVideoAds();
     connectSession();
     connectContent();
     enterRoom(carried ? std::optional(carried->roomInfo) : std::nullopt);
@@ -126,6 +128,7 @@ void MPPlayController::connectContent() {
     connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
         sharing_->removeScreenshotCard();
         layout_->turn(orientation == Orientation::Portrait, roomInfo() != nullptr);
+        layoutAd(orientation == Orientation::Portrait);
     });
     connect(chat_.get(), &PortraitChat::commentCame, this, [this](const QJsonObject& command) {
         // Upright, the list shows what is said; nothing waits to fly once the screen turns.
@@ -134,6 +137,47 @@ void MPPlayController::connectContent() {
         renderer()->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
                                    .attributedText = MPBarrageRender::getAttributedWithDict(command)});
     });
+}
+
+void MPPlayController::addVideoAds() {
+    videoAds_ = std::make_unique<RoomVideoAds>(RoomVideoAds::Room{
+        .kinds = "AB",
+        .over = *this,
+        .playsLive =
+            [this] {
+                const RVPlayLiveModel* play = playback_->liveModel();
+                return play && play->liveOrVideo && !play->chatMode;
+            },
+        .stopStream = [this] { player()->stop(); },
+        .playStream = [this] { playback_->play(); },
+        .roomId = [this] { return roomConfig().ID; },
+        .roomPath = [this] { return session_->knownInfo().url; },
+        .anchorLive =
+            [this] {
+                const RVPlayLiveModel* play = playback_->liveModel();
+                return play && play->liveStatus == LiveStatus::Live && player()->player();
+            },
+        .pausePlayer = [this] { player()->pause(); },
+        .resumePlayer = [this] { player()->play(); },
+    });
+    playback_->mayPlay = [this] { return !videoAds_->isShowing(); };
+    connect(chat_.get(), &PortraitChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);
+    connect(videoAds_.get(), &RoomVideoAds::adBack, this, [] { DeviceTool::toFullScreen(false); });
+    connect(videoAds_.get(), &RoomVideoAds::adStarted, this,
+            [this] { layoutAd(Device::shared().orientation() == Orientation::Portrait); });
+    connect(videoAds_.get(), &RoomVideoAds::adEnded, this, [this] {
+        layoutAd(true);
+        layout_->showRoomControls(roomInfo() != nullptr);
+    });
+}
+
+void MPPlayController::layoutAd(bool portrait) {
+    const bool full = videoAds_->isShowing() && !portrait;
+    videoAds_->adContainer()->setIsFull(full);
+    layout_->closeButton()->setHidden(full);
+    setStatusBarStyle(full ? StatusBarStyle::Hidden : StatusBarStyle::Light);
+    if (videoAds_->isShowing())
+        layout_->showRoomControls(!full);
 }
 
 bool MPPlayController::supportsOrientation(Orientation orientation) const {
@@ -178,6 +222,7 @@ void MPPlayController::viewWillDisappear() {
 
 void MPPlayController::layoutChildren() {
     layout_->arrange(followed_);
+    videoAds_->placeOver(rect());
 }
 
 void MPPlayController::openVideoButtonClick() {
@@ -201,6 +246,7 @@ void MPPlayController::enterRoom(std::optional<RVRoomInfo> carried) {
 }
 
 void MPPlayController::scrollToNext(bool next) {
+    videoAds_->roomChanged();
     gifts_->forgetKeptGift();
     cleanData();
     index_ = next ? nextIndex() : previousIndex();
@@ -246,6 +292,7 @@ void MPPlayController::cleanData() {
 
 void MPPlayController::resetPreloadView() {
     player()->setImageUrl(roomConfig().spic);
+    videoAds_->resetOverlay(*player());
     contentView()->preView()->setRoomImage(configs_[size_t(previousIndex())].spic);
     contentView()->nextView()->setRoomImage(configs_[size_t(nextIndex())].spic);
 }
@@ -423,6 +470,7 @@ void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
     std::optional<RoomHandOver> toMiniPlayer;
     if (suspendShow)
         toMiniPlayer = RoomHandOver{.game = false, .roomConfigs = configs_, .roomIndex = index_};
+    videoAds_->leave();
     session_->leave(std::move(toMiniPlayer));
     cleanData();
     likeView()->stopTimer();

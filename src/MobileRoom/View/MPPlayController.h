@@ -16,6 +16,7 @@ class PortraitPlayback;
 class Popup;
 class RoomGifts;
 class RoomSharing;
+class RoomVideoAds;
 
 /// The portrait room: a full-screen page for upright broadcasts, through whose list of rooms the viewer
 /// swipes up and down. A swipe tears the room down in place and loads the neighbour into the same views,
@@ -51,6 +52,7 @@ public:
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVKeywordAnimView* keywordAnimateView() const { return layout_->keywordAnimateView(); }
     RoomGifts& gifts() { return *gifts_; }
+    RoomVideoAds& videoAds() { return *videoAds_; }
     /// Null until the menu is first opened.
     MPMoreView* moreView() const { return layout_->moreView(); }
 
@@ -87,6 +89,9 @@ private:
     void connectPanels();
     void connectEggs();
     void connectFireworks();
+    void addVideoAds();
+    /// An ad on a turned screen takes the whole of it.
+    void layoutAd(bool portrait);
     /// Shows the asked state at once, and the real one again when the server says no.
     void followClick(bool follow);
     void updateFollowState(bool followed);
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<RoomRewardDrops> eggs_;
     std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomGifts> gifts_;
+    std::unique_ptr<RoomVideoAds> videoAds_;
 };
 
 }  // namespace rovane

@@ -61,7 +61,7 @@ void PortraitPlayback::liveStatusDidChanged(int status) {
 }
 
 void PortraitPlayback::play() {
-    if (!liveModel_)
+    if (!liveModel_ || (mayPlay && !mayPlay()))
         return;
     if (asksBeforeMobileData())
         return show4gAlert();

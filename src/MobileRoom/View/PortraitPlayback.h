@@ -29,8 +29,10 @@ public:
     void playRoom(const RVRoomInfo& info);
     /// The command's status; an old room's, arriving between rooms, is dropped.
     void liveStatusDidChanged(int status);
-    /// Starts the stream, over the mobile network only once the viewer agreed to it.
+    /// Starts the stream, over the mobile network only once the viewer agreed to it, and not while
+    /// `mayPlay` says no.
     void play();
+    std::function<bool()> mayPlay;
     /// Sound alone or the picture again. Turning the picture on over mobile data asks first: false then.
     bool switchAudioMode();
     /// The network turned to mobile data: the viewer is asked, whether or not a stream plays.

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -87,8 +88,19 @@ void DesktopSocialKit::openApp(SocialPlatform platform) {
 
 void DesktopImagePicker::pickImage(Source, std::function<void(const QImage&)> picked) {
     const QString path = QFileDialog::getOpenFileName(nullptr, "选择图片", {}, "图片 (*.jpg *.jpeg *.png)");
-    if (const QImage image(path); !path.isEmpty() && !image.isNull())
+    if (const QImage image = readPicture(path); !image.isNull())
         picked(image);
+}
+
+QImage DesktopImagePicker::readPicture(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    // A camera's photo, read whole, can exceed what an image may take in memory and would be refused.
+    if (const QSize size = reader.size(); size.width() > kLargestSide || size.height() > kLargestSide)
+        reader.setScaledSize(size.scaled(kLargestSide, kLargestSide, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 void DesktopCaptchaKit::configure(const QString& setupAddress, Duration timeout,

@@ -36,7 +36,12 @@ private:
 /// Both sources are the desktop's file picker.
 class DesktopImagePicker : public ImagePicker {
 public:
+    /// The longest side of a picture handed on, as a phone's picker would give it.
+    static constexpr int kLargestSide = 4096;
+
     void pickImage(Source source, std::function<void(const QImage&)> picked) override;
+    /// The picture of a file, its longest side at most `kLargestSide`; null for a file that is no picture.
+    static QImage readPicture(const QString& path);
 };
 
 /// Fetches the set-up for real; the puzzle itself is a sheet on which the person, or a test, passes or

@@ -6,6 +6,8 @@
 #include "Platform/Desktop/DesktopCaptureAccess.h"
 #include "Platform/Desktop/DesktopCastingKit.h"
 #include "Platform/Desktop/DesktopCustomerService.h"
+#include "Platform/Desktop/DesktopInteractiveVideo.h"
+#include "Platform/Desktop/DesktopLivenessKit.h"
 #include "Platform/Desktop/DesktopLocationKit.h"
 #include "Platform/Desktop/DesktopStoreKit.h"
 #include "Platform/Desktop/KeyringSecretStore.h"
@@ -128,7 +130,7 @@ void DesktopOpener::openSettings() {
     showStandInSheet("系统设置", std::move(choices));
 }
 
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration,
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site,
                         const QString& customerServiceAddress) {
     provideSecretStore(scope);
     provideIfMissing<ProblemReportKit, LoggedProblems>(scope, remoteConfiguration);
@@ -144,6 +146,8 @@ void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration,
     provideIfMissing<CustomerServiceKit, DesktopCustomerService>(scope, customerServiceAddress);
     provideIfMissing<LocationKit, DesktopLocationKit>(scope);
     provideIfMissing<CaptureAccess, DesktopCaptureAccess>(scope);
+    provideIfMissing<InteractiveVideoKit, DesktopInteractiveVideo>(scope, site);
+    provideIfMissing<LivenessKit, DesktopLivenessKit>(scope);
 }
 
 }  // namespace rovane

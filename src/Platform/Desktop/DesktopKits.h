@@ -17,9 +17,9 @@ protected:
     bool launch(const QUrl& url) override;
 };
 
-/// Provides the desktop form of every outside kit that no outer scope provides already. The
-/// customer-service chat is the page at that address.
-void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration,
+/// Provides the desktop form of every outside kit that no outer scope provides already. The stand-ins'
+/// pages lie on `site`; the customer-service chat is the page at its address.
+void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site,
                         const QString& customerServiceAddress);
 
 }  // namespace rovane

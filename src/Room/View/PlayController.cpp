@@ -43,6 +43,7 @@
 #include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
+#include "Room/View/RoomVideoAds.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
 #include "Ui/Pager.h"
@@ -64,6 +65,7 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     makePlayer(carried.get());
     addBottom();
     addQuizzes();
+    addVideoAds();
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -272,6 +274,33 @@ void PlayController::addQuizzes() {
     connect(&Notifications::shared(), &Notifications::userSignIn, quizzes_.get(), &RoomQuizzes::signedIn);
 }
 
+void PlayController::addVideoAds() {
+    videoAds_ = std::make_unique<RoomVideoAds>(RoomVideoAds::Room{
+        .kinds = "ABC",
+        .over = *this,
+        .playsLive = [this] { return playback_->isLive(); },
+        .stopStream = [this] { playback_->stop(); },
+        .playStream = [this] { playback_->play(); },
+        .roomId = [this] { return session_->config().ID; },
+        .roomPath = [this] { return session_->knownInfo().url; },
+        .anchorLive =
+            [this] {
+                const RVPlayLiveModel* play = playback_->liveModel();
+                return play && play->liveStatus == LiveStatus::Live && player()->player();
+            },
+        .pausePlayer = [this] { player()->pause(); },
+        .resumePlayer = [this] { player()->play(); },
+    });
+    connect(chat_.get(), &RoomChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);
+    connect(videoAds_.get(), &RoomVideoAds::adBack, this, &PlayController::adBack);
+}
+
+void PlayController::adBack() {
+    if (layout_->isLandscape())
+        return VideoPlayerTool::toFullScreen(false);
+    closedControllerWithSuspendShow(false);
+}
+
 void PlayController::viewDidLoad() {
     RVStatTool::liveViewDidLoadSet();
     if (session_->config().ID == kWarmUpRoom)
@@ -298,7 +327,9 @@ void PlayController::viewDidLoad() {
     connect(&device, &Device::enteredBackground, this, &PlayController::appDidEnterBackground);
     connect(&device, &Device::enteredForeground, this, [this] {
         chat_->listen();
-        playback_->play();
+        // An ad plays on in the background, and the stream waits for its end.
+        if (!videoAds_->isShowing())
+            playback_->play();
     });
 }
 
@@ -322,6 +353,7 @@ bool PlayController::supportsOrientation(Orientation orientation) const {
 
 void PlayController::layoutChildren() {
     layout_->arrange(playback_->isChatMode());
+    videoAds_->placeOver(QRect(player()->mapTo(this, QPoint()), player()->size()));
     if (readingView_)
         layout_->placeGuide(*readingView_);
 }
@@ -342,6 +374,7 @@ void PlayController::connectSession() {
 
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
+    videoAds_->resetOverlay(*player());
     moreMenu_->loadRewards();
     quizzes_->updateGuessStatus();
     session_->loadInfo();
@@ -375,7 +408,7 @@ void PlayController::roomInfoArrived(const Json& data) {
 
 void PlayController::appDidEnterBackground() {
     const RVPlayLiveModel* play = playback_->liveModel();
-    if (!play || play->chatMode)
+    if (!play || play->chatMode || videoAds_->isShowing())
         return;
     if (playback_->playsRecording())
         return player()->pause();
@@ -385,6 +418,7 @@ void PlayController::appDidEnterBackground() {
 }
 
 void PlayController::reloadPlayItem(const RVRoomConfig& config) {
+    videoAds_->leave();
     session_->enter(config);
     moreMenu_->stopCountdown();
     barrageView()->cleanup();
@@ -478,6 +512,7 @@ void PlayController::showGuideReading() {
 }
 
 void PlayController::changeVideoOrChatMode() {
+    videoAds_->modeChanging();
     const bool chatMode = !playback_->isChatMode();
     playback_->setChatMode(chatMode);
     layout_->keyboard()->moreView()->setChatMode(!chatMode);
@@ -494,6 +529,7 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         toMiniPlayer = RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
     }
     partner_->roomClosed();
+    videoAds_->leave();
     session_->leave(std::move(toMiniPlayer));
     leave();
 }

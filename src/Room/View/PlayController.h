@@ -16,6 +16,7 @@ class RVChangeRoomView;
 class RoomActivities;
 class RoomCasting;
 class RoomSharing;
+class RoomVideoAds;
 class RoomMoreMenu;
 class RoomPartnerGame;
 class RoomQuizzes;
@@ -57,6 +58,7 @@ public:
     RoomRewardDrops& rewardDrops() { return *drops_; }
     RVKeyboardView* keyboard() const { return layout_->keyboard(); }
     RoomQuizzes& quizzes() { return *quizzes_; }
+    RoomVideoAds& videoAds() { return *videoAds_; }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -78,6 +80,8 @@ private:
     void makePlayer(RVSuspend* carried);
     void addBottom();
     void addQuizzes();
+    void addVideoAds();
+    void adBack();
     void connectSession();
     void connectPlayer();
     void addPartnerGame();
@@ -114,6 +118,7 @@ private:
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
     std::unique_ptr<RoomQuizzes> quizzes_;
+    std::unique_ptr<RoomVideoAds> videoAds_;
     /// The viewer may switch gift effects and keyword rain off.
     bool isShowGift_ = true;
     bool barItemCanSelect_ = true;

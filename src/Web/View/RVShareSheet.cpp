@@ -3,6 +3,7 @@
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
+#include "Ui/Pictures.h"
 #include "Ui/Popup.h"
 #include "Ui/Screen.h"
 #include "Ui/ScrollView.h"
@@ -92,14 +93,38 @@ const std::vector<RVShare>& videoData() {
     return items;
 }
 
-Button* addItem(View* parent, const RVShare& item, int fontSize, const QColor& color) {
-    auto* button = parent->add<Button>(item.name, fontSize, color);
-    button->setPicture(item.image);
-    button->setPicturePosition(Button::PicturePosition::Top, 6);
-    button->setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    button->setAccessibleName(item.name);
-    return button;
-}
+/// A share target of the sheet: its picture, and under it its name, in two lines where one does not
+/// hold it.
+class RVShareCell : public Button {
+public:
+    explicit RVShareCell(const RVShare& item) : RVShareCell(item, 11, kItemText) {}
+
+protected:
+    RVShareCell(const RVShare& item, int fontSize, const QColor& color)
+        : picture_(item.image),
+          name_(add<Label>(item.name, fontSize, color, Qt::AlignHCenter | Qt::AlignTop)) {
+        setPicture(item.image);
+        setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setAccessibleName(item.name);
+        name_->setMaxLines(2);
+    }
+
+    void layoutChildren() override {
+        place(name_).fillWidth().top(Pictures::naturalSize(picture_).height() + kNameGap).bottom();
+    }
+
+private:
+    static constexpr int kNameGap = 6;
+
+    QString picture_;
+    Label* name_;
+};
+
+/// The same over the full-screen player's dark ground.
+class VideoShareCell : public RVShareCell {
+public:
+    explicit VideoShareCell(const RVShare& item) : RVShareCell(item, 12, Colors::textOnDark) {}
+};
 
 void notify(const ShareFinished& finished, ShareType type, int state) {
     if (finished)
@@ -162,7 +187,7 @@ void RVShareSheet::setRow(Row row) {
 void RVShareSheet::fill(ScrollView* scroll, const std::vector<RVShare>& items) {
     int left = 0;
     for (const RVShare& item : items) {
-        Button* button = addItem(scroll->content(), item, 11, kItemText);
+        Button* button = scroll->content()->add<RVShareCell>(item);
         button->setGeometry({QPoint(left, 0), kItemSize});
         button->onClick([this, type = item.type] { shareType(type); });
         left += kItemSize.width() + kItemGap;
@@ -235,7 +260,7 @@ VideoShareSheet::VideoShareSheet()
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     int left = 0;
     for (const RVShare& item : videoData()) {
-        Button* button = addItem(collection_->content(), item, 12, Colors::textOnDark);
+        Button* button = collection_->content()->add<VideoShareCell>(item);
         button->setGeometry({QPoint(left, 0), kVideoItemSize});
         button->onClick([this, type = item.type] { shareType(type); });
         left += kVideoItemSize.width() + kVideoItemGap;

@@ -1,0 +1,192 @@
+#include "Anchor/View/MPGameSelectController.h"
+
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+#include "Ui/Label.h"
+#include "Ui/ListView.h"
+#include "Ui/Placement.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kSearchHeight = 44;
+constexpr int kRowHeight = 44;
+constexpr int kSectionHeight = 25;
+constexpr int kIndexWidth = 24;
+constexpr int kIndexRow = 16;
+constexpr int kEmptyLift = 60;
+constexpr QColor kSectionGround{240, 239, 246};
+constexpr QColor kSectionText{150, 150, 150};
+constexpr QColor kEmptyText{200, 200, 204};
+
+/// One game.
+class GameRow : public View {
+public:
+    GameRow() : View(Qt::white) { setPressedBackground(Colors::pressedRow); }
+
+    void setName(const QString& name) {
+        name_->setText(name);
+        setAccessibleName(name);
+    }
+
+protected:
+    void layoutChildren() override {
+        place(name_).left(15).right(kIndexWidth).fillHeight();
+        place(line_).left(15).right().height(0.5).bottom();
+    }
+
+private:
+    Label* name_ = add<Label>(QString(), 16);
+    View* line_ = add<View>(Colors::separator);
+};
+
+/// A section's letter, after four spaces.
+class SectionHeader : public View {
+public:
+    SectionHeader() : View(kSectionGround) {}
+    void setTitle(const QString& title) { title_->setText("    " + title); }
+
+protected:
+    void layoutChildren() override { place(title_).fill(); }
+
+private:
+    Label* title_ = add<Label>(QString(), 18, kSectionText);
+};
+
+/// The letters at the side; a tap on one goes to its section.
+class SectionIndex : public View {
+public:
+    std::function<void(int)> chosen;
+
+    void setTitles(const std::vector<GameSection>& sections) {
+        for (Button* letter : letters_)
+            letter->dispose();
+        letters_.clear();
+        for (int index = 0; const GameSection& section : sections) {
+            Button* letter = add<Button>(section.title, 11, Qt::black);
+            letter->setAccessibleName("索引 " + section.title);
+            letter->onClick([this, index] { callIfSet(chosen, index); });
+            letters_.push_back(letter);
+            ++index;
+        }
+        setNeedsLayout();
+    }
+
+protected:
+    void layoutChildren() override {
+        const int top = (height() - kIndexRow * countOf(letters_)) / 2;
+        for (int index = 0; Button * letter : letters_)
+            place(letter).fillWidth().top(top + kIndexRow * index++).height(kIndexRow);
+    }
+
+private:
+    std::vector<Button*> letters_;
+};
+
+/// What a search that found nothing shows.
+class EmptyResults : public View {
+public:
+    EmptyResults() : View(Qt::white) { text_->setBold(); }
+
+protected:
+    void layoutChildren() override {
+        place(picture_).size(90, 90).centerX().centerY(-kEmptyLift - 20);
+        place(text_).fillWidth().height(20).below(picture_, 8);
+    }
+
+private:
+    ImageView* picture_ = add<ImageView>("ic_empty_searchresult");
+    Label* text_ = add<Label>("啊哦~无搜索结果哦~", 14, kEmptyText, Qt::AlignCenter);
+};
+
+}  // namespace
+
+MPGameSelectController::MPGameSelectController(std::vector<RVGameItem> gameList, Completion completion)
+    : RVBase2Controller(Qt::white),
+      gameList_(std::move(gameList)),
+      sections_(gameSectionsOf(gameList_)),
+      completion_(std::move(completion)),
+      searchBar_(add<TextField>("搜索", 14)),
+      tableView_(add<ListView>()),
+      sectionIndex_(add<SectionIndex>()),
+      resultsView_(add<ListView>()),
+      emptyView_(add<EmptyResults>()) {
+    addBackTypeNavBar("游戏分类");
+    searchBar_->setBackground(Colors::pageBackground);
+    searchBar_->setCornerRadius(6);
+    searchBar_->setPadding(12);
+    searchBar_->setClearable();
+    searchBar_->setAccessibleName("搜索");
+    connect(searchBar_, &TextField::textChanged, this, &MPGameSelectController::search);
+    auto* index = static_cast<SectionIndex*>(sectionIndex_);
+    index->setTitles(sections_);
+    index->chosen = [this](int section) { tableView_->scrollToRow({section, 0}); };
+    resultsView_->hide();
+    emptyView_->hide();
+    showSections();
+}
+
+void MPGameSelectController::viewWillAppear() {
+    setStatusBarStyle(StatusBarStyle::Dark);
+}
+
+void MPGameSelectController::showSections() {
+    std::vector<ListSection> shown;
+    for (const GameSection& section : sections_) {
+        shown.push_back({
+            .count = countOf(section.entries),
+            .rowLength = kRowHeight,
+            .header = {.length = kSectionHeight,
+                       .view = cellsOf<SectionHeader>(
+                           [title = section.title](SectionHeader& header, int) { header.setTitle(title); })},
+            .cells = cellsOf<GameRow>(
+                [&section](GameRow& row, int index) { row.setName(section.entries[size_t(index)].name); }),
+            .selected =
+                [this, &section](int index) {
+                    const MPPhoneAreaCode& entry = section.entries[size_t(index)];
+                    choose(entry.name, entry.code);
+                },
+        });
+    }
+    tableView_->setSections(std::move(shown));
+}
+
+void MPGameSelectController::search(const QString& text) {
+    const bool searching = !text.isEmpty();
+    results_ = searchGames(gameList_, text);
+    resultsView_->setVisible(searching && !results_.empty());
+    emptyView_->setVisible(searching && results_.empty());
+    tableView_->setVisible(!searching);
+    sectionIndex_->setVisible(!searching);
+    resultsView_->setSections({{
+        .count = countOf(results_),
+        .rowLength = kRowHeight,
+        .cells =
+            cellsOf<GameRow>([this](GameRow& row, int index) { row.setName(results_[size_t(index)].name); }),
+        .selected =
+            [this](int index) {
+                const RVGameItem& game = results_[size_t(index)];
+                choose(game.name, game.ID);
+            },
+    }});
+}
+
+void MPGameSelectController::choose(const QString& name, const QString& id) {
+    searchBar_->endEditing();
+    // The picker goes first: the completion may change what the form shows beneath.
+    const Completion completion = completion_;
+    leave();
+    callIfSet(completion, name, id);
+}
+
+void MPGameSelectController::layoutChildren() {
+    RVBase2Controller::layoutChildren();
+    place(searchBar_).fillWidth(8).below(navBarView(), 6).height(kSearchHeight - 12);
+    place(tableView_).fillWidth().below(navBarView(), kSearchHeight).bottom();
+    place(sectionIndex_).width(kIndexWidth).right().alignTop(tableView_).bottom();
+    place(resultsView_).fillWidth().alignTop(tableView_).bottom();
+    place(emptyView_).fillWidth().alignTop(tableView_).bottom();
+}
+
+}  // namespace rovane

@@ -1,0 +1,98 @@
+#include "Anchor/View/MPRegisterCells.h"
+
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+#include "Ui/Label.h"
+#include "Ui/Placement.h"
+#include "Ui/TextField.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kInset = 20;
+constexpr int kTitleWidth = 80;
+constexpr int kRadioWidth = 55;
+constexpr int kRadioGap = 30;
+constexpr QColor kRowLine{207, 207, 207};
+constexpr QColor kValueColor{150, 150, 150};
+constexpr QColor kCategoryPressed{217, 217, 217};
+
+}  // namespace
+
+MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placeholder)
+    : View(Qt::white),
+      titleLabel_(add<Label>(title, 15, Qt::black)),
+      textField_(add<TextField>(placeholder, 15)),
+      line_(add<View>(kRowLine)) {
+    textField_->setTextColor(Qt::black);
+    connect(textField_, &TextField::editingChanged, this, [this](bool editing) {
+        if (!editing)
+            callIfSet(textEdit, textField_->text());
+    });
+}
+
+void MPRegistTextCell::layoutChildren() {
+    place(titleLabel_).left(kInset).width(kTitleWidth).fillHeight();
+    place(textField_).rightOf(titleLabel_).right(kInset).fillHeight();
+    place(line_).height(0.5).bottom().left(kInset).right(kInset);
+}
+
+MPRegisterRadioCell::MPRegisterRadioCell(const QString& title, const QString& first, const QString& second)
+    : View(Qt::white),
+      titleLabel_(add<Label>(title, 15, Qt::black)),
+      radios_{add<Button>(first, 15, Qt::black), add<Button>(second, 15, Qt::black)},
+      line_(add<View>(kRowLine)) {
+    for (int index = 0; Button * radio : radios_) {
+        radio->setPicture("cb_off");
+        radio->setPicturePosition(Button::PicturePosition::Left, 10);
+        radio->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        radio->setAccessibleName(QString("%1%2").arg(title, radio->title()));
+        radio->onClick([this, index] {
+            select(index);
+            callIfSet(radioClick, index);
+        });
+        ++index;
+    }
+    select(0);
+}
+
+void MPRegisterRadioCell::select(int index) {
+    selectedIndex_ = index;
+    for (int each = 0; Button * radio : radios_) {
+        radio->setSelected(each == index);
+        radio->setPicture(each == index ? "cb_on" : "cb_off");
+        ++each;
+    }
+}
+
+void MPRegisterRadioCell::layoutChildren() {
+    place(titleLabel_).left(kInset).width(kTitleWidth).fillHeight();
+    place(radios_[0]).rightOf(titleLabel_).width(kRadioWidth).fillHeight();
+    place(radios_[1]).rightOf(radios_[0], kRadioGap).width(kRadioWidth).fillHeight();
+    place(line_).height(0.5).bottom().left(kInset).right(kInset);
+}
+
+MPCategoryCell::MPCategoryCell(const QString& title)
+    : View(Qt::white),
+      leftLabel_(add<Label>(title, 15)),
+      rightLabel_(add<Label>(QString(), 16, kValueColor, Qt::AlignRight | Qt::AlignVCenter)),
+      rightIcon_(add<ImageView>("mine_arrow")) {
+    setPressedBackground(kCategoryPressed);
+    setAccessibleName(title);
+}
+
+void MPCategoryCell::setValue(const QString& value) {
+    rightLabel_->setText(value);
+}
+
+QString MPCategoryCell::value() const {
+    return rightLabel_->text();
+}
+
+void MPCategoryCell::layoutChildren() {
+    place(leftLabel_).left(kInset).width(kTitleWidth).fillHeight();
+    place(rightIcon_).size(8, 12).right(15).centerY();
+    place(rightLabel_).rightOf(leftLabel_).right(32).fillHeight();
+}
+
+}  // namespace rovane

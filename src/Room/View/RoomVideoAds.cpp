@@ -1,0 +1,140 @@
+#include "Room/View/RoomVideoAds.h"
+
+#include "App/State/RVRemoteConfig.h"
+#include "Common/Model/Router.h"
+#include "Network/Barrage/BarrageTool.h"
+#include "Platform/Random.h"
+#include "Web/Model/WebRoutes.h"
+
+namespace rovane {
+namespace {
+
+/// An order waits up to this many whole seconds, so that a room's viewers do not all ask at once.
+constexpr int kLongestWait = 4;
+constexpr int kCountdownStart = 10;
+/// The countdown sits where the ad's close button comes.
+constexpr QSize kCountdown{130, 25};
+constexpr int kCountdownTop = 42;
+constexpr int kCountdownInset = 5;
+
+}  // namespace
+
+RoomVideoAds::RoomVideoAds(Room room)
+    : room_(std::move(room)),
+      container_(room_.over.add<RVVideoAdContainer>()),
+      timerBtn_(room_.over.add<RVTimerBtn>(kCountdownStart, "即将播放广告：", "s")),
+      maker_(*container_->contentView()) {
+    container_->setVisible(false);
+    timerBtn_->timerEnded = [this] { countdownEnded(); };
+    connect(container_->endBtn(), &Button::clicked, this, &RoomVideoAds::endAd);
+    connect(container_->backBtn(), &Button::clicked, this, &RoomVideoAds::adBack);
+    maker_.setupHandles([this] { started(); }, [this](bool forced) { ended(forced); },
+                        [this](qint64 delay, bool autoPlay) { adLoaded(delay, autoPlay); });
+    for (const auto link : {&InteractiveVideoLayer::redPacketLinkOpened,
+                            &InteractiveVideoLayer::webLinkOpened, &InteractiveVideoLayer::pictureLinkOpened})
+        connect(&overlayLayer_, link, this, &RoomVideoAds::openOverlayPage);
+    connect(&overlayLayer_, &InteractiveVideoLayer::adBegan, this, [this] {
+        if (room_.anchorLive())
+            room_.pausePlayer();
+    });
+    connect(&overlayLayer_, &InteractiveVideoLayer::adEnded, this, [this] {
+        if (room_.anchorLive())
+            room_.resumePlayer();
+    });
+}
+
+void RoomVideoAds::resetOverlay(QWidget& player) {
+    delete overlay_;
+    if (!RVRemoteConfig::shared().isInteractiveVideo())
+        return;
+    overlay_ = InteractiveVideoKit::shared().makeView(player, {.userId = room_.roomId()}, overlayLayer_);
+    overlay_->setGeometry(player.rect());
+}
+
+void RoomVideoAds::openOverlayPage(const QString& address) {
+    if (!address.isEmpty())
+        Router::shared().open(pages::popupWeb, PopupWebPage{.address = address});
+}
+
+RoomVideoAds::~RoomVideoAds() = default;
+
+void RoomVideoAds::listen(QObject* listening) {
+    BarrageTool::shared().on("startad", listening,
+                             [this](const QJsonObject& command) { didRecivedStartAD(command); });
+}
+
+void RoomVideoAds::didRecivedStartAD(const QJsonObject& command) {
+    const std::chrono::seconds wait{Random::between(0, kLongestWait)};
+    Clock::after(wait, &pending_, [this, command] { startAd(command); });
+}
+
+void RoomVideoAds::startAd(const QJsonObject& command) {
+    const VideoAdOrder order = VideoAdOrder::fromCommand(command);
+    if (!order.isAccepted(room_.kinds) || !room_.playsLive() || maker_.isShowing())
+        return;
+    if (order.isCountdown())
+        maker_.setCrrDelayTime(order.countdown());
+    maker_.requestAd(
+        VideoAdMaker::createAdUrlWithSource(order.source, room_.roomId(), order.kind, room_.roomPath()),
+        !order.isCountdown());
+}
+
+void RoomVideoAds::adLoaded(qint64 delay, bool autoPlay) {
+    if (!autoPlay)
+        timerBtn_->setupTimer(static_cast<int>(delay));
+}
+
+void RoomVideoAds::countdownEnded() {
+    timerBtn_->setVisible(false);
+    if (room_.playsLive())
+        maker_.start();
+}
+
+void RoomVideoAds::started() {
+    // The room may have turned to its chat alone or to a recording while the ad loaded.
+    if (!room_.playsLive())
+        return maker_.forceEndAd(false);
+    container_->setVisible(true);
+    container_->raise();
+    room_.stopStream();
+    emit adStarted();
+}
+
+void RoomVideoAds::ended(bool forced) {
+    container_->setVisible(false);
+    // Nothing is left to count down to.
+    timerBtn_->stopTimer();
+    if (!forced) {
+        room_.stopStream();
+        room_.playStream();
+    }
+    emit adEnded();
+}
+
+void RoomVideoAds::placeOver(QRect area) {
+    container_->setGeometry(area);
+    if (overlay_)
+        overlay_->setGeometry(overlay_->parentWidget()->rect());
+    timerBtn_->setGeometry(area.right() + 1 - kCountdownInset - kCountdown.width(),
+                           area.top() + kCountdownTop, kCountdown.width(), kCountdown.height());
+}
+
+void RoomVideoAds::endAd() {
+    maker_.forceEndAd(false);
+}
+
+void RoomVideoAds::leave() {
+    pending_.reset();
+    maker_.forceEndAd(true);
+}
+
+void RoomVideoAds::roomChanged() {
+    maker_.forceEndAd(true);
+}
+
+void RoomVideoAds::modeChanging() {
+    // Only an ad on screen has the stream to give back; one still loading just goes.
+    maker_.forceEndAd(!maker_.isShowing());
+}
+
+}  // namespace rovane
