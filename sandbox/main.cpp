@@ -66,7 +66,8 @@ int main(int argc, char* argv[]) {
         {"reviewed",
          "Tells the app that the store is reviewing its version, which shows the guards' entries."},
         {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
-        {"anchor-covers", "Gives every anchor a cover picture, so that a broadcast starts without asking for one."},
+        {"anchor-covers",
+         "Gives every anchor a cover picture, so that a broadcast starts without asking for one."},
         {"slow-suggestions", "Sends the search suggestions this many milliseconds late.", "MS"},
         {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
          "SEED"},
@@ -122,7 +123,8 @@ int main(int argc, char* argv[]) {
     // Up before the first broadcast, so that its start waits for nothing.
     if (sandbox.part<sandbox::Ingest>().start())
         print(QString("Broadcasts go to %1 and are recorded as %2")
-                  .arg(sandbox.part<sandbox::Ingest>().rtmpBase(), sandbox.part<sandbox::Ingest>().recordingOf("NAME")));
+                  .arg(sandbox.part<sandbox::Ingest>().rtmpBase(),
+                       sandbox.part<sandbox::Ingest>().recordingOf("NAME")));
     print(QString("Password of every demo account: %1").arg(sandbox::kDemoPassword));
     for (const sandbox::Account& account : sandbox.world.accounts)
         print(QString("  %1  phone %2  %3 gold, %4 coins")

@@ -102,7 +102,8 @@ protected:
 
 TEST_F(GoLiveTest, TheGoLiveRowClosesTheMiniPlayerFirstEvenForAGuest) {
     launch();
-    auto* room = open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
+    auto* room =
+        open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
     press(Qt::Key_Escape);
     settle();

@@ -31,7 +31,9 @@ protected:
 
     void load(const QJsonObject& data) {
         server.restore("fansweekrank");
-        server.override("fansweekrank", sandbox::Response{.body = QJsonDocument(QJsonObject{{"code", 0}, {"data", data}}).toJson()});
+        server.override(
+            "fansweekrank",
+            sandbox::Response{.body = QJsonDocument(QJsonObject{{"code", 0}, {"data", data}}).toJson()});
         panel->loadFansDataWithRoomId(QString::number(kPortraitRoom), "铁粉");
         settle();
     }
@@ -54,7 +56,8 @@ protected:
 TEST_F(MPFansRankViewTest, ShowsTheWeeksFansAfterEveryLoadWithTheirPlacesBadgesAndIntimacy) {
     panel->showView();
     panel->fansRankBtnClick(MPFansRankView::Total);
-    QJsonArray week{fan("快乐小熊", "7", 1280), fan("路过的风", 6, 640), fan("晚风", "x", 0), fan("团子", 3, 5)};
+    QJsonArray week{fan("快乐小熊", "7", 1280), fan("路过的风", 6, 640), fan("晚风", "x", 0),
+                    fan("团子", 3, 5)};
     load({{"week", week}});
     EXPECT_EQ(panel->selectedTab(), MPFansRankView::Week) << "a load ends on the week";
     ASSERT_EQ(panel->tableView()->rowCount(), 4);

@@ -148,8 +148,9 @@ void MPLiveControlView::stopLive() {
 void MPLiveControlView::hideBtnClick() {
     hideBtn_->setSelected(!hideBtn_->isSelected());
     const bool shown = !hideBtn_->isSelected();
-    for (QWidget* view : std::initializer_list<QWidget*>{barrageView_, giftEffectView_, userHeaderView_, rankBtn_,
-                                                         cameraBtn_, beautyBtn_, likeView_, vistorView_})
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{barrageView_, giftEffectView_, userHeaderView_, rankBtn_, cameraBtn_,
+                                         beautyBtn_, likeView_, vistorView_})
         view->setVisible(shown);
     if (BarrageTool::shared().isTryLive())
         rankBtn_->setVisible(false);

@@ -113,16 +113,17 @@ void MPFansRankView::loadFansDataWithRoomId(const QString& roomId, const QString
 
 void MPFansRankView::loadData() {
     load_.reset();
-    LiveTool::loadRoomFansRankWithRoomId(roomId_, kRankCount,
-                                         {
-                                             .owner = &load_,
-                                             .success =
-                                                 [this](const Json& reply) {
-                                                     fansWeekData_ = listOf<RVFansInfo>(reply["data"]["week"]);
-                                                     fansAllData_ = listOf<RVFansInfo>(reply["data"]["total"]);
-                                                     fansRankBtnClick(Week);
-                                                 },
-                                         });
+    LiveTool::loadRoomFansRankWithRoomId(
+        roomId_, kRankCount,
+        {
+            .owner = &load_,
+            .success =
+                [this](const Json& reply) {
+                    fansWeekData_ = listOf<RVFansInfo>(reply["data"]["week"]);
+                    fansAllData_ = listOf<RVFansInfo>(reply["data"]["total"]);
+                    fansRankBtnClick(Week);
+                },
+        });
 }
 
 void MPFansRankView::cleanData() {
@@ -173,7 +174,11 @@ void MPFansRankView::layoutChildren() {
     place(divider_).size(1, 32).centerX().centerY();
     place(rule_).fillWidth().bottom().height(1);
     // The underline lies under the selected tab: on the week's left edge, or on the total's right edge.
-    place(bottomLine_).left(selected_ == Week ? 0 : fansHeader_->width() - half).width(half).height(1).bottom();
+    place(bottomLine_)
+        .left(selected_ == Week ? 0 : fansHeader_->width() - half)
+        .width(half)
+        .height(1)
+        .bottom();
     place(tableView_).alignLeft(fansHeader_).alignRight(fansHeader_).below(fansHeader_).bottom();
 }
 

@@ -62,7 +62,9 @@ public:
     void fansRankBtnClick(Tab tab);
 
     Tab selectedTab() const { return selected_; }
-    const std::vector<RVFansInfo>& fansData() const { return selected_ == Week ? fansWeekData_ : fansAllData_; }
+    const std::vector<RVFansInfo>& fansData() const {
+        return selected_ == Week ? fansWeekData_ : fansAllData_;
+    }
     ListView* tableView() const { return tableView_; }
 
 protected:
