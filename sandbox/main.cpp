@@ -69,6 +69,12 @@ int main(int argc, char* argv[]) {
         {"anchor-covers",
          "Gives every anchor a cover picture, so that a broadcast starts without asking for one."},
         {"slow-suggestions", "Sends the search suggestions this many milliseconds late.", "MS"},
+        {"no-launch-ads",
+         "Lists no launch ad and no launch activity, so that nothing covers the tabs at launch."},
+        {"video-ad-every",
+         "Orders an ad that plays as soon as it has loaded in every room every N seconds, in place of the "
+         "occasional ad with a countdown.",
+         "N"},
         {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
          "SEED"},
         {"make-streams",
@@ -107,7 +113,12 @@ int main(int argc, char* argv[]) {
     sandbox::setDemoGiftRate(sandbox, parser.value("gift-rate").toInt());
     sandbox::setFirstQuality(sandbox, parser.value("first-quality").toInt());
     sandbox::runDemoQuizzes(sandbox);
-    sandbox::runDemoVideoAds(sandbox);
+    if (parser.isSet("video-ad-every"))
+        sandbox::orderVideoAdsEvery(sandbox, std::chrono::seconds(parser.value("video-ad-every").toInt()));
+    else
+        sandbox::runDemoVideoAds(sandbox);
+    if (parser.isSet("no-launch-ads"))
+        sandbox::showLaunchAds(sandbox, false);
     if (parser.isSet("slow-suggestions"))
         sandbox.server.delay("zsearch/suggest", rovane::Duration(parser.value("slow-suggestions").toInt()));
     if (parser.isSet("chaos"))

@@ -63,6 +63,9 @@ void orderVideoAd(Sandbox& sandbox, int roomId, const QString& kind, int delay =
                   const QString& variant = "clip");
 /// Orders an ad with a countdown in the demo game room every minute and a half.
 void runDemoVideoAds(Sandbox& sandbox);
+/// In its place, an ad that plays as soon as it has loaded, in every room, that often: the benchmarks
+/// time them.
+void orderVideoAdsEvery(Sandbox& sandbox, std::chrono::seconds every);
 /// The room's live lines play what the ingest gets at that RTMP address, in any quality; an empty address
 /// gives them back their own loop.
 void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress);

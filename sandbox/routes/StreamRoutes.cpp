@@ -382,6 +382,13 @@ void runDemoVideoAds(Sandbox& sandbox) {
     });
 }
 
+void orderVideoAdsEvery(Sandbox& sandbox, std::chrono::seconds every) {
+    sandbox.part<DemoVideoAds>().timer.startRepeating(every, [&sandbox] {
+        for (const Room& room : sandbox.world.rooms)
+            orderVideoAd(sandbox, room.id, "A");
+    });
+}
+
 void relayRoomStream(Sandbox& sandbox, int roomId, const QString& rtmpAddress) {
     auto& state = sandbox.part<StreamState>();
     std::lock_guard lock(state.mutex);

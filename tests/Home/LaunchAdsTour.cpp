@@ -97,6 +97,19 @@ TEST_F(LaunchAdsTour, AnAdWhosePictureIsNotCachedShowsNothingAndTakesNoTap) {
         << "requested again for a later launch";
 }
 
+TEST_F(LaunchAdsTour, AnAdWhosePictureIsNoImageGoesUnseenAndUncounted) {
+    QJsonObject broken = ad("broken");
+    broken["pic"] = QJsonObject{{"mobile375x667", world.baseUrl + "/ads/undecodable.mp4"}};
+    world.launchAds = {broken};
+    launch();
+    ASSERT_TRUE(
+        waitUntil([this] { return ImageLoader::shared().isOnDisk(world.baseUrl + "/ads/undecodable.mp4"); }));
+    restart();
+    advance(1s);
+    EXPECT_EQ(inSight<RVADView>(), nullptr);
+    EXPECT_EQ(count("launch_img_show"), 0u) << "nothing was shown";
+}
+
 TEST_F(LaunchAdsTour, TheTableFollowsTheListButKeepsWhatItStoredAndCountsEachPick) {
     world.launchAds = {ad("limited", 2)};
     launch();

@@ -104,6 +104,9 @@ TEST_F(RoomSharingTour, TheRoomsSheetCopiesTheAddressAndHandsASharedCardToTheSoc
 
 TEST_F(RoomSharingTour, AFailedOrCancelledShareFromTheFullScreenSheetShowsNoSuccess) {
     enterGameRoom();
+    // The full-screen player's sheet.
+    Device::shared().rotateTo(Orientation::Landscape);
+    settle();
     std::vector<std::pair<ShareType, int>> heard;
     VideoShareSheet::showWithContent(
         RVShareContent(), [&heard](ShareType type, int state) { heard.emplace_back(type, state); });
@@ -150,6 +153,13 @@ TEST_F(RoomSharingTour, ACardClosedWithoutAShareStaysUntilClosedAndGoesOnARotati
     tap("分享");
     tap("取消");
     EXPECT_TRUE(inSight<RVScreenShootView>()) << "a sheet closed without a pick leaves the card";
+    // Shown again while the sheet is still on its way out.
+    tap("分享");
+    RVShareSheet::current()->hide();
+    RVShareSheet::showWithContent(RVShareContent(), {});
+    settle();
+    EXPECT_TRUE(shows("复制直播间地址")) << "a sheet that is going takes no new show";
+    tap("取消");
     Device::shared().rotateTo(Orientation::Landscape);
     settle();
     EXPECT_EQ(inSight<RVScreenShootView>(), nullptr);

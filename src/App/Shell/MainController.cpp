@@ -123,11 +123,12 @@ void MainController::addADView() {
         return ImageLoader::shared().prefetch(picture);
     const auto finish = [this] {
         const ADModel& shown = adView_->model();
-        RVStatTool::trackEvent(
-            "launch_img_show", "启动图展示量",
-            {{"picPath", QString::fromUtf8(QJsonDocument(shown.pic).toJson(QJsonDocument::Compact))},
-             {"url", shown.url},
-             {"title", shown.title}});
+        if (adView_->isSeen())
+            RVStatTool::trackEvent(
+                "launch_img_show", "启动图展示量",
+                {{"picPath", QString::fromUtf8(QJsonDocument(shown.pic).toJson(QJsonDocument::Compact))},
+                 {"url", shown.url},
+                 {"title", shown.title}});
         removeAdView();
     };
     adView_ =

@@ -31,6 +31,7 @@ RVADView::RVADView(const ADModel& model, QSize screenPoints, Action finish,
     adImageview_->onTap([this] { jumpToURL(); });
     // The skip button comes with the picture: a picture that does not decode ends the ad unseen.
     adImageview_->downloadImage(model_.getADURL(screenPoints), {}, [this](bool loaded) {
+        isSeen_ = loaded;
         if (loaded)
             gotoBtn_->setHidden(false);
         else

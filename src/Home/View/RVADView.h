@@ -23,6 +23,8 @@ public:
     void startCountDown();
     void stopCountDown();
     const ADModel& model() const { return model_; }
+    /// Its picture came up: an ad whose picture does not decode ends without having been seen.
+    bool isSeen() const { return isSeen_; }
 
 protected:
     void layoutChildren() override;
@@ -38,6 +40,7 @@ private:
     WebImageView* adImageview_;
     Button* gotoBtn_;
     int countDown_ = 0;
+    bool isSeen_ = false;
     Lifetime countDownTimer_{this};
 };
 

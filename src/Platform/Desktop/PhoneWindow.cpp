@@ -121,7 +121,9 @@ void PhoneWindow::saveScreenshot() {
     const bool saved = screen_->grab().save(QDir(DataFolder::shared().folder("Screenshots")).filePath(name));
     if (saved)
         emit Device::shared().screenshotTaken();
-    Tip::show(screen_->alertLayer(), saved ? "截图已存入数据目录的 Screenshots" : "截图保存失败");
+    // At the top, clear of the buttons at the foot of what a room brings up for a screenshot.
+    Tip::show(screen_->alertLayer(), saved ? "截图已存入数据目录的 Screenshots" : "截图保存失败",
+              Tip::Position::Top);
 }
 
 void PhoneWindow::askFor(const QString& title, const QString& example,

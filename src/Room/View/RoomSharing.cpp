@@ -6,6 +6,7 @@
 #include "Common/Model/RVStatTool.h"
 #include "Platform/Device.h"
 #include "Room/View/RVScreenShootView.h"
+#include "Ui/Trace.h"
 #include "Ui/View.h"
 #include "Web/View/RVShareSheet.h"
 
@@ -146,6 +147,7 @@ void RoomSharing::userDidTakeScreenshot() {
                     self->removeScreenshotCard();
             });
         });
+    Trace::markNextPaint(shootView_, "screenshot-card");
 }
 
 void RoomSharing::removeScreenshotCard() {

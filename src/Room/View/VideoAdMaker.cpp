@@ -3,6 +3,7 @@
 #include "App/State/RVRemoteConfig.h"
 #include "Network/RVNetWorkManager.h"
 #include "Player/View/RVSuspendPlayer.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 
@@ -23,6 +24,7 @@ void VideoAdMaker::requestAd(const QString& address, bool autoPlay) {
     if (isOff_)
         return;
     isAutoPlay_ = autoPlay;
+    Trace::mark("ad-requested", address);
     RVNetWorkManager::shared().getOther(
         address, {},
         {

@@ -126,6 +126,13 @@ public:
     explicit VideoShareCell(const RVShare& item) : RVShareCell(item, 12, Colors::textOnDark) {}
 };
 
+/// A sheet on its way out takes no new content: a show then brings up a sheet of its own.
+template <typename Sheet>
+Sheet* staying(Sheet* sheet) {
+    const Popup* popup = sheet ? nearest<Popup>(sheet) : nullptr;
+    return popup && !popup->isDismissed() ? sheet : nullptr;
+}
+
 void notify(const ShareFinished& finished, ShareType type, int state) {
     if (finished)
         finished(type, state);
@@ -147,7 +154,7 @@ void RVShareSheet::showH5WithContent(const RVShareContent& content, ShareFinishe
 }
 
 RVShareSheet* RVShareSheet::current() {
-    return ShareSheets::shared().share;
+    return staying(ShareSheets::shared().share.data());
 }
 
 void RVShareSheet::showWithContent(const RVShareContent& content, ShareFinished finished, Row row) {
@@ -246,12 +253,11 @@ void VideoShareSheet::showWithContent(const RVShareContent& content, ShareFinish
 }
 
 bool VideoShareSheet::isShow() {
-    VideoShareSheet* sheet = current();
-    return sheet && !nearest<Popup>(sheet)->isDismissed();
+    return current() != nullptr;
 }
 
 VideoShareSheet* VideoShareSheet::current() {
-    return ShareSheets::shared().video;
+    return staying(ShareSheets::shared().video.data());
 }
 
 VideoShareSheet::VideoShareSheet()

@@ -30,7 +30,7 @@ public:
     static void showWithContent(const RVShareContent& content, ShareFinished finished);
     /// A web page's actions: refresh, open in the browser and copy the link.
     static void showH5WithContent(const RVShareContent& content, ShareFinished finished);
-    /// The sheet that is up, or null.
+    /// The sheet that is up, or null; one that is going counts as gone.
     static RVShareSheet* current();
 
     RVShareSheet();
