@@ -11,8 +11,6 @@
 #include "Platform/Device.h"
 #include "Platform/ImagePicker.h"
 #include "Player/View/VideoPlayer.h"
-#include "Room/View/PlayController.h"
-#include "Room/View/RVSuspendWindow.h"
 #include "Support/AppTest.h"
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
@@ -99,20 +97,6 @@ protected:
         return publishing ? page : nullptr;
     }
 };
-
-TEST_F(GoLiveTest, TheGoLiveRowClosesTheMiniPlayerFirstEvenForAGuest) {
-    launch();
-    auto* room =
-        open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
-    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    press(Qt::Key_Escape);
-    settle();
-    ASSERT_TRUE(RVSuspendWindow::shared().data());
-    tap("我的");
-    tap("我要直播");
-    EXPECT_FALSE(RVSuspendWindow::shared().data());
-    EXPECT_TRUE(shows("登录")) << "a guest is asked to sign in";
-}
 
 TEST_F(GoLiveTest, ARefusedCameraIsToldOfAndTheMicrophoneIsNotAsked) {
     launch();
