@@ -130,8 +130,9 @@ ChatServer::ChatServer(Sandbox& sandbox) : world_(sandbox.world) {
         info["flashvars"] = flashvars;
         info["fall"] = QJsonObject{{"host", ""}, {"list", QJsonArray{QJsonObject{{"words", kFallingWords}}}}};
     });
-    sandbox.server.post("public/room.viewer",
-                        [this](const Request& request) { return issueIdentity(request); });
+    // An anchor on trial signs in to the own room's chat with an identity of its own kind.
+    for (const char* path : {"public/room.viewer", "public/room.trylive_viewer"})
+        sandbox.server.post(path, [this](const Request& request) { return issueIdentity(request); });
     sandbox.server.get("user/block.list/{}/{}.json",
                        [this](const Request& request) { return listMutes(request); });
     setDemoRate(kDemoLinesPerMinute);

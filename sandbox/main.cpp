@@ -66,6 +66,8 @@ int main(int argc, char* argv[]) {
         {"reviewed",
          "Tells the app that the store is reviewing its version, which shows the guards' entries."},
         {"rooms", "Adds copies of the demo rooms until there are N, for a long list.", "N", "0"},
+        {"anchor-covers",
+         "Gives every anchor a cover picture, so that a broadcast starts without asking for one."},
         {"slow-suggestions", "Sends the search suggestions this many milliseconds late.", "MS"},
         {"no-launch-ads",
          "Lists no launch ad and no launch activity, so that nothing covers the tabs at launch."},
@@ -99,6 +101,10 @@ int main(int argc, char* argv[]) {
     sandbox.announce = print;
     sandbox::addRoomsUpTo(sandbox.world, parser.value("rooms").toInt());
     sandbox.world.isReviewed = parser.isSet("reviewed");
+    if (parser.isSet("anchor-covers")) {
+        for (sandbox::Account& account : sandbox.world.accounts)
+            account.hasCover = account.hasCover || account.isAnchor;
+    }
     if (parser.isSet("make-streams"))
         return sandbox.start(0) && makeStreams(sandbox, parser.value("make-streams").split(',')) ? 0 : 1;
     if (!sandbox.start(port))
@@ -127,7 +133,9 @@ int main(int argc, char* argv[]) {
     print("The sandbox is at " + sandbox.server.baseUrl());
     // Up before the first broadcast, so that its start waits for nothing.
     if (sandbox.part<sandbox::Ingest>().start())
-        print("Broadcasts go to " + sandbox.part<sandbox::Ingest>().rtmpBase());
+        print(QString("Broadcasts go to %1 and are recorded as %2")
+                  .arg(sandbox.part<sandbox::Ingest>().rtmpBase(),
+                       sandbox.part<sandbox::Ingest>().recordingOf("NAME")));
     print(QString("Password of every demo account: %1").arg(sandbox::kDemoPassword));
     for (const sandbox::Account& account : sandbox.world.accounts)
         print(QString("  %1  phone %2  %3 gold, %4 coins")

@@ -10,6 +10,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
 #include "Platform/ImagePicker.h"
+#include "Player/View/VideoPlayer.h"
 #include "Support/AppTest.h"
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
@@ -207,15 +208,19 @@ TEST_F(GoLiveTest, ABroadcastThatEndedIsNeverStartedAgain) {
     ASSERT_TRUE(page);
     tap("结束直播");
     tap("结束");
+    const size_t starts = server.requests("anchor/live_user.startlive").size();
+    const auto awayAndBack = [&] {
+        Device::shared().setInBackground(true);
+        Device::shared().setInBackground(false);
+        settle();
+        EXPECT_NE(page->session()->state(), PublishState::Connecting);
+        EXPECT_FALSE(page->session()->running());
+        EXPECT_EQ(server.requests("anchor/live_user.startlive").size(), starts);
+    };
+    awayAndBack();
     advance(500ms);
     ASSERT_TRUE(shows("直播结束"));
-    const size_t starts = server.requests("anchor/live_user.startlive").size();
-    Device::shared().setInBackground(true);
-    Device::shared().setInBackground(false);
-    settle();
-    EXPECT_NE(page->session()->state(), PublishState::Connecting);
-    EXPECT_FALSE(page->session()->running());
-    EXPECT_EQ(server.requests("anchor/live_user.startlive").size(), starts);
+    awayAndBack();
 }
 
 TEST_F(GoLiveTest, SignedOutByTheChatTheAnchorStillEndsTheBroadcast) {
@@ -235,6 +240,41 @@ TEST_F(GoLiveTest, SignedOutByTheChatTheAnchorStillEndsTheBroadcast) {
     const auto stops = server.requests("anchor/live_user.stoplive");
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops.front().value("sid"), "") << "no token is left to send";
+}
+
+TEST_F(GoLiveTest, AnAnchorOnTrialHasNoFansRankAndEndsTheTrial) {
+    sandbox::Account& anchor = world.accounts.back();
+    anchor.applyStatus = -1;
+    anchor.applyLevel = 1;
+    anchor.hasCover = true;
+    launch();
+    signIn("anchor");
+    tap("我的");
+    tap("我要直播");
+    ASSERT_TRUE(shows("您还未申请成为洛凡主播"));
+    tap("申请主播");
+    tap("允许");
+    tap("允许");
+    tap("定位到杭州");
+    tap("开始直播");
+    auto* page = inSight<MPLiveController>();
+    ASSERT_TRUE(page);
+    advance(MPLiveController::kStartDelay);
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }))
+        << "the chat of the trial";
+    EXPECT_EQ(server.requests("public/room.trylive_viewer").size(), 1u);
+    EXPECT_FALSE(find("粉丝榜"));
+    tap("隐藏");
+    tap("隐藏");
+    EXPECT_FALSE(find("粉丝榜")) << "not even once the overlay shows again";
+    EXPECT_TRUE(shows("切换摄像头"));
+
+    tap("结束直播");
+    tap("结束");
+    advance(500ms);
+    EXPECT_TRUE(shows("直播结束"));
+    EXPECT_EQ(server.requests("anchor/live_user.stoptrylive").size(), 1u);
+    EXPECT_TRUE(server.requests("anchor/live_user.stoplive").empty());
 }
 
 TEST_F(GoLiveTest, ARoomWithoutAnIdStartsNoPublisherAndTellsThePlatformThatItEnded) {

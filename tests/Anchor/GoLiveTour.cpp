@@ -133,6 +133,11 @@ TEST_F(GoLiveTour, AnAnchorGoesLiveIsWatchedAndEndsWithTheSummary) {
     ASSERT_TRUE(waitFor([&] { return !page->session()->previewFrame().isNull(); }));
     settle();
     capture("golive-broadcast");
+    tap("粉丝榜");
+    ASSERT_TRUE(shows("粉丝周榜"));
+    capture("golive-fans-rank");
+    tap("关闭粉丝榜");
+    advance(200ms);
 
     // Any other client plays the room's line, which now carries the broadcast.
     MediaPlayer viewer(viewerAddress(sandbox::kAnchorRoom));

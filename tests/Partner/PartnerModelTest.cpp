@@ -99,6 +99,27 @@ TEST(PartnerModelTest, TheCountDownStartsAtTheFirstPackNotYetDueAndMovesByTheGap
     EXPECT_EQ(allDue.leftTime, 0);
 }
 
+TEST(PartnerModelTest, EachSecondCountsDownAndTheSecondAfterZeroEarnsThePack) {
+    using Tick = RVSgsLocalTimeInfo::Tick;
+    RVSgsLocalTimeInfo local(packsOf({{"600", "2"}, {"1800", "0"}, {"3600", "-1"}, {"7200", "-1"}}), 2000);
+    for (int second = 0; second < 1600; ++second)
+        ASSERT_EQ(local.tick(), Tick::Counting);
+    EXPECT_EQ(local.leftTime, 0);
+    EXPECT_EQ(local.leftChance, 1) << "a count at 0 is not yet earned";
+    EXPECT_EQ(local.tick(), Tick::Earned);
+    EXPECT_EQ(local.leftChance, 2);
+    EXPECT_EQ(local.currentIndex(), 3);
+    EXPECT_EQ(local.leftTime, 3600);
+    for (int second = 0; second < 3600; ++second)
+        local.tick();
+    EXPECT_EQ(local.tick(), Tick::Ended) << "the last pack of the day";
+    EXPECT_EQ(local.leftChance, 3);
+
+    RVSgsLocalTimeInfo overdue(packsOf({{"600", "-1"}, {"1800", "-1"}}), 700);
+    EXPECT_EQ(overdue.tick(), Tick::Earned) << "a pack whose time ran out before the list came is due";
+    EXPECT_EQ(overdue.leftTime, 1200);
+}
+
 TEST(PartnerModelTest, AnAccountOfOnlyBlanksIsNone) {
     EXPECT_FALSE(RVSgsUserInfo{.account = "   "}.hasAccount());
     EXPECT_FALSE(RVSgsUserInfo{}.hasAccount());

@@ -11,6 +11,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Clock.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/View/Portrait/MPFansRankView.h"
 #include "Room/View/Portrait/MPVistorView.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
@@ -24,6 +25,7 @@ constexpr int kChatHeight = 150;
 constexpr int kBarHeight = 44;
 constexpr int kButtonSide = 34;
 constexpr QSize kLikeSize{80, 220};
+constexpr QSize kRankButtonSize{88, 25};
 /// The summary comes a little after the stop, once the last states have gone by.
 constexpr Duration kSummaryDelay = 500ms;
 
@@ -46,7 +48,9 @@ MPLiveControlView::MPLiveControlView()
       hideBtn_(barButton(*bottomView_, "btn_live_fullscreen_off", "隐藏")),
       likeView_(add<MPLikeView>()),
       userHeaderView_(add<MPUserHeaderView>()),
-      vistorView_(add<MPVistorView>()) {
+      rankBtn_(add<Button>(Icon{"ic_bg_ranking", "粉丝榜"})),
+      vistorView_(add<MPVistorView>()),
+      rankView_(add<MPFansRankView>()) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     bottomView_->setTouchPolicy(TouchPolicy::ChildrenOnly);
     BarrageTool& chat = BarrageTool::shared();
@@ -57,6 +61,9 @@ MPLiveControlView::MPLiveControlView()
     beautyBtn_->onClick([this] { beautyBtnClick(); });
     cameraBtn_->onClick([this] { cameraBtnClick(); });
     hideBtn_->onClick([this] { hideBtnClick(); });
+    rankBtn_->onClick([this] { rankView_->showView(); });
+    // A broadcast on trial has no fans to rank.
+    rankBtn_->setVisible(!chat.isTryLive());
     likeView_->startTimer();
     connect(userHeaderView_, &MPUserHeaderView::closeLiveView, this, &MPLiveControlView::closeLiveView);
 }
@@ -67,7 +74,8 @@ MPLiveControlView::~MPLiveControlView() {
 
 void MPLiveControlView::layoutChildren() {
     place(userHeaderView_).fillWidth().top().height(kHeaderHeight);
-    place(vistorView_).left(20).right(20).top(kHeaderHeight + 10).height(36);
+    place(rankBtn_).size(kRankButtonSize.width(), kRankButtonSize.height()).left().below(userHeaderView_, 10);
+    place(vistorView_).rightOf(rankBtn_, 20).right(20).centerYOn(rankBtn_).height(MPVistorView::kHeight);
     place(bottomView_).fillWidth().bottom().height(kBarHeight);
     place(beautyBtn_).size(kButtonSide, kButtonSide).left(10).centerY();
     place(cameraBtn_).size(kButtonSide, kButtonSide).rightOf(beautyBtn_, 20).centerY();
@@ -75,11 +83,13 @@ void MPLiveControlView::layoutChildren() {
     place(barrageView_).left(10).right(60).height(kChatHeight).above(bottomView_, 10);
     place(giftEffectView_).alignLeft(barrageView_).alignRight(barrageView_).top().above(barrageView_, 10);
     place(likeView_).size(kLikeSize.width(), kLikeSize.height()).right().bottom(38);
+    place(rankView_).fill();
 }
 
 void MPLiveControlView::setLiveInfo(const RVRoomInfo& info) {
     roomInfo_ = info;
     userHeaderView_->setMPLiveState(1);
+    rankView_->loadFansDataWithRoomId(info.ID, info.fansTitle);
     chat_ = std::make_unique<AnchorChat>(*barrageView_, info.ID);
     connect(chat_.get(), &AnchorChat::giftGiven, this, &MPLiveControlView::giftGiven);
     connect(chat_.get(), &AnchorChat::liked, this, [this](const QJsonObject& command) {
@@ -138,9 +148,12 @@ void MPLiveControlView::stopLive() {
 void MPLiveControlView::hideBtnClick() {
     hideBtn_->setSelected(!hideBtn_->isSelected());
     const bool shown = !hideBtn_->isSelected();
-    for (QWidget* view : std::initializer_list<QWidget*>{barrageView_, giftEffectView_, userHeaderView_,
-                                                         cameraBtn_, beautyBtn_, likeView_, vistorView_})
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{barrageView_, giftEffectView_, userHeaderView_, rankBtn_, cameraBtn_,
+                                         beautyBtn_, likeView_, vistorView_})
         view->setVisible(shown);
+    if (BarrageTool::shared().isTryLive())
+        rankBtn_->setVisible(false);
 }
 
 void MPLiveControlView::beautyBtnClick() {

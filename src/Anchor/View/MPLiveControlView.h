@@ -13,6 +13,7 @@ namespace rovane {
 class AnchorChat;
 class Button;
 class MPBarrageView;
+class MPFansRankView;
 class MPGiftEffectView;
 class MPLikeView;
 class MPUserHeaderView;
@@ -39,9 +40,12 @@ public:
     qint64 liveTime() const { return liveTime_; }
     qint64 maxCnt() const { return maxCnt_; }
     qint64 maxLike() const { return maxLike_; }
+    /// Whether the anchor ended the broadcast, from "结束" on.
+    bool isStopped() const { return stopped_; }
     /// Asks whether to end, and ends on "结束".
     void closeLiveView();
     MPUserHeaderView* userHeaderView() const { return userHeaderView_; }
+    MPFansRankView* rankView() const { return rankView_; }
 
 signals:
     void showLiveDetail();
@@ -64,7 +68,9 @@ private:
     Button* hideBtn_;
     MPLikeView* likeView_;
     MPUserHeaderView* userHeaderView_;
+    Button* rankBtn_;
     MPVistorView* vistorView_;
+    MPFansRankView* rankView_;
     QPointer<LivePublisher> session_;
     std::unique_ptr<AnchorChat> chat_;
     std::optional<RVRoomInfo> roomInfo_;

@@ -126,7 +126,7 @@ void MPLiveController::stateChanged(PublishState state) {
 
 void MPLiveController::enteredForeground() {
     // A broadcast that the anchor ended stays ended, whatever the summary's time on screen.
-    if (!started_ || ended_ || controlView_->liveTime() > 0 || detailView_)
+    if (!started_ || ended_ || controlView_->isStopped())
         return;
     if (!session_->running())
         session_->setRunning(true);

@@ -69,6 +69,18 @@ void RVSgsLocalTimeInfo::setCurrentIndex(qint64 index) {
     leftTime = index == 0 ? needed : needed - giftList_[size_t(index - 1)].needTime.toLongLong();
 }
 
+RVSgsLocalTimeInfo::Tick RVSgsLocalTimeInfo::tick() {
+    if (leftTime > 0) {
+        --leftTime;
+        return Tick::Counting;
+    }
+    ++leftChance;
+    if (currentIndex_ >= qint64(giftList_.size()) - 1)
+        return Tick::Ended;
+    setCurrentIndex(currentIndex_ + 1);
+    return Tick::Earned;
+}
+
 void RVPresentWebTool::getSanguoshaAccountInfo(Owner owner, ServersLoaded loaded) {
     ApiRequest request = ApiRequest::get("actives/sgsonlinetm/sgs.serverlist");
     if (gameType_ != PcGame)

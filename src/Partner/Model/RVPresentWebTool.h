@@ -56,6 +56,11 @@ public:
     /// Seconds until the current pack falls due.
     qint64 leftTime = 0;
 
+    enum class Tick { Counting, Earned, Ended };
+    /// One second watched. The second after the count reaches 0 (or a count that came in at 0 or below)
+    /// earns the pack and starts the next one's; `Ended` when there is none.
+    Tick tick();
+
 private:
     RVPresentList giftList_;
     qint64 beganChance_ = 0;

@@ -23,6 +23,8 @@ constexpr int kRowHeight = 44;
 constexpr int kCaptionWidth = 80;
 constexpr Duration kCloseAfterBinding = 1s;
 constexpr auto kDefaultGameName = "三国杀";
+/// Where the first line of the received card begins, as a share of the picture's height.
+constexpr double kMessageTop = 0.2;
 
 TextField* accountField(View* form) {
     auto* field = form->add<TextField>(QString(), 15);
@@ -187,7 +189,8 @@ void RVSgsReceiveController::layoutChildren() {
     const int prizeWidth = int(width() * 0.95);
     place(prize_).size(prizeWidth, prizeWidth * 0.4745098).centerX().below(title_);
     const int lineWidth = prize_->width();
-    message_->setFrame({0, 5, lineWidth, 30});
+    // Inside the picture's inner frame, whose edge runs where a line at the very top would sit.
+    message_->setFrame({0, int(prize_->height() * kMessageTop), lineWidth, 30});
     server_->setFrame({0, prize_->height() - 15 - 30, lineWidth, 30});
     account_->setFrame({0, server_->frame().top() - 30, lineWidth, 30});
     place(confirm_).width(width() * 0.9).height(44).centerX().below(prize_, 10);

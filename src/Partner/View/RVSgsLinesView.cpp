@@ -31,6 +31,16 @@ void placeRow(View& row, const std::array<RVSgsLinesItemView*, count>& items, QS
     }
 }
 
+template <size_t count>
+void fillRow(const std::array<RVSgsLinesItemView*, count>& items, const RVSgsRewards& prizes) {
+    for (size_t index = 0; index < count; ++index) {
+        if (index < prizes.size())
+            items[index]->setModel(prizes[index]);
+        else
+            items[index]->forgetModel();
+    }
+}
+
 }  // namespace
 
 RVSgsLinesItemView::RVSgsLinesItemView() {
@@ -75,14 +85,12 @@ RVSgsLinesView::RVSgsLinesView() {
 }
 
 void RVSgsLinesView::refreshData() {
-    RVSgsHelper::shared().loadGiftList(
-        this, [this](const RVSgsRewards& regular, const RVSgsRewards& evening) {
-            CommonFunc::clearAllMessages(this);
-            for (size_t index = 0; index < evening.size() && index < timeExchangeView_.size(); ++index)
-                timeExchangeView_[index]->setModel(evening[index]);
-            for (size_t index = 0; index < regular.size() && index < exchangeView_.size(); ++index)
-                exchangeView_[index]->setModel(regular[index]);
-        });
+    RVSgsHelper::shared().loadGiftList(this,
+                                       [this](const RVSgsRewards& regular, const RVSgsRewards& evening) {
+                                           CommonFunc::clearAllMessages(this);
+                                           fillRow(timeExchangeView_, evening);
+                                           fillRow(exchangeView_, regular);
+                                       });
 }
 
 void RVSgsLinesView::didSelect(const RVSgsLinesItemView* slot) {

@@ -18,6 +18,8 @@ public:
 
     const std::optional<RVSgsRewardModel>& model() const { return model_; }
     void setModel(const RVSgsRewardModel& model);
+    /// A slot past the end of a shorter list keeps its look but holds no prize to exchange.
+    void forgetModel() { model_.reset(); }
 
 protected:
     void layoutChildren() override;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kBarHeight = 44;
 constexpr int kRowHeight = 44;
-constexpr auto kCheckMark = "  ✓";
+constexpr auto kCheckMark = "✓";
+constexpr int kCheckWidth = 44;
 
 }  // namespace
 
@@ -24,6 +25,9 @@ RVSgsSelectController::RVSgsSelectController() {
     back_ = add<Button>(Icon{"nav_back", "返回"});
     back_->onClick([this] { pop(); });
     myTableView_ = add<ScrollView>();
+    checkMark_ = myTableView_->content()->add<Label>(kCheckMark, 18, Colors::accent);
+    checkMark_->setAlignment(Qt::AlignCenter);
+    checkMark_->setVisible(false);
 }
 
 void RVSgsSelectController::viewDidLoad() {
@@ -66,10 +70,10 @@ void RVSgsSelectController::reloadData() {
 }
 
 void RVSgsSelectController::didSelectRow(int row) {
-    if (chosen_ && *chosen_ < int(rows_.size()))
-        rows_[size_t(*chosen_)]->setTitle(dataArr_[*chosen_]);
     chosen_ = row;
-    rows_[size_t(row)]->setTitle(dataArr_[row] + kCheckMark);
+    checkMark_->setVisible(true);
+    checkMark_->raise();
+    setNeedsLayout();
 }
 
 void RVSgsSelectController::pop() {
@@ -88,6 +92,8 @@ void RVSgsSelectController::layoutChildren() {
     place(myTableView_).fillWidth().below(title_, 10).bottom(0);
     for (size_t index = 0; index < rows_.size(); ++index)
         rows_[index]->setFrame({0, int(index) * kRowHeight, width(), kRowHeight});
+    if (chosen_)
+        checkMark_->setFrame({width() - kCheckWidth, *chosen_ * kRowHeight, kCheckWidth, kRowHeight});
     myTableView_->content()->resize(width(), int(rows_.size()) * kRowHeight);
     myTableView_->setContentLength(myTableView_->content()->height());
 }

@@ -34,6 +34,8 @@ private:
     Button* back_;
     ScrollView* myTableView_;
     std::vector<Button*> rows_;
+    /// Stands at the right end of the chosen row.
+    Label* checkMark_;
     QStringList dataArr_;
     QStringList markDataArr_;
     std::optional<int> chosen_;

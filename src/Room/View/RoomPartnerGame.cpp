@@ -111,18 +111,12 @@ void RoomPartnerGame::sgsTimerUpdate() {
     if (!isSignedInToChat() || !sgsLocalInfo_)
         return;
     RVSgsLocalTimeInfo& local = *sgsLocalInfo_;
-    if (local.leftTime > 0)
-        --local.leftTime;
-    // A pack whose time had already run out when the list came is due at once.
-    if (local.leftTime <= 0) {
-        ++local.leftChance;
+    const RVSgsLocalTimeInfo::Tick tick = local.tick();
+    if (tick != RVSgsLocalTimeInfo::Tick::Counting)
         entries_.setChanceWithType(entry(), int(local.leftChance));
-        if (local.currentIndex() < qint64(local.giftList().size()) - 1) {
-            local.setCurrentIndex(local.currentIndex() + 1);
-        } else {
-            entries_.setTimeHideWithType(entry(), true);
-            stopCountDown();
-        }
+    if (tick == RVSgsLocalTimeInfo::Tick::Ended) {
+        entries_.setTimeHideWithType(entry(), true);
+        stopCountDown();
     }
     entries_.setTimeRemainWithType(entry(), int(local.leftTime));
 }

@@ -1,0 +1,185 @@
+#include "Room/View/Portrait/MPFansRankView.h"
+
+#include "Room/Model/LiveTool.h"
+#include "Ui/Backdrop.h"
+#include "Ui/Button.h"
+#include "Ui/ImageView.h"
+#include "Ui/Label.h"
+#include "Ui/ListView.h"
+#include "Ui/Placement.h"
+
+namespace rovane {
+namespace {
+
+constexpr int kRankCount = 10;
+constexpr int kPodiumPlaces = 3;
+constexpr int kHighestPaleLevel = 6;
+constexpr QSize kBadgeSize{42, 18};
+constexpr int kBadgeTitleWidth = 35;
+constexpr int kScoreWidth = 90;
+constexpr int kTabBarTop = 60;
+constexpr int kTabBarInset = 20;
+constexpr int kTabBarHeight = 40;
+constexpr int kCloseSide = 36;
+constexpr int kCloseTop = 27;
+constexpr Duration kHideDuration = 100ms;
+const QColor kRankColor{255, 128, 0};
+const QColor kPaleTitleColor{102, 102, 102};
+const QColor kRuleColor{236, 236, 236};
+const QColor kBackdropTint{0, 0, 0, 140};
+
+Button* tabButton(View& bar, const QString& title) {
+    auto* button = bar.add<Button>(title, 14, Qt::white);
+    button->setTitleColor(Colors::accent, Button::Selected);
+    return button;
+}
+
+}  // namespace
+
+MPFansRankCell::MPFansRankCell()
+    : rankLabel_(add<Label>(QString(), 16, kRankColor)),
+      badgeImageView_(add<ImageView>()),
+      badgeLabel_(badgeImageView_->add<Label>(QString(), 12, kPaleTitleColor, Qt::AlignCenter)),
+      nickName_(add<Label>(QString(), 14, Qt::white)),
+      closeLabel_(add<Label>(QString(), 12, Qt::white, Qt::AlignRight)),
+      line_(add<Hairline>(QColor(kRuleColor.red(), kRuleColor.green(), kRuleColor.blue(), 128))) {
+    setTouchPolicy(TouchPolicy::Ignores);
+    QFont italic = Fonts::regular(16);
+    italic.setItalic(true);
+    rankLabel_->setTextFont(italic);
+}
+
+QColor MPFansRankCell::getFansTitleColor(int level) {
+    return level > kHighestPaleLevel ? QColor(Qt::white) : kPaleTitleColor;
+}
+
+void MPFansRankCell::setBadgeName(const QString& badgeName) {
+    badgeLabel_->setText(badgeName);
+}
+
+void MPFansRankCell::setFansInfo(const RVFansInfo& fansInfo) {
+    level_ = fansInfo.level;
+    badgeImageView_->setPicture(QString("ic_dengji%1").arg(level_, 2, 10, QChar('0')));
+    badgeLabel_->setTextColor(getFansTitleColor(level_));
+    nickName_->setText(fansInfo.nickname);
+    closeLabel_->setText(QString::number(fansInfo.score) + "亲密度");
+}
+
+void MPFansRankCell::setRank(int rank) {
+    rank_ = rank;
+    rankLabel_->setVisible(rank < kPodiumPlaces);
+    rankLabel_->setText(QString("%1").arg(rank + 1, 2, 10, QChar('0')));
+    setNeedsLayout();
+}
+
+void MPFansRankCell::layoutChildren() {
+    const int badgeLeft = rank_ < kPodiumPlaces ? 35 : 10;
+    place(rankLabel_).left(10).width(25).fillHeight();
+    place(badgeImageView_).size(kBadgeSize.width(), kBadgeSize.height()).left(badgeLeft).centerY();
+    place(badgeLabel_).left().width(kBadgeTitleWidth).fillHeight();
+    place(closeLabel_).width(kScoreWidth).right(10).fillHeight();
+    const int nameLeft = badgeLeft + kBadgeSize.width() + 5;
+    // The name ends 10 points before the intimacy.
+    place(nickName_).left(nameLeft).leftOf(closeLabel_, 10).fillHeight();
+    place(line_).left(10).right(10).bottom();
+}
+
+MPFansRankView::MPFansRankView()
+    : backdrop_(Backdrop::addTo(this, kBackdropTint)),
+      closeBtn_(add<Button>(Icon{"ic_live_close", "关闭粉丝榜"})),
+      fansHeader_(add<View>()),
+      fansWeekBtn_(tabButton(*fansHeader_, "粉丝周榜")),
+      fansAllBtn_(tabButton(*fansHeader_, "粉丝总榜")),
+      divider_(fansHeader_->add<Hairline>(kRuleColor)),
+      rule_(fansHeader_->add<Hairline>(kRuleColor)),
+      bottomLine_(fansHeader_->add<Hairline>(Colors::accent)),
+      tableView_(add<ListView>()) {
+    setVisible(false);
+    closeBtn_->setPicture("ic_live_close_press", Button::Pressed);
+    closeBtn_->onClick([this] { hideView(); });
+    // The tab bar and the list lie above the ground and take their own taps.
+    backdrop_->setTouchPolicy(TouchPolicy::Takes);
+    backdrop_->onTap([this] { hideView(); });
+    fansWeekBtn_->onClick([this] { fansRankBtnClick(Week); });
+    fansAllBtn_->onClick([this] { fansRankBtnClick(Total); });
+    fansWeekBtn_->setSelected(true);
+}
+
+void MPFansRankView::loadFansDataWithRoomId(const QString& roomId, const QString& badgeName) {
+    roomId_ = roomId;
+    badgeName_ = badgeName;
+    loadData();
+}
+
+void MPFansRankView::loadData() {
+    load_.reset();
+    LiveTool::loadRoomFansRankWithRoomId(
+        roomId_, kRankCount,
+        {
+            .owner = &load_,
+            .success =
+                [this](const Json& reply) {
+                    fansWeekData_ = listOf<RVFansInfo>(reply["data"]["week"]);
+                    fansAllData_ = listOf<RVFansInfo>(reply["data"]["total"]);
+                    fansRankBtnClick(Week);
+                },
+        });
+}
+
+void MPFansRankView::cleanData() {
+    fansWeekData_.clear();
+    fansAllData_.clear();
+}
+
+void MPFansRankView::showView() {
+    stopAnimations();
+    setOpacity(1);
+    setVisible(true);
+    raise();
+}
+
+void MPFansRankView::hideView() {
+    fadeTo(0, kHideDuration, [this] {
+        setVisible(false);
+        setOpacity(1);
+    });
+}
+
+void MPFansRankView::fansRankBtnClick(Tab tab) {
+    selected_ = tab;
+    fansWeekBtn_->setSelected(tab == Week);
+    fansAllBtn_->setSelected(tab == Total);
+    layoutNow();
+    reload();
+}
+
+void MPFansRankView::reload() {
+    tableView_->setSections({{
+        .count = countOf(fansData()),
+        .rowLength = MPFansRankCell::kHeight,
+        .cells = cellsOf<MPFansRankCell>([this](MPFansRankCell& cell, int row) {
+            cell.setBadgeName(badgeName_);
+            cell.setRank(row);
+            cell.setFansInfo(fansData()[row]);
+        }),
+    }});
+}
+
+void MPFansRankView::layoutChildren() {
+    place(closeBtn_).size(kCloseSide, kCloseSide).right().top(kCloseTop);
+    place(fansHeader_).left(kTabBarInset).right(kTabBarInset).top(kTabBarTop).height(kTabBarHeight);
+    const int half = fansHeader_->width() / 2;
+    place(fansWeekBtn_).left().width(half).fillHeight();
+    place(fansAllBtn_).right().width(half).fillHeight();
+    place(divider_).size(1, 32).centerX().centerY();
+    place(rule_).fillWidth().bottom().height(1);
+    // The underline lies under the selected tab: on the week's left edge, or on the total's right edge.
+    place(bottomLine_)
+        .left(selected_ == Week ? 0 : fansHeader_->width() - half)
+        .width(half)
+        .height(1)
+        .bottom();
+    place(tableView_).alignLeft(fansHeader_).alignRight(fansHeader_).below(fansHeader_).bottom();
+}
+
+}  // namespace rovane
