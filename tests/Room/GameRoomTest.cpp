@@ -266,9 +266,7 @@ TEST_F(GameRoomTest, TheAnchorTabReordersOnlyAListLongEnoughToChange) {
         SCOPED_TRACE(test.recordings);
         world.room(kGameRoom).recordings = test.recordings;
         room->reloadPlayItem(room->roomConfig());
-        drain();
-        // The pages show again a moment after the room is known.
-        advance(500ms);
+        settle();
         ASSERT_FALSE(room->anchorView()->videos().empty());
         server.forgetRequests();
         tap("最新视频");
@@ -352,8 +350,8 @@ TEST_F(GameRoomTest, ThePagesWaitUnderASpinnerForTheRoomAndTheShowcaseRoomOpensO
     server.release("static/v2.1/room/");
     drain();
     ASSERT_TRUE(room->roomInfo());
-    EXPECT_TRUE(room->isBottomLoading()) << "the pages fill for a moment before they show";
-    advance(500ms);
+    EXPECT_TRUE(room->isBottomLoading()) << "the pages fill while the spinner fades";
+    settle();
     EXPECT_FALSE(room->isBottomLoading());
     EXPECT_EQ(room->header()->tabs()->selectedIndex(), 1) << "any other room opens on its chat";
     EXPECT_TRUE(room->giftEffects()->isVisible());

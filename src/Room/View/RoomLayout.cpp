@@ -31,7 +31,7 @@ constexpr int kFireworkStripHeight = 50;
 constexpr int kBannerHeight = 50;
 /// Under the activity's page, which brings its own.
 const QColor kActivityGround(45, 49, 50);
-/// Long enough for the pages to fill before the spinner over them goes.
+/// Long enough for the pages to fill while the spinner over them fades.
 constexpr Duration kBottomLoadLinger = 500ms;
 
 /// A page whose views fill it.
@@ -116,28 +116,30 @@ void RoomLayout::turn(bool landscape) {
 }
 
 void RoomLayout::bottomLoadViewStart() {
-    bottomLoadEnd_.stop();
     if (!btmIndicator_) {
         btmIndicator_ = page_.add<BottomLoadingView>();
         // Over the pages, and under the input bar and whatever opens from it.
         btmIndicator_->stackUnder(keyBoard_);
     }
+    btmIndicator_->stopAnimations();
+    btmIndicator_->setOpacity(1);
     bottomLoading_ = true;
     page_.setNeedsLayout();
 }
 
 void RoomLayout::bottomLoadViewEnd(bool now) {
-    if (!btmIndicator_)
+    if (!btmIndicator_ || !bottomLoading_)
         return;
     const auto end = [this] {
         bottomLoading_ = false;
         btmIndicator_->hide();
+        btmIndicator_->setOpacity(1);
     };
     if (now) {
-        bottomLoadEnd_.stop();
+        btmIndicator_->stopAnimations();
         return end();
     }
-    bottomLoadEnd_.startOnce(kBottomLoadLinger, end);
+    btmIndicator_->fadeTo(0, kBottomLoadLinger, end);
 }
 
 void RoomLayout::arrange(bool chatMode) {

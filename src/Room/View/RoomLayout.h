@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Platform/Clock.h"
-
 #include <memory>
 
 namespace rovane {
@@ -67,7 +65,7 @@ public:
     void turn(bool landscape);
     /// Covers the pages with a spinner while the room's information loads.
     void bottomLoadViewStart();
-    /// Takes the spinner away, at once or after a moment in which the pages fill.
+    /// Takes the spinner away, at once or fading while the pages fill.
     void bottomLoadViewEnd(bool now);
     bool isBottomLoading() const { return bottomLoading_; }
 
@@ -100,7 +98,6 @@ private:
     /// Over the pages, made the first time the room loads.
     View* btmIndicator_ = nullptr;
     bool bottomLoading_ = false;
-    Timer bottomLoadEnd_;
 };
 
 }  // namespace rovane
