@@ -47,9 +47,9 @@ protected:
 };
 
 /// A white cover with a spinner in its middle.
-class BottomLoadingView : public View {
+class RVLoadingIndicatorView : public View {
 public:
-    BottomLoadingView() : View(Qt::white) {}
+    RVLoadingIndicatorView() : View(Qt::white) {}
 
 protected:
     void layoutChildren() override {
@@ -117,7 +117,7 @@ void RoomLayout::turn(bool landscape) {
 
 void RoomLayout::bottomLoadViewStart() {
     if (!btmIndicator_) {
-        btmIndicator_ = page_.add<BottomLoadingView>();
+        btmIndicator_ = page_.add<RVLoadingIndicatorView>();
         // Over the pages, and under the input bar and whatever opens from it.
         btmIndicator_->stackUnder(keyBoard_);
     }
