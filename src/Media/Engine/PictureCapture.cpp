@@ -22,7 +22,8 @@ PictureCapture::PictureCapture(PublisherShared& shared, std::unique_ptr<StreamEn
       scaler_(shared.settings.encodedSize()),
       previewScaler_(shared.settings.encodedSize()),
       frameTime_(std::chrono::duration_cast<Steady::duration>(std::chrono::seconds(1)) /
-                 shared.settings.frameRate) {}
+                 shared.settings.frameRate),
+      epoch_(Steady::now()) {}
 
 std::optional<PictureCapture::Request> PictureCapture::waitForRequest() {
     std::unique_lock lock(shared_.mutex);
@@ -44,8 +45,6 @@ std::optional<PictureCapture::Request> PictureCapture::waitForRequest() {
 void PictureCapture::openSource(CameraPosition camera) {
     source_ = openPictureSource(camera, shared_.settings);
     sourceCamera_ = camera;
-    epoch_ = Steady::now();
-    slot_ = 0;
     std::lock_guard lock(shared_.mutex);
     shared_.statistics.cameraCapture = source_->isCamera();
 }

@@ -48,7 +48,8 @@ private:
     Steady::duration frameTime_;
     std::unique_ptr<PictureSource> source_;
     std::optional<CameraPosition> sourceCamera_;
-    /// The frames' times count from the source's opening.
+    /// The frames' times count from the thread's start, whichever camera takes them: a stream's times go on
+    /// when the anchor switches the camera.
     Steady::time_point epoch_;
     int64_t slot_ = 0;
     /// The start that the encoded frames belong to, and the slot of its first frame.
