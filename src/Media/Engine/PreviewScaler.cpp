@@ -31,8 +31,9 @@ QImage PreviewScaler::preview(const AVFrame* frame, QSize size) {
     uint8_t* target[] = {pixels};
     const int targetStride[] = {stride};
     sws_scale(converter_, scaled_->data, scaled_->linesize, 0, scaledSize.height(), target, targetStride);
-    return QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGB32,
-                  [](void* owned) { delete[] static_cast<uchar*>(owned); }, pixels);
+    return QImage(
+        pixels, size.width(), size.height(), stride, QImage::Format_RGB32,
+        [](void* owned) { delete[] static_cast<uchar*>(owned); }, pixels);
 }
 
 bool PreviewScaler::prepare(const AVFrame* frame, QSize scaledSize) {

@@ -104,7 +104,8 @@ private:
         font.setPixelSize(size.height() / 14);
         font.setBold(true);
         painter.setFont(font);
-        painter.drawText(background.rect().adjusted(0, size.height() / 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+        painter.drawText(background.rect().adjusted(0, size.height() / 6, 0, 0),
+                         Qt::AlignHCenter | Qt::AlignTop,
                          front ? QStringLiteral("前置摄像头") : QStringLiteral("后置摄像头"));
         return background;
     }
@@ -119,7 +120,8 @@ private:
         painter.drawEllipse(QPointF(x, discCentreY_), radius_, radius_);
         painter.setFont(timeFont_);
         painter.setPen(Qt::white);
-        painter.drawText(timeArea_, Qt::AlignHCenter | Qt::AlignBottom, QString("%1").arg(count_, 6, 10, QChar('0')));
+        painter.drawText(timeArea_, Qt::AlignHCenter | Qt::AlignBottom,
+                         QString("%1").arg(count_, 6, 10, QChar('0')));
     }
 
     void restore(const Band& band) {
@@ -129,9 +131,9 @@ private:
 
     void convert(Band& band) {
         const int width = picture_.width();
-        band.converter = sws_getCachedContext(band.converter, width, band.height, AV_PIX_FMT_BGRA, width,
-                                              band.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
-                                              nullptr);
+        band.converter =
+            sws_getCachedContext(band.converter, width, band.height, AV_PIX_FMT_BGRA, width, band.height,
+                                 AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!band.converter)
             return;
         const uint8_t* source[] = {picture_.constScanLine(band.top)};

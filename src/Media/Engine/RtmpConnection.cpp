@@ -77,7 +77,8 @@ bool RtmpConnection::writeThrough(const std::function<bool()>& write) {
     uint8_t* bytes = nullptr;
     const int size = avio_close_dyn_buf(muxer_->pb, &bytes);
     muxer_->pb = nullptr;
-    const bool sent = muxed && (size == 0 || RTMP_Write(rtmp_, reinterpret_cast<const char*>(bytes), size) > 0);
+    const bool sent =
+        muxed && (size == 0 || RTMP_Write(rtmp_, reinterpret_cast<const char*>(bytes), size) > 0);
     av_free(bytes);
     return sent;
 }

@@ -82,7 +82,8 @@ void StreamSender::sendPackets(RtmpConnection& connection, int stream, Lock& loc
     shared_.restartFromKeyFrame();
     bool waitingForKey = true;
     for (;;) {
-        shared_.changed.wait(lock, [&] { return !shared_.isCurrentStream(stream) || !shared_.packets.empty(); });
+        shared_.changed.wait(lock,
+                             [&] { return !shared_.isCurrentStream(stream) || !shared_.packets.empty(); });
         if (!shared_.isCurrentStream(stream))
             return;
         std::optional<EncodedPacket> encoded = nextPacket(waitingForKey);
