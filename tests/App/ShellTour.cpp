@@ -1,4 +1,19 @@
+#include "Account/Model/AccountRoutes.h"
+#include "Activity/Model/ActivityRoutes.h"
+#include "Anchor/Model/AnchorRoutes.h"
+#include "Chat/Model/ChatRoutes.h"
+#include "Common/Model/Links.h"
+#include "Common/Model/Router.h"
+#include "Message/Model/MessageRoutes.h"
+#include "Mine/Model/MineRoutes.h"
+#include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "Pay/Model/PayRoutes.h"
+#include "Room/Model/RoomRoutes.h"
+#include "Search/Model/SearchRoutes.h"
+#include "Subscribe/Model/SubscribeRoutes.h"
 #include "Support/AppTest.h"
+#include "User/Model/UserRoutes.h"
+#include "Web/Model/WebRoutes.h"
 
 namespace rovane {
 namespace {
@@ -41,6 +56,50 @@ TEST_F(ShellTour, ANewerVersionIsOfferedAndAForcedOneInsists) {
     release["version"] = "1.0";
     restart();
     EXPECT_FALSE(shows("发现新版本"));
+}
+
+// A route without its page would be a tap that does nothing; every page of the product is in this build.
+TEST_F(ShellTour, EveryRouteHasItsPage) {
+    launch();
+    for (const char* name : {pages::taskCentre.name,
+                             pages::slotMachine.name,
+                             pages::activityCentre.name,
+                             pages::guardChooser.name,
+                             pages::gameRoom.name,
+                             pages::settings.name,
+                             pages::feedback.name,
+                             pages::recharge.name,
+                             pages::rechargeResult.name,
+                             pages::accountRecords.name,
+                             pages::goLive.name,
+                             pages::anchorApplication.name,
+                             pages::anchorApplicationPushed.name,
+                             pages::search.name,
+                             pages::barrageSettings.name,
+                             pages::letters.name,
+                             pages::announcements.name,
+                             pages::homeTab.name,
+                             pages::meTab.name,
+                             pages::announcement.name,
+                             pages::webPage.name,
+                             pages::linkedRoom.name,
+                             pages::profile.name,
+                             pages::rankings.name,
+                             pages::userLevel.name,
+                             pages::vipLevel.name,
+                             pages::popupWeb.name,
+                             pages::webShare.name,
+                             pages::signIn.name,
+                             pages::loginGate.name,
+                             pages::bindPhone.name,
+                             pages::anchorBindPhone.name,
+                             pages::verifyPhone.name,
+                             pages::agreement.name,
+                             pages::nickname.name,
+                             pages::watchHistory.name,
+                             pages::roomBlacklist.name,
+                             pages::portraitRoom.name})
+        EXPECT_TRUE(Router::shared().contains(name)) << name;
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(RoutedLinksTest, ACodeWithoutItsIdSaysSoAndOneWithItChoosesItsTab) {
     EXPECT_EQ(tabs->selectedIndex(), MainController::Me);
 }
 
-TEST_F(RoutedLinksTest, JumpCodesOpenTheirPagesByRouteAndAPageNobodyAddedSaysSo) {
+TEST_F(RoutedLinksTest, JumpCodesOpenTheirPagesByRoute) {
     launch();
     Scope inner;
     Router& router = inner.provide<Router>();
@@ -142,14 +142,6 @@ TEST_F(RoutedLinksTest, JumpCodesOpenTheirPagesByRouteAndAPageNobodyAddedSaysSo)
     router.jumpToURL("#roomid#7", {});
     EXPECT_EQ(opened, (QStringList{"最新活动 https://m.example.com/act", "秋季赛 https://m.example.com/act",
                                    "home", "未知 7"}));
-    settle();
-    EXPECT_FALSE(shows("暂未开放"));
-
-    // The announcements are not in this version, nor is the tab in this table.
-    router.jumpToURL("#gonggao#320", {});
-    settle();
-    EXPECT_TRUE(shows("暂未开放"));
-    EXPECT_EQ(opened.size(), 4);
 }
 
 }  // namespace

@@ -327,25 +327,7 @@ void MPIDCardController::goAutoReview() {
 }
 
 void MPIDCardController::goManualyReview() {
-    UserTool::applyUserInfoRealName(model_.application(), model_.isForeign ? 1 : 0,
-                                    {
-                                        .owner = &requests_,
-                                        .success =
-                                            [this](const Json&) {
-                                                CommonFunc::clearAllMessages(this);
-                                                push(std::make_unique<MPReviewController>());
-                                            },
-                                        .error =
-                                            [this](const Json& reply) {
-                                                CommonFunc::clearAllMessages(this);
-                                                CommonFunc::showTip(applicationErrorTip(reply), this);
-                                            },
-                                        .failure =
-                                            [this] {
-                                                CommonFunc::clearAllMessages(this);
-                                                CommonFunc::showTip("提交失败~请检查网络", this);
-                                            },
-                                    });
+    submitManualApplication(*this, model_, requests_);
 }
 
 }  // namespace rovane

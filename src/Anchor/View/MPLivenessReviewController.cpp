@@ -148,25 +148,7 @@ void MPLivenessReviewController::retryBtnClicked() {
 
 void MPLivenessReviewController::goManalClicked() {
     CommonFunc::showLoadingMessage("正在提交人工审核中", this);
-    UserTool::applyUserInfoRealName(registerModel_.application(), registerModel_.isForeign ? 1 : 0,
-                                    {
-                                        .owner = &requests_,
-                                        .success =
-                                            [this](const Json&) {
-                                                CommonFunc::clearAllMessages(this);
-                                                push(std::make_unique<MPReviewController>());
-                                            },
-                                        .error =
-                                            [this](const Json& reply) {
-                                                CommonFunc::clearAllMessages(this);
-                                                CommonFunc::showTip(applicationErrorTip(reply), this);
-                                            },
-                                        .failure =
-                                            [this] {
-                                                CommonFunc::clearAllMessages(this);
-                                                CommonFunc::showTip("提交失败~请检查网络", this);
-                                            },
-                                    });
+    submitManualApplication(*this, registerModel_, requests_);
 }
 
 void MPLivenessReviewController::layoutChildren() {

@@ -89,4 +89,26 @@ void MPReviewController::layoutChildren() {
     place(finishBtn_).fillWidth(10).height(40).below(notice_, 10);
 }
 
+void submitManualApplication(Page& page, const MPRegisterModel& model, Lifetime& requests) {
+    UserTool::applyUserInfoRealName(model.application(), model.isForeign ? 1 : 0,
+                                    {
+                                        .owner = &requests,
+                                        .success =
+                                            [&page](const Json&) {
+                                                CommonFunc::clearAllMessages(&page);
+                                                page.push(std::make_unique<MPReviewController>());
+                                            },
+                                        .error =
+                                            [&page](const Json& reply) {
+                                                CommonFunc::clearAllMessages(&page);
+                                                CommonFunc::showTip(applicationErrorTip(reply), &page);
+                                            },
+                                        .failure =
+                                            [&page] {
+                                                CommonFunc::clearAllMessages(&page);
+                                                CommonFunc::showTip("提交失败~请检查网络", &page);
+                                            },
+                                    });
+}
+
 }  // namespace rovane

@@ -6,6 +6,7 @@ namespace rovane {
 
 class Button;
 class Label;
+struct MPRegisterModel;
 
 /// The end of a manual application: the room's address and how long the review takes. It brings the
 /// signed-in user's room and anchor standing up to date.
@@ -32,5 +33,9 @@ private:
     Button* finishBtn_;
     Lifetime load_{this};
 };
+
+/// Sends the application for a person to review and, once it is in, goes on from `page` to the end of
+/// the application; a refusal or a lost network is told on `page`, which can send it again.
+void submitManualApplication(Page& page, const MPRegisterModel& model, Lifetime& requests);
 
 }  // namespace rovane

@@ -4,7 +4,11 @@
 #include "Common/Model/Links.h"
 #include "Platform/SystemOpener.h"
 
+#include <QLoggingCategory>
+
 namespace rovane {
+
+Q_LOGGING_CATEGORY(routerLog, "rovane.router")
 
 void Router::addOpener(const char* name, std::any opener) {
     Q_ASSERT_X(!openers_.contains(name), name, "two pages have this name");
@@ -15,7 +19,7 @@ const std::any* Router::findAny(const char* name) const {
     const auto found = openers_.constFind(name);
     if (found != openers_.cend())
         return &*found;
-    CommonFunc::showTip("暂未开放");
+    qCCritical(routerLog) << "no page is named" << name;
     return nullptr;
 }
 

@@ -21,8 +21,8 @@ struct Route {
 };
 
 /// The table of pages. Each feature's views add theirs when the application starts; a page is opened
-/// on the stack that is showing by its route. A route that nobody added shows a tip instead, since
-/// this version does not have that page.
+/// on the stack that is showing by its route. Every route names a page of this version, so a route
+/// that nobody added is a fault of the build: it is logged and nothing opens.
 class Router : public Service<Router> {
 public:
     template <typename Arguments>
@@ -44,12 +44,14 @@ public:
             (*opener)();
     }
 
+    bool contains(const char* name) const { return openers_.contains(name); }
+
     /// Follows the jump code of a banner or a notice; false when the text is none.
     bool jumpToURL(const QString& text, const QString& title) const;
 
 private:
     void addOpener(const char* name, std::any opener);
-    /// The opener of that name, or none after the tip that the page is missing.
+    /// The opener of that name, or none after logging that the page is missing.
     template <typename Opener>
     const Opener* find(const char* name) const {
         const std::any* opener = findAny(name);
