@@ -37,6 +37,8 @@ namespace rovane {
 namespace {
 
 constexpr auto kGuidedVersion = "guidedVersion";
+/// What a stream's or a camera's thread takes at most to see that its player or publisher has closed.
+constexpr std::chrono::seconds kEnginesEnd{5};
 
 void loadPictures() {
     Pictures::shared().addFolder(":/pictures");
@@ -85,6 +87,9 @@ AppDelegate::AppDelegate(const LaunchOptions& options) {
 AppDelegate::~AppDelegate() {
     // The pages go first, while the services that they use are still there.
     window_.reset();
+    // Then the threads of their players and publishers: a camera's draws its pictures with the
+    // application's fonts, which go with the application.
+    MediaPlayer::waitUntilAllEnded(kEnginesEnd);
 }
 
 void AppDelegate::provideServices(const LaunchOptions& options) {
