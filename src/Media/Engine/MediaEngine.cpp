@@ -258,7 +258,8 @@ void MediaEngine::decodeVideo() {
                                       buffering_.endBufferingWhenFilled();
                               },
                           .onEnd = [this] { markDrained(state_.videoDrained); },
-                      });
+                      },
+                      StreamDecoder::FirstPicture::AtOnce);
 }
 
 void MediaEngine::decodeAudio() {

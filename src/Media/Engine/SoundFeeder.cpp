@@ -9,7 +9,7 @@ constexpr int kBytesPerSample = 2;
 
 }  // namespace
 
-bool SoundFeeder::play(const AVFrame* frame, double time) {
+bool SoundFeeder::play(AVFrame* frame, double time) {
     if (!isWanted(*frame, time))
         return false;
     const AudioOutput::Format out = parts_.output->format();
@@ -48,7 +48,7 @@ bool SoundFeeder::isWanted(const AVFrame& frame, double time) {
     return true;
 }
 
-bool SoundFeeder::fitResampler(const AVFrame& frame, const AudioOutput::Format& out) {
+bool SoundFeeder::fitResampler(AVFrame& frame, const AudioOutput::Format& out) {
     if (resampler_ && resamplerInput_ == frame.format && resamplerRate_ == frame.sample_rate)
         return true;
     AVChannelLayout layout;

@@ -11,12 +11,12 @@ public:
     explicit SoundFeeder(EngineParts parts) : parts_(parts) {}
 
     /// `time` is NaN when the sound has none. False when nothing was handed over.
-    bool play(const AVFrame* frame, double time);
+    bool play(AVFrame* frame, double time);
 
 private:
     /// False when the sound comes before where a seek went.
     bool isWanted(const AVFrame& frame, double time);
-    bool fitResampler(const AVFrame& frame, const AudioOutput::Format& out);
+    bool fitResampler(AVFrame& frame, const AudioOutput::Format& out);
 
     EngineParts parts_;
     Resampler resampler_;

@@ -62,19 +62,27 @@ double StreamDecoder::timeOf(const AVFrame& frame) const {
 }
 
 void StreamDecoder::decodeFrom(PacketQueue& packets, std::chrono::milliseconds patience,
-                               const std::atomic<bool>& closed, const Handlers& handlers) {
+                               const std::atomic<bool>& closed, const Handlers& handlers, FirstPicture firstPicture) {
     Frame frame = makeFrame();
+    // The picture that was decoded ahead, which the decoder gives out again in its turn.
+    int64_t shownAhead = AV_NOPTS_VALUE;
     while (std::optional<PacketQueue::Item> item = packets.pop(patience, handlers.onStarving)) {
         const bool end = item->kind == PacketQueue::Item::Kind::End;
         if (item->kind == PacketQueue::Item::Kind::Flush) {
             avcodec_flush_buffers(codec_.get());
+            shownAhead = AV_NOPTS_VALUE;
             if (handlers.onFlush)
                 handlers.onFlush();
             continue;
         }
+        const bool first = std::exchange(firstPicture, FirstPicture::InTurn) == FirstPicture::AtOnce;
+        if (first && !end && (item->packet->flags & AV_PKT_FLAG_KEY) && codec_->has_b_frames > 0)
+            shownAhead = decodeAlone(*item->packet, frame.get(), handlers);
         avcodec_send_packet(codec_.get(), end ? nullptr : item->packet.get());
         while (!closed && avcodec_receive_frame(codec_.get(), frame.get()) == 0) {
-            handlers.onFrame(frame.get());
+            if (shownAhead == AV_NOPTS_VALUE || frame->pts != shownAhead)
+                handlers.onFrame(frame.get());
+            shownAhead = AV_NOPTS_VALUE;
             av_frame_unref(frame.get());
         }
         if (end) {
@@ -83,6 +91,23 @@ void StreamDecoder::decodeFrom(PacketQueue& packets, std::chrono::milliseconds p
             handlers.onEnd();
         }
     }
+}
+
+int64_t StreamDecoder::decodeAlone(const AVPacket& packet, AVFrame* frame, const Handlers& handlers) {
+    // A decoder that keeps pictures back for reordering gives out the key frame's only once the frames
+    // after it have come, which a live stream sends at its pace. Drained after the key frame alone, it
+    // gives that picture at once, and starts again from the key frame for the rest.
+    int64_t shown = AV_NOPTS_VALUE;
+    avcodec_send_packet(codec_.get(), &packet);
+    avcodec_send_packet(codec_.get(), nullptr);
+    while (avcodec_receive_frame(codec_.get(), frame) == 0) {
+        if (shown == AV_NOPTS_VALUE)
+            shown = frame->pts;
+        handlers.onFrame(frame);
+        av_frame_unref(frame);
+    }
+    avcodec_flush_buffers(codec_.get());
+    return shown;
 }
 
 }  // namespace rovane::media

@@ -23,6 +23,9 @@ public:
         std::function<void()> onEnd;
     };
 
+    /// Whether the first picture may come ahead of the decoder's reorder delay.
+    enum class FirstPicture { InTurn, AtOnce };
+
     /// The best stream of the kind that a decoder opens for; hardware decoding tried first when asked.
     static std::optional<StreamDecoder> open(AVFormatContext* format, AVMediaType type, bool hardware);
 
@@ -38,12 +41,15 @@ public:
     std::optional<double> timeOf(const AVPacket& packet) const;
     double timeOf(const AVFrame& frame) const;
 
-    /// Decodes what comes from `packets` until the queue closes, or `closed` is set.
+    /// Decodes what comes from `packets` until the queue closes, or `closed` is set. A first packet that is
+    /// a key frame may give out its picture at once.
     void decodeFrom(PacketQueue& packets, std::chrono::milliseconds patience, const std::atomic<bool>& closed,
-                    const Handlers& handlers);
+                    const Handlers& handlers, FirstPicture firstPicture = FirstPicture::InTurn);
 
 private:
     void useHardware(const AVCodec* codec);
+    /// Decodes the key frame alone and hands its picture over; that picture's stamp, if it has one.
+    int64_t decodeAlone(const AVPacket& packet, AVFrame* frame, const Handlers& handlers);
 
     int stream_ = -1;
     CodecContext codec_;
