@@ -45,8 +45,7 @@ void BufferingPolicy::endBufferingWhenFilled() {
 void BufferingPolicy::catchUpWhenBehind() {
     if (waitingSeconds() * 1000 <= static_cast<double>(liveDelayLimit_.count()))
         return;
-    router_.skipToKeyFrame(parts_.videoPackets.flush());
-    parts_.audioPackets.flush();
+    router_.skipToKeyFrame(parts_.flushQueues());
     std::lock_guard lock(parts_.state.mutex);
     if (parts_.output)
         parts_.output->flush();

@@ -37,6 +37,9 @@ struct EngineState {
     bool started = false;
     bool buffering = false;
     bool showNextAtOnce = true;
+    /// A flush is on its way to that decoder: what it gives out until it takes the flush came before.
+    bool videoFlushing = false;
+    bool audioFlushing = false;
     /// Pictures and sound before this stream time are left out, after a seek.
     std::optional<double> dropBefore;
     /// The time of the latest picture shown.
@@ -76,6 +79,20 @@ struct EngineParts {
     PacketQueue& audioPackets;
     PlaybackClock& clock;
     const std::unique_ptr<AudioOutput>& output;
+
+    /// Drops what waits for the decoders, and what they decode until they take the word; gives back the
+    /// picture packets that were dropped.
+    std::deque<PacketQueue::Item> flushQueues() {
+        {
+            // Before the flushes, which the decoders may take at once.
+            std::lock_guard lock(state.mutex);
+            state.videoFlushing = true;
+            state.audioFlushing = true;
+        }
+        std::deque<PacketQueue::Item> dropped = videoPackets.flush();
+        audioPackets.flush();
+        return dropped;
+    }
 };
 
 }  // namespace rovane::media

@@ -257,7 +257,8 @@ void MediaEngine::decodeVideo() {
                                   if (!output_)
                                       buffering_.endBufferingWhenFilled();
                               },
-                          .onEnd = [this] { markDrained(state_.videoDrained); },
+                          .onFlush = [this] { setFlag(state_.videoFlushing, false); },
+                          .onEnd = [this] { setFlag(state_.videoDrained, true); },
                       },
                       StreamDecoder::FirstPicture::AtOnce);
 }
@@ -272,14 +273,18 @@ void MediaEngine::decodeAudio() {
                                   if (sound_.play(frame, audio_.timeOf(*frame)))
                                       buffering_.endBufferingWhenFilled();
                               },
-                          .onFlush = [this] { output_->flush(); },
-                          .onEnd = [this] { markDrained(state_.audioDrained); },
+                          .onFlush =
+                              [this] {
+                                  output_->flush();
+                                  setFlag(state_.audioFlushing, false);
+                              },
+                          .onEnd = [this] { setFlag(state_.audioDrained, true); },
                       });
 }
 
-void MediaEngine::markDrained(bool& drained) {
+void MediaEngine::setFlag(bool& flag, bool value) {
     std::lock_guard lock(state_.mutex);
-    drained = true;
+    flag = value;
 }
 
 }  // namespace rovane::media

@@ -57,7 +57,8 @@ private:
 
     void decodeVideo();
     void decodeAudio();
-    void markDrained(bool& drained);
+    /// One of the state's flags, under its lock.
+    void setFlag(bool& flag, bool value);
 
     EngineParts parts() { return {state_, events_, videoPackets_, audioPackets_, clock_, output_}; }
 

@@ -16,8 +16,7 @@ void Seeker::seekIfRequested(bool live) {
 void Seeker::seekTo(double target) {
     if (!reader_.seekTo(target))
         return;
-    parts_.videoPackets.flush();
-    parts_.audioPackets.flush();
+    parts_.flushQueues();
     {
         EngineState& state = parts_.state;
         std::lock_guard lock(state.mutex);

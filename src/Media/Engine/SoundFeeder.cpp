@@ -34,6 +34,8 @@ bool SoundFeeder::isWanted(const AVFrame& frame, double time) {
     {
         EngineState& state = parts_.state;
         std::lock_guard lock(state.mutex);
+        if (state.audioFlushing)
+            return false;
         if (state.dropBefore && !std::isnan(time) && time + span < *state.dropBefore)
             return false;
         if (!state.hasPicture) {

@@ -26,6 +26,8 @@ bool VideoPresenter::isDue(double time) {
     {
         EngineState& state = parts_.state;
         std::lock_guard lock(state.mutex);
+        if (state.videoFlushing)
+            return false;
         if (state.dropBefore && !std::isnan(time) && time < *state.dropBefore - kLate)
             return false;
         atOnce = state.showNextAtOnce || std::isnan(time);
