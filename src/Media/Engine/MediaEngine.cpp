@@ -28,8 +28,9 @@ MediaEngine::MediaEngine(const QString& address, const MediaOptions& options, Si
       events_(std::move(sink)),
       state_(paused),
       reader_(address, options, state_.closed),
-      router_({video_, videoPackets_}, {audio_, audioPackets_}, state_.closed, [this] { return output_ != nullptr; },
-              [this] { startLateVideo(); }),
+      router_(
+          {video_, videoPackets_}, {audio_, audioPackets_}, state_.closed,
+          [this] { return output_ != nullptr; }, [this] { startLateVideo(); }),
       buffering_(parts(), router_, options.liveDelayLimit),
       seeker_(parts(), reader_),
       picture_(events_),
@@ -132,7 +133,8 @@ bool MediaEngine::openDecoders() {
         picture_.setHardwareFormat(video_.hardwareFormat());
         presenter_.setSize(info_.naturalSize);
     }
-    if (std::optional<StreamDecoder> audio = StreamDecoder::open(reader_.format(), AVMEDIA_TYPE_AUDIO, false)) {
+    if (std::optional<StreamDecoder> audio =
+            StreamDecoder::open(reader_.format(), AVMEDIA_TYPE_AUDIO, false)) {
         audio_ = std::move(*audio);
         info_.hasAudio = true;
         info_.audioCodec = QString::fromLatin1(audio_.codec().codec->name);

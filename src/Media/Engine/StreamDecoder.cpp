@@ -62,7 +62,8 @@ double StreamDecoder::timeOf(const AVFrame& frame) const {
 }
 
 void StreamDecoder::decodeFrom(PacketQueue& packets, std::chrono::milliseconds patience,
-                               const std::atomic<bool>& closed, const Handlers& handlers, FirstPicture firstPicture) {
+                               const std::atomic<bool>& closed, const Handlers& handlers,
+                               FirstPicture firstPicture) {
     Frame frame = makeFrame();
     // The picture that was decoded ahead, which the decoder gives out again in its turn.
     int64_t shownAhead = AV_NOPTS_VALUE;
