@@ -86,7 +86,7 @@ bool ScrollView::scrollByWheel(QPointF delta) {
     if (!scrollEnabled_ || paging_ || along(delta) == 0 || minOffset() == maxOffset())
         return false;
     const double from = glide_.isRunning() ? glideTarget_ : offset_;
-    emit dragBegan();
+    emit dragBegan(0);
     stopMotion();
     glideTo(clamped(from - along(delta)), kGlide / 2);
     return true;
@@ -106,7 +106,7 @@ void ScrollView::follow(const Drag& drag) {
         stopMotion();
         dragging_ = true;
         origin_ = offset_;
-        emit dragBegan();
+        emit dragBegan(-along(drag.velocity));
     }
     if (drag.isOver()) {
         dragging_ = false;

@@ -41,8 +41,9 @@ public:
 
 signals:
     void scrolled(double offset);
-    void dragBegan();
-    /// The velocity is that of the offset, in points a second.
+    /// The velocities are those of the offset, in points a second: positive towards the end. A wheel gives
+    /// none at its start.
+    void dragBegan(double velocity);
     void dragEnded(double velocity);
     void cameToRest();
 

@@ -221,6 +221,34 @@ TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {
     EXPECT_FALSE(dataFolderBytes().contains(RVSession::shared().user().accessToken.toUtf8()));
 }
 
+TEST_F(SignInTour, ASocialSignInOnTheSignInPageStaysCoveredUntilTheUserIsInAndNamesEveryFailureAlike) {
+    launch();
+    Router::shared().open(pages::signIn);
+    settle();
+    server.drop("auth/openid.qq_login_by_token");
+    tap(find("QQ登录"));
+    settle();
+    tap("同意授权");
+    settle();
+    EXPECT_TRUE(textsInSight().contains("登录失败")) << textsInSight().join(" | ").toStdString();
+    EXPECT_FALSE(shows("请检查网络")) << "the sign-in page does not tell a lost request apart";
+    advance(3s);
+
+    server.restore("auth/openid.qq_login_by_token");
+    server.hold("user/user.info");
+    tap(find("QQ登录"));
+    settle();
+    tap("同意授权");
+    settle();
+    ASSERT_TRUE(RVSession::shared().isLogin());
+    EXPECT_TRUE(shows("正在登录")) << "the user is still being refreshed";
+    EXPECT_FALSE(shows("登录成功"));
+    server.release("user/user.info");
+    settle();
+    advance(1s);
+    EXPECT_FALSE(shows("正在登录"));
+}
+
 TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     recoverDemoPassword("signin-forgot");
     capture("signin-choose");
@@ -249,6 +277,16 @@ TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
     EXPECT_TRUE(find("您正在为账号 demo  找回密码")) << "one blank before the account, two after it";
     tap("通过短信找回密码");
     EXPECT_TRUE(shows("手机 ：13800000001"));
+}
+
+TEST_F(SignInTour, AWayThatTheReplyLeavesOutMayStillBeTried) {
+    server.override("public/user.findpwd", sandbox::ok(QJsonObject{{"email", ""}, {"findpwdKey", "key-1"}}));
+    recoverDemoPassword();
+    ASSERT_TRUE(shows("通过短信找回密码")) << "only an empty text is a way the account lacks";
+    tap("通过邮件找回密码");
+    EXPECT_FALSE(shows("邮箱 ："));
+    tap("通过短信找回密码");
+    EXPECT_TRUE(shows("手机 ："));
 }
 
 TEST_F(SignInTour, TheProfileChangesAvatarNicknameAndGenderAndSignsOut) {

@@ -14,8 +14,6 @@
 #include "sandbox/Http.h"
 #include "sandbox/routes/Routes.h"
 
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
 namespace rovane {
@@ -252,33 +250,6 @@ TEST_F(ApplicationTest, AReviewRecordWithoutTheAnchorFieldsLeavesTheUserAsItWas)
     EXPECT_TRUE(RVSession::shared().user().isAnchor);
     EXPECT_EQ(RVSession::shared().user().roomId, "162");
     EXPECT_EQ(page->shownAddress(), "https://rooms.example.org/162");
-}
-
-TEST_F(ApplicationTest, AnApplicantWithoutAPhoneBindsOneAndGoesOnToTheForm) {
-    QStringList announced;
-    sandbox.announce = [&announced](const QString& line) { announced += line; };
-    world.findAccount("demo")->mobile.clear();
-    RVSession::shared().updateUser([](RVUser& user) { user.bindMobile.clear(); });
-    tap("我的");
-    tap("我要直播");
-    tap("申请主播");
-    ASSERT_TRUE(shows("绑定手机"));
-    fill("请输入您的手机号", "13900000061");
-    tap("获取验证码");
-    settle();
-    ASSERT_FALSE(announced.isEmpty());
-    fill("验证码是六位数字", QRegularExpression("(\\d+)$").match(announced.back()).captured(1));
-    tap("提交");
-    settle();
-    EXPECT_EQ(RVSession::shared().user().bindMobile, "13900000061");
-    advance(1s);
-    settle();
-    ASSERT_TRUE(inSight<MPRegisterController>()) << "the form follows the binding";
-    // It lies on the binding page's stack: going back shows the binding page again.
-    tap("返回");
-    settle();
-    EXPECT_TRUE(shows("绑定手机"));
-    EXPECT_FALSE(inSight<MPRegisterController>());
 }
 
 TEST_F(ApplicationTest, ALivenessActionLeftAloneTimesOutAndTheFormSaysSo) {

@@ -8,6 +8,8 @@
 #include "Ui/ImageView.h"
 #include "sandbox/routes/Routes.h"
 
+#include <QRegularExpression>
+
 namespace rovane {
 namespace {
 
@@ -56,6 +58,37 @@ protected:
 
     sandbox::Account& demo() { return *world.findAccount("demo"); }
 };
+
+TEST_F(ApplicationTour, AnApplicantWithoutAPhoneBindsOneAndGoesOnToTheForm) {
+    QStringList announced;
+    sandbox.announce = [&announced](const QString& line) { announced += line; };
+    launch();
+    signIn();
+    demo().mobile.clear();
+    RVSession::shared().updateUser([](RVUser& user) { user.bindMobile.clear(); });
+    tap("我的");
+    tap("我要直播");
+    tap("申请主播");
+    ASSERT_TRUE(shows("绑定手机号"));
+    EXPECT_FALSE(shows("需要绑定手机才能领取奖励")) << "the application promises no reward";
+    fill("请输入您的手机号", "13900000061");
+    tap("获取验证码");
+    settle();
+    ASSERT_FALSE(announced.isEmpty());
+    fill("验证码是六位数字", QRegularExpression("(\\d+)$").match(announced.back()).captured(1));
+    capture("apply-bind-phone");
+    tap("下一步");
+    settle();
+    EXPECT_EQ(RVSession::shared().user().bindMobile, "13900000061");
+    advance(1s);
+    settle();
+    ASSERT_TRUE(inSight<MPRegisterController>()) << "the form follows the binding";
+    // It lies on the binding page's stack: going back shows the binding page again.
+    tap("返回");
+    settle();
+    EXPECT_TRUE(shows("绑定手机号"));
+    EXPECT_FALSE(inSight<MPRegisterController>());
+}
 
 TEST_F(ApplicationTour, AnApplicantGoesFromTheFormToTheReviewAndThenLive) {
     device.provide<ImagePicker, CardPhotos>();

@@ -92,7 +92,7 @@ TEST_F(ShellTour, EveryRouteHasItsPage) {
                              pages::signIn.name,
                              pages::loginGate.name,
                              pages::bindPhone.name,
-                             pages::bindPhoneThen.name,
+                             pages::anchorBindPhone.name,
                              pages::verifyPhone.name,
                              pages::agreement.name,
                              pages::nickname.name,

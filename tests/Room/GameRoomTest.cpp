@@ -17,6 +17,7 @@
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
 #include "Common/View/RVRereshAutoFooter.h"
+#include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVAwardPopView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
@@ -34,8 +35,10 @@
 #include "Support/ChatTest.h"
 #include "Ui/Alert.h"
 #include "Ui/Button.h"
+#include "Ui/ImageView.h"
 #include "Ui/ProgressOverlay.h"
 #include "Ui/TextField.h"
+#include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
 namespace {
@@ -263,7 +266,7 @@ TEST_F(GameRoomTest, TheAnchorTabReordersOnlyAListLongEnoughToChange) {
         SCOPED_TRACE(test.recordings);
         world.room(kGameRoom).recordings = test.recordings;
         room->reloadPlayItem(room->roomConfig());
-        drain();
+        settle();
         ASSERT_FALSE(room->anchorView()->videos().empty());
         server.forgetRequests();
         tap("最新视频");
@@ -338,6 +341,62 @@ TEST_F(GameRoomTest, MobileDataAsksFirstAndTheBackgroundStopsTheRoomUntilItComes
     EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 }
 
+TEST_F(GameRoomTest, ThePagesWaitUnderASpinnerForTheRoomAndTheShowcaseRoomOpensOnItsAnchor) {
+    signIn();
+    server.hold("static/v2.1/room/");
+    PlayController* room = enter(kGameRoom);
+    drain();
+    EXPECT_TRUE(room->isBottomLoading());
+    server.release("static/v2.1/room/");
+    drain();
+    ASSERT_TRUE(room->roomInfo());
+    EXPECT_TRUE(room->isBottomLoading()) << "the pages fill while the spinner fades";
+    settle();
+    EXPECT_FALSE(room->isBottomLoading());
+    EXPECT_EQ(room->header()->tabs()->selectedIndex(), 1) << "any other room opens on its chat";
+    EXPECT_TRUE(room->giftEffects()->isVisible());
+    const size_t taskRequests = server.requests("user/task.get").size();
+    room->closedControllerWithSuspendShow(false);
+    settle();
+    EXPECT_EQ(server.requests("user/task.get").size(), taskRequests + 2) << "the tasks are asked for again";
+
+    constexpr int kShowcaseRoom = 36596;
+    sandbox::Room showcase = world.room(kGameRoom);
+    showcase.id = kShowcaseRoom;
+    showcase.anchorUid += kShowcaseRoom;
+    showcase.level = 7;
+    world.rooms.push_back(showcase);
+    room = enter(kShowcaseRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    settle();
+    EXPECT_EQ(room->header()->tabs()->selectedIndex(), 0);
+    EXPECT_TRUE(shows("正在直播："));
+    EXPECT_FALSE(room->giftEffects()->isVisible()) << "gifts go off over the chat only";
+    EXPECT_TRUE(eventNames().contains("gamelive_anchorinfo"));
+    const std::vector<ImageView*> pictures = allInSight<ImageView>();
+    EXPECT_TRUE(std::ranges::any_of(pictures, [](const ImageView* picture) {
+        return picture->picture() == RVUserLevelTool::anchorLevelIcon(7);
+    })) << "the anchor's level over the foot of the avatar";
+}
+
+TEST(RVPlayHeaderTest, TheSignButtonsFaceFollowsTheFollowAndTheDaysSignIn) {
+    using Face = std::tuple<QString, QString, bool>;
+    RVPlayHeader header({"主播", "聊天", "活动", "排行榜"});
+    const auto face = [&header] {
+        const Button* button = header.signBtn();
+        return Face{button->title(), button->picture(), button->isEnabled()};
+    };
+    EXPECT_EQ(face(), Face("订阅", "ic_dingyue_tab", true)) << "before the follow is known";
+    header.setIsSigned(true);
+    EXPECT_EQ(face(), Face("订阅", "ic_dingyue_tab", true)) << "a sign-in shows only for a follower";
+    header.setFollowState(RVPlayHeader::FollowState::Followed);
+    EXPECT_EQ(face(), Face("已签到", "", false));
+    header.setIsSigned(false);
+    EXPECT_EQ(face(), Face("签到", "ic_qiandao", true));
+    header.setFollowState(RVPlayHeader::FollowState::NotFollowed);
+    EXPECT_EQ(face(), Face("订阅", "ic_dingyue_tab", true));
+}
+
 TEST_F(GameRoomTest, AnEmptyRoomIdIsRefusedAndTheRoomCloses) {
     open<PlayController>(RVRoomConfig{});
     ASSERT_TRUE(shows("进入直播间失败"));
@@ -367,6 +426,7 @@ TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndItsRetryPlaysOn
     Device::shared().setNetwork(NetworkKind::None);
     emit room->player()->videoPlayerRefreshClick();
     drain();
+    EXPECT_EQ(eventNames().count("gamelive_refresh"), 1);
     EXPECT_EQ(room->player()->loadPanel()->type(), VideoLoadConfig::LoadError);
     EXPECT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
 

@@ -486,6 +486,7 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     settle();
     capture("room-switcher-history");
     EXPECT_TRUE(shows("今天"));
+    EXPECT_TRUE(shows("LIVE")) << "the rooms of the history that are live say so";
     tap(find(world.room(first.toInt()).title));
     settle();
     EXPECT_EQ(room->roomConfig().ID, first);

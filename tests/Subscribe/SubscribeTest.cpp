@@ -91,6 +91,22 @@ TEST_F(SubscribeTest, ScrollingTowardsTheEndPutsTheTitleBarAwayAndBackTowardsThe
     EXPECT_GT(centerOf(find("游戏主播")).y(), 64);
 }
 
+TEST_F(SubscribeTest, TheTitleBarMovesAsTheDragBeginsAndAStillEndChangesNothing) {
+    launch();
+    signIn();
+    tap("订阅");
+    auto* tab = inSight<SubscribeController>();
+    pressAt({187, 500});
+    for (int y = 480; y >= 400; y -= 20)
+        moveTo({187, y});
+    EXPECT_FALSE(tab->isTitleBarShown()) << "towards the end, before the finger lifts";
+    clock.advance(200ms);
+    release();
+    EXPECT_FALSE(tab->isTitleBarShown());
+    drag({187, 300}, {187, 500});
+    EXPECT_TRUE(tab->isTitleBarShown()) << "a slow drag towards the start brings it back";
+}
+
 TEST_F(SubscribeTest, ABlacklistedRoomLeavesTheListsAndReturns) {
     launch();
     signIn();

@@ -14,8 +14,8 @@ inline constexpr Route<> signIn{"signIn"};
 inline constexpr Route<QString> loginGate{"loginGate"};
 /// Asks a guest to sign in first.
 inline constexpr Route<> bindPhone{"bindPhone"};
-/// The same page, which after the binding opens what it is given on its own stack instead of closing.
-inline constexpr Route<Action> bindPhoneThen{"bindPhoneThen"};
+/// Binds a phone before an anchor application; what it is given opens the application form over it.
+inline constexpr Route<Action> anchorBindPhone{"anchorBindPhone"};
 /// Proves that the phone bound to the signed-in account is the user's, which makes the account trusted.
 inline constexpr Route<> verifyPhone{"verifyPhone"};
 inline constexpr Route<> agreement{"agreement"};

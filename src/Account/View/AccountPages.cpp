@@ -13,14 +13,18 @@ namespace rovane {
 void addAccountPages(Router& router) {
     router.add(pages::signIn, [] { presentPage(std::make_unique<RVLoginViewController>()); });
     router.add(pages::loginGate, [](const QString& title) { LoginPopController::present(title); });
-    const auto bindPhone = [](const Action& afterBinding) {
+    router.add(pages::bindPhone, [] {
         if (RVSession::shared().isLogin())
-            presentPage(bindingPageForUser(afterBinding));
+            presentPage(bindingPageForUser());
         else
             Router::shared().open(pages::signIn);
-    };
-    router.add(pages::bindPhone, [bindPhone] { bindPhone({}); });
-    router.add(pages::bindPhoneThen, bindPhone);
+    });
+    router.add(pages::anchorBindPhone, [](const Action& nextStep) {
+        if (RVSession::shared().isLogin())
+            presentPage(std::make_unique<MPBindPhoneController>(nextStep));
+        else
+            Router::shared().open(pages::signIn);
+    });
     router.add(pages::verifyPhone, [] { presentPage(std::make_unique<RVVerifyBindingViewController>()); });
     router.add(pages::nickname, [](const Renamed& renamed) {
         auto page = std::make_unique<RVUserNickNameController>();

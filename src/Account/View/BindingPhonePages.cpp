@@ -56,8 +56,14 @@ void PhoneBindingPage::bindingDone() {
         goBack();
 }
 
-RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage("绑定手机") {
-    addTip("需要绑定手机才能领取奖励");
+RVBindingPhoneViewController::RVBindingPhoneViewController()
+    : RVBindingPhoneViewController(
+          {.title = "绑定手机", .tip = "需要绑定手机才能领取奖励", .commit = "提交"}) {}
+
+RVBindingPhoneViewController::RVBindingPhoneViewController(const Wording& wording)
+    : PhoneBindingPage(wording.title) {
+    if (!wording.tip.isEmpty())
+        addTip(wording.tip);
     phoneNumTF_ = addField("请输入您的手机号", 20, 20);
     phoneNumTF_->field()->setDigitsOnly();
     phoneNumTF_->setTrailingView(verifyBtn_, 100);
@@ -78,7 +84,7 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage(
                                            },
                                            Refusal::DelayedAlert));
     });
-    addPrimaryButton("提交", [this] {
+    addPrimaryButton(wording.commit, [this] {
         if (CommonFunc::isEmptyString(verifyCodeTF_->text()))
             return showMessage("请输入验证码");
         showBusy("正在绑定...");
@@ -91,6 +97,11 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage(
                                           }));
                                       }));
     });
+}
+
+MPBindPhoneController::MPBindPhoneController(Action nextStep)
+    : RVBindingPhoneViewController({.title = "绑定手机号", .commit = "下一步"}) {
+    afterBinding = std::move(nextStep);
 }
 
 RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage("验证手机") {
@@ -224,14 +235,10 @@ void RVThreeBindingController::regist() {
         }));
 }
 
-std::unique_ptr<Page> bindingPageForUser(Action afterBinding) {
-    std::unique_ptr<PhoneBindingPage> page;
+std::unique_ptr<Page> bindingPageForUser() {
     if (user().loginType == LoginType::Account)
-        page = std::make_unique<RVBindingPhoneViewController>();
-    else
-        page = std::make_unique<RVThreeBindingController>();
-    page->afterBinding = std::move(afterBinding);
-    return page;
+        return std::make_unique<RVBindingPhoneViewController>();
+    return std::make_unique<RVThreeBindingController>();
 }
 
 }  // namespace rovane

@@ -26,11 +26,11 @@ class PhoneBindingPage : public AccountFormPage {
 public:
     using AccountFormPage::AccountFormPage;
 
-    /// Opens what follows the binding, pushed over this page.
-    Action afterBinding;
-
 protected:
     void bindingDone();
+
+    /// Opens what follows the binding, pushed over this page.
+    Action afterBinding;
 };
 
 /// Binds a phone to an account that signs in with a password.
@@ -38,11 +38,27 @@ class RVBindingPhoneViewController : public PhoneBindingPage {
 public:
     RVBindingPhoneViewController();
 
+protected:
+    /// What the page says: its title, the tip over the form (none when empty) and the commit button.
+    struct Wording {
+        QString title;
+        QString tip;
+        QString commit;
+    };
+    explicit RVBindingPhoneViewController(const Wording& wording);
+
 private:
     CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", 13);
     FormField* phoneNumTF_;
     CountryRow* countryBtn_;
     FormField* verifyCodeTF_;
+};
+
+/// Binds a phone before an anchor application; the application form follows on the same stack, over
+/// this page.
+class MPBindPhoneController : public RVBindingPhoneViewController {
+public:
+    explicit MPBindPhoneController(Action nextStep);
 };
 
 /// Proves the bound phone with a code that a voice call reads out, which makes the account trusted.
@@ -83,7 +99,7 @@ private:
     Button* markBtn_;
 };
 
-/// The binding page that suits how the user signed in, with what follows the binding.
-std::unique_ptr<Page> bindingPageForUser(Action afterBinding = {});
+/// The binding page that suits how the user signed in.
+std::unique_ptr<Page> bindingPageForUser();
 
 }  // namespace rovane

@@ -18,6 +18,7 @@ namespace {
 
 constexpr QSize kCardSize{270, 300};
 constexpr int kButtonMargin = 20;
+constexpr auto kSignInFailed = "登录失败";
 
 void openNicknamePage(const QString& platformAvatar, View* host) {
     auto page = std::make_unique<RVNicknameController>();
@@ -68,7 +69,7 @@ void LoginPopController::present(std::unique_ptr<Page> page) {
     Page::present(std::move(page));
 }
 
-void LoginPopController::socialSignIn(LoginType type, View* host, Action finished) {
+void LoginPopController::socialSignIn(LoginType type, View* host, Host kind, Action finished) {
     QPointer<View> guarded = host;
     const auto fail = [guarded](const QString& message) {
         if (!guarded)
@@ -76,16 +77,24 @@ void LoginPopController::socialSignIn(LoginType type, View* host, Action finishe
         CommonFunc::clearAllMessages(guarded);
         CommonFunc::showTip(message, guarded);
     };
+    const auto lost = [fail, kind](const QString& message) {
+        fail(kind == Host::Gate ? message : kSignInFailed);
+    };
+    const auto admitted = [guarded, kind](const Json&) {
+        if (!guarded)
+            return;
+        if (kind == Host::Gate)
+            return CommonFunc::showTip("登录成功", guarded);
+        // The user is being refreshed: the page stays covered until that ends.
+        CommonFunc::clearAllMessages(guarded);
+        CommonFunc::showLoadingMessage("正在登录", guarded);
+    };
     OtherLoginTool::loginWithType(type,
                                   {
                                       .owner = &RVGlobalObject::shared(),
-                                      .succeeded =
-                                          [guarded](const Json&) {
-                                              if (guarded)
-                                                  CommonFunc::showTip("登录成功", guarded);
-                                          },
+                                      .succeeded = admitted,
                                       .error = fail,
-                                      .failed = fail,
+                                      .failed = lost,
                                       .gotInfo =
                                           [guarded, finished](const QString& platformAvatar, bool mayRename) {
                                               if (guarded)

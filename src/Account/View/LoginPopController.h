@@ -18,10 +18,15 @@ public:
     /// The close step: also for the close button and a tap beside the card.
     void goBack() override;
 
+    /// Where a social sign-in runs. The gate tips that the platform let the user in and names each
+    /// failure; the sign-in page keeps an overlay up until the user is refreshed and names every failure
+    /// alike.
+    enum class Host { Gate, SignInPage };
+
     /// Signs in through a social platform, with an overlay over `host` meanwhile. An account that may
     /// still choose its nickname goes on to the nickname page, even when `host` has gone by then;
     /// any other ends with `finished`.
-    static void socialSignIn(LoginType type, View* host, Action finished = {});
+    static void socialSignIn(LoginType type, View* host, Host kind = Host::Gate, Action finished = {});
 
 protected:
     void viewWillAppear() override { setStatusBarStyle(StatusBarStyle::Light); }

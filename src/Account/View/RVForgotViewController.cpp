@@ -27,6 +27,20 @@ void addWayRow(FormView* form, const char* icon, const QString& title, Action op
     row->setSetting({.title = title, .icon = Pictures::named(icon), .tapped = std::move(open)});
 }
 
+/// What the reply names of a way to recover: nothing when it leaves the way out or gives it as something
+/// other than a text.
+std::optional<QString> wayOf(const Json& value) {
+    if (!value.value().isString())
+        return std::nullopt;
+    return value.safeString();
+}
+
+/// Only a way given as an empty text is one the account lacks. A way that the reply leaves out may still be
+/// tried: the platform knows the account by its key and decides.
+bool lacks(const std::optional<QString>& way) {
+    return way && way->isEmpty();
+}
+
 /// The account stands out in the accent between the header's words.
 StyledText recoveryHeader(const QString& account) {
     const auto run = [](const QString& text, const QColor& color) {
@@ -64,9 +78,9 @@ void RVForgotViewController::goNext() {
     const QString account = accountTF_->text();
     Callbacks callbacks = request([this, account](const Json& reply) {
         const Json data = reply["data"];
-        const QString mobile = data["mobile"].safeString();
-        const QString email = data["email"].safeString();
-        if (mobile.isEmpty() && email.isEmpty()) {
+        const std::optional<QString> mobile = wayOf(data["mobile"]);
+        const std::optional<QString> email = wayOf(data["email"]);
+        if (lacks(mobile) && lacks(email)) {
             return Clock::after(kAlertDelay, this, [this] {
                 CommonFunc::showAlert("提示", "该账号未绑定手机或邮箱，无法进行找回密码操作");
                 Clock::after(1s, this, [this] { leave(); });
@@ -83,8 +97,8 @@ void RVForgotViewController::goNext() {
     UserTool::findPasswordWithAccount(account, verifyCodeTF_->text(), veriftyCodeKey_, callbacks);
 }
 
-RVChooseViewController::RVChooseViewController(const QString& account, QString mobile, QString email,
-                                               QString findpwdKey)
+RVChooseViewController::RVChooseViewController(const QString& account, std::optional<QString> mobile,
+                                               std::optional<QString> email, QString findpwdKey)
     : AccountFormPage("找回密码"),
       mobile_(std::move(mobile)),
       email_(std::move(email)),
@@ -92,10 +106,11 @@ RVChooseViewController::RVChooseViewController(const QString& account, QString m
     form()->setBackground(Colors::pageBackground);
     auto* header = form()->addRow<Label>(100, 0, 0, "", 16, Palette::bodyText, Qt::AlignCenter);
     header->setStyledText(recoveryHeader(account));
-    const auto open = [this](RVVerifyViewController::VerifyType type, const QString& target) -> Action {
-        if (target.isEmpty())
+    const auto open = [this](RVVerifyViewController::VerifyType type,
+                             const std::optional<QString>& way) -> Action {
+        if (lacks(way))
             return {};
-        return [this, type, target] {
+        return [this, type, target = way.value_or(QString())] {
             push(std::make_unique<RVVerifyViewController>(findpwdKey_, type, target));
         };
     };

@@ -3,6 +3,8 @@
 #include "Account/View/AccountForm.h"
 #include "Common/View/WebImageView.h"
 
+#include <optional>
+
 namespace rovane {
 
 /// The first step of a password reset: the account and the code of a picture.
@@ -21,14 +23,15 @@ private:
     QString veriftyCodeKey_;
 };
 
-/// Whether the code goes by SMS or by mail.
+/// Whether the code goes by SMS or by mail. A way is missing when the reply left it out.
 class RVChooseViewController : public AccountFormPage {
 public:
-    RVChooseViewController(const QString& account, QString mobile, QString email, QString findpwdKey);
+    RVChooseViewController(const QString& account, std::optional<QString> mobile,
+                           std::optional<QString> email, QString findpwdKey);
 
 private:
-    QString mobile_;
-    QString email_;
+    std::optional<QString> mobile_;
+    std::optional<QString> email_;
     QString findpwdKey_;
 };
 

@@ -145,10 +145,11 @@ void RVLoginViewController::loginFinished() {
 
 void RVLoginViewController::quickLoginBtnClicked(LoginType platform) {
     CommonFunc::showLoadingMessage("", this);
-    LoginPopController::socialSignIn(platform, this, [self = QPointer(this)] {
-        if (self)
-            self->loginFinished();
-    });
+    LoginPopController::socialSignIn(platform, this, LoginPopController::Host::SignInPage,
+                                     [self = QPointer(this)] {
+                                         if (self)
+                                             self->loginFinished();
+                                     });
 }
 
 void RVLoginViewController::layoutChildren() {

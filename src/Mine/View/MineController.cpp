@@ -108,7 +108,7 @@ void MineController::applyBtnClick() {
     closeApplyController();
     switch (applyStepOf(RVSession::shared().user())) {
     case ApplyStep::BindPhone:
-        Router::shared().open(pages::bindPhoneThen,
+        Router::shared().open(pages::anchorBindPhone,
                               Action([] { Router::shared().open(pages::anchorApplicationPushed); }));
         return;
     case ApplyStep::SetUp:

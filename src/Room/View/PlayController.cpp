@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Activity/Model/RVTaskModel.h"
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVGuardView.h"
@@ -55,6 +56,8 @@ namespace {
 constexpr auto kPageName = "游戏直播间";
 /// How long a guest watches before being offered better pictures for signing in.
 constexpr Duration kGuestReminder = 300s;
+/// The platform's showcase room, which opens on its anchor's page rather than on the chat.
+constexpr auto kOpensOnItsAnchor = "36596";
 
 }  // namespace
 
@@ -207,6 +210,8 @@ void PlayController::addBottom() {
         if (index == RoomLayout::ChatPage && !barItemCanSelect_)
             showVideoToLiveAlert();
         layout_->keyboard()->tapAction();
+        // Gifts go off over the chat, not over the anchor's card or the ranks.
+        layout_->giftEffects()->setVisible(isShowGift_ && index == RoomLayout::ChatPage);
         activities_->pageShown(index);
         setNeedsLayout();
     });
@@ -374,6 +379,9 @@ void PlayController::connectSession() {
 
 void PlayController::loadRoomInfo() {
     const RVRoomConfig& room = session_->config();
+    // Before the request: a reply may come at once.
+    if (!room.ID.isEmpty())
+        layout_->bottomLoadViewStart();
     videoAds_->resetOverlay(*player());
     moreMenu_->loadRewards();
     quizzes_->updateGuessStatus();
@@ -404,6 +412,9 @@ void PlayController::roomInfoArrived(const Json& data) {
     layout_->rankView()->loadFansDataWithRoomId(info.ID, info.fansTitle);
     activities_->load(info);
     partner_->infoArrived(info);
+    layout_->bottomLoadViewEnd(false);
+    if (info.ID == kOpensOnItsAnchor)
+        itemSelect(RoomLayout::AnchorPage);
 }
 
 void PlayController::appDidEnterBackground() {
@@ -473,9 +484,10 @@ void PlayController::createChangeView() {
 void PlayController::itemSelect(int index) {
     if (index == RoomLayout::ChatPage && !barItemCanSelect_)
         return showVideoToLiveAlert();
-    if (index == RoomLayout::AnchorPage)
+    if (index == RoomLayout::AnchorPage) {
         RVStatTool::trackEvent("gamelive_anchorinfo");
-    else if (index == RoomLayout::ActivityPage)
+        anchorView()->tbvScrollToTop();
+    } else if (index == RoomLayout::ActivityPage)
         RVStatTool::trackEvent("gamelive_activity");
     else if (index == RoomLayout::RankPage)
         RVStatTool::trackEvent("gamelive_rank");
@@ -530,8 +542,11 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
     }
     partner_->roomClosed();
     videoAds_->leave();
+    layout_->bottomLoadViewEnd(true);
     session_->leave(std::move(toMiniPlayer));
     leave();
+    // What was watched here may have moved a task on.
+    RVTaskModel::updateAllMisstions();
 }
 
 }  // namespace rovane

@@ -50,6 +50,7 @@ public:
     VARizoAnchorView* anchorView() const { return layout_->anchorView(); }
     RVBarrageView* barrageView() const { return layout_->barrageView(); }
     RVKeywordAnimView* keywordRain() const { return layout_->keywordRain(); }
+    MPGiftEffectView* giftEffects() const { return layout_->giftEffects(); }
     RVNotiBrgCtnerView* noticeStrip() const { return layout_->noticeStrip(); }
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVWaitFireworkView* fireworkStrip() const { return layout_->fireworkStrip(); }
@@ -57,6 +58,8 @@ public:
     RoomPartnerGame& partnerGame() { return *partner_; }
     RoomRewardDrops& rewardDrops() { return *drops_; }
     RVKeyboardView* keyboard() const { return layout_->keyboard(); }
+    /// The pages wait under a spinner for the room's information.
+    bool isBottomLoading() const { return layout_->isBottomLoading(); }
     RoomQuizzes& quizzes() { return *quizzes_; }
     RoomVideoAds& videoAds() { return *videoAds_; }
     /// Null until the viewer first asks for another room.

@@ -3,6 +3,7 @@
 #include "App/State/RVSession.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/RVStatTool.h"
+#include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
 #include "Subscribe/Model/BlackRoomTool.h"
@@ -25,37 +26,66 @@ constexpr int kPromptLineHeight = 20;
 constexpr int kPromptPicture = 80;
 constexpr QSize kPromptButton{90, 24};
 
-/// A row of either list: the room's picture, title, anchor and how many watch, or whether it is live.
+/// A row of either list: the room's picture, title and anchor, with how many watch a recommended room, or
+/// whether a room of the history is live. The room on screen is marked in the accent.
 class RVChangeRoomCell : public View {
 public:
+    static constexpr QSize kCover{88, 50};
+    static constexpr int kGap = 5;
+    static constexpr int kCountIconSide = 10;
+
     RVChangeRoomCell() {
-        spicImg_->setCornerRadius(3);
-        spicImg_->setClipsToCorners(true);
+        liveLabel_->setBackground(Colors::accent);
         titleLabel_->setMaxLines(1);
     }
 
-    void setRoom(const RVRoomConfig& room, const QString& nickname, const QString& detail, bool selected) {
-        spicImg_->downloadImage(room.spic, "default_room");
-        titleLabel_->setText(room.title);
-        titleLabel_->setTextColor(selected ? Colors::accent : Colors::textOnDark);
-        subTitleLabel_->setText(nickname);
-        cntLabel_->setText(detail);
-        setAccessibleName(room.title);
+    void setModel(const RVRoomItem& room, bool selected) {
+        show(room, room.nickname, selected);
+        cntLabel_->setText(getNumberFormat(room.online.toLongLong()));
+        cntIcon_->show();
+        liveLabel_->hide();
+    }
+
+    void setHistoryModel(const WatchHistory& record, bool selected) {
+        show(record, record.nickname, selected);
+        cntLabel_->setText(QString());
+        cntIcon_->hide();
+        liveLabel_->setVisible(record.status == LiveStatus::Live);
     }
 
 protected:
     void layoutChildren() override {
-        place(spicImg_).size(80, 45).left(10).centerY();
-        place(titleLabel_).rightOf(spicImg_, 10).right(10).alignTop(spicImg_).height(20);
-        place(subTitleLabel_).rightOf(spicImg_, 10).width(90).alignBottom(spicImg_).height(18);
-        place(cntLabel_).rightOf(subTitleLabel_, 4).right(10).alignBottom(spicImg_).height(18);
+        place(spicImg_).size(kCover.width(), kCover.height()).left(8).centerY();
+        place(liveLabel_).size(25, 10).alignTop(spicImg_).alignRight(spicImg_);
+        place(titleLabel_).rightOf(spicImg_, kGap).right(kGap).alignTop(spicImg_).height(25);
+        const int countWidth = cntLabel_->sizeHint().width();
+        place(cntLabel_).width(countWidth).right(kGap).below(titleLabel_).height(20);
+        place(cntIcon_).size(kCountIconSide, kCountIconSide).leftOf(cntLabel_, kGap).centerYOn(cntLabel_);
+        place(subTitleLabel_).rightOf(spicImg_, kGap).leftOf(cntIcon_, kGap).below(titleLabel_).height(20);
+        place(separator_).alignLeft(spicImg_).right(0).bottom(0).height(0.5);
     }
 
 private:
+    void show(const RVRoomConfig& room, const QString& nickname, bool selected) {
+        spicImg_->downloadImage(room.spic, "default_room");
+        spicImg_->setBorder(Colors::accent, selected ? 1 : 0);
+        titleLabel_->setText(room.title);
+        titleLabel_->setTextColor(selected ? Colors::accent : Colors::textOnDark);
+        subTitleLabel_->setText(nickname);
+        subTitleLabel_->setTextColor(selected ? Colors::accent : Colors::secondaryText);
+        cntLabel_->setTextColor(selected ? Colors::accent : Colors::secondaryText);
+        cntIcon_->setPicture(selected ? "ic_accountblue" : "ic_account");
+        setAccessibleName(room.title);
+        setNeedsLayout();
+    }
+
     WebImageView* spicImg_ = add<WebImageView>();
+    Label* liveLabel_ = add<Label>("LIVE", 10, Qt::white, Qt::AlignCenter);
     Label* titleLabel_ = add<Label>(QString(), 14, Qt::white);
     Label* subTitleLabel_ = add<Label>(QString(), 12, Colors::secondaryText);
-    Label* cntLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignRight);
+    Label* cntLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignRight | Qt::AlignVCenter);
+    ImageView* cntIcon_ = add<ImageView>("ic_account", ContentMode::Fit);
+    View* separator_ = add<View>(Palette::bodyText);
 };
 
 /// The day heading of the history.
@@ -153,8 +183,7 @@ void RVChangeRoomView::showRecommended() {
         .rowLength = kRowHeight,
         .cells = cellsOf<RVChangeRoomCell>([this, &rooms](RVChangeRoomCell& cell, int row) {
             const RVRoomItem& room = rooms[row];
-            cell.setRoom(room, room.nickname, getNumberFormat(room.online.toLongLong()) + "人",
-                         room.ID == roomId_);
+            cell.setModel(room, room.ID == roomId_);
         }),
         .selected = [this, &rooms](int row) { choose(rooms[row]); },
     }});
@@ -174,8 +203,7 @@ void RVChangeRoomView::showHistory(std::vector<WatchHistorySection> sections) {
                            })},
             .cells = cellsOf<RVChangeRoomCell>([this, &section](RVChangeRoomCell& cell, int row) {
                 const WatchHistory& record = section.data[row];
-                cell.setRoom(record, record.nickname, record.status == LiveStatus::Live ? "直播中" : "未开播",
-                             record.ID == roomId_);
+                cell.setHistoryModel(record, record.ID == roomId_);
             }),
             .selected = [this, &section](int row) { choose(section.data[row]); },
         });

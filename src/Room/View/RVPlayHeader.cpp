@@ -1,11 +1,14 @@
 #include "Room/View/RVPlayHeader.h"
 
+#include "Common/View/Palette.h"
+
 namespace rovane {
 namespace {
 
 constexpr int kButtonHeight = 24;
-constexpr int kButtonWidth = 58;
-constexpr int kButtonMargin = 10;
+/// From the edges of the header's last fifth, where the button sits.
+constexpr int kButtonMargin = 6;
+constexpr int kPictureGap = 4;
 
 }  // namespace
 
@@ -13,6 +16,8 @@ RVPlayHeader::RVPlayHeader(const QStringList& titles) : View(Qt::white) {
     tabs_->setBarStyle({.fontSize = 14});
     tabs_->setTitles(titles);
     signBtn_->setCornerRadius(kButtonHeight / 2.0);
+    signBtn_->setTitleColor(Colors::secondaryText, Button::Pressed);
+    signBtn_->setPicturePosition(Button::PicturePosition::Left, kPictureGap);
     connect(signBtn_, &Button::clicked, this, &RVPlayHeader::signBtnClick);
     updateSignButton();
 }
@@ -33,7 +38,8 @@ void RVPlayHeader::updateSignButton() {
     const QString title = !follows ? "订阅" : done ? "已签到" : "签到";
     signBtn_->setTitle(title);
     signBtn_->setAccessibleName(title);
-    signBtn_->setFill(done ? Colors::separator : Colors::accent);
+    signBtn_->setPicture(!follows ? "ic_dingyue_tab" : done ? QString() : "ic_qiandao");
+    signBtn_->setFill(!follows ? Palette::coral : done ? Colors::separator : Colors::accent);
     signBtn_->setTitleColor(done ? Colors::secondaryText : Colors::textOnDark);
     signBtn_->setEnabled(!done);
 }
@@ -41,7 +47,10 @@ void RVPlayHeader::updateSignButton() {
 void RVPlayHeader::layoutChildren() {
     const int tabsWidth = width() * 4 / 5;
     place(tabs_).left(0).width(tabsWidth).fillHeight();
-    place(signBtn_).size(kButtonWidth, kButtonHeight).right(kButtonMargin).centerY();
+    place(signBtn_)
+        .size(width() - tabsWidth - 2 * kButtonMargin, kButtonHeight)
+        .right(kButtonMargin)
+        .centerY();
     place(line_).left(0).fillWidth().height(1).bottom(0);
 }
 

@@ -32,7 +32,7 @@ private:
     void updateSignButton();
 
     SegmentBar* tabs_ = add<SegmentBar>();
-    Button* signBtn_ = add<Button>("订阅", 13, Qt::white);
+    Button* signBtn_ = add<Button>("订阅", 14, Qt::white);
     View* line_ = add<View>(Colors::separator);
     FollowState followState_ = FollowState::Unknown;
     bool isSigned_ = false;

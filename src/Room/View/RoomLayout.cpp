@@ -15,6 +15,7 @@
 #include "Room/View/VARizoRankView.h"
 #include "Ui/Page.h"
 #include "Ui/Pager.h"
+#include "Ui/Spinner.h"
 
 namespace rovane {
 namespace {
@@ -30,6 +31,8 @@ constexpr int kFireworkStripHeight = 50;
 constexpr int kBannerHeight = 50;
 /// Under the activity's page, which brings its own.
 const QColor kActivityGround(45, 49, 50);
+/// Long enough for the pages to fill while the spinner over them fades.
+constexpr Duration kBottomLoadLinger = 500ms;
 
 /// A page whose views fill it.
 class FilledPage : public View {
@@ -41,6 +44,21 @@ protected:
         for (View* child : findChildren<View*>(Qt::FindDirectChildrenOnly))
             place(child).fill();
     }
+};
+
+/// A white cover with a spinner in its middle.
+class RVLoadingIndicatorView : public View {
+public:
+    RVLoadingIndicatorView() : View(Qt::white) {}
+
+protected:
+    void layoutChildren() override {
+        const QSize side = spinner_->sizeHint();
+        place(spinner_).size(side.width(), side.height()).center();
+    }
+
+private:
+    Spinner* spinner_ = add<Spinner>();
 };
 
 int portraitPlayerHeight(bool chatMode) {
@@ -97,11 +115,40 @@ void RoomLayout::turn(bool landscape) {
     page_.setNeedsLayout();
 }
 
+void RoomLayout::bottomLoadViewStart() {
+    if (!btmIndicator_) {
+        btmIndicator_ = page_.add<RVLoadingIndicatorView>();
+        // Over the pages, and under the input bar and whatever opens from it.
+        btmIndicator_->stackUnder(keyBoard_);
+    }
+    btmIndicator_->stopAnimations();
+    btmIndicator_->setOpacity(1);
+    bottomLoading_ = true;
+    page_.setNeedsLayout();
+}
+
+void RoomLayout::bottomLoadViewEnd(bool now) {
+    if (!btmIndicator_ || !bottomLoading_)
+        return;
+    const auto end = [this] {
+        bottomLoading_ = false;
+        btmIndicator_->hide();
+        btmIndicator_->setOpacity(1);
+    };
+    if (now) {
+        btmIndicator_->stopAnimations();
+        return end();
+    }
+    btmIndicator_->fadeTo(0, kBottomLoadLinger, end);
+}
+
 void RoomLayout::arrange(bool chatMode) {
     const bool upright = !isLandscape();
     place(statusBackground_).fillWidth().top(0).height(kPlayerTop);
     for (View* below : std::initializer_list<View*>{playHeader_, scrollView_, keyBoard_})
         below->setVisible(upright);
+    if (btmIndicator_)
+        btmIndicator_->setVisible(upright && bottomLoading_);
     place(giftView_).fill();
     keywordAnmView_->setVisible(upright && scrollView_->currentIndex() == ChatPage);
     place(keywordAnmView_).fill();
@@ -121,6 +168,8 @@ void RoomLayout::placeUpright(bool chatMode) {
     place(giftEffects_).fillWidth().bottom(kGiftEffectsBottom).height(kGiftEffectsHeight);
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
+    if (btmIndicator_)
+        place(btmIndicator_).cover(scrollView_);
     fireworkStrip_->setGeometry(0, 0, page_.width(), kFireworkStripHeight);
     if (banner_)
         banner_->setGeometry(0, 0, page_.width(), kBannerHeight);

@@ -63,6 +63,11 @@ public:
     void placeBanner(View* banner);
     /// The player's controls take the turned screen's form.
     void turn(bool landscape);
+    /// Covers the pages with a spinner while the room's information loads.
+    void bottomLoadViewStart();
+    /// Takes the spinner away, at once or fading while the pages fill.
+    void bottomLoadViewEnd(bool now);
+    bool isBottomLoading() const { return bottomLoading_; }
 
 private:
     void placeUpright(bool chatMode);
@@ -90,6 +95,9 @@ private:
     RVKeywordAnimView* keywordAnmView_ = nullptr;
     MPGiftEffectView* giftEffects_ = nullptr;
     MPGiftView* giftView_ = nullptr;
+    /// Over the pages, made the first time the room loads.
+    View* btmIndicator_ = nullptr;
+    bool bottomLoading_ = false;
 };
 
 }  // namespace rovane

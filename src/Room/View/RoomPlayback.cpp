@@ -39,7 +39,10 @@ void trackPlayEvent(const QString& name, const QString& label = {}) {
 RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
     connect(&player, &VideoPlayer::videoPlayerLoadType, this, &RoomPlayback::onLoadType);
     connect(&player, &VideoPlayer::playerDidSelectedIndexPath, this, &RoomPlayback::onLineChosen);
-    connect(&player, &VideoPlayer::videoPlayerRefreshClick, this, &RoomPlayback::play);
+    connect(&player, &VideoPlayer::videoPlayerRefreshClick, this, [this] {
+        RVStatTool::trackEvent("gamelive_refresh");
+        play();
+    });
     connect(&player, &VideoPlayer::videoPlayerMobileContinueClick, this, [this] {
         acceptsMobileData_ = true;
         play();

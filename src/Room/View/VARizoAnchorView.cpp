@@ -13,11 +13,13 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/View/RVFollowPop.h"
+#include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
 namespace {
 
 constexpr int kAvatarSide = 56;
+constexpr int kLevelIconHeight = 15;
 constexpr int kSubscribeWidth = 50;
 constexpr int kSubscribeHeight = 60;
 constexpr int kSectionHeight = 44;
@@ -83,6 +85,7 @@ AnchorHeaderView::AnchorHeaderView() : View(Qt::white), icon_(add<WebImageView>(
 
 void AnchorHeaderView::setModel(const RVRoomInfo& info) {
     icon_->downloadImage(info.avatar + "-medium", "default_avatar");
+    levelIcon_->setPicture(RVUserLevelTool::anchorLevelIcon(info.anchorAttr.hots.level));
     nameLb_->setText(info.nickname);
     gameLb_->setStyledText({{.text = "正在直播："}, {.text = info.gameName, .color = Colors::accent}});
     cntLb_->setText(getNumberFormat(info.online.toLongLong()) + "人在看");
@@ -90,6 +93,7 @@ void AnchorHeaderView::setModel(const RVRoomInfo& info) {
 
 void AnchorHeaderView::layoutChildren() {
     place(icon_).size(kAvatarSide, kAvatarSide).left(15).centerY();
+    place(levelIcon_).size(kAvatarSide, kLevelIconHeight).alignLeft(icon_).alignBottom(icon_);
     place(subcribeBtn_).size(kSubscribeWidth, kSubscribeHeight).right(15).centerY();
     place(nameLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).top(16).height(20);
     place(gameLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).below(nameLb_, 4).height(16);
@@ -146,6 +150,10 @@ void VARizoAnchorView::anchorHeaderclickedItem(bool hot) {
 
 void VARizoAnchorView::setupState(bool followed) {
     headerView_->subcribeBtn()->setFollowed(followed);
+}
+
+void VARizoAnchorView::tbvScrollToTop() {
+    tbv_->scrollToTop();
 }
 
 void VARizoAnchorView::subscribeBtnClicked() {

@@ -4,6 +4,7 @@
 #include "Player/Model/RVVideoInfo.h"
 #include "Records/RVRoomInfo.h"
 #include "Ui/Button.h"
+#include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/SegmentBar.h"
 
@@ -32,6 +33,8 @@ protected:
 
 private:
     WebImageView* icon_;
+    /// Over the foot of the avatar.
+    ImageView* levelIcon_ = add<ImageView>(QString(), ContentMode::Fit);
     Label* nameLb_ = add<Label>(QString(), 15, Colors::text);
     Label* gameLb_ = add<Label>(QString(), 12, Colors::secondaryText);
     Label* cntLb_ = add<Label>(QString(), 12, Colors::secondaryText);
@@ -52,6 +55,7 @@ public:
     /// The list tabs' tap: a change of order, unless the list is too short for one to matter.
     void anchorHeaderclickedItem(bool hot);
     void setupState(bool followed);
+    void tbvScrollToTop();
     void subscribeBtnClicked();
     const std::vector<RVVideoInfo>& videos() const { return loader_.items; }
 

@@ -21,10 +21,14 @@ constexpr double kSegmentHeight = 44;
 SubscribeFollowPage::SubscribeFollowPage(Kind kind)
     : View(Qt::white), kind_(kind), header_(RVRefreshHeader::addTo(collection_, [this] { loadData(); })) {
     setSections();
-    connect(collection_, &ScrollView::dragEnded, this, [this](double velocity) {
+    // Asked as a drag begins and again as it ends: towards the end of the list the bar goes, towards its
+    // start it comes back, and a drag that stands still changes nothing.
+    const auto follow = [this](double velocity) {
         if (velocity != 0)
             callIfSet(titleBarWanted, velocity < 0);
-    });
+    };
+    connect(collection_, &ScrollView::dragBegan, this, follow);
+    connect(collection_, &ScrollView::dragEnded, this, follow);
 }
 
 void SubscribeFollowPage::willAppear() {
