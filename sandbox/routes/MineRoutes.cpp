@@ -1,3 +1,4 @@
+#include "Platform/Clock.h"
 #include "sandbox/routes/Routes.h"
 
 #include <QImage>
@@ -79,19 +80,21 @@ Response claim(World& world, const Request& request) {
     return ok(true, "领取成功");
 }
 
-/// The newest first. One of them is for another client.
+/// The newest first. One of them is for another client. Each runs until the last second of a day a few
+/// weeks ahead of the day it is listed on, so that the list always holds current activities.
 QJsonArray activities(const World& world) {
     const struct {
         int id;
         QString title;
         QString client;
-        QString endTime;
+        int daysLeft;
     } list[]{
-        {38, "电脑端专享：开黑周末", "2", "2026-07-05 23:59:59"},
-        {37, "盛夏音乐节 为你的歌手打榜", "1,2", "2026-07-20 23:59:59"},
-        {36, "新人七日礼 每天登录领金币", "1", "2026-06-30 23:59:59"},
-        {35, "端午主播挑战赛", "1,2", "2026-06-22 23:59:59"},
+        {38, "电脑端专享：开黑周末", "2", 20},
+        {37, "盛夏音乐节 为你的歌手打榜", "1,2", 35},
+        {36, "新人七日礼 每天登录领金币", "1", 15},
+        {35, "端午主播挑战赛", "1,2", 7},
     };
+    const QDate today = rovane::Clock::now().date();
     QJsonArray array;
     for (const auto& activity : list) {
         array.append(QJsonObject{
@@ -102,7 +105,7 @@ QJsonArray activities(const World& world) {
             {"client", activity.client},
             {"hot", activity.id == 37},
             {"status", 1},
-            {"endTime", activity.endTime},
+            {"endTime", today.addDays(activity.daysLeft).toString("yyyy-MM-dd") + " 23:59:59"},
         });
     }
     return array;

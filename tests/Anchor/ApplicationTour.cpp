@@ -71,14 +71,24 @@ TEST_F(ApplicationTour, AnApplicantWithoutAPhoneBindsOneAndGoesOnToTheForm) {
     tap("申请主播");
     ASSERT_TRUE(shows("绑定手机号"));
     EXPECT_FALSE(shows("需要绑定手机才能领取奖励")) << "the application promises no reward";
+    tap("中国大陆");
+    tap("中国香港 (+852)");
+    settle();
+    ASSERT_TRUE(shows("中国香港")) << "the area button names the area picked";
     fill("请输入您的手机号", "13900000061");
+    capture("apply-bind-phone-ready");
     tap("获取验证码");
     settle();
+    ASSERT_EQ(server.requests("user/user.bind_mobile").size(), 1u);
+    EXPECT_EQ(server.requests("user/user.bind_mobile").back().value("countryCode"), "852");
     ASSERT_FALSE(announced.isEmpty());
     fill("验证码是六位数字", QRegularExpression("(\\d+)$").match(announced.back()).captured(1));
     capture("apply-bind-phone");
     tap("下一步");
     settle();
+    ASSERT_EQ(server.requests("user/user.bind_mobile").size(), 2u);
+    EXPECT_EQ(server.requests("user/user.bind_mobile").back().value("countryCode"), "+852")
+        << "the binding names the area with its plus";
     EXPECT_EQ(RVSession::shared().user().bindMobile, "13900000061");
     advance(1s);
     settle();

@@ -106,6 +106,22 @@ TEST_F(LivePublisherTest, TheTwoCamerasAndTheBeautyFilterShowInThePicture) {
     EXPECT_LT(warmth(nextPreview(publisher)), -20);
 }
 
+TEST_F(LivePublisherTest, SwitchingTheCameraOnAirKeepsTheStreamGoing) {
+    RtmpServer ingest;
+    ASSERT_TRUE(ingest.isRunning());
+    LivePublisher publisher(synthetic());
+    publisher.startLive(ingest.rtmpAddress("switched"));
+    const auto sentAfter = [&](int frames) {
+        const int sent = publisher.statistics().framesSent;
+        return waitFor([&] { return publisher.statistics().framesSent >= sent + frames; });
+    };
+    ASSERT_TRUE(sentAfter(12));
+    publisher.setCaptureDevicePosition(CameraPosition::Back);
+    ASSERT_TRUE(sentAfter(48));
+    EXPECT_EQ(publisher.statistics().reconnects, 0) << "the frames' times must go on from the front camera's";
+    EXPECT_EQ(publisher.state(), PublishState::Publishing);
+}
+
 TEST_F(LivePublisherTest, TakesOnlyRtmpAddressesWithoutBlanks) {
     const std::pair<const char*, bool> cases[] = {
         {"rtmp://127.0.0.1:1935/live/153_live", true},

@@ -8,8 +8,11 @@
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
+#include "Common/View/Styles.h"
 #include "Ui/Alert.h"
 #include "Ui/Screen.h"
+
+#include <QLineEdit>
 
 namespace rovane {
 namespace {
@@ -20,6 +23,50 @@ constexpr int kLabelWidth = 70;
 constexpr int kShortestPhone = 4;
 constexpr int kShortestPassword = 6;
 constexpr Duration kCloseDelay = 1s;
+
+// The applicant's binding page has a look of its own: boxed fields, and a green button for the code.
+constexpr int kApplicationMargin = 10;
+constexpr int kApplicationLabelWidth = 100;
+constexpr int kRowHeight = 35;
+constexpr int kSendCodeWidth = 100;
+constexpr int kFieldPadding = 7;
+constexpr double kCorner = 5;
+constexpr QColor kFieldBorder{204, 204, 204};
+constexpr QColor kAreaFill{222, 222, 222};
+constexpr ButtonStyle kSendCodeLook{
+    .title = Colors::textOnDark,
+    .fill = {0, 234, 72},
+    .disabledFill = {128, 128, 128},
+    .cornerRadius = kCorner,
+};
+constexpr QColor kSendCodeAgain{65, 193, 250};
+
+/// Two views in one row, 10 points apart: one as wide as given, the other taking the rest.
+class SideBySide : public View {
+public:
+    enum class Fixed { First, Second };
+
+    SideBySide(View* first, View* second, Fixed fixed, int width)
+        : first_(first), second_(second), fixed_(fixed), width_(width) {
+        attach(first);
+        attach(second);
+    }
+
+protected:
+    void layoutChildren() override {
+        constexpr int gap = 10;
+        const int rest = width() - width_ - gap;
+        const int firstWidth = fixed_ == Fixed::First ? width_ : rest;
+        place(first_).left().fillHeight().width(firstWidth);
+        place(second_).rightOf(first_, gap).right().fillHeight();
+    }
+
+private:
+    View* first_;
+    View* second_;
+    Fixed fixed_;
+    int width_;
+};
 
 const RVUser& user() {
     return RVSession::shared().user();
@@ -46,7 +93,36 @@ CountryRow::CountryRow(QString label, QString name) : Button({}, 15), label_(std
 }
 
 void CountryRow::showName(const QString& name) {
-    setTitle(label_ + "  " + name);
+    setTitle(label_.isEmpty() ? name : label_ + "  " + name);
+}
+
+void PhoneBindingPage::sendBindingCode(const QString& phone, const QString& countryCode, CodeButton* button,
+                                       Action sent) {
+    Screen::current().endEditing();
+    if (CommonFunc::isEmptyString(phone))
+        return showMessage("请输入手机号");
+    UserTool::loadBindPhoneSMSCode(phone, countryCode,
+                                   request(
+                                       [this, button, sent = std::move(sent)](const Json&) {
+                                           showMessage("发送成功");
+                                           button->startCountdown();
+                                           callIfSet(sent);
+                                       },
+                                       Refusal::DelayedAlert));
+}
+
+void PhoneBindingPage::bindPhone(const QString& phone, const QString& countryCode, const QString& code) {
+    Screen::current().endEditing();
+    if (CommonFunc::isEmptyString(code))
+        return showMessage("请输入验证码");
+    showBusy("正在绑定...");
+    UserTool::bindPhoneWithMobile(phone, "+" + countryCode, code, request([this](const Json&) {
+                                      UserTool::getUserInfo(request([this](const Json&) {
+                                          emit Notifications::shared().userSignIn();
+                                          showMessage("绑定成功");
+                                          Clock::after(kCloseDelay, this, [this] { bindingDone(); });
+                                      }));
+                                  }));
 }
 
 void PhoneBindingPage::bindingDone() {
@@ -56,14 +132,8 @@ void PhoneBindingPage::bindingDone() {
         goBack();
 }
 
-RVBindingPhoneViewController::RVBindingPhoneViewController()
-    : RVBindingPhoneViewController(
-          {.title = "绑定手机", .tip = "需要绑定手机才能领取奖励", .commit = "提交"}) {}
-
-RVBindingPhoneViewController::RVBindingPhoneViewController(const Wording& wording)
-    : PhoneBindingPage(wording.title) {
-    if (!wording.tip.isEmpty())
-        addTip(wording.tip);
+RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage("绑定手机") {
+    addTip("需要绑定手机才能领取奖励");
     phoneNumTF_ = addField("请输入您的手机号", 20, 20);
     phoneNumTF_->field()->setDigitsOnly();
     phoneNumTF_->setTrailingView(verifyBtn_, 100);
@@ -72,36 +142,46 @@ RVBindingPhoneViewController::RVBindingPhoneViewController(const Wording& wordin
     verifyCodeTF_ = addField("验证码是六位数字", 6);
     verifyCodeTF_->field()->setDigitsOnly();
     verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
-    verifyBtn_->onClick([this] {
-        Screen::current().endEditing();
-        if (CommonFunc::isEmptyString(phoneNumTF_->text()))
-            return showMessage("请输入手机号");
-        UserTool::loadBindPhoneSMSCode(phoneNumTF_->text(), countryBtn_->code(),
-                                       request(
-                                           [this](const Json&) {
-                                               showMessage("发送成功");
-                                               verifyBtn_->startCountdown();
-                                           },
-                                           Refusal::DelayedAlert));
-    });
-    addPrimaryButton(wording.commit, [this] {
-        if (CommonFunc::isEmptyString(verifyCodeTF_->text()))
-            return showMessage("请输入验证码");
-        showBusy("正在绑定...");
-        UserTool::bindPhoneWithMobile(phoneNumTF_->text(), "+" + countryBtn_->code(), verifyCodeTF_->text(),
-                                      request([this](const Json&) {
-                                          UserTool::getUserInfo(request([this](const Json&) {
-                                              emit Notifications::shared().userSignIn();
-                                              showMessage("绑定成功");
-                                              Clock::after(kCloseDelay, this, [this] { bindingDone(); });
-                                          }));
-                                      }));
-    });
+    verifyBtn_->onClick([this] { sendBindingCode(phoneNumTF_->text(), countryBtn_->code(), verifyBtn_); });
+    addPrimaryButton("提交",
+                     [this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
 }
 
-MPBindPhoneController::MPBindPhoneController(Action nextStep)
-    : RVBindingPhoneViewController({.title = "绑定手机号", .commit = "下一步"}) {
+MPBindPhoneController::MPBindPhoneController(Action nextStep) : PhoneBindingPage("绑定手机号") {
     afterBinding = std::move(nextStep);
+    for (TextField* field : {phoneNumTF_, verifyCodeTF_}) {
+        field->setBackground(Qt::white);
+        field->setBorder(kFieldBorder);
+        field->setCornerRadius(kCorner);
+        field->setPadding(kFieldPadding);
+        field->setDigitsOnly();
+        field->setClearable();
+    }
+    phoneNumTF_->setMaxLength(20);
+    verifyCodeTF_->setMaxLength(6);
+    verifyCodeTF_->editor()->setAlignment(Qt::AlignCenter);
+
+    verifyBtn_->setStyle(kSendCodeLook);
+    verifyBtn_->setCountRule({.holdsZero = true});
+    verifyBtn_->onClick([this] {
+        // Once a count is over the button is offered again in a lighter blue.
+        sendBindingCode(phoneNumTF_->text(), countryBtn_->code(), verifyBtn_,
+                        [this] { verifyBtn_->setFill(kSendCodeAgain); });
+    });
+    countryBtn_->setPicture({});
+    countryBtn_->setContentAlignment(Qt::AlignCenter);
+    countryBtn_->setFill(kAreaFill);
+    countryBtn_->setCornerRadius(kCorner);
+
+    form()->addRow<SideBySide>(kRowHeight, 15, kApplicationMargin, phoneNumTF_, verifyBtn_,
+                               SideBySide::Fixed::Second, kSendCodeWidth);
+    form()->addRow<SideBySide>(kRowHeight, 10, kApplicationMargin, new Label("选择地区:", 15), countryBtn_,
+                               SideBySide::Fixed::First, kApplicationLabelWidth);
+    form()->addRow<SideBySide>(kRowHeight, 10, kApplicationMargin, new Label("验证码:", 15), verifyCodeTF_,
+                               SideBySide::Fixed::First, kApplicationLabelWidth);
+    auto* next = form()->addRow<Button>(40, 15, kApplicationMargin, "下一步");
+    next->setStyle(Styles::primaryButton);
+    next->onClick([this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
 }
 
 RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage("验证手机") {

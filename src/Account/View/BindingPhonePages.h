@@ -4,7 +4,7 @@
 
 namespace rovane {
 
-/// The row that names the chosen country after `label`; a tap opens the list.
+/// The row that names the chosen country after `label`, or alone without one; a tap opens the list.
 class CountryRow : public Button {
 public:
     explicit CountryRow(QString label = "选择地区:", QString name = "中国大陆");
@@ -27,6 +27,12 @@ public:
     using AccountFormPage::AccountFormPage;
 
 protected:
+    /// Has the binding code sent to `phone` under `countryCode` (digits, without "+"); `button` counts
+    /// down once the code is on its way, and `sent` runs then.
+    void sendBindingCode(const QString& phone, const QString& countryCode, CodeButton* button,
+                         Action sent = {});
+    /// Binds `phone` with its code, brings the user up to date and, a second after "绑定成功", goes on.
+    void bindPhone(const QString& phone, const QString& countryCode, const QString& code);
     void bindingDone();
 
     /// Opens what follows the binding, pushed over this page.
@@ -38,15 +44,6 @@ class RVBindingPhoneViewController : public PhoneBindingPage {
 public:
     RVBindingPhoneViewController();
 
-protected:
-    /// What the page says: its title, the tip over the form (none when empty) and the commit button.
-    struct Wording {
-        QString title;
-        QString tip;
-        QString commit;
-    };
-    explicit RVBindingPhoneViewController(const Wording& wording);
-
 private:
     CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", 13);
     FormField* phoneNumTF_;
@@ -56,9 +53,15 @@ private:
 
 /// Binds a phone before an anchor application; the application form follows on the same stack, over
 /// this page.
-class MPBindPhoneController : public RVBindingPhoneViewController {
+class MPBindPhoneController : public PhoneBindingPage {
 public:
     explicit MPBindPhoneController(Action nextStep);
+
+private:
+    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", 14);
+    TextField* phoneNumTF_ = new TextField("请输入您的手机号");
+    CountryRow* countryBtn_ = new CountryRow(QString());
+    TextField* verifyCodeTF_ = new TextField("验证码是六位数字");
 };
 
 /// Proves the bound phone with a code that a voice call reads out, which makes the account trusted.

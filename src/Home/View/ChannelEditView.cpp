@@ -1,5 +1,6 @@
 #include "Home/View/ChannelEditView.h"
 
+#include "Ui/Backdrop.h"
 #include "Ui/Screen.h"
 
 #include <QPainter>
@@ -16,6 +17,8 @@ constexpr int kSectionHeaderHeight = 34;
 constexpr double kAutoScrollStep = 4;
 constexpr Duration kShowDuration = 300ms;
 constexpr Duration kDropDuration = 200ms;
+/// A light bar's white: enough of what lies beneath shows through to tell that the panel lies over it.
+constexpr QColor kBarTint = Colors::white(0.85);
 
 bool isWebAddress(const QString& icon) {
     return icon.startsWith("http");
@@ -124,6 +127,7 @@ ChannelEditView::ChannelEditView() {
     editBtn_->setTitleColor(Colors::accentPressed, Button::Pressed);
     editBtn_->onClick([this] { editBtnClick(); });
     closeBtn_->onClick([this] { closeBtnClick(); });
+    Backdrop::addTo(collectionBg_, kBarTint);
     collection_->setBackground(Qt::transparent);
     collection_->onLongPress([this](const Drag& drag) { pressed(drag); });
     connect(collection_, &ScrollView::scrolled, this,

@@ -106,8 +106,10 @@ private:
 
     View* navBarMask_ = add<View>();
     View* container_ = add<View>();
-    View* collectionBg_ = container_->add<View>(Qt::white);
+    /// The grid's ground: the home page blurred beneath a see-through white, which slides with the grid.
+    View* collectionBg_ = container_->add<View>();
     ListView* collection_ = collectionBg_->add<ListView>();
+    /// White under its blurred bar, so the bar reads as plain white over whatever lies beneath.
     View* headView_ = add<View>(Qt::white);
     Label* nameLabel_ = headView_->add<Label>("我的游戏", 16, Palette::quietText);
     ImageView* separator_ = headView_->add<ImageView>("channel_line");

@@ -5,6 +5,7 @@ extern "C" {
 }
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -12,6 +13,7 @@ extern "C" {
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <numbers>
 #include <thread>
@@ -28,60 +30,128 @@ constexpr const char* kCameraDevices[] = {"/dev/video0", "/dev/video1"};
 
 /// A picture drawn for each frame: a colour field of its own for each camera position, a disc that
 /// travels across it and the time, so that a viewer sees at once which camera sends and that it moves.
+/// Only the disc's band and the time's band change from frame to frame, so only they are drawn anew and
+/// converted to the camera's format; the rest of the picture was converted once.
 class SyntheticPicture : public PictureSource {
 public:
     SyntheticPicture(CameraPosition camera, QSize size)
         : camera_(camera),
-          background_(size, QImage::Format_RGB32),
-          picture_(size, QImage::Format_RGB32),
+          background_(drawBackground(camera, size)),
+          picture_(background_.copy()),
+          radius_(size.width() / 8),
+          discCentreY_(size.height() * kDiscHeight),
+          timeArea_(0, 0, size.width(), size.height() * 9 / 10),
           frame_(makeFrame()) {
-        QPainter painter(&background_);
-        QLinearGradient gradient(0, 0, size.width(), size.height());
-        const bool front = camera == CameraPosition::Front;
-        gradient.setColorAt(0, front ? QColor(255, 138, 101) : QColor(38, 166, 154));
-        gradient.setColorAt(1, front ? QColor(171, 71, 188) : QColor(26, 35, 126));
-        painter.fillRect(background_.rect(), gradient);
-        painter.setPen(QColor(255, 255, 255, 220));
-        QFont font = painter.font();
-        font.setPixelSize(size.height() / 14);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(background_.rect().adjusted(0, size.height() / 6, 0, 0),
-                         Qt::AlignHCenter | Qt::AlignTop,
-                         front ? QStringLiteral("前置摄像头") : QStringLiteral("后置摄像头"));
+        timeFont_.setPixelSize(size.height() / 24);
+        const int timeHeight = QFontMetrics(timeFont_).height();
+        bands_ = {Band(int(discCentreY_) - radius_, 2 * radius_ + 1, size.height()),
+                  Band(timeArea_.bottom() - timeHeight, timeHeight + 1, size.height())};
+        frame_->format = AV_PIX_FMT_YUV420P;
+        frame_->width = size.width();
+        frame_->height = size.height();
+        if (av_frame_get_buffer(frame_.get(), 0) < 0)
+            return;
+        Band whole(0, size.height(), size.height());
+        convert(whole);
+        sws_freeContext(whole.converter);
+    }
+    ~SyntheticPicture() override {
+        for (Band& band : bands_)
+            sws_freeContext(band.converter);
     }
 
     const AVFrame* next() override {
-        picture_ = background_.copy();
-        QPainter painter(&picture_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QSize size = picture_.size();
-        const double phase = std::fmod(double(count_++) / 96, 1.0);
-        const int radius = size.width() / 8;
-        const double x = radius + phase * (size.width() - 2 * radius);
-        painter.setBrush(camera_ == CameraPosition::Front ? QColor(255, 241, 118) : QColor(255, 255, 255));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPointF(x, size.height() * 0.55), radius, radius);
-        QFont font = painter.font();
-        font.setPixelSize(size.height() / 24);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, size.width(), size.height() * 9 / 10),
-                         Qt::AlignHCenter | Qt::AlignBottom, QString("%1").arg(count_, 6, 10, QChar('0')));
-        painter.end();
-        frame_->format = AV_PIX_FMT_BGRA;
-        frame_->width = size.width();
-        frame_->height = size.height();
-        frame_->data[0] = picture_.bits();
-        frame_->linesize[0] = int(picture_.bytesPerLine());
+        if (!frame_->data[0])
+            return nullptr;
+        for (const Band& band : bands_)
+            restore(band);
+        draw();
+        for (Band& band : bands_)
+            convert(band);
         return frame_.get();
     }
     bool isCamera() const override { return false; }
 
 private:
+    /// Rows of the picture, from an even row to an even count, with a margin of the unchanging background
+    /// around what is drawn there, so that its colours, which the format keeps for two rows at a time,
+    /// come out as in a conversion of the whole picture.
+    struct Band {
+        Band(int drawnTop, int drawnHeight, int pictureHeight) {
+            top = std::max(0, (drawnTop - kBandMargin) & ~1);
+            const int bottom = std::min(pictureHeight, drawnTop + drawnHeight + kBandMargin);
+            height = (bottom - top + 1) & ~1;
+        }
+        int top;
+        int height;
+        SwsContext* converter = nullptr;
+    };
+
+    static constexpr double kDiscHeight = 0.55;
+    static constexpr int kBandMargin = 4;
+    static constexpr int kPeriodFrames = 96;
+
+    static QImage drawBackground(CameraPosition camera, QSize size) {
+        QImage background(size, QImage::Format_RGB32);
+        QPainter painter(&background);
+        QLinearGradient gradient(0, 0, size.width(), size.height());
+        const bool front = camera == CameraPosition::Front;
+        gradient.setColorAt(0, front ? QColor(255, 138, 101) : QColor(38, 166, 154));
+        gradient.setColorAt(1, front ? QColor(171, 71, 188) : QColor(26, 35, 126));
+        painter.fillRect(background.rect(), gradient);
+        painter.setPen(QColor(255, 255, 255, 220));
+        QFont font = painter.font();
+        font.setPixelSize(size.height() / 14);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(background.rect().adjusted(0, size.height() / 6, 0, 0),
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         front ? QStringLiteral("前置摄像头") : QStringLiteral("后置摄像头"));
+        return background;
+    }
+
+    void draw() {
+        QPainter painter(&picture_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double phase = std::fmod(double(count_++) / kPeriodFrames, 1.0);
+        const double x = radius_ + phase * (picture_.width() - 2 * radius_);
+        painter.setBrush(camera_ == CameraPosition::Front ? QColor(255, 241, 118) : QColor(255, 255, 255));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(x, discCentreY_), radius_, radius_);
+        painter.setFont(timeFont_);
+        painter.setPen(Qt::white);
+        painter.drawText(timeArea_, Qt::AlignHCenter | Qt::AlignBottom,
+                         QString("%1").arg(count_, 6, 10, QChar('0')));
+    }
+
+    void restore(const Band& band) {
+        const qsizetype stride = picture_.bytesPerLine();
+        std::memcpy(picture_.scanLine(band.top), background_.constScanLine(band.top), stride * band.height);
+    }
+
+    void convert(Band& band) {
+        const int width = picture_.width();
+        band.converter =
+            sws_getCachedContext(band.converter, width, band.height, AV_PIX_FMT_BGRA, width, band.height,
+                                 AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!band.converter)
+            return;
+        const uint8_t* source[] = {picture_.constScanLine(band.top)};
+        const int sourceStride[] = {int(picture_.bytesPerLine())};
+        uint8_t* target[] = {frame_->data[0] + ptrdiff_t(band.top) * frame_->linesize[0],
+                             frame_->data[1] + ptrdiff_t(band.top / 2) * frame_->linesize[1],
+                             frame_->data[2] + ptrdiff_t(band.top / 2) * frame_->linesize[2]};
+        sws_scale(band.converter, source, sourceStride, 0, band.height, target, frame_->linesize);
+    }
+
     CameraPosition camera_;
     QImage background_;
     QImage picture_;
+    int radius_;
+    double discCentreY_;
+    QRect timeArea_;
+    QFont timeFont_;
+    std::vector<Band> bands_;
     Frame frame_;
     int count_ = 0;
 };

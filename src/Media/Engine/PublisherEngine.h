@@ -1,17 +1,16 @@
 #pragma once
 
-#include "Media/Engine/Libav.h"
 #include "Media/Publishing.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <memory>
 
 namespace rovane::media {
 
-/// Captures pictures and sound, encodes them with x264 and AAC, and sends them over RTMP. Each of the
-/// three runs on a thread of its own; what they share lives in `Shared`, which the threads hold, so that
-/// closing returns at once and each thread ends by itself.
+struct PublisherShared;
+
+/// Captures pictures and sound, encodes them with x264 and AAC, and sends them over RTMP, each on a thread
+/// of its own: `PictureCapture`, `SoundCapture` and `StreamSender`. This is the owner's side, which only
+/// tells them what it wants.
 class PublisherEngine : public Publisher {
 public:
     static std::shared_ptr<Publisher> publish(const PublishSettings& settings, Sink sink);
@@ -27,12 +26,10 @@ public:
     void setPreviewSize(QSize size) override;
     PublishStatistics statistics() const override;
 
-    struct Shared;
-
 private:
-    explicit PublisherEngine(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    explicit PublisherEngine(std::shared_ptr<PublisherShared> shared) : shared_(std::move(shared)) {}
 
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<PublisherShared> shared_;
 };
 
 }  // namespace rovane::media
