@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     parser.addOptions({
         {"port", "The HTTP port; 0 takes any free one.", "N", "8750"},
         {"write-config", "Writes a client configuration that points at this sandbox.", "FILE"},
-        {"verbose", "Prints every request's path."},
+        {"verbose", "Prints every request's path, and each line and gift sent over the chat."},
         {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
         {"gift-rate", "Gifts a second from the demo accounts to each watched room.", "N", "0"},
         {"first-quality", "The quality that live rooms offer first, from 0 (the best) to 3.", "N", "2"},
@@ -123,9 +123,18 @@ int main(int argc, char* argv[]) {
         sandbox.server.delay("zsearch/suggest", rovane::Duration(parser.value("slow-suggestions").toInt()));
     if (parser.isSet("chaos"))
         sandbox.part<sandbox::Chaos>().start(parser.value("chaos").toUInt());
-    if (parser.isSet("verbose"))
+    if (parser.isSet("verbose")) {
         QObject::connect(&sandbox.server, &sandbox::Server::requested,
                          [](const sandbox::Request& request) { print(request.method + ' ' + request.path); });
+        for (const QString command : {"chatmessage", "Gift.Use"})
+            sandbox.part<sandbox::ChatServer>().watchCommand(
+                command, [](const sandbox::ChatSender& from, const QJsonObject& sent) {
+                    print(QString("Chat in room %1 from uid %2: %3")
+                              .arg(from.roomId)
+                              .arg(from.uid)
+                              .arg(QJsonDocument(sent).toJson(QJsonDocument::Compact)));
+                });
+    }
     if (parser.isSet("write-config") &&
         !writeConfiguration(parser.value("write-config"), sandbox.clientSettings))
         return fail("cannot write " + parser.value("write-config"));

@@ -2,6 +2,7 @@
 
 #include "Ui/PageStack.h"
 #include "Ui/Screen.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 
@@ -70,10 +71,12 @@ void Page::endTransition() {
         return;
     if (Page* child = activeChild())
         child->endTransition();
-    if (onScreen_)
+    if (onScreen_) {
         viewDidAppear();
-    else
+        Trace::markShown(typeid(*this));
+    } else {
         viewDidDisappear();
+    }
 }
 
 void Page::setOnScreen(bool onScreen) {

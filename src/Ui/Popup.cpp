@@ -1,6 +1,7 @@
 #include "Ui/Popup.h"
 
 #include "Ui/Screen.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 namespace {
@@ -18,7 +19,11 @@ Popup* Popup::show(std::unique_ptr<View> content, const PopupOptions& options) {
 Popup::Popup(std::unique_ptr<View> content, const PopupOptions& options)
     : options_(options), content_(adopt(std::move(content))) {
     backdrop_->onTap([this] { cancel(); });
-    transition_.start({.duration = kEntrance, .step = [this](double progress) { setPresence(progress); }});
+    transition_.start({
+        .duration = kEntrance,
+        .step = [this](double progress) { setPresence(progress); },
+        .finished = [this] { Trace::markShown(typeid(*content_)); },
+    });
 }
 
 void Popup::dismiss() {

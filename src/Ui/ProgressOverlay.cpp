@@ -2,6 +2,7 @@
 
 #include "Ui/ImageView.h"
 #include "Ui/Spinner.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 namespace {
@@ -14,7 +15,7 @@ constexpr int kDetailGap = 6;
 }  // namespace
 
 ProgressOverlay* ProgressOverlay::show(View* host, const QString& text, Mark mark) {
-    clear(host);
+    removeFrom(host);
     auto* overlay = host->add<ProgressOverlay>(text, mark);
     place(overlay).fill();
     host->installEventFilter(overlay);
@@ -22,8 +23,15 @@ ProgressOverlay* ProgressOverlay::show(View* host, const QString& text, Mark mar
 }
 
 void ProgressOverlay::clear(View* host) {
-    for (ProgressOverlay* overlay : host->findChildren<ProgressOverlay*>(Qt::FindDirectChildrenOnly))
+    if (removeFrom(host))
+        Trace::markGone(typeid(ProgressOverlay));
+}
+
+bool ProgressOverlay::removeFrom(View* host) {
+    const QList<ProgressOverlay*> overlays = host->findChildren<ProgressOverlay*>(Qt::FindDirectChildrenOnly);
+    for (ProgressOverlay* overlay : overlays)
         overlay->dispose();
+    return !overlays.isEmpty();
 }
 
 ProgressOverlay::ProgressOverlay(const QString& text, Mark mark)
@@ -41,7 +49,10 @@ ProgressOverlay::ProgressOverlay(const QString& text, Mark mark)
 }
 
 void ProgressOverlay::hideAfter(Duration delay) {
-    Clock::after(delay, this, [this] { dispose(); });
+    Clock::after(delay, this, [this] {
+        dispose();
+        Trace::markGone(typeid(ProgressOverlay));
+    });
 }
 
 void ProgressOverlay::setDetail(const QString& detail) {

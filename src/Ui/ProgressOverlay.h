@@ -26,6 +26,9 @@ protected:
     bool eventFilter(QObject* host, QEvent* event) override;
 
 private:
+    /// Whether the host had an overlay.
+    static bool removeFrom(View* host);
+
     View* plate_ = add<View>(Colors::black(0.8));
     View* mark_ = nullptr;
     Label* label_;

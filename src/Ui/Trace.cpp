@@ -5,6 +5,11 @@
 #include <QAbstractEventDispatcher>
 #include <QWidget>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace rovane {
 namespace {
 
@@ -33,6 +38,23 @@ void Trace::markNextPaint(QWidget* widget, const QString& name) {
         return;
     onNextPaint(widget, [name] { mark(name); });
     widget->update();
+}
+
+void Trace::markShown(const std::type_info& shown) {
+    if (isOn())
+        mark("shown", nameOf(shown));
+}
+
+void Trace::markGone(const std::type_info& gone) {
+    if (isOn())
+        mark("gone", nameOf(gone));
+}
+
+QString Trace::nameOf(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return QString(status == 0 ? name.get() : type.name()).section("::", -1);
 }
 
 void Trace::setCounter(const QString& name, qint64 value) {

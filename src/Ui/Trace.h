@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <typeinfo>
 
 class QWidget;
 
@@ -26,6 +27,11 @@ public:
     static void mark(const QString& name, const QString& value = {});
     /// Marks when `widget` is next painted.
     static void markNextPaint(QWidget* widget, const QString& name);
+    /// Marks "shown <class>", with the name of the class `shown` without its namespaces: a page or a popup
+    /// has come to rest. Not at its next paint, since a page that its content covers is never painted.
+    static void markShown(const std::type_info& shown);
+    /// Marks "gone <class>": something that held the screen's touches has let them go.
+    static void markGone(const std::type_info& gone);
     /// A counter, written with the others at most once a second.
     static void setCounter(const QString& name, qint64 value);
     /// Adds to a counter that several parts share.
@@ -36,6 +42,7 @@ public:
     static void frameBegan(std::chrono::milliseconds interval, bool follows);
 
 private:
+    static QString nameOf(const std::type_info& type);
     void write(const QString& name, const QString& values = {});
     void writeCountersAtTheirInterval();
     void endFrame();

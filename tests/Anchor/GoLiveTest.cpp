@@ -7,6 +7,7 @@
 #include "Anchor/View/MPUserHeaderView.h"
 #include "App/State/RVSession.h"
 #include "Media/LivePublisher.h"
+#include "Media/MediaPlayer.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
 #include "Platform/ImagePicker.h"
@@ -221,6 +222,12 @@ TEST_F(GoLiveTest, ABroadcastThatEndedIsNeverStartedAgain) {
     advance(500ms);
     ASSERT_TRUE(shows("直播结束"));
     awayAndBack();
+}
+
+TEST_F(GoLiveTest, QuittingOnAirEndsTheCamerasThreadWithTheApplication) {
+    ASSERT_TRUE(goLive());
+    quit();
+    EXPECT_EQ(MediaPlayer::runningEngines(), 0) << "the camera's thread would draw text without the fonts";
 }
 
 TEST_F(GoLiveTest, SignedOutByTheChatTheAnchorStillEndsTheBroadcast) {

@@ -393,6 +393,32 @@ TEST_F(MediaPlayerTest, ALiveStreamStallsAndThenCatchesUp) {
     EXPECT_GT(player->currentPlaybackTime(), liveEdge - limit);
 }
 
+TEST_F(MediaPlayerTest, ALiveStreamShowsItsKeyFrameBeforeTheFramesAfterItCome) {
+    // The decoder holds pictures back to reorder them; the first need not wait for the frames after it.
+    const sandbox::FlvLoop loop = loopOf({480, 270}, "标清");
+    sandbox::FlvLoop::Cursor cursor(loop, 0, false);
+    FlvFeed feed;
+    feed.write(loop.opening(false));
+    constexpr char kVideoTag = 9;
+    constexpr char kKeyFramePicture = 0x17;
+    // The key frame, and of what follows it only the sound.
+    bool keyFrameSent = false;
+    for (qint64 due = 0; due < 500;) {
+        const auto [tag, time] = cursor.next();
+        due = time;
+        const bool picture = tag[0] == kVideoTag;
+        if (picture && keyFrameSent)
+            continue;
+        feed.write(tag);
+        keyFrameSent = keyFrameSent || (picture && tag[11] == kKeyFramePicture && tag[12] == 1);
+    }
+    std::unique_ptr<MediaPlayer> player = play(feed.address());
+    QSignalSpy first(player.get(), &MediaPlayer::firstFrameShown);
+    ASSERT_TRUE(waitFor([&] { return !first.isEmpty(); }));
+    EXPECT_EQ(player->statistics().framesShown, 1);
+    expectSandboxPicture(player->currentFrame(), {480, 270});
+}
+
 TEST_F(MediaPlayerTest, APictureThatChangesItsSizeIsFollowed) {
     const sandbox::FlvLoop small = loopOf({480, 270}, "标清");
     const sandbox::FlvLoop large = loopOf({640, 360}, "高清");

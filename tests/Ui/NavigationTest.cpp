@@ -5,6 +5,7 @@
 #include "Ui/ActionSheet.h"
 #include "Ui/Carousel.h"
 #include "Ui/SegmentBar.h"
+#include "Ui/Trace.h"
 
 namespace rovane {
 namespace {
@@ -51,6 +52,35 @@ TEST_F(NavigationTest, PagesHearOfEachChangeAndAClosedPageGetsNoMoreCalls) {
 
     press(Qt::Key_Escape);
     EXPECT_TRUE(shows("我的"));
+}
+
+TEST_F(NavigationTest, TheTraceMarksPagesAndSheetsAtRestAndAHudWhenItLetsTheTouchesGo) {
+    const QTemporaryDir folder;
+    device.provide<Trace>(folder.filePath("trace"));
+    const auto timesMarked = [&folder](const QString& mark) {
+        QFile trace(folder.filePath("trace"));
+        return trace.open(QIODevice::ReadOnly) ? QString(trace.readAll()).count(" " + mark + "\n") : 0;
+    };
+    Page* first = open<LoggingPage>("A", &log);
+    ASSERT_EQ(timesMarked("shown LoggingPage"), 1);
+
+    first->push(page("B"));
+    drain();
+    EXPECT_EQ(timesMarked("shown LoggingPage"), 1) << "the page is still sliding in";
+    settle();
+    EXPECT_EQ(timesMarked("shown LoggingPage"), 2);
+
+    ActionSheet::show("推送服务", {{"注册成功"}});
+    drain();
+    EXPECT_EQ(timesMarked("shown ActionSheet"), 0) << "the sheet is still rising";
+    settle();
+    EXPECT_EQ(timesMarked("shown ActionSheet"), 1);
+
+    CommonFunc::showHudTips("领取成功", HudType::Success);
+    settle();
+    EXPECT_EQ(timesMarked("gone ProgressOverlay"), 0);
+    advance(2s);
+    EXPECT_EQ(timesMarked("gone ProgressOverlay"), 1);
 }
 
 TEST_F(NavigationTest, ASwipeGoesBackOnlyWhenItIsLongOrFast) {

@@ -39,6 +39,8 @@ namespace rovane {
 namespace {
 
 constexpr auto kGuidedVersion = "guidedVersion";
+/// What a stream's or a camera's thread takes at most to see that its player or publisher has closed.
+constexpr std::chrono::seconds kEnginesEnd{5};
 
 /// The records' pictures come from the picture cache and the catalogue.
 class AppPictures final : public HeldPictures {
@@ -96,6 +98,9 @@ AppDelegate::AppDelegate(const LaunchOptions& options) {
 AppDelegate::~AppDelegate() {
     // The pages go first, while the services that they use are still there.
     window_.reset();
+    // Then the threads of their players and publishers: a camera's draws its pictures with the
+    // application's fonts, which go with the application.
+    MediaPlayer::waitUntilAllEnded(kEnginesEnd);
 }
 
 void AppDelegate::provideServices(const LaunchOptions& options) {

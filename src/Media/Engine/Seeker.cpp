@@ -1,0 +1,38 @@
+#include "Media/Engine/Seeker.h"
+
+namespace rovane::media {
+
+void Seeker::request(double seconds) {
+    request_ = std::max(0.0, seconds);
+    parts_.state.wake();
+}
+
+void Seeker::seekIfRequested(bool live) {
+    const double target = request_.exchange(NAN);
+    if (!std::isnan(target) && !live)
+        seekTo(target);
+}
+
+void Seeker::seekTo(double target) {
+    if (!reader_.seekTo(target))
+        return;
+    parts_.flushQueues();
+    {
+        EngineState& state = parts_.state;
+        std::lock_guard lock(state.mutex);
+        if (parts_.output)
+            parts_.output->flush();
+        parts_.clock.reset();
+        state.ended = false;
+        state.soundEnded = false;
+        state.finishPosted = false;
+        state.buffering = false;
+        if (parts_.output)
+            parts_.output->setStarved(false);
+        state.showNextAtOnce = true;
+        state.dropBefore = target + reader_.startTime();
+    }
+    parts_.events.post(EngineEvent::Kind::Seeked);
+}
+
+}  // namespace rovane::media

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Media/Engine/EngineState.h"
+#include "Media/Engine/StreamReader.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace rovane::media {
+
+/// Takes a seek that the player asks for to the reader, which carries it out between two packets.
+class Seeker {
+public:
+    Seeker(EngineParts parts, StreamReader& reader) : parts_(parts), reader_(reader) {}
+
+    /// Any thread.
+    void request(double seconds);
+    bool isRequested() const { return !std::isnan(request_.load()); }
+    /// The reader's thread. A live stream stays where it is.
+    void seekIfRequested(bool live);
+
+private:
+    void seekTo(double target);
+
+    EngineParts parts_;
+    StreamReader& reader_;
+    std::atomic<double> request_ = NAN;
+};
+
+}  // namespace rovane::media

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Media/Engine/Libav.h"
+#include "Media/MediaTypes.h"
+
+#include <atomic>
+#include <optional>
+
+namespace rovane::media {
+
+/// Opens one address and reads its packets, giving up once closed or when the server falls silent.
+class StreamReader {
+public:
+    StreamReader(const QString& address, const MediaOptions& options, const std::atomic<bool>& closed);
+
+    /// Opens the address and analyses its streams. Nothing when it can be read, else why not.
+    std::optional<QString> open();
+    /// The stream's duration, whether it is live, and where its server is.
+    void describe(MediaInfo& info) const;
+    /// The time that the stream begins at, in seconds.
+    double startTime() const { return startTime_; }
+    AVFormatContext* format() const { return format_.get(); }
+    AVMediaType typeOf(const AVPacket& packet) const;
+
+    /// The library's result code.
+    int read(AVPacket* packet);
+    /// The result says that the stream has no more.
+    bool isAtEnd(int result) const;
+    /// What a failed read is told as.
+    QString failureOf(int result) const;
+    /// To `seconds` from the stream's start; false when the stream cannot go there.
+    bool seekTo(double seconds);
+
+private:
+    static int interrupted(void* self);
+
+    const QString address_;
+    const MediaOptions options_;
+    const std::atomic<bool>& closed_;
+    FormatContext format_;
+    std::atomic<qint64> readStarted_ = 0;
+    std::atomic<bool> silent_ = false;
+    bool live_ = false;
+    double startTime_ = 0;
+};
+
+}  // namespace rovane::media
