@@ -2,6 +2,7 @@
 
 #include "Platform/Scope.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QObject>
 #include <QUrl>
@@ -18,6 +19,7 @@ struct NowPlaying {
     QString title;
     QString artist;
     QString album;
+    QImage artwork;
 };
 
 /// What happens to the phone. On the desktop the Device menu makes it happen.

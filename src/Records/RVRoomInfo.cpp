@@ -1,6 +1,7 @@
 #include "Records/RVRoomInfo.h"
 
 #include "Platform/Device.h"
+#include "Records/HeldPictures.h"
 #include "Records/Text.h"
 
 namespace rovane {
@@ -105,8 +106,17 @@ RVRoomConfig RVRoomInfo::toRoomConfig() const {
             .verscr = verscr};
 }
 
+QImage RVRoomInfo::nowPlayingArtwork() const {
+    const HeldPictures* pictures = Scope::find<HeldPictures>();
+    if (!pictures)
+        return {};
+    const QImage avatarPicture = pictures->downloaded(avatar + "-sbig");
+    return avatarPicture.isNull() ? pictures->named("backicon-1024x1024") : avatarPicture;
+}
+
 void RVRoomInfo::updateAppBackgroundAudioInfo() const {
-    Device::shared().setNowPlaying(NowPlaying{.title = title, .artist = nickname, .album = gameName});
+    Device::shared().setNowPlaying(
+        NowPlaying{.title = title, .artist = nickname, .album = gameName, .artwork = nowPlayingArtwork()});
 }
 
 }  // namespace rovane

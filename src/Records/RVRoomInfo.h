@@ -88,6 +88,10 @@ struct RVRoomInfo {
 
     /// Tells the system what is playing.
     void updateAppBackgroundAudioInfo() const;
+
+private:
+    /// The anchor's large avatar when it was downloaded already, else the application's icon.
+    QImage nowPlayingArtwork() const;
 };
 
 }  // namespace rovane

@@ -7,6 +7,7 @@
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Common/Model/ImageLoader.h"
 #include "Common/View/BlurredCoverView.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/View/FireworkExplosion.h"
@@ -29,6 +30,7 @@
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
 #include "Ui/Pager.h"
+#include "Ui/Pictures.h"
 #include "sandbox/DemoData.h"
 
 namespace rovane {
@@ -295,8 +297,29 @@ TEST_F(PortraitRoomTest, WithBackgroundPlayTheLockScreenTellsTheRoomFromItsFirst
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying() && room->roomInfo(); }));
     ASSERT_TRUE(Device::shared().nowPlaying());
     EXPECT_EQ(Device::shared().nowPlaying()->artist, world.room(kPortraitRoom).nickname);
+    const QImage appIcon = Pictures::named("backicon-1024x1024").toImage();
+    EXPECT_EQ(Device::shared().nowPlaying()->artwork, appIcon)
+        << "the anchor's large avatar was never downloaded";
+
+    const QString bigAvatar = room->roomInfo()->avatar + "-sbig";
+    QObject owner;
+    QImage downloaded;
+    ImageLoader::shared().load(bigAvatar, {60, 60}, &owner,
+                               [&](const WebImage& image) { downloaded = image.frames.at(0).toImage(); });
+    ASSERT_TRUE(waitUntil([&] { return !downloaded.isNull(); }));
     tap("关闭直播间");
     EXPECT_TRUE(Device::shared().nowPlaying()) << "the mini player plays on";
+
+    Device::shared().setInBackground(true);
+    ASSERT_TRUE(Device::shared().nowPlaying());
+    const QImage artwork = Device::shared().nowPlaying()->artwork;
+    EXPECT_NE(artwork, appIcon);
+    EXPECT_GT(artwork.width(), downloaded.width()) << "the whole picture, not the one shrunk for a view";
+    const QColor shown = downloaded.pixelColor(30, 30);
+    const QColor published =
+        artwork.scaled(downloaded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(30, 30);
+    EXPECT_LT(std::abs(shown.hue() - published.hue()) + std::abs(shown.value() - published.value()), 30)
+        << "the anchor's avatar, not the icon";
 }
 
 TEST_F(PortraitRoomTest, ARefusedMoveOpensANewConnectionInTheNewRoom) {
@@ -829,6 +852,19 @@ TEST_F(PortraitRoomTest, TheKeywordRainFallsBelowTheSignInGate) {
     ASSERT_TRUE(waitUntil([room] { return room->keywordAnimateView()->isShowing(); }));
     advance(500ms);
     EXPECT_TRUE(coveredByPopup(room->keywordAnimateView()));
+}
+
+TEST_F(PortraitRoomTest, LeavingAsksForTheTasksAgain) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    settle();
+    const size_t taskRequests = server.requests("user/task.get").size();
+    tap(find("关闭直播间"));
+    settle();
+    EXPECT_FALSE(inSight<MPPlayController>());
+    EXPECT_EQ(server.requests("user/task.get").size(), taskRequests + 2)
+        << "the newcomer's and the day's tasks";
 }
 
 TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSameRoom) {

@@ -1,3 +1,4 @@
+#include "App/State/RVSettings.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/View/FireworkExplosion.h"
@@ -11,6 +12,7 @@
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Support/ChatTest.h"
+#include "Ui/Pictures.h"
 
 namespace rovane {
 namespace {
@@ -135,6 +137,14 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     ASSERT_TRUE(resumed);
     EXPECT_EQ(resumed->roomConfig().ID, last);
     EXPECT_TRUE(resumed->player()->isPlaying());
+
+    // The home's tiles brought the anchors' large avatars, which the lock screen shows.
+    RVSettings::shared().setAppBackPlay(true);
+    Device::shared().setInBackground(true);
+    settle();
+    ASSERT_TRUE(Device::shared().nowPlaying());
+    EXPECT_NE(Device::shared().nowPlaying()->artwork, Pictures::named("backicon-1024x1024").toImage());
+    capture("portrait-room-lock-screen");
 }
 
 TEST_F(PortraitRoomTour, AWideStreamTurnsToFullScreenWithFlyingComments) {

@@ -439,7 +439,16 @@ TEST_F(GameRoomTest, WithoutANetworkARefreshShowsTheErrorPanelAndItsRetryPlaysOn
 }
 
 TEST_F(GameRoomTest, ARoomThatIsNotThereCanBeLeftAtAnyMoment) {
-    PlayController* room = enter(999'999);
+    server.drop("static/v2.1/room/");
+    PlayController* room = enter(kGameRoom);
+    drain();
+    EXPECT_FALSE(room->roomInfo());
+    EXPECT_FALSE(eventNames().contains("load_roominfo_error")) << "no answer says nothing of the room";
+    press(Qt::Key_Escape);
+    settle();
+    server.restore("static/v2.1/room/");
+
+    room = enter(999'999);
     drain();
     EXPECT_FALSE(room->roomInfo());
     EXPECT_TRUE(eventNames().contains("load_roominfo_error"));

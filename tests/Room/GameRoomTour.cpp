@@ -1,6 +1,7 @@
 #include "Account/View/BindingPhonePages.h"
 #include "Activity/View/RVGuardChooseView.h"
 #include "App/State/RVSession.h"
+#include "App/State/RVSettings.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeyboardView.h"
@@ -13,6 +14,7 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVRechargeController.h"
 #include "Pay/View/RVSafePayController.h"
+#include "Platform/Device.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/ChatOnlyBar.h"
@@ -24,6 +26,7 @@
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Support/ChatTest.h"
+#include "Ui/Pictures.h"
 #include "Ui/TextField.h"
 #include "sandbox/LagSink.h"
 #include "sandbox/routes/Routes.h"
@@ -453,6 +456,14 @@ TEST_F(GameRoomTour, BackHandsTheStreamToTheMiniPlayerWhichReturnsWithoutANewCon
     drain();
     EXPECT_EQ(again->player()->player(), stream) << "the room information does not restart it";
     EXPECT_FALSE(mini->isVisible());
+
+    // A game tile shows no large avatar of the anchor, so the lock screen shows the app's icon.
+    RVSettings::shared().setAppBackPlay(true);
+    Device::shared().setInBackground(true);
+    settle();
+    ASSERT_TRUE(Device::shared().nowPlaying());
+    EXPECT_EQ(Device::shared().nowPlaying()->artwork, Pictures::named("backicon-1024x1024").toImage());
+    capture("lock-screen-app-icon");
 }
 
 TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace) {

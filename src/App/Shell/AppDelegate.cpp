@@ -12,6 +12,7 @@
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Common/Model/DeviceTool.h"
+#include "Common/Model/ImageLoader.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Notifications.h"
 #include "Gift/Model/PropTool.h"
@@ -26,6 +27,7 @@
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/SystemOpener.h"
 #include "Platform/UserDefaults.h"
+#include "Records/HeldPictures.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/Portrait/PortraitPictures.h"
 #include "Ui/PaintWatch.h"
@@ -39,6 +41,15 @@ namespace {
 constexpr auto kGuidedVersion = "guidedVersion";
 /// What a stream's or a camera's thread takes at most to see that its player or publisher has closed.
 constexpr std::chrono::seconds kEnginesEnd{5};
+
+/// The records' pictures come from the picture cache and the catalogue.
+class AppPictures final : public HeldPictures {
+public:
+    QImage downloaded(const QString& address) const override {
+        return ImageLoader::shared().downloaded(address);
+    }
+    QImage named(const QString& name) const override { return Pictures::named(name).toImage(); }
+};
 
 void loadPictures() {
     Pictures::shared().addFolder(":/pictures");
@@ -102,6 +113,7 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
     provideDesktopKits(scope_, config.setting("remoteConfig").safeDict(), config.baseUrl(),
                        config.setting("customerServiceUrl").safeString());
     scope_.provide<Prompter, ScreenPrompter>();
+    scope_.provide<HeldPictures, AppPictures>();
     addAppPages(scope_.provide<Router>());
 }
 

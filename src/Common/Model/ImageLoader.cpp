@@ -90,6 +90,14 @@ bool ImageLoader::isOnDisk(const QString& address) const {
     return network_->cache()->metaData(QUrl(address)).isValid();
 }
 
+QImage ImageLoader::downloaded(const QString& address) const {
+    const std::unique_ptr<QIODevice> file(network_->cache()->data(QUrl(address)));
+    if (!file)
+        return {};
+    Decoded decoded = decodeImage(file->read(kLargestDownload), {});
+    return decoded.frames.empty() ? QImage() : std::move(decoded.frames.front());
+}
+
 void ImageLoader::prefetch(const QString& address) {
     const QUrl url(address);
     if (url.scheme() != "http" && url.scheme() != "https")

@@ -29,6 +29,8 @@ public:
 
     /// Whether the disk cache holds the picture, as it was downloaded.
     bool isOnDisk(const QString& address) const;
+    /// The picture as it was downloaded, decoded now, or a null image when the disk cache lacks it.
+    QImage downloaded(const QString& address) const;
     /// Brings the picture into the disk cache for a later use, and decodes nothing.
     void prefetch(const QString& address);
 

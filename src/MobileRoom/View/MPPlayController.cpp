@@ -3,6 +3,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/Model/RVTaskModel.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
@@ -475,6 +476,8 @@ void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
     cleanData();
     likeView()->stopTimer();
     leave();
+    // What was watched here may have moved a task on.
+    RVTaskModel::updateAllMisstions();
 }
 
 }  // namespace rovane

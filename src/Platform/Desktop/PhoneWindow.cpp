@@ -27,6 +27,10 @@ void rotate() {
                                                                   : Orientation::Portrait);
 }
 
+constexpr int kArtworkSide = 160;
+/// Between the picture and the middle of the screen, where the lines of text begin to spread.
+constexpr int kArtworkGap = 70;
+
 void toggleBackground() {
     Device::shared().setInBackground(!Device::shared().isInBackground());
 }
@@ -36,7 +40,8 @@ void toggleBackground() {
 PhoneWindow::PhoneWindow()
     : deviceMenu_(new QMenu("&Device", this)),
       screen_(new Screen(this)),
-      backgroundCover_(screen_->add<Label>("", 15, Qt::white, Qt::AlignCenter)) {
+      backgroundCover_(screen_->add<Label>("", 15, Qt::white, Qt::AlignCenter)),
+      artwork_(backgroundCover_->add<ImageView>(QString(), ContentMode::Fill)) {
     buildDeviceMenu();
     // A menu bar loads the system's image plugins and asks the session bus for a global menu: it comes
     // after the first picture. The menu's keys work before, since the window holds its actions too.
@@ -47,6 +52,9 @@ PhoneWindow::PhoneWindow()
     backgroundCover_->setMaxLines(0);
     backgroundCover_->setPadding(30);
     backgroundCover_->hide();
+    artwork_->setCornerRadius(kArtworkSide / 10);
+    // A tap on the picture wakes the phone as well.
+    artwork_->setAttribute(Qt::WA_TransparentForMouseEvents);
     describeBackground();
 
     const Device* device = &Device::shared();
@@ -138,9 +146,21 @@ void PhoneWindow::askFor(const QString& title, const QString& example,
 
 void PhoneWindow::describeBackground() {
     QString text = "应用已进入后台，点按返回";
-    if (const auto& playing = Device::shared().nowPlaying())
+    const auto& playing = Device::shared().nowPlaying();
+    if (playing)
         text.prepend(QString("♪ %1\n%2 · %3\n\n").arg(playing->title, playing->artist, playing->album));
     backgroundCover_->setText(text);
+    const bool hasArtwork = playing && !playing->artwork.isNull();
+    artwork_->setPixmap(hasArtwork ? QPixmap::fromImage(playing->artwork) : QPixmap());
+    artwork_->setVisible(hasArtwork);
+    placeArtwork();
+}
+
+void PhoneWindow::placeArtwork() {
+    // Above the centred lines, as a lock screen shows the album's cover over the title.
+    const QSize cover = backgroundCover_->size();
+    artwork_->setGeometry((cover.width() - kArtworkSide) / 2, cover.height() / 2 - kArtworkSide - kArtworkGap,
+                          kArtworkSide, kArtworkSide);
 }
 
 void PhoneWindow::fitToScreen() {
@@ -150,6 +170,7 @@ void PhoneWindow::fitToScreen() {
         menuBar_->setGeometry(0, 0, size.width(), kMenuBarHeight);
     screen_->move(0, kMenuBarHeight);
     backgroundCover_->resize(size);
+    placeArtwork();
 }
 
 }  // namespace rovane

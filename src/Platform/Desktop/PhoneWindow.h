@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/Screen.h"
 
@@ -32,12 +33,14 @@ private:
     void saveScreenshot();
     void askFor(const QString& title, const QString& example, std::function<void(const QString&)> use);
     void describeBackground();
+    void placeArtwork();
     void fitToScreen();
 
     QMenu* deviceMenu_;
     QMenuBar* menuBar_ = nullptr;
     Screen* screen_;
     Label* backgroundCover_;
+    ImageView* artwork_;
 };
 
 }  // namespace rovane

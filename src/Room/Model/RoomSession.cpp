@@ -65,8 +65,8 @@ void RoomSession::loadInfo(const QString& chatMovesFrom) {
                                                              emit infoArrived(data);
                                                              joinChat(chatMovesFrom);
                                                          },
-                                                     .error = [this](const Json&) { emit infoFailed(); },
-                                                     .failure = [this] { emit infoFailed(); },
+                                                     .error = [this](const Json&) { emit infoFailed(true); },
+                                                     .failure = [this] { emit infoFailed(false); },
                                                  });
     if (RVSession::shared().isLogin())
         loadSignedInState();

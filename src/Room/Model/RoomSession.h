@@ -74,8 +74,9 @@ public:
 signals:
     /// The room's information has come and is `info()`; the room's chat is joined next.
     void infoArrived(const rovane::Json& data);
-    /// The server could not be asked, or would not answer.
-    void infoFailed();
+    /// No information came: `refused` when the server answered with an error, not when it could not be
+    /// reached.
+    void infoFailed(bool refused);
     /// There is no such room: the viewer is told, and the page is to close.
     void leaveWanted();
     /// The chat of the next room begins: what the earlier room's chat left goes.

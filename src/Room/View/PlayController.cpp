@@ -365,9 +365,11 @@ void PlayController::layoutChildren() {
 
 void PlayController::connectSession() {
     connect(session_.get(), &RoomSession::infoArrived, this, &PlayController::roomInfoArrived);
-    connect(session_.get(), &RoomSession::infoFailed, this, [this] {
-        RVStatTool::trackEvent("load_roominfo_error", "请求直播间数据失败",
-                               {{"title", session_->config().title}});
+    connect(session_.get(), &RoomSession::infoFailed, this, [this](bool refused) {
+        // A request that never reached the server tells nothing of the room.
+        if (refused)
+            RVStatTool::trackEvent("load_roominfo_error", "请求直播间数据失败",
+                                   {{"title", session_->config().title}});
     });
     connect(session_.get(), &RoomSession::leaveWanted, this,
             [this] { closedControllerWithSuspendShow(false); });
