@@ -381,12 +381,14 @@ int AppTest::sharpestStep(const QImage& picture, QRect area) {
         return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
                          std::abs(one.blue() - other.blue())});
     };
+    // Neighbours a point apart, so that a picture drawn at twice the scale steps as much as at one.
+    const int apart = std::max(1, qRound(ratio));
     int sharpest = 0;
-    for (int y = pixels.top(); y < pixels.bottom(); ++y) {
-        for (int x = pixels.left(); x < pixels.right(); ++x) {
+    for (int y = pixels.top(); y + apart <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x + apart <= pixels.right(); ++x) {
             const QColor here = picture.pixelColor(x, y);
-            sharpest = std::max({sharpest, step(here, picture.pixelColor(x + 1, y)),
-                                 step(here, picture.pixelColor(x, y + 1))});
+            sharpest = std::max({sharpest, step(here, picture.pixelColor(x + apart, y)),
+                                 step(here, picture.pixelColor(x, y + apart))});
         }
     }
     return sharpest;
