@@ -1,5 +1,6 @@
 #include "Media/MediaPlayer.h"
 #include "Message/View/RVOfficialDetailController.h"
+#include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RoomActivities.h"
@@ -108,6 +109,35 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
             Screen::current().topFullScreenPage()->innermostPage());
     }));
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/57.json");
+}
+
+TEST_F(RoomActivitiesTour, TheBannersPageStartsOnlyOnceTheRoomsFirstPictureIsOnTheScreen) {
+    // Starting a web page holds the main thread for tens of milliseconds, and the picture is painted there.
+    auto page = std::make_unique<PlayController>(RVRoomConfig{.ID = "100", .title = "房间"});
+    PlayController* room = page.get();
+    std::optional<bool> activityAsked, bannerMade;
+    QObject::connect(room->player(), &VideoPlayer::videoPlayerLoadType, room, [&](int type) {
+        if (type != VideoPlayer::FirstFrame || activityAsked)
+            return;
+        activityAsked = !server.requests("mobile.room.top").empty();
+        bannerMade = room->activities().banner() != nullptr;
+    });
+    screen().topFullScreenPage()->push(std::move(page), false);
+    ASSERT_TRUE(
+        waitUntil([&] { return room->activities().banner() && room->activities().banner()->isVisible(); }));
+    ASSERT_TRUE(activityAsked.value_or(false)) << "the picture came before the room asked for its activity";
+    EXPECT_FALSE(*bannerMade) << "the banner was made before the picture came";
+}
+
+TEST_F(RoomActivitiesTour, ARoomWithoutAPictureShowsItsBannerOnceTheHoldHasLasted) {
+    world.room(100).status = sandbox::Room::Away;
+    PlayController* room = enter(100);
+    ASSERT_TRUE(waitUntil([&] { return !server.requests("mobile.room.top").empty(); }));
+    drain();
+    EXPECT_EQ(room->activities().banner(), nullptr);
+    advance(FirstPictureHold::kLongestHold);
+    EXPECT_TRUE(
+        waitUntil([&] { return room->activities().banner() && room->activities().banner()->isVisible(); }));
 }
 
 TEST_F(RoomActivitiesTour, PagesEventsThatAskTooMuchOrNamingThisRoomDoNothing) {

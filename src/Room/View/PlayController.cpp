@@ -161,6 +161,7 @@ void PlayController::addBottom() {
         .session = *session_,
         .gifts = *gifts_,
         .sharing = *sharing_,
+        .player = *player(),
         .showPage = [this](int index) { itemSelect(index); },
         .changeRoom = [this](const RVRoomConfig& config) { reloadPlayItem(config); },
     });

@@ -131,9 +131,15 @@ void RoomActivities::load(const RVRoomInfo& info) {
 void RoomActivities::arrived(const RoomActivity& activity) {
     activity_ = activity;
     if (!activity.bannerAddress().isEmpty())
-        makeBanner().loadWithActivity(activity);
+        pictureFirst_.run([this] { showBanner(); });
     if (activityView_)
         activityView_->loadWithActivity(activity);
+}
+
+void RoomActivities::showBanner() {
+    // The room may have moved on while the banner waited.
+    if (activity_ && !activity_->bannerAddress().isEmpty())
+        makeBanner().loadWithActivity(*activity_);
 }
 
 void RoomActivities::pageShown(int index) {

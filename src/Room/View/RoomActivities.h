@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Player/View/FirstPictureHold.h"
 #include "Records/RVRoomConfig.h"
 #include "Room/View/RVPlayActivityPages.h"
 
@@ -11,12 +12,13 @@ class RoomGifts;
 class RoomLayout;
 class RoomSession;
 class RoomSharing;
+class VideoPlayer;
 struct RVRoomInfo;
 
 /// The game room's two activity pages, the banner over the chat list and the activity tab, and what the
 /// room does for their events. Neither is made before it has something to show, so that a room starts no
 /// web engine for a page nobody sees: the banner when the room's activity has a page, the activity tab's
-/// page when the tab first shows.
+/// page when the tab first shows. The banner's page waits for the room's first picture.
 class RoomActivities : public QObject {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ public:
         RoomSession& session;
         RoomGifts& gifts;
         RoomSharing& sharing;
+        VideoPlayer& player;
         /// Shows one of the room's pages, as a tap on its tab does.
         std::function<void(int index)> showPage;
         /// Enters another room in place.
@@ -53,6 +56,7 @@ private:
     RVPlayActivityView& makeActivityView();
     RVPlayActivityBanner& makeBanner();
     void arrived(const RoomActivity& activity);
+    void showBanner();
     void goRoom(const Json& content);
     /// The checks before a firework is lit from a page; it opens nothing.
     void useFireWork();
@@ -62,6 +66,7 @@ private:
     bool isPortrait() const;
 
     Room room_;
+    FirstPictureHold pictureFirst_{room_.player};
     std::optional<RoomActivity> activity_;
     QPointer<RVPlayActivityBanner> banner_;
     QPointer<RVPlayActivityView> activityView_;
