@@ -77,7 +77,7 @@ void StreamDecoder::decodeFrom(PacketQueue& packets, std::chrono::milliseconds p
             continue;
         }
         const bool first = std::exchange(firstPicture, FirstPicture::InTurn) == FirstPicture::AtOnce;
-        if (first && !end && (item->packet->flags & AV_PKT_FLAG_KEY) && codec_->has_b_frames > 0)
+        if (first && !end && (item->packet->flags & AV_PKT_FLAG_KEY) && mayHoldPictures())
             shownAhead = decodeAlone(*item->packet, frame.get(), handlers);
         avcodec_send_packet(codec_.get(), end ? nullptr : item->packet.get());
         while (!closed && avcodec_receive_frame(codec_.get(), frame.get()) == 0) {
@@ -92,6 +92,11 @@ void StreamDecoder::decodeFrom(PacketQueue& packets, std::chrono::milliseconds p
             handlers.onEnd();
         }
     }
+}
+
+bool StreamDecoder::mayHoldPictures() const {
+    // A stream opened from its first tags alone has not told its reorder delay yet.
+    return codec_->has_b_frames > 0 || (codec_->codec->capabilities & AV_CODEC_CAP_DELAY);
 }
 
 int64_t StreamDecoder::decodeAlone(const AVPacket& packet, AVFrame* frame, const Handlers& handlers) {

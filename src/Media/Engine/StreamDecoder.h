@@ -48,6 +48,8 @@ public:
 
 private:
     void useHardware(const AVCodec* codec);
+    /// Whether the decoder may keep pictures back to reorder them.
+    bool mayHoldPictures() const;
     /// Decodes the key frame alone and hands its picture over; that picture's stamp, if it has one.
     int64_t decodeAlone(const AVPacket& packet, AVFrame* frame, const Handlers& handlers);
 

@@ -15,10 +15,10 @@ constexpr const char* kProtocols = "http,https,tcp,tls,rtmp,rtmps,crypto";
 constexpr const char* kOwnFileProtocols = "file";
 constexpr int kProbeBytes = 256 * 1024;
 constexpr int64_t kAnalyzeMicroseconds = 700'000;
-/// FLV sets up its codecs in its first tags, so its analysis reads those and little more. A longer one
-/// decoded pictures that the decoder then decodes again, and waited for a live stream that had little
-/// ahead of its live point.
-constexpr int64_t kFlvAnalyzeMicroseconds = 1'000;
+/// FLV sets up its codecs in its first tags, so its opening reads those and little more. The library's
+/// analysis decoded the first picture, which the decoder then decoded again, and a longer one waited for a
+/// live stream that had little ahead of its live point.
+constexpr double kFirstTagsSpan = 0.001;
 
 qint64 steadyNanoseconds() {
     return std::chrono::steady_clock::now().time_since_epoch().count();
@@ -63,15 +63,85 @@ std::optional<QString> StreamReader::open() {
     if (result < 0)
         return silent_ ? "the server sent nothing" : errorText(result);
     format_.reset(context);
-    if (std::strcmp(context->iformat->name, "flv") == 0)
-        context->max_analyze_duration = kFlvAnalyzeMicroseconds;
     readStarted_ = steadyNanoseconds();
-    result = avformat_find_stream_info(context, nullptr);
+    const bool flv = std::strcmp(context->iformat->name, "flv") == 0;
+    result = flv ? readFirstTags() : avformat_find_stream_info(context, nullptr);
     if (result < 0 || closed_)
         return errorText(result);
-    startTime_ =
-        context->start_time == AV_NOPTS_VALUE ? 0 : static_cast<double>(context->start_time) / AV_TIME_BASE;
+    startTime_ = context->start_time != AV_NOPTS_VALUE
+                     ? static_cast<double>(context->start_time) / AV_TIME_BASE
+                     : earliestTimeAhead();
     return std::nullopt;
+}
+
+int StreamReader::readFirstTags() {
+    bool picture = false;
+    bool sound = false;
+    std::optional<double> firstTime;
+    for (int bytes = 0; bytes < kProbeBytes;) {
+        Packet packet = makePacket();
+        const int result = av_read_frame(format_.get(), packet.get());
+        if (result == AVERROR(EAGAIN))
+            continue;
+        // What fails after a first packet fails again when the stream is read on.
+        if (result < 0)
+            return ahead_.empty() ? result : 0;
+        picture = picture || typeOf(*packet) == AVMEDIA_TYPE_VIDEO;
+        sound = sound || typeOf(*packet) == AVMEDIA_TYPE_AUDIO;
+        bytes += packet->size;
+        const std::optional<double> time = timeOf(*packet);
+        ahead_.push_back(std::move(packet));
+        if (!firstTime)
+            firstTime = time;
+        const bool spanRead = time && firstTime && *time - *firstTime > kFirstTagsSpan;
+        if (!hasMissingStreams() && ((picture && sound) || spanRead))
+            break;
+    }
+    for (const Packet& packet : ahead_)
+        describePicture(*packet);
+    return 0;
+}
+
+bool StreamReader::hasMissingStreams() const {
+    // The streams that the header announces and no tag has brought yet.
+    int64_t missing = 0;
+    return av_opt_get_int(format_->priv_data, "missing_streams", 0, &missing) >= 0 && missing != 0;
+}
+
+void StreamReader::describePicture(const AVPacket& packet) {
+    AVCodecParameters& picture = *format_->streams[packet.stream_index]->codecpar;
+    if (picture.codec_type != AVMEDIA_TYPE_VIDEO || picture.width > 0)
+        return;
+    // The stream's parser reads the picture's size and format from the headers, without decoding.
+    const Parser parser(av_parser_init(picture.codec_id));
+    const CodecContext codec(avcodec_alloc_context3(nullptr));
+    if (!parser || !codec || avcodec_parameters_to_context(codec.get(), &picture) < 0)
+        return;
+    uint8_t* output = nullptr;
+    int outputSize = 0;
+    av_parser_parse2(parser.get(), codec.get(), &output, &outputSize, packet.data, packet.size, packet.pts,
+                     packet.dts, packet.pos);
+    if (parser->width <= 0 || parser->height <= 0)
+        return;
+    picture.width = parser->width;
+    picture.height = parser->height;
+    picture.format = parser->format;
+}
+
+std::optional<double> StreamReader::timeOf(const AVPacket& packet) const {
+    const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (stamp == AV_NOPTS_VALUE)
+        return std::nullopt;
+    return static_cast<double>(stamp) * av_q2d(format_->streams[packet.stream_index]->time_base);
+}
+
+double StreamReader::earliestTimeAhead() const {
+    std::optional<double> earliest;
+    for (const Packet& packet : ahead_) {
+        if (const std::optional<double> time = timeOf(*packet); time && (!earliest || *time < *earliest))
+            earliest = time;
+    }
+    return earliest.value_or(0);
 }
 
 void StreamReader::describe(MediaInfo& info) const {
@@ -85,6 +155,11 @@ AVMediaType StreamReader::typeOf(const AVPacket& packet) const {
 }
 
 int StreamReader::read(AVPacket* packet) {
+    if (!ahead_.empty()) {
+        av_packet_move_ref(packet, ahead_.front().get());
+        ahead_.pop_front();
+        return 0;
+    }
     readStarted_ = steadyNanoseconds();
     return av_read_frame(format_.get(), packet);
 }
@@ -98,6 +173,7 @@ QString StreamReader::failureOf(int result) const {
 }
 
 bool StreamReader::seekTo(double seconds) {
+    ahead_.clear();
     const auto stamp = static_cast<int64_t>((seconds + startTime_) * AV_TIME_BASE);
     return avformat_seek_file(format_.get(), -1, INT64_MIN, stamp, stamp, 0) >= 0;
 }

@@ -4,6 +4,7 @@
 #include "Media/MediaTypes.h"
 
 #include <atomic>
+#include <deque>
 #include <optional>
 
 namespace rovane::media {
@@ -33,11 +34,23 @@ public:
 
 private:
     static int interrupted(void* self);
+    /// Reads the first tags of an FLV stream, which set up its codecs, up to its first picture and sound;
+    /// the library's result code.
+    int readFirstTags();
+    bool hasMissingStreams() const;
+    /// Sets the size and format of a picture stream that has none yet from its packet's headers.
+    void describePicture(const AVPacket& packet);
+    /// In seconds, by the packet's own stream.
+    std::optional<double> timeOf(const AVPacket& packet) const;
+    /// The earliest time of the packets read ahead, in seconds; 0 without one.
+    double earliestTimeAhead() const;
 
     const QString address_;
     const MediaOptions options_;
     const std::atomic<bool>& closed_;
     FormatContext format_;
+    /// What the opening read, which `read` gives out first.
+    std::deque<Packet> ahead_;
     std::atomic<qint64> readStarted_ = 0;
     std::atomic<bool> silent_ = false;
     bool live_ = false;
