@@ -182,7 +182,9 @@ void AudioOutput::fill(Uint8* stream, int length) {
     std::memset(stream, 0, static_cast<size_t>(length));
     if (starved_)
         return;
-    if (!take(stream, length))
+    if (take(stream, length))
+        hasPlayed_ = true;
+    else if (hasPlayed_)
         onStarving_();  // unlocked: the player's own lock is taken there
 }
 

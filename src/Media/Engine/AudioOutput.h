@@ -27,7 +27,7 @@ public:
 
     /// Opens a device near the stream's format; on a machine without one, a silent device. Nothing when
     /// the driver has one device only and another player holds it.
-    /// `onStarving` runs on the device's thread when it finds nothing to play.
+    /// `onStarving` runs on the device's thread when it finds nothing more to play.
     static std::unique_ptr<AudioOutput> open(int sampleRate, int channels, PlaybackClock& clock,
                                              std::function<void()> onStarving);
     /// Starts the process's sound system ahead of the first device, which then opens sooner.
@@ -81,6 +81,9 @@ private:
     int capacityBytes_ = 0;
     bool closed_ = false;
     std::atomic<bool> starved_ = false;
+    /// On the device's thread: a device that has played nothing yet is waiting for its first sound,
+    /// not starving.
+    bool hasPlayed_ = false;
     std::atomic<qint64> framesPlayed_ = 0;
 };
 

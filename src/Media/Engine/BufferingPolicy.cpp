@@ -27,11 +27,12 @@ void BufferingPolicy::startBuffering() {
     parts_.events.post(EngineEvent::Kind::Stalled);
 }
 
-void BufferingPolicy::endBufferingWhenFilled() {
+void BufferingPolicy::endBufferingWhenFilled(bool unlessSoundPlays) {
     EngineState& state = parts_.state;
     {
+        // The device comes under this lock, while the picture may already play.
         std::lock_guard lock(state.mutex);
-        if (!state.buffering || waitingSeconds() < kRefill)
+        if ((unlessSoundPlays && parts_.output) || !state.buffering || waitingSeconds() < kRefill)
             return;
         state.buffering = false;
         if (parts_.output)

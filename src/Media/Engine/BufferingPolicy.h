@@ -15,10 +15,13 @@ public:
 
     /// A decoder or the sound device found nothing to play.
     void startBuffering();
-    void endBufferingWhenFilled();
+    void endBufferingWhenFilled() { endBufferingWhenFilled(false); }
+    /// After a picture: only where no sound device sets the pace.
+    void endBufferingWhenPicturesFilled() { endBufferingWhenFilled(true); }
     void catchUpWhenBehind();
 
 private:
+    void endBufferingWhenFilled(bool unlessSoundPlays);
     /// The stream's time that waits to be played: the sound's when a device plays it, else the picture's.
     double waitingSeconds() const;
 

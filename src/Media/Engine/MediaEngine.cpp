@@ -116,8 +116,6 @@ bool MediaEngine::open() {
     events_.post({.kind = EngineEvent::Kind::Prepared, .info = info_});
     if (info_.hasVideo)
         videoThread_ = std::thread([this] { decodeVideo(); });
-    if (output_)
-        audioThread_ = std::thread([this] { decodeAudio(); });
     return true;
 }
 
@@ -138,17 +136,27 @@ bool MediaEngine::openDecoders() {
         audio_ = std::move(*audio);
         info_.hasAudio = true;
         info_.audioCodec = QString::fromLatin1(audio_.codec().codec->name);
-        openSound();
+        soundAwaited_ = true;
     }
     return info_.hasVideo || info_.hasAudio;
 }
 
 void MediaEngine::openSound() {
-    std::lock_guard lock(outputMutex_);
-    output_ = AudioOutput::open(audio_.codec().sample_rate, kOutputChannels, clock_,
-                                [this] { buffering_.startBuffering(); });
-    if (output_)
+    // Opening a device may wait for another player's to close; the picture's thread plays on meanwhile.
+    std::unique_ptr<AudioOutput> output = AudioOutput::open(audio_.codec().sample_rate, kOutputChannels,
+                                                            clock_, [this] { buffering_.startBuffering(); });
+    if (!output)
+        return;
+    {
+        std::lock_guard lock(outputMutex_);
+        {
+            std::lock_guard stateLock(state_.mutex);
+            output_ = std::move(output);
+        }
+        // Not under the state's lock: the device's thread takes that while it holds the device.
         output_->setPaused(state_.paused);
+    }
+    audioThread_ = std::thread([this] { decodeAudio(); });
 }
 
 void MediaEngine::read() {
@@ -179,6 +187,9 @@ bool MediaEngine::readPacket() {
         return false;
     }
     const AVMediaType type = reader_.typeOf(*packet);
+    // The device opens with the first sound, once the first picture's packets have gone to its decoder.
+    if (type == AVMEDIA_TYPE_AUDIO && std::exchange(soundAwaited_, false))
+        openSound();
     if (!router_.route(std::move(packet), type))
         return false;
     if (info_.isLive)
@@ -256,8 +267,7 @@ void MediaEngine::decodeVideo() {
                           .onFrame =
                               [this](AVFrame* frame) {
                                   presenter_.present(frame, video_.timeOf(*frame));
-                                  if (!output_)
-                                      buffering_.endBufferingWhenFilled();
+                                  buffering_.endBufferingWhenPicturesFilled();
                               },
                           .onFlush = [this] { setFlag(state_.videoFlushing, false); },
                           .onEnd = [this] { setFlag(state_.videoDrained, true); },

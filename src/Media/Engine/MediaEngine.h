@@ -70,7 +70,10 @@ private:
     PacketQueue videoPackets_{512};
     PacketQueue audioPackets_{512};
     PlaybackClock clock_;
-    /// Guards the device's lifetime for the main thread; the player's threads end before it goes.
+    /// The stream has sound, and its device opens with the first sound packet.
+    bool soundAwaited_ = false;
+    /// Guards the device's lifetime for the main thread; the player's threads end before it goes. The
+    /// device comes under the state's lock too, since the picture's thread may play before it.
     mutable std::mutex outputMutex_;
     std::unique_ptr<AudioOutput> output_;
     /// Replaced under the state's lock when the picture begins late.

@@ -23,6 +23,7 @@ void VideoPresenter::present(const AVFrame* frame, double time) {
 
 bool VideoPresenter::isDue(double time) {
     bool atOnce = false;
+    bool soundSetsTime = false;
     {
         EngineState& state = parts_.state;
         std::lock_guard lock(state.mutex);
@@ -32,10 +33,12 @@ bool VideoPresenter::isDue(double time) {
             return false;
         atOnce = state.showNextAtOnce || std::isnan(time);
         state.showNextAtOnce = false;
+        // The device comes under this lock, and may come after the first picture.
+        soundSetsTime = parts_.output != nullptr;
     }
     if (!atOnce)
         return waitUntilDue(time);
-    if (!parts_.output && !std::isnan(time))
+    if (!soundSetsTime && !std::isnan(time))
         parts_.clock.startFrom(time);
     return true;
 }
