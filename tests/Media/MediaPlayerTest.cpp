@@ -419,6 +419,66 @@ TEST_F(MediaPlayerTest, ALiveStreamShowsItsKeyFrameBeforeTheFramesAfterItCome) {
     expectSandboxPicture(player->currentFrame(), {480, 270});
 }
 
+/// The FLV bytes without their tags of one type; the header still announces them.
+QByteArray withoutTags(const QByteArray& flv, char type) {
+    constexpr qsizetype kHeader = 9 + 4;
+    constexpr qsizetype kTagHeader = 11;
+    QByteArray kept = flv.left(kHeader);
+    for (qsizetype at = kHeader; at + kTagHeader <= flv.size();) {
+        const auto* tag = reinterpret_cast<const uchar*>(flv.constData() + at);
+        const qsizetype whole = kTagHeader + (qsizetype{tag[1]} << 16 | qsizetype{tag[2]} << 8 | tag[3]) + 4;
+        if (flv[at] != type)
+            kept += flv.mid(at, whole);
+        at += whole;
+    }
+    return kept;
+}
+
+TEST_F(MediaPlayerTest, AStreamThatAnnouncesWhatItNeverSendsPlaysWhatItSends) {
+    // The header says picture and sound, as an RTMP server's always does; one of them is not sent. The
+    // stream plays what it has long before it would fall silent, and a sound that comes a little late is
+    // still heard.
+    constexpr char kSoundTag = 8;
+    constexpr char kPictureTag = 9;
+    const struct {
+        const char* name;
+        char withheld;
+        qint64 withheldUntil;
+        bool heard;
+    } cases[] = {
+        {"no sound", kSoundTag, std::numeric_limits<qint64>::max(), false},
+        {"no picture", kPictureTag, std::numeric_limits<qint64>::max(), true},
+        {"sound a little late", kSoundTag, 200, true},
+    };
+    const sandbox::FlvLoop loop = loopOf({480, 270}, "标清");
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+        sandbox::FlvLoop::Cursor cursor(loop, 0, false);
+        FlvFeed feed;
+        feed.write(withoutTags(loop.opening(false), kind.withheld));
+        bool withheldSent = false;
+        for (qint64 due = 0; due < 1500;) {
+            const auto [tag, time] = cursor.next();
+            due = time;
+            if (tag[0] == kind.withheld) {
+                if (time < kind.withheldUntil)
+                    continue;
+                // The late stream's set-up comes with its first tag.
+                if (!std::exchange(withheldSent, true))
+                    feed.write(loop.setups(time));
+            }
+            feed.write(tag);
+        }
+        std::unique_ptr<MediaPlayer> player = play(feed.address());
+        QSignalSpy first(player.get(), &MediaPlayer::firstFrameShown);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !first.isEmpty(); }, 3000));
+        if (kind.heard) {
+            EXPECT_TRUE(waitFor([&] { return player->statistics().audioFramesPlayed > 0; }));
+        }
+    }
+}
+
 TEST_F(MediaPlayerTest, APictureThatChangesItsSizeIsFollowed) {
     const sandbox::FlvLoop small = loopOf({480, 270}, "标清");
     const sandbox::FlvLoop large = loopOf({640, 360}, "高清");

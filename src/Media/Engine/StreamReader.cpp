@@ -19,6 +19,10 @@ constexpr int64_t kAnalyzeMicroseconds = 700'000;
 /// analysis decoded the first picture, which the decoder then decoded again, and a longer one waited for a
 /// live stream that had little ahead of its live point.
 constexpr double kFirstTagsSpan = 0.001;
+/// How far into the stream the opening waits for a stream that the header announces and no tag has
+/// brought: a sound may come a little after the picture, or never. A picture that comes later still
+/// starts late; a sound does not.
+constexpr double kMissingStreamsSpan = 0.5;
 
 qint64 steadyNanoseconds() {
     return std::chrono::steady_clock::now().time_since_epoch().count();
@@ -93,8 +97,9 @@ int StreamReader::readFirstTags() {
         ahead_.push_back(std::move(packet));
         if (!firstTime)
             firstTime = time;
-        const bool spanRead = time && firstTime && *time - *firstTime > kFirstTagsSpan;
-        if (!hasMissingStreams() && ((picture && sound) || spanRead))
+        const double span = time && firstTime ? *time - *firstTime : 0;
+        if (span > kMissingStreamsSpan ||
+            (!hasMissingStreams() && ((picture && sound) || span > kFirstTagsSpan)))
             break;
     }
     for (const Packet& packet : ahead_)
