@@ -37,8 +37,8 @@ void BufferingPolicy::endBufferingWhenFilled(bool unlessSoundPlays) {
         state.buffering = false;
         if (parts_.output)
             parts_.output->setStarved(false);
-        else
-            parts_.clock.setRunning(!state.paused);
+        // Also with a device: a stall that began before the device opened stopped the clock.
+        parts_.clock.setRunning(!state.paused);
     }
     parts_.events.post(EngineEvent::Kind::Playable);
 }

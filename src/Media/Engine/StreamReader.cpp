@@ -15,10 +15,12 @@ constexpr const char* kProtocols = "http,https,tcp,tls,rtmp,rtmps,crypto";
 constexpr const char* kOwnFileProtocols = "file";
 constexpr int kProbeBytes = 256 * 1024;
 constexpr int64_t kAnalyzeMicroseconds = 700'000;
-/// FLV sets up its codecs in its first tags, so its opening reads those and little more. The library's
-/// analysis decoded the first picture, which the decoder then decoded again, and a longer one waited for a
-/// live stream that had little ahead of its live point.
+/// FLV sets up its codecs in its first tags, so a live stream's opening reads those and little more. The
+/// library's analysis decoded the first picture, which the decoder then decoded again, and a longer one
+/// waited for a live stream that had little ahead of its live point.
 constexpr double kFirstTagsSpan = 0.001;
+/// An FLV file is analysed for its timings, as briefly.
+constexpr int64_t kFlvAnalyzeMicroseconds = 1'000;
 /// How far into the stream the opening waits for a stream that the header announces and no tag has
 /// brought: a sound may come a little after the picture, or never. A picture that comes later still
 /// starts late; a sound does not.
@@ -69,7 +71,12 @@ std::optional<QString> StreamReader::open() {
     format_.reset(context);
     readStarted_ = steadyNanoseconds();
     const bool flv = std::strcmp(context->iformat->name, "flv") == 0;
-    result = flv ? readFirstTags() : avformat_find_stream_info(context, nullptr);
+    if (flv)
+        context->max_analyze_duration = kFlvAnalyzeMicroseconds;
+    // A file of a known length, a recording, is analysed as every other format is: the analysis also
+    // estimates a duration that its header may not give.
+    const bool liveFlv = flv && avio_size(context->pb) <= 0;
+    result = liveFlv ? readFirstTags() : avformat_find_stream_info(context, nullptr);
     if (result < 0 || closed_)
         return errorText(result);
     startTime_ = context->start_time != AV_NOPTS_VALUE
@@ -122,6 +129,8 @@ void StreamReader::describePicture(const AVPacket& packet) {
     const CodecContext codec(avcodec_alloc_context3(nullptr));
     if (!parser || !codec || avcodec_parameters_to_context(codec.get(), &picture) < 0)
         return;
+    // Each FLV tag holds a whole picture.
+    parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
     uint8_t* output = nullptr;
     int outputSize = 0;
     av_parser_parse2(parser.get(), codec.get(), &output, &outputSize, packet.data, packet.size, packet.pts,

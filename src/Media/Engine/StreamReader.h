@@ -34,7 +34,7 @@ public:
 
 private:
     static int interrupted(void* self);
-    /// Reads the first tags of an FLV stream, which set up its codecs, up to its first picture and sound;
+    /// Reads the first tags of a live FLV stream, which set up its codecs, up to its first picture and sound;
     /// the library's result code.
     int readFirstTags();
     bool hasMissingStreams() const;
