@@ -71,6 +71,7 @@ int main(int argc, char* argv[]) {
         {"slow-suggestions", "Sends the search suggestions this many milliseconds late.", "MS"},
         {"no-launch-ads",
          "Lists no launch ad and no launch activity, so that nothing covers the tabs at launch."},
+        {"no-room-activities", "Lists no activity in the rooms, so that a room shows no web page."},
         {"video-ad-every",
          "Orders an ad that plays as soon as it has loaded in every room every N seconds, in place of the "
          "occasional ad with a countdown.",
@@ -119,6 +120,8 @@ int main(int argc, char* argv[]) {
         sandbox::runDemoVideoAds(sandbox);
     if (parser.isSet("no-launch-ads"))
         sandbox::showLaunchAds(sandbox, false);
+    if (parser.isSet("no-room-activities"))
+        sandbox::showRoomActivities(sandbox, false);
     if (parser.isSet("slow-suggestions"))
         sandbox.server.delay("zsearch/suggest", rovane::Duration(parser.value("slow-suggestions").toInt()));
     if (parser.isSet("chaos"))

@@ -22,8 +22,11 @@ protected:
     void layoutChildren() override;
 
 private:
+    void markShape();
+
     std::unique_ptr<web::WebPage> page_;
     bool painted_ = false;
+    QString markedShape_;
 };
 
 }  // namespace rovane
