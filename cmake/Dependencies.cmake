@@ -6,7 +6,9 @@ find_program(FLATC flatc REQUIRED)
 
 # Only to keep its complaints off the terminal: SDL plays through it.
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
-pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavdevice libavutil libswresample libswscale)
+# The capture devices' library is loaded when a camera is opened, and only its version is taken here.
+pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale)
+pkg_check_modules(Avdevice REQUIRED libavdevice)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)

@@ -1,11 +1,12 @@
 #include "Media/Engine/PublishSources.h"
 
 extern "C" {
-#include <libavdevice/avdevice.h>
+#include <libavdevice/version_major.h>
 }
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QLibrary>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -14,7 +15,6 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 #include <numbers>
 #include <thread>
 
@@ -156,12 +156,30 @@ private:
     int count_ = 0;
 };
 
+/// Registers the capture devices' formats, such as v4l2, from their library, which is loaded here and not
+/// with the engine: it brings some sixty libraries of its own (filters, speech, 1394 and CD devices),
+/// 14 MB in every viewer's process that never broadcasts. False when it cannot be loaded.
+bool registerCaptureDevices() {
+    static const bool registered = [] {
+        QLibrary library("avdevice", LIBAVDEVICE_VERSION_MAJOR);
+        // The library stays loaded once `library` goes, for the rest of the program.
+        const auto registerAll = reinterpret_cast<void (*)()>(library.resolve("avdevice_register_all"));
+        if (!registerAll) {
+            qWarning("Cannot load the capture devices: %s", qPrintable(library.errorString()));
+            return false;
+        }
+        registerAll();
+        return true;
+    }();
+    return registered;
+}
+
 /// A camera through the capture devices' library, decoded to whatever pixel format it delivers.
 class CameraPicture : public PictureSource {
 public:
     static std::unique_ptr<CameraPicture> open(const char* device, const PublishSettings& settings) {
-        static std::once_flag registering;
-        std::call_once(registering, [] { avdevice_register_all(); });
+        if (!registerCaptureDevices())
+            return nullptr;
         auto camera = std::unique_ptr<CameraPicture>(new CameraPicture);
         AVDictionary* options = nullptr;
         const QByteArray size =
