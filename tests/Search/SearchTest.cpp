@@ -102,5 +102,34 @@ TEST_F(SearchTest, AVideoWithoutAnAddressOpensNothingAndOneThatFailsSaysSoUntilC
     EXPECT_EQ(page->swipeBackWidth(), swipe);
 }
 
+TEST_F(SearchTest, OnePullAtTheEndOfAListAsksOnceForItsNextPage) {
+    // Twenty anchors, and nothing after them.
+    server.override("zsearch/anchor", [](const sandbox::Request& request) {
+        QJsonArray anchors;
+        for (int anchor = 1; request.value("page") == "1" && anchor <= 20; ++anchor)
+            anchors.append(QJsonObject{{"roomId", QString::number(anchor)},
+                                       {"nickName", QString("主播%1").arg(anchor)}});
+        return sandbox::ok(QJsonObject{{"anchors", anchors}});
+    });
+    SearchController* page = openSearch();
+    ASSERT_TRUE(page);
+    page->searchKeyword("测试");
+    tap("主播");
+    const auto laterPagesAsked = [this] {
+        int asked = 0;
+        for (const sandbox::Request& request : server.requests("zsearch/anchor"))
+            asked += request.value("page") != "1";
+        return asked;
+    };
+    for (int pull = 0; pull < 10 && laterPagesAsked() == 0; ++pull)
+        drag({187, 600}, {187, 150});
+    settle();
+    EXPECT_EQ(laterPagesAsked(), 1) << "the list springs back from its end without asking again";
+    drag({187, 600}, {187, 150});
+    settle();
+    EXPECT_EQ(laterPagesAsked(), 2) << "the next pull asks again";
+    EXPECT_EQ(server.requests("zsearch/anchor").back().value("page"), "2");
+}
+
 }  // namespace
 }  // namespace rovane
