@@ -1,3 +1,5 @@
+#include "MobileRoom/View/MPPlayController.h"
+#include "Search/View/SearchCells.h"
 #include "Search/View/SearchController.h"
 #include "Search/View/SearchResultController.h"
 #include "Search/View/SearchResultPages.h"
@@ -129,6 +131,37 @@ TEST_F(SearchTest, OnePullAtTheEndOfAListAsksOnceForItsNextPage) {
     settle();
     EXPECT_EQ(laterPagesAsked(), 2) << "the next pull asks again";
     EXPECT_EQ(server.requests("zsearch/anchor").back().value("page"), "2");
+}
+
+TEST_F(SearchTest, AnUprightRoomFoundOpensOverTheSearchAndLeavesItAsItWas) {
+    const auto upright = std::ranges::find_if(world.rooms, [](const sandbox::Room& room) {
+        return room.portrait && room.status == sandbox::Room::Live;
+    });
+    ASSERT_NE(upright, world.rooms.end());
+    SearchController* page = openSearch();
+    ASSERT_TRUE(page);
+    page->searchKeyword(upright->nickname);
+    tap("直播");
+    settle();
+    const std::vector<SearchLiveView*> tiles = allInSight<SearchLiveView>();
+    const auto tile =
+        std::ranges::find_if(tiles, [](SearchLiveView* tile) { return tile->liveModel().verscr; });
+    ASSERT_NE(tile, tiles.end());
+    PageStack* searchStack = page->stack();
+    tap(*tile);
+    advance(1s);
+    auto* room = inSight<MPPlayController>();
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(screen().isPresenting()) << "presented, not pushed";
+    EXPECT_NE(room->stack(), searchStack);
+    EXPECT_EQ(room->stack()->indexOf(room), 0) << "the first page of a stack of its own";
+
+    press(Qt::Key_Escape);
+    advance(1s);
+    EXPECT_FALSE(screen().isPresenting());
+    EXPECT_EQ(inSight<SearchController>(), page);
+    EXPECT_EQ(page->searchBar()->text(), upright->nickname);
+    EXPECT_EQ(page->resultController()->contentView()->currentIndex(), 2) << "the results as they were";
 }
 
 }  // namespace
