@@ -1,6 +1,7 @@
 #include "MobileRoom/View/MPPlayController.h"
 #include "Search/View/SearchCells.h"
 #include "Search/View/SearchController.h"
+#include "Search/View/SearchNearwordController.h"
 #include "Search/View/SearchResultController.h"
 #include "Search/View/SearchResultPages.h"
 #include "Search/View/SearchVideoContent.h"
@@ -162,6 +163,39 @@ TEST_F(SearchTest, AnUprightRoomFoundOpensOverTheSearchAndLeavesItAsItWas) {
     EXPECT_EQ(inSight<SearchController>(), page);
     EXPECT_EQ(page->searchBar()->text(), upright->nickname);
     EXPECT_EQ(page->resultController()->contentView()->currentIndex(), 2) << "the results as they were";
+}
+
+TEST_F(SearchTest, OnlyTheLatestLookupFillsTheSuggestionsWhateverOrderTheyAnswerIn) {
+    const auto suggestingAfter = [this](Duration late) {
+        server.restore("zsearch/suggest");
+        server.override("zsearch/suggest", [](const sandbox::Request& request) {
+            return sandbox::ok(QJsonArray{request.value("q") + "的联想"});
+        });
+        server.delay("zsearch/suggest", late);
+    };
+    SearchController* page = openSearch();
+    ASSERT_TRUE(page);
+    tap(page->searchBar());
+    suggestingAfter(4s);
+    type("Z");
+    page->searchBar()->setText("Zedxyza");
+    advance(1100ms);
+    suggestingAfter(1s);
+    type("b");
+    ASSERT_EQ(countOf(server.requests("zsearch/suggest")), 2);
+    advance(5s);
+    EXPECT_EQ(page->searchBar()->text(), "Zedxyzab");
+    EXPECT_EQ(page->nearwordController()->data(), QStringList{"Zedxyzab的联想"});
+    EXPECT_TRUE(shows("Zedxyzab的联想"));
+
+    // Nor does a reply for words that the field no longer begins with.
+    advance(1100ms);
+    suggestingAfter(1s);
+    page->searchBar()->setText("Q");
+    page->searchBar()->setText("abc");
+    advance(2s);
+    EXPECT_EQ(server.requests("zsearch/suggest").back().value("q"), "Q");
+    EXPECT_EQ(page->nearwordController()->data(), QStringList{"Zedxyzab的联想"});
 }
 
 }  // namespace
