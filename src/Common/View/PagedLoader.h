@@ -15,6 +15,8 @@ public:
     struct Source {
         std::function<void(int page, bool useCache, const Callbacks& callbacks)> request;
         std::function<std::vector<Item>(const Json& reply)> parse;
+        /// How the first page is read, where a reply's fields mean otherwise on a refresh.
+        std::function<std::vector<Item>(const Json& reply)> parseFirstPage;
         /// Called whenever `items` has changed: set the list's sections here.
         Action changed;
         /// Whether a reply was the last page, asked after its items were added. Without this, the first page
@@ -93,9 +95,11 @@ private:
     }
 
     void received(int page, const Json& reply) {
-        std::vector<Item> fresh = source_.parse(reply);
+        const bool first = page == source_.firstPage;
+        std::vector<Item> fresh =
+            first && source_.parseFirstPage ? source_.parseFirstPage(reply) : source_.parse(reply);
         const int itemsInReply = countOf(fresh);
-        if (page == source_.firstPage) {
+        if (first) {
             laterPages_.reset();
             items.clear();
         }
@@ -108,7 +112,7 @@ private:
         nextPage_ = page + 1;
         list_->setEmptyType(EmptyType::NoData);
         source_.changed();
-        if (page == source_.firstPage)
+        if (first)
             endHeaderRefreshing();
         if (last)
             footer_->endRefreshingWithNoMoreData();
@@ -117,7 +121,8 @@ private:
     }
 
     void failed(int page, EmptyType reason, const Json& reply) {
-        if (page == source_.firstPage)
+        const bool first = page == source_.firstPage;
+        if (first)
             endHeaderRefreshing();
         else
             footer_->endRefreshing();

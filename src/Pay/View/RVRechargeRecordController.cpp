@@ -256,9 +256,10 @@ RVRechargeRecordController::RVRechargeRecordController()
                   [this](int page, bool, const Callbacks& callbacks) {
                       UserTool::giftUseList({curMonthStartStr_, curMonthEndStr_, kPageSize, page}, callbacks);
                   },
-              .parse =
+              .parse = [](const Json& reply) { return listOf<RVGiftUseLogModel>(reply["data"]["logs"]); },
+              .parseFirstPage =
                   [](const Json& reply) {
-                      // A total of none outweighs whatever the list holds.
+                      // A total of none outweighs whatever the list holds; only a refresh reads the total.
                       if (reply["data"]["cnt"].safeInteger() <= 0)
                           return std::vector<RVGiftUseLogModel>();
                       return listOf<RVGiftUseLogModel>(reply["data"]["logs"]);
