@@ -31,12 +31,15 @@ LetterBoxList::LetterBoxList(LetterBox box)
               {
                   .request = [this](int page, bool,
                                     const Callbacks& callbacks) { requestBox(box_, page, callbacks); },
+                  // A later page that logs no letters brings none, whatever its days hold; a refresh
+                  // knows an empty box by its total.
                   .parse =
                       [this](const Json& reply) {
-                          std::vector<RVPrivateLetter> fresh = lettersOfReply(reply, Clock::now());
-                          for (RVPrivateLetter& letter : fresh)
-                              prepare(letter);
-                          return fresh;
+                          return rowsIf(!reply["data"]["logs"].safeArray().empty(), reply);
+                      },
+                  .parseFirstPage =
+                      [this](const Json& reply) {
+                          return rowsIf(reply["data"]["total"].safeInteger() > 0, reply);
                       },
                   .changed = [this] { setSections(); },
                   .isLastPage = [](const Json&, int itemsInReply) { return itemsInReply < kPageSize; },
@@ -44,6 +47,15 @@ LetterBoxList::LetterBoxList(LetterBox box)
                   .footer = {.hidesAtEnd = true},
               }) {
     setSections();
+}
+
+std::vector<RVPrivateLetter> LetterBoxList::rowsIf(bool hasLetters, const Json& reply) {
+    if (!hasLetters)
+        return {};
+    std::vector<RVPrivateLetter> rows = lettersOfReply(reply, Clock::now());
+    for (RVPrivateLetter& letter : rows)
+        prepare(letter);
+    return rows;
 }
 
 void LetterBoxList::setSections() {

@@ -39,6 +39,9 @@ protected:
     void layoutChildren() override { place(myTableView_).fill(); }
 
 private:
+    /// The rows of a reply's days, or none when the reply says that it brought no letters.
+    std::vector<RVPrivateLetter> rowsIf(bool hasLetters, const Json& reply);
+
     RVBaseTableView* myTableView_ = add<RVBaseTableView>();
     PagedLoader<RVPrivateLetter> loader_;
 };
