@@ -101,6 +101,21 @@ TEST_F(AccountRecordsTour, OnlyTheRefreshOfTheGiftsReadsTheirTotal) {
     EXPECT_TRUE(shows("跑车 x 1"));
 }
 
+TEST_F(AccountRecordsTour, APullEmptiesTheListAtOnceAndAFailedOneLeavesItEmpty) {
+    openRecords();
+    ASSERT_TRUE(shows("R2026061300001"));
+    server.hold(kRecharges);
+    pullDown();
+    EXPECT_FALSE(shows("R2026061300001"));
+    EXPECT_TRUE(shows("加载中"));
+    server.release(kRecharges);
+    settle();
+    server.override(kRecharges, sandbox::refused("服务器繁忙"));
+    pullDown();
+    EXPECT_TRUE(shows("数据错误"));
+    EXPECT_FALSE(shows("R2026061300001"));
+}
+
 TEST_F(AccountRecordsTour, ALaterPageThatAnswersAfterARefreshBeganIsDropped) {
     openRecords();
     tap("消费记录");

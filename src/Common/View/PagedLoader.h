@@ -28,6 +28,9 @@ public:
         /// Without it the list has no pull-to-refresh header, and shows its first page until it is started
         /// afresh.
         bool refreshesOnPull = true;
+        /// Whether a refresh empties the list at once, so that a failed one leaves it empty, rather than
+        /// when its first page comes.
+        bool emptiesOnRefresh = false;
         RVRereshAutoFooter::Style footer;
     };
 
@@ -48,6 +51,10 @@ public:
         if (footer_->state() == RVRereshAutoFooter::State::Refreshing)
             footer_->endRefreshing();
         list_->setEmptyType(EmptyType::Loading);
+        if (source_.emptiesOnRefresh) {
+            items.clear();
+            source_.changed();
+        }
         request(source_.firstPage, useCache);
     }
 

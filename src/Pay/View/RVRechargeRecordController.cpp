@@ -247,6 +247,7 @@ RVRechargeRecordController::RVRechargeRecordController()
               .changed = [this] { showRecharges(); },
               .isLastPage = isLastPage,
               .firstPage = 0,
+              .emptiesOnRefresh = true,
               .footer = kFooter,
           }),
       giftUses_(
@@ -267,6 +268,7 @@ RVRechargeRecordController::RVRechargeRecordController()
               .changed = [this] { showGiftUses(); },
               .isLastPage = isLastPage,
               .firstPage = 0,
+              .emptiesOnRefresh = true,
               .footer = kFooter,
           }),
       bets_(guessListTableView_,
@@ -279,6 +281,7 @@ RVRechargeRecordController::RVRechargeRecordController()
                 .changed = [this] { showBets(); },
                 .isLastPage = isLastPage,
                 .firstPage = 1,
+                .emptiesOnRefresh = true,
                 .footer = kFooter,
             }) {
     addBackTypeNavBar("账户明细");
