@@ -163,6 +163,34 @@ TEST_F(LettersTest, AReplyThatSaysItBroughtNoLettersAddsNone) {
     EXPECT_TRUE(shows("暂无数据"));
 }
 
+TEST_F(LettersTest, ARefusalOrAcceptanceStopsThePagingUntilTheNextPull) {
+    answering(kInbox, [](int page) { return sandbox::ok(page == 1 ? fullPage() : fullPage(21)); });
+    server.override("user/letter.set", sandbox::ok());
+    pullDown();
+    swipe("第1封");
+    tap("拒收");
+    ASSERT_TRUE(shows("已拒收"));
+    const size_t asked = server.requests(kInbox).size();
+    for (int pull = 0; pull < 5; ++pull)
+        pullUp();
+    EXPECT_EQ(server.requests(kInbox).size(), asked);
+    pullDown();
+    EXPECT_TRUE(pullUpUntilAsked(kInbox)) << "a full first page brings the footer back";
+}
+
+TEST_F(LettersTest, OnlyTheInboxSaysWhyALaterPageWasRefused) {
+    for (const auto& [box, segment, says] :
+         {std::tuple{kInbox, "收件箱", true}, std::tuple{kSendBox, "发件箱", false}}) {
+        answering(
+            box, [](int page) { return page == 1 ? sandbox::ok(fullPage()) : sandbox::refused("信箱繁忙"); });
+        tap(segment);
+        pullDown();
+        ASSERT_TRUE(pullUpUntilAsked(box));
+        EXPECT_EQ(bool(shows("信箱繁忙")), says) << segment;
+        advance(3s);
+    }
+}
+
 TEST_F(LettersTest, ClaimingNeedsTheLetterAndDeletingTheLastRowLeavesNoData) {
     server.hold("user/letter.detail");
     tap("洛凡官方 端午礼包已到账");

@@ -22,8 +22,8 @@ public:
         /// Whether a reply was the last page, asked after its items were added. Without this, the first page
         /// that is empty is.
         std::function<bool(const Json& reply, int itemsInReply)> isLastPage;
-        /// With the reply of an error, or a null one when no reply came.
-        std::function<void(const Json& reply)> failed;
+        /// With the reply of an error, or a null one when no reply came, and whether the first page failed.
+        std::function<void(const Json& reply, bool firstPage)> failed;
         int firstPage = 1;
         /// Without it the list has no pull-to-refresh header, and shows its first page until it is started
         /// afresh.
@@ -134,7 +134,7 @@ private:
         else
             footer_->endRefreshing();
         list_->setEmptyType(reason);
-        callIfSet(source_.failed, reply);
+        callIfSet(source_.failed, reply, first);
     }
 
     bool holds(const Item& item) const {

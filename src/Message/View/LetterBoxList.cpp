@@ -43,7 +43,12 @@ LetterBoxList::LetterBoxList(LetterBox box)
                       },
                   .changed = [this] { setSections(); },
                   .isLastPage = [](const Json&, int itemsInReply) { return itemsInReply < kPageSize; },
-                  .failed = [this](const Json& reply) { reportFailure(reply); },
+                  .failed =
+                      [this](const Json& reply, bool firstPage) {
+                          // The send box keeps a refusal of a later page to itself.
+                          if (firstPage || box_ == LetterBox::Inbox || reply.isNull())
+                              reportFailure(reply);
+                      },
                   .footer = {.hidesAtEnd = true},
               }) {
     setSections();
@@ -142,6 +147,8 @@ bool RVRecieveBoxController::refuseBlk(int row) {
     const qint64 senderId = letter.uid;
     const bool refused = !letter.refuse;
     setRefused(senderId, refused);
+    // The list pages no further until it is refreshed.
+    endPaging();
     const auto flipBack = [this, senderId, refused](const Json& reply) {
         setRefused(senderId, !refused);
         reportFailure(reply);

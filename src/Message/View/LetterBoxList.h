@@ -31,6 +31,8 @@ protected:
     /// The row of a letter that is still listed.
     std::optional<int> rowOf(qint64 letterId) const;
     void reportFailure(const Json& reply);
+    /// The footer goes, and comes back with a refresh that brings a full page.
+    void endPaging() { loader_.footer()->endRefreshingWithNoMoreData(); }
     /// Marks the letter as opened, on the row and on the platform.
     void markRead(RVPrivateLetter& letter, qint64 readtype);
 
