@@ -165,7 +165,7 @@ TEST_F(AnnouncementListTour, FiveTabsPageThroughTheirKindAndOpenAnAnnouncement) 
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/1080.json");
 }
 
-TEST_F(AnnouncementListTour, AFailedPageIsAskedForAgainAndAPullKeepsTheRowsUntilPageOneComes) {
+TEST_F(AnnouncementListTour, AFailedPageIsAskedForAgainAndAPullEmptiesTheListAtOnce) {
     tap("新闻");
     RVOfficialBaseViewController* news = lists->controllerWithIndex(3);
     ASSERT_NE(news, nullptr);
@@ -179,12 +179,11 @@ TEST_F(AnnouncementListTour, AFailedPageIsAskedForAgainAndAPullKeepsTheRowsUntil
     EXPECT_FALSE(pagesAsked("news").contains("3"))
         << "the failed page is asked for again, not the one after it";
 
-    const auto rowsBefore = news->rows().size();
     server.hold("news/list/news/20/1.json");
     news->tableView()->scrollToTop();
     drag({187, 150}, {187, 450});
-    EXPECT_EQ(news->rows().size(), rowsBefore) << "the rows stay while page 1 is on its way";
-    EXPECT_TRUE(shows("平台规范更新 第19期"));
+    EXPECT_TRUE(news->rows().empty()) << "a pull starts the list again from nothing";
+    EXPECT_FALSE(shows("平台规范更新 第19期"));
     server.release("news/list/news/20/1.json");
     settle();
     EXPECT_EQ(news->rows().size(), 19u) << "page 1 alone, less the site's own page";
