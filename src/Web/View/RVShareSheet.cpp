@@ -157,6 +157,17 @@ RVShareSheet* RVShareSheet::current() {
     return staying(ShareSheets::shared().share.data());
 }
 
+QString RVShareSheet::tipAfter(ShareType type) {
+    switch (type) {
+    case ShareType::CopyLink:
+        return "复制链接成功";
+    case ShareType::Report:
+        return "已收到举报,感谢反馈";
+    default:
+        return "分享成功";
+    }
+}
+
 void RVShareSheet::showWithContent(const RVShareContent& content, ShareFinished finished, Row row) {
     RVShareSheet* sheet = current();
     if (!sheet) {
