@@ -106,6 +106,9 @@ TEST_F(AnnouncementTour, AJumpCodeShowsTheAnnouncementOnTheMeTabWithItsWidePictu
     evaluate(page, "document.getElementById('rules').click(); 1");
     ASSERT_TRUE(waitUntil([&] { return loaded; }));
     settle();
+    capture("announcement-rules");
+    // A page of its own has no room for the bar at its top: it starts below the bar.
+    EXPECT_GE(page.widget()->mapTo(&screen(), QPoint()).y(), Metrics::navigationBarHeight);
     EXPECT_TRUE(announcement->closeButton()->isVisible());
     tap(announcement->closeButton());
     EXPECT_EQ(shownAnnouncement(), nullptr);

@@ -347,6 +347,11 @@ TEST_F(WebPagesTour, APagesShareUsesTheRoomsSheetAndItsShareToGoesStraightToItsP
     EXPECT_TRUE(shows("举报"));
     EXPECT_FALSE(shows("刷新"));
     capture("web_page_share");
+    // The sheet is opaque: its ground is the same over the page's button as beside it.
+    const QImage shown = screen().grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    EXPECT_EQ(shown.pixelColor(QPointF(187, 485).toPoint() * ratio),
+              shown.pixelColor(QPointF(365, 485).toPoint() * ratio));
     tap("复制直播间地址");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "https://example.com/a");
     EXPECT_TRUE(shows("复制链接成功"));

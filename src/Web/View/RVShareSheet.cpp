@@ -24,7 +24,7 @@ constexpr int kRowInset = 20;
 constexpr double kSheetDimming = 0.3;
 constexpr QColor kItemText{80, 80, 80};
 constexpr QColor kSeparator{190, 190, 190};
-constexpr QColor kSheetGround{248, 248, 250, 245};
+constexpr QColor kSheetGround{248, 248, 250};
 
 constexpr QSize kVideoItemSize{62, 120};
 constexpr int kVideoItemGap = 10;
