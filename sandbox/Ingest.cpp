@@ -1,5 +1,7 @@
 #include "sandbox/Ingest.h"
 
+#include "sandbox/Stopping.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -71,6 +73,9 @@ bool Ingest::start() {
         return true;
     if (!folder_.isValid() || !writeConfiguration())
         return false;
+    // It stays a child of this program, with no process of its own (see the configuration), and dies with
+    // the thread that starts it, the main one, should this program end without stopping it.
+    nginx_.setChildProcessModifier(diesWithThisProgram());
     nginx_.start("nginx", {"-p", folder_.path(), "-c", folder_.filePath("nginx.conf")});
     if (!nginx_.waitForStarted())
         return false;

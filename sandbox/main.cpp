@@ -3,6 +3,7 @@
 #include "sandbox/DemoData.h"
 #include "sandbox/Ingest.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Stopping.h"
 #include "sandbox/routes/Routes.h"
 
 #include <QCommandLineParser>
@@ -108,6 +109,8 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet("make-streams"))
         return sandbox.start(0) && makeStreams(sandbox, parser.value("make-streams").split(',')) ? 0 : 1;
+    // Ended by a signal or by the end of its parent, it still stops its ingest and removes its folders.
+    sandbox::quitWhenAskedToEnd();
     if (!sandbox.start(port))
         return fail(QString("port %1 is in use").arg(port));
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Owner.h"
+
 #include <QColor>
 #include <QJsonValue>
 #include <QObject>
@@ -12,6 +14,16 @@ class QWidget;
 
 namespace rovane::web {
 
+/// Who set a navigation off.
+enum class Navigator {
+    /// The program: a load, a reload, a step back or forward.
+    Program,
+    /// A person's tap or key on the page, a moment before.
+    Person,
+    /// The page by itself: its script, its timer, or a redirect.
+    Page,
+};
+
 /// One page of the web engine with its end of the bridge: named handlers that the page calls with data,
 /// and named handlers of the page that the program calls. Data crosses as JSON values, never as script
 /// text. The page's side of the bridge is `window.rovaneBridge` (see `WebEngineLibrary`).
@@ -19,6 +31,9 @@ namespace rovane::web {
 /// The bridge runs only while the page shows an address that `setBridgeAllowed` accepts: a page of any
 /// other address finds no `window.rovaneBridge`, and what it sends is dropped. Calls of the page's
 /// handlers wait, in order, until a page that may have the bridge has said that it is ready.
+///
+/// What comes back from the engine (a script's result, the page's answer to a call) names its owner and
+/// goes nowhere once that owner has gone, or once the page itself is going.
 class WebPage : public QObject {
     Q_OBJECT
 
@@ -27,6 +42,7 @@ public:
     using Reply = std::function<void(const QJsonValue& data)>;
     /// Called with what the page sent and, when the page asked for an answer, a way to give it (else null).
     using Handler = std::function<void(const QJsonValue& data, Reply reply)>;
+    using Result = std::function<void(const QJsonValue& result)>;
     using AddressCheck = std::function<bool(const QUrl& address)>;
 
     ~WebPage() override = default;
@@ -45,20 +61,23 @@ public:
     virtual void reload() = 0;
     /// Transparent lets what lies beneath show through the page's own transparent parts.
     virtual void setBackground(const QColor& color) = 0;
-    /// Runs a script of the program's own; pages' data never goes into it. `done` gets its result.
-    virtual void runScript(const QString& script,
-                           std::function<void(const QJsonValue& result)> done = {}) = 0;
+    /// Runs a script of the program's own; pages' data never goes into it. `done` gets its result unless
+    /// `owner` has gone by then.
+    virtual void runScript(const QString& script, Owner owner, Result done) = 0;
+    /// The same, for a script whose result nobody reads.
+    void runScript(const QString& script) { runScript(script, {}, {}); }
 
     /// Which addresses get the bridge. Until this is called, none does.
     virtual void setBridgeAllowed(AddressCheck allowed) = 0;
     /// Registers a handler for the page's calls of `name`, in place of an earlier one of that name.
     virtual void registerHandler(const QString& name, Handler handler) = 0;
-    /// Calls the page's handler `name`; `reply`, when given, gets the page's answer.
-    virtual void callHandler(const QString& name, const QJsonValue& data, Reply reply = {}) = 0;
+    /// Calls the page's handler `name`; `reply`, when given, gets the page's answer unless `owner` has gone
+    /// by then.
+    virtual void callHandler(const QString& name, const QJsonValue& data, Owner owner, Reply reply) = 0;
 
 signals:
     /// A navigation of the main frame is about to start: a link, a redirect or a script's. Only a notice.
-    void navigationStarting(const QUrl& address);
+    void navigationStarting(const QUrl& address, Navigator by);
     void loadStarted();
     void loadProgress(int percent);
     void loadFinished(const QUrl& address, bool succeeded);

@@ -88,7 +88,6 @@ TEST_F(ShellTour, EveryRouteHasItsPage) {
                              pages::userLevel.name,
                              pages::vipLevel.name,
                              pages::popupWeb.name,
-                             pages::webShare.name,
                              pages::signIn.name,
                              pages::loginGate.name,
                              pages::bindPhone.name,

@@ -273,14 +273,41 @@ TEST_F(MediaPlayerTest, WithoutASoundDeviceThePlayersGoOnSilentlyAndSaySoOnce) {
     qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
-TEST_F(MediaPlayerTest, TheProgramStillEndsWhenAskedOnceTheSoundPlays) {
-    std::unique_ptr<MediaPlayer> player = play(address("/video/100_1.mp4"));
-    ASSERT_TRUE(waitFor([&] { return player->statistics().audioFramesPlayed > 0; }));
-    for (const int signal : {SIGINT, SIGTERM}) {
+/// While it lives, the signals that the program was started with ignored take their default action, as
+/// in a program started from a terminal; a handler that the program installed stays. A shell starts its
+/// background commands with SIGINT ignored, and SDL leaves an ignored signal alone.
+class DefaultsForIgnoredSignals {
+public:
+    explicit DefaultsForIgnoredSignals(std::initializer_list<int> numbers) {
+        for (const int signal : numbers) {
+            if (handlerOf(signal) == SIG_IGN) {
+                std::signal(signal, SIG_DFL);
+                ignored_.push_back(signal);
+            }
+        }
+    }
+    ~DefaultsForIgnoredSignals() {
+        for (const int signal : ignored_)
+            std::signal(signal, SIG_IGN);
+    }
+    Q_DISABLE_COPY_MOVE(DefaultsForIgnoredSignals)
+
+    static __sighandler_t handlerOf(int signal) {
         struct sigaction action {};
         sigaction(signal, nullptr, &action);
-        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+        return action.sa_handler;
     }
+
+private:
+    std::vector<int> ignored_;
+};
+
+TEST_F(MediaPlayerTest, TheProgramStillEndsWhenAskedOnceTheSoundPlays) {
+    const DefaultsForIgnoredSignals defaults{SIGINT, SIGTERM};
+    std::unique_ptr<MediaPlayer> player = play(address("/video/100_1.mp4"));
+    ASSERT_TRUE(waitFor([&] { return player->statistics().audioFramesPlayed > 0; }));
+    for (const int signal : {SIGINT, SIGTERM})
+        EXPECT_EQ(DefaultsForIgnoredSignals::handlerOf(signal), SIG_DFL) << signal;
 }
 
 TEST_F(MediaPlayerTest, SeeksInARecordingAndFinishesAtItsEnd) {

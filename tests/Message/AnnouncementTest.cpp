@@ -56,7 +56,7 @@ class AnnouncementTour : public AppTest {
 protected:
     QJsonValue evaluate(web::WebPage& page, const QString& script) {
         std::optional<QJsonValue> result;
-        page.runScript(script, [&result](const QJsonValue& value) { result = value; });
+        page.runScript(script, &page, [&result](const QJsonValue& value) { result = value; });
         EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
         return result.value_or(QJsonValue());
     }
@@ -106,6 +106,9 @@ TEST_F(AnnouncementTour, AJumpCodeShowsTheAnnouncementOnTheMeTabWithItsWidePictu
     evaluate(page, "document.getElementById('rules').click(); 1");
     ASSERT_TRUE(waitUntil([&] { return loaded; }));
     settle();
+    capture("announcement-rules");
+    // A page of its own has no room for the bar at its top: it starts below the bar.
+    EXPECT_GE(page.widget()->mapTo(&screen(), QPoint()).y(), Metrics::navigationBarHeight);
     EXPECT_TRUE(announcement->closeButton()->isVisible());
     tap(announcement->closeButton());
     EXPECT_EQ(shownAnnouncement(), nullptr);
@@ -165,7 +168,7 @@ TEST_F(AnnouncementListTour, FiveTabsPageThroughTheirKindAndOpenAnAnnouncement) 
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/1080.json");
 }
 
-TEST_F(AnnouncementListTour, AFailedPageIsAskedForAgainAndAPullKeepsTheRowsUntilPageOneComes) {
+TEST_F(AnnouncementListTour, AFailedPageIsAskedForAgainAndAPullEmptiesTheListAtOnce) {
     tap("新闻");
     RVOfficialBaseViewController* news = lists->controllerWithIndex(3);
     ASSERT_NE(news, nullptr);
@@ -179,12 +182,11 @@ TEST_F(AnnouncementListTour, AFailedPageIsAskedForAgainAndAPullKeepsTheRowsUntil
     EXPECT_FALSE(pagesAsked("news").contains("3"))
         << "the failed page is asked for again, not the one after it";
 
-    const auto rowsBefore = news->rows().size();
     server.hold("news/list/news/20/1.json");
     news->tableView()->scrollToTop();
     drag({187, 150}, {187, 450});
-    EXPECT_EQ(news->rows().size(), rowsBefore) << "the rows stay while page 1 is on its way";
-    EXPECT_TRUE(shows("平台规范更新 第19期"));
+    EXPECT_TRUE(news->rows().empty()) << "a pull starts the list again from nothing";
+    EXPECT_FALSE(shows("平台规范更新 第19期"));
     server.release("news/list/news/20/1.json");
     settle();
     EXPECT_EQ(news->rows().size(), 19u) << "page 1 alone, less the site's own page";

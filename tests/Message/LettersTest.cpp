@@ -79,6 +79,44 @@ protected:
     }
 
     size_t asked(const QString& path) const { return server.requests(path).size(); }
+
+    static constexpr auto kInbox = "user/letter.inbox";
+    static constexpr auto kSendBox = "user/letter.outbox";
+
+    /// Letters of one sender each, under the day "今天".
+    static QJsonObject days(int first, int count) {
+        QJsonArray letters;
+        for (int id = first; id < first + count; ++id)
+            letters.append(QJsonObject{
+                {"id", id}, {"uid", 9000 + id}, {"nickname", "读者"}, {"title", QString("第%1封").arg(id)}});
+        return QJsonObject{{"今天", letters}};
+    }
+    /// Twenty letters of forty.
+    static QJsonObject fullPage(int first = 1) {
+        return {{"total", 40}, {"logs", QJsonArray{QJsonObject{{"id", first}}}}, {"list", days(first, 20)}};
+    }
+    void answering(const char* box, std::function<sandbox::Response(int page)> answer) {
+        server.restore(box);
+        server.override(box, [answer = std::move(answer)](const sandbox::Request& request) {
+            return answer(request.value("page").toInt());
+        });
+    }
+    void pullDown() {
+        wheel({187, 400}, -40);
+        drag({187, 250}, {187, 550});
+        settle();
+    }
+    void pullUp() {
+        drag({187, 600}, {187, 150});
+        settle();
+    }
+    /// Pulls up until the box is asked for a later page, or gives up.
+    bool pullUpUntilAsked(const char* box) {
+        const size_t before = asked(box);
+        for (int pull = 0; pull < 10 && asked(box) == before; ++pull)
+            pullUp();
+        return asked(box) == before + 1;
+    }
 };
 
 TEST_F(LettersTest, AFailedDeleteOrRefusalPutsTheRowAndTheFlagsBack) {
@@ -101,6 +139,56 @@ TEST_F(LettersTest, AFailedDeleteOrRefusalPutsTheRowAndTheFlagsBack) {
     EXPECT_TRUE(shows("已拒收"));
     swipe("初来乍到 请教一下");
     EXPECT_TRUE(shows("接收")) << "a refused sender can be accepted again";
+}
+
+TEST_F(LettersTest, AReplyThatSaysItBroughtNoLettersAddsNone) {
+    // Each page's days hold letters; what says whether the page brought any is its total on a refresh and
+    // its log on a later page.
+    for (const QJsonObject& laterPage :
+         {QJsonObject{{"total", 21}, {"logs", QJsonArray{}}, {"list", days(21, 1)}},
+          QJsonObject{{"total", 21}, {"list", days(21, 1)}}}) {
+        answering(kInbox, [laterPage](int page) { return sandbox::ok(page == 1 ? fullPage() : laterPage); });
+        pullDown();
+        ASSERT_EQ(inbox()->dataArr().size(), 20u);
+        const size_t asked = server.requests(kInbox).size();
+        ASSERT_TRUE(pullUpUntilAsked(kInbox));
+        EXPECT_EQ(inbox()->dataArr().size(), 20u) << "nothing of a page that logs no letters";
+        pullUp();
+        EXPECT_EQ(server.requests(kInbox).size(), asked + 1) << "the list has ended";
+    }
+
+    answering(kInbox, [](int) { return sandbox::ok(QJsonObject{{"total", 0}, {"list", days(1, 3)}}); });
+    pullDown();
+    EXPECT_TRUE(inbox()->dataArr().empty()) << "a box whose total is none is empty";
+    EXPECT_TRUE(shows("暂无数据"));
+}
+
+TEST_F(LettersTest, ARefusalOrAcceptanceStopsThePagingUntilTheNextPull) {
+    answering(kInbox, [](int page) { return sandbox::ok(page == 1 ? fullPage() : fullPage(21)); });
+    server.override("user/letter.set", sandbox::ok());
+    pullDown();
+    swipe("第1封");
+    tap("拒收");
+    ASSERT_TRUE(shows("已拒收"));
+    const size_t asked = server.requests(kInbox).size();
+    for (int pull = 0; pull < 5; ++pull)
+        pullUp();
+    EXPECT_EQ(server.requests(kInbox).size(), asked);
+    pullDown();
+    EXPECT_TRUE(pullUpUntilAsked(kInbox)) << "a full first page brings the footer back";
+}
+
+TEST_F(LettersTest, OnlyTheInboxSaysWhyALaterPageWasRefused) {
+    for (const auto& [box, segment, says] :
+         {std::tuple{kInbox, "收件箱", true}, std::tuple{kSendBox, "发件箱", false}}) {
+        answering(
+            box, [](int page) { return page == 1 ? sandbox::ok(fullPage()) : sandbox::refused("信箱繁忙"); });
+        tap(segment);
+        pullDown();
+        ASSERT_TRUE(pullUpUntilAsked(box));
+        EXPECT_EQ(bool(shows("信箱繁忙")), says) << segment;
+        advance(3s);
+    }
 }
 
 TEST_F(LettersTest, ClaimingNeedsTheLetterAndDeletingTheLastRowLeavesNoData) {

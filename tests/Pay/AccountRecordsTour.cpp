@@ -80,6 +80,42 @@ TEST_F(AccountRecordsTour, TheSegmentsListThisMonthByDayAndPageByTwenty) {
     EXPECT_TRUE(shows("R2026061300001"));
 }
 
+TEST_F(AccountRecordsTour, OnlyTheRefreshOfTheGiftsReadsTheirTotal) {
+    // A full page, then a last gift whose reply counts none: the later page is read by its records alone.
+    server.override(kGiftUses, [](const sandbox::Request& request) {
+        const bool first = request.value("start") == "0";
+        QJsonArray logs;
+        for (int record = 0; record < (first ? 20 : 1); ++record)
+            logs.append(QJsonObject{{"name", first ? "鲜花" : "跑车"},
+                                    {"count", 1},
+                                    {"nickname", "阿杰游戏"},
+                                    {"dateline", "2026-06-14 09:30:00"}});
+        return sandbox::ok(QJsonObject{{"logs", logs}, {"cnt", first ? 20 : 0}});
+    });
+    openRecords();
+    tap("消费记录");
+    settle();
+    scrollToEnd();
+    scrollToEnd();
+    EXPECT_EQ(startsAsked(kGiftUses), QStringList({"0", "20"}));
+    EXPECT_TRUE(shows("跑车 x 1"));
+}
+
+TEST_F(AccountRecordsTour, APullEmptiesTheListAtOnceAndAFailedOneLeavesItEmpty) {
+    openRecords();
+    ASSERT_TRUE(shows("R2026061300001"));
+    server.hold(kRecharges);
+    pullDown();
+    EXPECT_FALSE(shows("R2026061300001"));
+    EXPECT_TRUE(shows("加载中"));
+    server.release(kRecharges);
+    settle();
+    server.override(kRecharges, sandbox::refused("服务器繁忙"));
+    pullDown();
+    EXPECT_TRUE(shows("数据错误"));
+    EXPECT_FALSE(shows("R2026061300001"));
+}
+
 TEST_F(AccountRecordsTour, ALaterPageThatAnswersAfterARefreshBeganIsDropped) {
     openRecords();
     tap("消费记录");

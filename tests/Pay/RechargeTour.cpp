@@ -1,5 +1,6 @@
 #include "App/State/RVSession.h"
 #include "Common/Model/Router.h"
+#include "Pay/DiskWatch.h"
 #include "Pay/Model/IAPTool.h"
 #include "Pay/Model/PayRoutes.h"
 #include "Pay/RechargeSupport.h"
@@ -50,6 +51,40 @@ TEST_F(RechargeTour, AViewerBuysThirtyYuanOfGoldAndTheBalanceGrows) {
     tap("返回");
     openRecharge();
     EXPECT_EQ(notifiesSent(), 0);
+}
+
+/// The store, which notes what SQLite had not yet synced when it was told to finish a purchase.
+class WatchingStore : public DesktopStoreKit {
+public:
+    WatchingStore(const DiskWatch& watch, std::optional<QStringList>& unsyncedAtFinish)
+        : watch_(watch), unsyncedAtFinish_(unsyncedAtFinish) {}
+
+    void finishTransaction(const QString& identifier) override {
+        unsyncedAtFinish_ = watch_.unsynced();
+        DesktopStoreKit::finishTransaction(identifier);
+    }
+
+private:
+    const DiskWatch& watch_;
+    std::optional<QStringList>& unsyncedAtFinish_;
+};
+
+TEST_F(RechargeTour, APaidReceiptIsOnTheDiskBeforeTheStoreFinishesThePurchase) {
+    // Before the client opens its database.
+    const DiskWatch watch;
+    std::optional<QStringList> unsyncedAtFinish;
+    device.provide<StoreKit, WatchingStore>(watch, unsyncedAtFinish);
+    launch();
+    signIn();
+    openRecharge();
+    buyThirtyYuanPack();
+    EXPECT_TRUE(shows("充值成功"));
+    ASSERT_TRUE(unsyncedAtFinish);
+    EXPECT_TRUE(unsyncedAtFinish->isEmpty())
+        << "a power cut could take " << unsyncedAtFinish->join(", ").toStdString()
+        << " once the store has forgotten the purchase; what SQLite did:\n"
+        << watch.events().join('\n').toStdString();
+    EXPECT_EQ(storedReceipts().size(), 1u);
 }
 
 TEST_F(RechargeTour, NothingIsBoughtBeforeTheNoticeIsAccepted) {

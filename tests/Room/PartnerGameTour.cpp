@@ -124,6 +124,17 @@ TEST_F(PartnerGameTour, OwnLinesEarnCluesAndAnExchangeWaitsForABoundAccount) {
     EXPECT_EQ(panel->monthLineLb()->text(), "本月线索：5") << "spending leaves the month's count";
 }
 
+TEST_F(PartnerGameTour, ThePrizeListsComeWithTheTaskStateBeforeThePanelOpens) {
+    PlayController* room = enterGame(13);
+    EXPECT_EQ(server.requests("rovane_list.php").size(), 1U);
+    tap("更多");
+    tap("三国杀礼包");
+    tap("线索兑换");
+    EXPECT_TRUE(shows("朱砂*3")) << "shown at once";
+    EXPECT_EQ(server.requests("rovane_list.php").size(), 1U) << "opening the panel asks nothing again";
+    EXPECT_TRUE(room->partnerGame().sgsView()->isShown());
+}
+
 TEST_F(PartnerGameTour, TheMobileEditionCountsDownToItsPacksAndClaimsThemForTheNamedAccount) {
     PlayController* room = enterGame(105);
     RVMoreView* more = room->findChild<RVKeyboardView*>()->moreView();

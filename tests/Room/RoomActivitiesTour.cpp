@@ -30,7 +30,7 @@ protected:
 
     QJsonValue evaluate(RVPlayActivityPage& page, const QString& script) {
         std::optional<QJsonValue> result;
-        page.page()->runScript(script, [&result](const QJsonValue& value) { result = value; });
+        page.page()->runScript(script, page.page(), [&result](const QJsonValue& value) { result = value; });
         EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
         return result.value_or(QJsonValue());
     }

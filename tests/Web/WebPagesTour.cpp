@@ -1,14 +1,20 @@
 #include "Account/Model/AccountRoutes.h"
 #include "App/State/RVSession.h"
+#include "Common/Model/DeviceTool.h"
 #include "Common/Model/Links.h"
+#include "Platform/Desktop/DesktopAccountKits.h"
 #include "Room/View/PlayController.h"
+#include "Ui/Alert.h"
 #include "Ui/Popup.h"
 #include "Web/Model/PlatformHosts.h"
 #include "Web/View/H5BaseController.h"
 #include "Web/View/PopupWebController.h"
 #include "Web/View/RVProtocolViewController.h"
+#include "Web/View/RVShareSheet.h"
 #include "Web/WebTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QUrlQuery>
 
 namespace rovane {
@@ -40,6 +46,22 @@ protected:
     }
 
     QString token() const { return RVSession::shared().user().token; }
+
+    static DesktopSocialKit& kit() { return static_cast<DesktopSocialKit&>(SocialKit::shared()); }
+
+    /// What the page's script was told through "window.commonMethod", in order.
+    static QString commonMethods(web::WebPage* page) {
+        return evaluate(page, "JSON.stringify(page.commonMethods || [])").toString();
+    }
+
+    QStringList labelsOf(const QString& event) const {
+        QStringList labels;
+        for (const AnalyticsEvent& counted : events) {
+            if (counted.name == event)
+                labels.append(counted.label);
+        }
+        return labels;
+    }
 
     H5BaseController* controller = nullptr;
 };
@@ -220,6 +242,175 @@ TEST_F(WebPageTest, APageSentToAnotherHostLosesTheBridge) {
         controller->leave(false);
         settle();
     }
+}
+
+TEST_F(WebPageTest, APageClosedWhileItsScriptRunsHearsNothingOfIt) {
+    web::WebPage* page = openActivityPage();
+    ASSERT_TRUE(page);
+    // The page takes its time to give its share options, so the page goes first.
+    evaluate(
+        page,
+        "window.setShareOptions = function () { var end = Date.now() + 5000; while (Date.now() < end) {} "
+        "return JSON.stringify({title: '迟到的分享'}); }; 1");
+    const QPointer<H5BaseController> closing = controller;
+    tap("更多");
+    tap("返回");
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return closing.isNull();
+    }));
+    settle();
+    EXPECT_FALSE(RVShareSheet::current());
+    EXPECT_FALSE(shows("迟到的分享"));
+}
+
+TEST_F(WebPageTest, AFloodOfAlertsFromAPageShowsOneAtATime) {
+    web::WebPage* page = openActivityPage();
+    ASSERT_TRUE(page);
+    const QString marker = world.baseUrl + "/act/rules.html";
+    // The bridge keeps the page's order, so once the last message has come, so have the alerts.
+    evaluate(page, QString("for (var i = 0; i < 60; ++i) page.post('JTN_Alert', {alert_id: 'a' + i, "
+                           "title: '第' + i + '个', content: '', btn_list: ['好']}); "
+                           "page.post('JTN_browser_openweb', {url: '%1'}); 1")
+                       .arg(marker));
+    ASSERT_TRUE(waitUntil([&] { return openedAddresses.contains(marker); }));
+    settle();
+    EXPECT_EQ(screen().findChildren<Alert*>().size(), 1);
+    EXPECT_TRUE(shows("第0个"));
+
+    tap("好");
+    ASSERT_TRUE(waitUntil([&] { return receivedEvents(page).contains("NTJ_Alert_result"); }));
+    EXPECT_EQ(receivedBy(page).back()["data"]["content"]["alert_reulst"]["alert_id"].safeString(), "a0");
+    post(page, "JTN_Alert", "{alert_id: 'next', title: '下一个', content: '', btn_list: ['好']}");
+    EXPECT_TRUE(showsSoon("下一个"));
+
+    // Nor does a page under one that it opened open more.
+    tap("好");
+    evaluate(page, QString("for (var i = 0; i < 30; ++i) page.post('JTN_openweb', {url: '%1?page=' + i, "
+                           "title: '规则'}); 1")
+                       .arg(marker));
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return screen().topFullScreenPage() != controller;
+    }));
+    evaluate(page, "1");
+    settle();
+    EXPECT_EQ(screen().findChildren<H5BaseController*>().size(), 2);
+}
+
+TEST_F(WebPageTest, OnlyAPlatformPageOrAPersonsTapHandsALinkToTheSystem) {
+    sandbox::Sandbox foreign;
+    ASSERT_TRUE(foreign.start());
+    Router::shared().open(pages::webPage, {foreign.world.baseUrl + "/act/popup.html", "外站"});
+    settle();
+    auto* outside = inSight<H5BaseController>();
+    ASSERT_TRUE(outside);
+    web::WebPage* page = outside->broswer()->page();
+    ASSERT_TRUE(hasLoaded(page, "/act/popup.html"));
+
+    // The page sends itself to another program, then to its rules, which shows that the engine has been
+    // past the first; then back to itself, asking for the browser.
+    const QString rules = foreign.world.baseUrl + "/act/rules.html";
+    evaluate(page, "location.href = 'mailto:someone@example.com?rvclientsafari=1'; 1");
+    evaluate(page, QString("location.href = '%1'; 1").arg(rules));
+    ASSERT_TRUE(hasLoaded(page, "/act/rules.html"));
+    evaluate(page,
+             QString("location.href = '%1/act/popup.html?rvclientsafari=1'; 1").arg(foreign.world.baseUrl));
+    ASSERT_TRUE(hasLoaded(page, "/act/popup.html"));
+    EXPECT_TRUE(openedAddresses.isEmpty()) << openedAddresses.join(' ').toStdString();
+
+    // A person's tap on the same link hands it over.
+    tapAt(screenPointOf(page, "browser"));
+    ASSERT_TRUE(waitUntil([&] { return !openedAddresses.isEmpty(); }));
+    EXPECT_EQ(openedAddresses, QStringList{rules + "?rvclientsafari=1"});
+    ASSERT_TRUE(hasLoaded(page, "/act/rules.html"));
+    outside->leave(false);
+    settle();
+
+    // So does a platform page by itself.
+    web::WebPage* platform = openActivityPage();
+    ASSERT_TRUE(platform);
+    evaluate(platform, "location.href = 'mailto:someone@example.com?rvclientsafari=1'; 1");
+    EXPECT_TRUE(waitUntil([&] { return openedAddresses.size() == 2; }));
+}
+
+TEST_F(WebPagesTour, APagesShareUsesTheRoomsSheetAndItsShareToGoesStraightToItsPlatform) {
+    web::WebPage* page = openActivityPage();
+    ASSERT_TRUE(page);
+    const QString shared =
+        "{share_content: {title: '夏日狂欢季', content: '一起来', image: '', url: 'https://example.com/a'}";
+
+    post(page, "JTN_share", shared + "}");
+    ASSERT_TRUE(waitUntil([] { return RVShareSheet::current() != nullptr; }));
+    settle();
+    EXPECT_TRUE(shows("复制直播间地址"));
+    EXPECT_TRUE(shows("举报"));
+    EXPECT_FALSE(shows("刷新"));
+    capture("web_page_share");
+    // The sheet is opaque: its ground is the same over the page's button as beside it.
+    const QImage shown = screen().grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    EXPECT_EQ(shown.pixelColor(QPointF(187, 485).toPoint() * ratio),
+              shown.pixelColor(QPointF(365, 485).toPoint() * ratio));
+    tap("复制直播间地址");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "https://example.com/a");
+    EXPECT_TRUE(shows("复制链接成功"));
+
+    advance(3s);
+    post(page, "JTN_share", shared + "}");
+    ASSERT_TRUE(waitUntil([] { return RVShareSheet::current() != nullptr; }));
+    settle();
+    tap("举报");
+    EXPECT_TRUE(shows("已收到举报,感谢反馈"));
+    for (Alert* alert : screen().findChildren<Alert*>())
+        alert->chooseFirst();
+    settle();
+
+    advance(3s);
+    post(page, "JTN_share_to", shared + ", share_platform: 2}");
+    ASSERT_TRUE(waitUntil([] { return !kit().handed().empty(); }));
+    settle();
+    EXPECT_FALSE(RVShareSheet::current()) << "no sheet comes between";
+    EXPECT_EQ(kit().handed().back().target, ShareTarget::WeChatFriends);
+    EXPECT_EQ(kit().handed().back().share.url, "https://example.com/a");
+    tap("分享成功");
+    EXPECT_TRUE(shows("分享成功"));
+}
+
+TEST_F(WebPagesTour, ASuccessfulShareFromTheMoreButtonTellsThePageAndIsCounted) {
+    web::WebPage* page = openActivityPage();
+    ASSERT_TRUE(page);
+    tap("更多");
+    ASSERT_TRUE(waitUntil([] { return RVShareSheet::current() != nullptr; }));
+    settle();
+    EXPECT_TRUE(shows("刷新"));
+    tap("微信好友");
+    ASSERT_EQ(kit().handed().size(), 1u);
+    EXPECT_EQ(kit().handed().back().share.title, "夏日狂欢季，签到领好礼");
+    tap("分享成功");
+    EXPECT_TRUE(shows("分享成功"));
+    EXPECT_TRUE(waitUntil([&] { return commonMethods(page) == "[1,3]"; }))
+        << commonMethods(page).toStdString();
+    EXPECT_EQ(labelsOf("share_h5"), QStringList{"H5分享-成功"});
+
+    // A copy is no share to a platform: the page hears only that the sheet opened.
+    advance(3s);
+    tap("更多");
+    ASSERT_TRUE(waitUntil([] { return RVShareSheet::current() != nullptr; }));
+    settle();
+    tap("复制链接");
+    EXPECT_TRUE(shows("复制链接成功"));
+    EXPECT_TRUE(waitUntil([&] { return commonMethods(page) == "[1,3,1]"; }))
+        << commonMethods(page).toStdString();
+    EXPECT_EQ(labelsOf("share_h5"), QStringList({"H5分享-成功", "H5分享-成功"}));
+}
+
+TEST_F(WebPageTest, ThePagesUserAgentCarriesTheBuildsVersion) {
+    EXPECT_EQ(QCoreApplication::applicationVersion(), DeviceTool::appVersion());
+    web::WebPage* page = openActivityPage();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(
+        evaluate(page, "navigator.userAgent").toString().endsWith(" RViPhone/" + DeviceTool::appVersion()));
 }
 
 TEST_F(WebPagesTour, TheSignInPagesAgreementLinkOpensTheAgreement) {

@@ -6,7 +6,7 @@ namespace rovane {
 
 QJsonValue WebTest::evaluate(web::WebPage* page, const QString& script) {
     std::optional<QJsonValue> result;
-    page->runScript(script, [&result](const QJsonValue& value) { result = value; });
+    page->runScript(script, page, [&result](const QJsonValue& value) { result = value; });
     EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
     return result.value_or(QJsonValue());
 }

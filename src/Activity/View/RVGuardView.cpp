@@ -12,6 +12,7 @@
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Room/Model/LiveTool.h"
+#include "Ui/Pictures.h"
 
 namespace rovane {
 namespace {
@@ -40,7 +41,9 @@ RVGuardCell::RVGuardCell()
 void RVGuardCell::setModel(const RVGuardModel& model) {
     avatar_->downloadImage(model.avatar + "-big", "default_avatar");
     avatar_->setBorder(model.bordColor(), 1);
-    badge_->setPicture(QString("guard_%1").arg(model.level, 2, 10, QChar('0')));
+    // Only the guard's levels have a badge; a level that the server made up shows none.
+    const QString badge = QString("guard_%1").arg(model.level, 2, 10, QChar('0'));
+    badge_->setPicture(Pictures::contains(badge) ? badge : QString());
     name_->setText(model.nickname);
 }
 

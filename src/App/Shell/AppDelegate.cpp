@@ -35,6 +35,8 @@
 #include "Ui/Trace.h"
 #include "User/View/LevelPictures.h"
 
+#include <QCoreApplication>
+
 namespace rovane {
 namespace {
 
@@ -85,6 +87,8 @@ void showMainController() {
 }  // namespace
 
 AppDelegate::AppDelegate(const LaunchOptions& options) {
+    // What tells others which build this is, such as the web pages' user agent, reads it from Qt.
+    QCoreApplication::setApplicationVersion(DeviceTool::appVersion());
     provideServices(options);
     loadPictures();
     window_ = std::make_unique<PhoneWindow>();

@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::array kTableNames{"user_table", "device_table", "play_video_history", "blacklist_room_table"};
 constexpr int kBusyMilliseconds = 1000;
+// In write-ahead mode the normal sync writes the log through to the disk at its checkpoints, and the full
+// one at each commit as well.
+constexpr auto kSyncAtCheckpoints = "PRAGMA synchronous = NORMAL";
+constexpr auto kSyncAtCommits = "PRAGMA synchronous = FULL";
 
 QString on(Table table, const char* statement) {
     return QString(statement).arg(kTableNames[static_cast<size_t>(table)]);
@@ -53,7 +57,7 @@ bool RVDBManager::open(const QString& path) {
         return false;
     sqlite3_busy_timeout(database_, kBusyMilliseconds);
     if (run("PRAGMA quick_check") != QByteArrayList{"ok"} || !run("PRAGMA journal_mode = WAL") ||
-        !run("PRAGMA synchronous = NORMAL"))
+        !run(kSyncAtCheckpoints))
         return false;
     return std::ranges::all_of(kTableNames, [this](const char* name) {
         return run(QString("CREATE TABLE IF NOT EXISTS %1 (id TEXT PRIMARY KEY, json TEXT NOT NULL, "
@@ -124,6 +128,14 @@ std::optional<std::vector<QVariantList>> RVDBManager::execute(const QString& sta
         qWarning("A statement failed: %s", sqlite3_errmsg(database_));
         return std::nullopt;
     }
+    return rows;
+}
+
+std::optional<std::vector<QVariantList>> RVDBManager::executeDurably(const QString& statement,
+                                                                     const QVariantList& values) {
+    run(kSyncAtCommits);
+    auto rows = execute(statement, values);
+    run(kSyncAtCheckpoints);
     return rows;
 }
 

@@ -35,6 +35,10 @@ public:
     /// (texts, bytes or whole numbers). The rows, each with its columns; none when the statement failed.
     std::optional<std::vector<QVariantList>> execute(const QString& statement,
                                                      const QVariantList& values = {});
+    /// As `execute`, and on the disk when it returns, for what a power cut must not take. The other writes
+    /// reach the disk a little later, and a power cut may lose their last moments.
+    std::optional<std::vector<QVariantList>> executeDurably(const QString& statement,
+                                                            const QVariantList& values = {});
 
     void cacheForKey(const QString& key, const Json& value);
     Json valueForKey(const QString& key) const;

@@ -4,6 +4,7 @@
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
+#include "Ui/Pictures.h"
 
 namespace rovane {
 namespace {
@@ -83,9 +84,11 @@ void RVMoreView::setChanceWithType(Item item, int chance) {
     if (!countDowns_[item])
         return;
     auto* remain = static_cast<ImageView*>(countDowns_[item]->remain);
-    remain->setVisible(chance >= 1);
-    if (chance >= 1)
-        remain->setPicture(kChanceBadge + QString::number(chance));
+    // Counts beyond those drawn show no badge.
+    const QString badge = kChanceBadge + QString::number(chance);
+    const bool shown = chance >= 1 && Pictures::contains(badge);
+    remain->setVisible(shown);
+    remain->setPicture(shown ? badge : QString());
 }
 
 void RVMoreView::setTimeHideWithType(Item item, bool hidden) {

@@ -15,17 +15,22 @@ public:
     struct Source {
         std::function<void(int page, bool useCache, const Callbacks& callbacks)> request;
         std::function<std::vector<Item>(const Json& reply)> parse;
+        /// How the first page is read, where a reply's fields mean otherwise on a refresh.
+        std::function<std::vector<Item>(const Json& reply)> parseFirstPage;
         /// Called whenever `items` has changed: set the list's sections here.
         Action changed;
         /// Whether a reply was the last page, asked after its items were added. Without this, the first page
         /// that is empty is.
         std::function<bool(const Json& reply, int itemsInReply)> isLastPage;
-        /// With the reply of an error, or a null one when no reply came.
-        std::function<void(const Json& reply)> failed;
+        /// With the reply of an error, or a null one when no reply came, and whether the first page failed.
+        std::function<void(const Json& reply, bool firstPage)> failed;
         int firstPage = 1;
         /// Without it the list has no pull-to-refresh header, and shows its first page until it is started
         /// afresh.
         bool refreshesOnPull = true;
+        /// Whether a refresh empties the list at once, so that a failed one leaves it empty, rather than
+        /// when its first page comes.
+        bool emptiesOnRefresh = false;
         RVRereshAutoFooter::Style footer;
     };
 
@@ -46,6 +51,10 @@ public:
         if (footer_->state() == RVRereshAutoFooter::State::Refreshing)
             footer_->endRefreshing();
         list_->setEmptyType(EmptyType::Loading);
+        if (source_.emptiesOnRefresh) {
+            items.clear();
+            source_.changed();
+        }
         request(source_.firstPage, useCache);
     }
 
@@ -93,9 +102,11 @@ private:
     }
 
     void received(int page, const Json& reply) {
-        std::vector<Item> fresh = source_.parse(reply);
+        const bool first = page == source_.firstPage;
+        std::vector<Item> fresh =
+            first && source_.parseFirstPage ? source_.parseFirstPage(reply) : source_.parse(reply);
         const int itemsInReply = countOf(fresh);
-        if (page == source_.firstPage) {
+        if (first) {
             laterPages_.reset();
             items.clear();
         }
@@ -108,7 +119,7 @@ private:
         nextPage_ = page + 1;
         list_->setEmptyType(EmptyType::NoData);
         source_.changed();
-        if (page == source_.firstPage)
+        if (first)
             endHeaderRefreshing();
         if (last)
             footer_->endRefreshingWithNoMoreData();
@@ -117,12 +128,13 @@ private:
     }
 
     void failed(int page, EmptyType reason, const Json& reply) {
-        if (page == source_.firstPage)
+        const bool first = page == source_.firstPage;
+        if (first)
             endHeaderRefreshing();
         else
             footer_->endRefreshing();
         list_->setEmptyType(reason);
-        callIfSet(source_.failed, reply);
+        callIfSet(source_.failed, reply, first);
     }
 
     bool holds(const Item& item) const {

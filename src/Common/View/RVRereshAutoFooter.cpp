@@ -17,10 +17,9 @@ RVRereshAutoFooter::RVRereshAutoFooter(ListView* list, Action loadMore, Style st
     setTouchPolicy(TouchPolicy::Ignores);
     setState(State::Idle);
     connect(list, &ScrollView::dragBegan, this, [this] { armed_ = true; });
-    connect(list, &ListView::sectionsChanged, this, [this] {
-        armed_ = true;
-        follow();
-    });
+    // New rows do not arm it: a list that springs back from its end after an empty page would ask again
+    // at every frame that the footer is still in sight.
+    connect(list, &ListView::sectionsChanged, this, &RVRereshAutoFooter::follow);
     connect(list, &ScrollView::scrolled, this, [this] {
         follow();
         loadIfInSight();

@@ -42,7 +42,8 @@ private:
     Action loadMore_;
     Style style_;
     State state_ = State::Idle;
-    /// One load for each drag or turn of the wheel, so that a failing server is not asked at every frame.
+    /// One load for each drag or turn of the wheel, so that a server that brings nothing, or fails, is not
+    /// asked again at every frame.
     bool armed_ = true;
     Spinner* spinner_ = add<Spinner>();
     Label* text_ = add<Label>("没有更多了", 12, Colors::placeholder);

@@ -31,19 +31,36 @@ LetterBoxList::LetterBoxList(LetterBox box)
               {
                   .request = [this](int page, bool,
                                     const Callbacks& callbacks) { requestBox(box_, page, callbacks); },
+                  // A later page that logs no letters brings none, whatever its days hold; a refresh
+                  // knows an empty box by its total.
                   .parse =
                       [this](const Json& reply) {
-                          std::vector<RVPrivateLetter> fresh = lettersOfReply(reply, Clock::now());
-                          for (RVPrivateLetter& letter : fresh)
-                              prepare(letter);
-                          return fresh;
+                          return rowsIf(!reply["data"]["logs"].safeArray().empty(), reply);
+                      },
+                  .parseFirstPage =
+                      [this](const Json& reply) {
+                          return rowsIf(reply["data"]["total"].safeInteger() > 0, reply);
                       },
                   .changed = [this] { setSections(); },
                   .isLastPage = [](const Json&, int itemsInReply) { return itemsInReply < kPageSize; },
-                  .failed = [this](const Json& reply) { reportFailure(reply); },
+                  .failed =
+                      [this](const Json& reply, bool firstPage) {
+                          // The send box keeps a refusal of a later page to itself.
+                          if (firstPage || box_ == LetterBox::Inbox || reply.isNull())
+                              reportFailure(reply);
+                      },
                   .footer = {.hidesAtEnd = true},
               }) {
     setSections();
+}
+
+std::vector<RVPrivateLetter> LetterBoxList::rowsIf(bool hasLetters, const Json& reply) {
+    if (!hasLetters)
+        return {};
+    std::vector<RVPrivateLetter> rows = lettersOfReply(reply, Clock::now());
+    for (RVPrivateLetter& letter : rows)
+        prepare(letter);
+    return rows;
 }
 
 void LetterBoxList::setSections() {
@@ -130,6 +147,8 @@ bool RVRecieveBoxController::refuseBlk(int row) {
     const qint64 senderId = letter.uid;
     const bool refused = !letter.refuse;
     setRefused(senderId, refused);
+    // The list pages no further until it is refreshed.
+    endPaging();
     const auto flipBack = [this, senderId, refused](const Json& reply) {
         setRefused(senderId, !refused);
         reportFailure(reply);

@@ -31,6 +31,8 @@ protected:
     /// The row of a letter that is still listed.
     std::optional<int> rowOf(qint64 letterId) const;
     void reportFailure(const Json& reply);
+    /// The footer goes, and comes back with a refresh that brings a full page.
+    void endPaging() { loader_.footer()->endRefreshingWithNoMoreData(); }
     /// Marks the letter as opened, on the row and on the platform.
     void markRead(RVPrivateLetter& letter, qint64 readtype);
 
@@ -39,6 +41,9 @@ protected:
     void layoutChildren() override { place(myTableView_).fill(); }
 
 private:
+    /// The rows of a reply's days, or none when the reply says that it brought no letters.
+    std::vector<RVPrivateLetter> rowsIf(bool hasLetters, const Json& reply);
+
     RVBaseTableView* myTableView_ = add<RVBaseTableView>();
     PagedLoader<RVPrivateLetter> loader_;
 };

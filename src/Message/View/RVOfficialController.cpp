@@ -68,6 +68,7 @@ RVOfficialBaseViewController::RVOfficialBaseViewController(QString contrTitle, Q
                       },
                   .changed = [this] { setSections(); },
                   .isLastPage = [](const Json& reply, int) { return isLastPage(reply); },
+                  .emptiesOnRefresh = true,
               }) {
     officialNoticeTableview_->setBackground(kGround);
     setAccessibleName(contrTitle_);

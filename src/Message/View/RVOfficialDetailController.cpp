@@ -35,7 +35,6 @@ QString resizeImagesScript(double limit) {
 RVOfficialDetailController::RVOfficialDetailController(qint64 officialId)
     : Page(Qt::white), officialId_(officialId) {
     setStatusBarStyle(StatusBarStyle::Dark);
-    navBarView_->setBackground(Colors::withAlpha(Qt::white, 235));
     navBarView_->titleLabel()->setText(kPageTitle);
     navBarView_->addLeftButton({"nav_back", "返回"}, [this] { backBtnClick(); });
     closeBtn_ = navBarView_->addLeftButton({"nav_close", "关闭"}, [this] { closeBtnClick(); });
@@ -49,8 +48,10 @@ void RVOfficialDetailController::viewDidLoad() {
 }
 
 void RVOfficialDetailController::layoutChildren() {
-    place(browser_).fill();
+    // The bar is opaque, and the page starts below it: a page that a link leads to has no room left for
+    // a bar of ours at its top.
     place(navBarView_).fillWidth().top().height(navBarView_->barHeight());
+    place(browser_).fillWidth().below(navBarView_).bottom();
 }
 
 void RVOfficialDetailController::loadOfficialDetailData(qint64 officialId) {

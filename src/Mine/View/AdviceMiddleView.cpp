@@ -241,31 +241,20 @@ void AdviceMiddleView::commitBtnClicked() {
         CommonFunc::showHudTips("请输入反馈的内容", HudType::Information);
         return;
     }
-    // One feedback at a time: a second tap waits for the first answer.
-    if (sending_)
-        return;
-    sending_ = true;
-    UserTool::commitAdvicesWithContent(textView_->text(), textField_->text(), sectionView_->selectIndex(),
-                                       uploadView_->getUploadImageString(),
-                                       {
-                                           .owner = this,
-                                           .success =
-                                               [this](const Json&) {
-                                                   sending_ = false;
-                                                   callIfSet(commitBlk, true, QString());
-                                               },
-                                           .error =
-                                               [this](const Json& reply) {
-                                                   sending_ = false;
-                                                   callIfSet(commitBlk, false, reply["message"].safeString());
-                                               },
-                                           .failure =
-                                               [this] {
-                                                   sending_ = false;
-                                                   callIfSet(commitBlk, false, QString());
-                                                   CommonFunc::showMessage("请检查网络", this);
-                                               },
-                                       });
+    UserTool::commitAdvicesWithContent(
+        textView_->text(), textField_->text(), sectionView_->selectIndex(),
+        uploadView_->getUploadImageString(),
+        {
+            .owner = this,
+            .success = [this](const Json&) { callIfSet(commitBlk, true, QString()); },
+            .error =
+                [this](const Json& reply) { callIfSet(commitBlk, false, reply["message"].safeString()); },
+            .failure =
+                [this] {
+                    callIfSet(commitBlk, false, QString());
+                    CommonFunc::showMessage("请检查网络", this);
+                },
+        });
 }
 
 void AdviceMiddleView::layoutChildren() {

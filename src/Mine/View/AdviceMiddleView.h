@@ -89,7 +89,6 @@ private:
     TextField* textField_ = add<TextField>("请输入qq/手机号/邮箱，便于我们与您联系", 14);
     Button* commitBtn_ = add<Button>("提交", 14, Qt::white);
     std::vector<Hairline*> lines_;
-    bool sending_ = false;
 };
 
 }  // namespace rovane

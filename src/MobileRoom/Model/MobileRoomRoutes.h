@@ -9,6 +9,8 @@ namespace rovane {
 struct PortraitRooms {
     std::vector<RVRoomConfig> rooms;
     int index = 0;
+    /// Over the screen in a stack of its own, rather than pushed onto the one that shows.
+    bool presented = false;
 };
 
 namespace pages {

@@ -8,8 +8,13 @@ namespace rovane {
 
 void addMobileRoomPages(Router& router) {
     router.add(pages::portraitRoom, [](const PortraitRooms& list) {
-        if (list.index >= 0 && list.index < countOf(list.rooms))
-            pushPage(std::make_unique<MPPlayController>(list.rooms, list.index));
+        if (list.index < 0 || list.index >= countOf(list.rooms))
+            return;
+        auto room = std::make_unique<MPPlayController>(list.rooms, list.index);
+        if (list.presented)
+            presentPage(std::move(room));
+        else
+            pushPage(std::move(room));
     });
 }
 

@@ -5,12 +5,21 @@
 namespace rovane {
 namespace {
 
-std::optional<std::vector<QVariantList>> run(const QString& statement, const QVariantList& values = {}) {
+RVDBManager& table() {
     RVDBManager& store = RVDBManager::shared();
     store.execute(
         "CREATE TABLE IF NOT EXISTS rv_recharge_receipt (orderId TEXT PRIMARY KEY, "
         "uid TEXT NOT NULL DEFAULT '', receipt BLOB NOT NULL, status INTEGER NOT NULL)");
-    return store.execute(statement, values);
+    return store;
+}
+
+std::optional<std::vector<QVariantList>> run(const QString& statement, const QVariantList& values = {}) {
+    return table().execute(statement, values);
+}
+
+/// A receipt is all that proves a payment once the store has finished it, so it reaches the disk first.
+void store(const QString& statement, const QVariantList& values) {
+    table().executeDurably(statement, values);
 }
 
 RVRechargeReceiptModel fromRow(const QVariantList& row) {
@@ -32,13 +41,13 @@ std::vector<RVRechargeReceiptModel> select(const QString& condition, const QVari
 }  // namespace
 
 void RVRechargeReceiptModel::save() const {
-    run("REPLACE INTO rv_recharge_receipt (orderId, uid, receipt, status) VALUES (?, ?, ?, ?)",
-        {orderId, uid, receipt, status});
+    store("REPLACE INTO rv_recharge_receipt (orderId, uid, receipt, status) VALUES (?, ?, ?, ?)",
+          {orderId, uid, receipt, status});
 }
 
 void RVRechargeReceiptModel::saveIfMissing() const {
-    run("INSERT OR IGNORE INTO rv_recharge_receipt (orderId, uid, receipt, status) VALUES (?, ?, ?, ?)",
-        {orderId, uid, receipt, status});
+    store("INSERT OR IGNORE INTO rv_recharge_receipt (orderId, uid, receipt, status) VALUES (?, ?, ?, ?)",
+          {orderId, uid, receipt, status});
 }
 
 std::optional<RVRechargeReceiptModel> RVRechargeReceiptModel::find(const QString& orderId) {

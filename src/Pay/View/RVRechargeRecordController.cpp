@@ -247,6 +247,7 @@ RVRechargeRecordController::RVRechargeRecordController()
               .changed = [this] { showRecharges(); },
               .isLastPage = isLastPage,
               .firstPage = 0,
+              .emptiesOnRefresh = true,
               .footer = kFooter,
           }),
       giftUses_(
@@ -256,9 +257,10 @@ RVRechargeRecordController::RVRechargeRecordController()
                   [this](int page, bool, const Callbacks& callbacks) {
                       UserTool::giftUseList({curMonthStartStr_, curMonthEndStr_, kPageSize, page}, callbacks);
                   },
-              .parse =
+              .parse = [](const Json& reply) { return listOf<RVGiftUseLogModel>(reply["data"]["logs"]); },
+              .parseFirstPage =
                   [](const Json& reply) {
-                      // A total of none outweighs whatever the list holds.
+                      // A total of none outweighs whatever the list holds; only a refresh reads the total.
                       if (reply["data"]["cnt"].safeInteger() <= 0)
                           return std::vector<RVGiftUseLogModel>();
                       return listOf<RVGiftUseLogModel>(reply["data"]["logs"]);
@@ -266,6 +268,7 @@ RVRechargeRecordController::RVRechargeRecordController()
               .changed = [this] { showGiftUses(); },
               .isLastPage = isLastPage,
               .firstPage = 0,
+              .emptiesOnRefresh = true,
               .footer = kFooter,
           }),
       bets_(guessListTableView_,
@@ -278,6 +281,7 @@ RVRechargeRecordController::RVRechargeRecordController()
                 .changed = [this] { showBets(); },
                 .isLastPage = isLastPage,
                 .firstPage = 1,
+                .emptiesOnRefresh = true,
                 .footer = kFooter,
             }) {
     addBackTypeNavBar("账户明细");

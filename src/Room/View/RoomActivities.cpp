@@ -226,7 +226,10 @@ void RoomActivities::showAlert(const Json& content, bool isBanner) {
     // An alert without buttons could never be closed.
     if (choices.empty())
         choices.push_back({"确定", [answer] { answer(0); }});
-    Alert::show(content["title"].safeString(), content["content"].safeString(), std::move(choices));
+    alert_.open([&content, &choices] {
+        return Alert::show(content["title"].safeString(), content["content"].safeString(),
+                           std::move(choices));
+    });
 }
 
 void RoomActivities::requestCaptcha() {

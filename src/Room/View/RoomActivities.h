@@ -3,6 +3,7 @@
 #include "Player/View/FirstPictureHold.h"
 #include "Records/RVRoomConfig.h"
 #include "Room/View/RVPlayActivityPages.h"
+#include "Ui/PopupSlot.h"
 
 #include <QPointer>
 
@@ -72,6 +73,8 @@ private:
     QPointer<RVPlayActivityView> activityView_;
     H5Handlers bannerHandlers_;
     H5Handlers viewHandlers_;
+    /// The pages' alerts, one at a time.
+    PopupSlot alert_;
 };
 
 }  // namespace rovane

@@ -60,7 +60,7 @@ void RoomPartnerGame::loadTreasureHunt() {
     helper.loadWithUid(RVSession::shared().user().uid,
                        {.owner = this, .succeed = [this](const QString&) {
                             if (!sgsView_)
-                                return;
+                                return void(makeSgsView());  // made loaded, prize lists and all
                             sgsView_->refreshData();
                             sgsView_->sgsContentView()->taskView()->sgsTaskRefreshData();
                             sgsView_->sgsContentView()->linesView()->refreshData();

@@ -9,7 +9,7 @@ namespace rovane {
 
 void enterSearchRoom(const SearchLiveModel& room) {
     if (room.verscr || RVSettings::shared().isDrmpByGameName(room.gameName))
-        Router::shared().open(pages::portraitRoom, {{room}, 0});
+        Router::shared().open(pages::portraitRoom, {.rooms = {room}, .index = 0, .presented = true});
     else
         Router::shared().open(pages::gameRoom, room);
 }

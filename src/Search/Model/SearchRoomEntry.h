@@ -5,7 +5,7 @@
 namespace rovane {
 
 /// The search's room-entry rule: an upright room, or one of the game that plays upright, opens the
-/// portrait room with that room alone; any other the game room.
+/// portrait room with that room alone, presented over the search; any other pushes the game room.
 void enterSearchRoom(const SearchLiveModel& room);
 
 }  // namespace rovane

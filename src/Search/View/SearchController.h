@@ -29,6 +29,7 @@ public:
 
     TextField* searchBar() const { return searchBar_; }
     Page* activeChild() const override { return currentController_; }
+    SearchNearwordController* nearwordController() const { return nearwrodController_; }
     SearchResultController* resultController() const { return resultController_; }
     SearchVideoContent* player() const { return player_; }
 

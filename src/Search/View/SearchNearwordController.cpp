@@ -65,17 +65,23 @@ void SearchNearwordController::reloadDataWithKeyword(const QString& keyword) {
 }
 
 void SearchNearwordController::loadKeyword() {
-    HomeTool::searchSuggest(keyword_, {
-                                          .owner = &load_,
-                                          .success =
-                                              [this](const Json& reply) {
-                                                  data_.clear();
-                                                  for (const Json& completion : reply["data"].safeArray())
-                                                      data_ << completion.safeString();
-                                                  tableView_->scrollToTop();
-                                                  setSections();
-                                              },
-                                      });
+    // Replies may come in any order: only the latest lookup fills the list, and only while the field still
+    // begins with the words that it looked up.
+    load_.reset();
+    HomeTool::searchSuggest(keyword_,
+                            {
+                                .owner = &load_,
+                                .success =
+                                    [this, keyword = keyword_](const Json& reply) {
+                                        if (!parentController_->searchBar()->text().startsWith(keyword))
+                                            return;
+                                        data_.clear();
+                                        for (const Json& completion : reply["data"].safeArray())
+                                            data_ << completion.safeString();
+                                        tableView_->scrollToTop();
+                                        setSections();
+                                    },
+                            });
 }
 
 void SearchNearwordController::setSections() {

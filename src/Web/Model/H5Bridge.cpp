@@ -32,7 +32,7 @@ H5Bridge::~H5Bridge() {
 void H5Bridge::send(const std::optional<QJsonObject>& envelope) {
     if (!page_ || !envelope)
         return;
-    page_->callHandler(kAppToPage, H5Tool::toText(*envelope),
+    page_->callHandler(kAppToPage, H5Tool::toText(*envelope), page_.data(),
                        [receiver = std::weak_ptr(receiver_)](const QJsonValue& answer) {
                            if (const auto alive = receiver.lock())
                                (*alive)(H5Tool::parseJSData(answer));

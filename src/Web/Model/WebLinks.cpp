@@ -1,7 +1,6 @@
 #include "Web/Model/WebLinks.h"
 
 #include "Common/Model/CommonFunc.h"
-#include "Common/Model/Prompter.h"
 #include "Platform/SystemOpener.h"
 
 namespace rovane {
@@ -11,8 +10,6 @@ constexpr auto kStoreWebPrefix = "https://itunes.apple.com/";
 constexpr auto kStoreAppPrefix = "itms-apps://itunes.apple.com";
 constexpr auto kBrowserParameter = "rvclientsafari";
 constexpr auto kAppScheme = "rovane";
-/// A page's alert needs a button to close it.
-constexpr auto kOnlyButton = "确定";
 
 }  // namespace
 
@@ -31,21 +28,6 @@ QString roomIdOfAppLink(const QUrl& link) {
     if (link.scheme() != kAppScheme)
         return {};
     return CommonFunc::getURLParams(link.toString()).value("roomid");
-}
-
-void showPageAlert(Owner owner, const Json& content,
-                   std::function<void(const QJsonObject& result)> answered) {
-    const QString alertId = content["alert_id"].safeString();
-    QStringList buttons;
-    for (const Json& button : content["btn_list"].safeArray())
-        buttons << button.safeString();
-    if (buttons.isEmpty())
-        buttons << kOnlyButton;
-    Prompter::shared().showAlert(content["title"].safeString(), content["content"].safeString(), buttons,
-                                 [owner, alertId, answered = std::move(answered)](int index) {
-                                     if (owner.isAlive())
-                                         answered({{"alert_id", alertId}, {"click_index", index}});
-                                 });
 }
 
 }  // namespace rovane

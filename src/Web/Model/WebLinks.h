@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Owner.h"
 #include "Records/Json.h"
 
 #include <QUrl>
@@ -12,8 +11,5 @@ namespace rovane {
 bool openOutside(const QUrl& link);
 /// The room that a "rovane:" link names with "roomid"; empty for any other link.
 QString roomIdOfAppLink(const QUrl& link);
-/// The alert that a page raises with "JTN_Alert". `answered` gets {"alert_id", "click_index"} for the
-/// pressed button, unless `owner` has gone.
-void showPageAlert(Owner owner, const Json& content, std::function<void(const QJsonObject& result)> answered);
 
 }  // namespace rovane

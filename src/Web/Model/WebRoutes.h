@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Common/Model/Links.h"
-#include "Web/Model/RVShareContent.h"
 
 #include <functional>
 
@@ -16,8 +15,6 @@ struct PopupWebPage {
 
 namespace pages {
 inline constexpr Route<PopupWebPage> popupWeb{"popupWeb"};
-/// The share sheet in its form for web pages, with its refresh and browser items.
-inline constexpr Route<RVShareContent> webShare{"webShare"};
 }  // namespace pages
 
 }  // namespace rovane

@@ -44,7 +44,12 @@ BridgedWebView::BridgedWebView() {
     web::WebPage* shown = page();
     if (!shown)
         return;
-    connect(shown, &web::WebPage::navigationStarting, this, &BridgedWebView::shouldStartLoadWithURL);
+    connect(shown, &web::WebPage::navigationStarting, this,
+            [this, shown](const QUrl& address, web::Navigator by) {
+                // A foreign page that sends itself to a link of another program goes nowhere outside.
+                const bool fromPlatform = PlatformHosts::isPlatformAddress(shown->url());
+                emit shouldStartLoadWithURL(address, by != web::Navigator::Page || fromPlatform);
+            });
     connect(shown, &web::WebPage::loadStarted, this, [this] {
         progressView_->setProgress(0);
         emit didStartLoad();

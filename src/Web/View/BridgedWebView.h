@@ -50,8 +50,9 @@ signals:
     void didStartLoad();
     void didFinishLoadingURL(const QUrl& address);
     void didFailToLoadURL(const QUrl& address);
-    /// A notice, not a question: the navigation goes on.
-    void shouldStartLoadWithURL(const QUrl& address);
+    /// A notice, not a question: the navigation goes on. `mayLeave` says whether the program, a person's
+    /// tap or a page of the platform set it off, and so whether its link may be handed to the system.
+    void shouldStartLoadWithURL(const QUrl& address, bool mayLeave);
 
 protected:
     void layoutChildren() override;

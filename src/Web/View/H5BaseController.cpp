@@ -4,14 +4,17 @@
 #include "Account/View/RVCaptchaVerify.h"
 #include "Activity/Model/ActivityRoutes.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Links.h"
 #include "Common/Model/RVStatTool.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Pay/Model/PayRoutes.h"
 #include "Platform/SystemOpener.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Ui/Alert.h"
+#include "Ui/Screen.h"
 #include "Web/Model/PlatformHosts.h"
 #include "Web/Model/WebLinks.h"
-#include "Web/Model/WebRoutes.h"
+#include "Web/View/RVShareSheet.h"
 
 namespace rovane {
 namespace {
@@ -19,6 +22,29 @@ namespace {
 constexpr auto kDefaultShareTitle = "洛凡直播,随时随地看游戏直播";
 constexpr auto kShareOptionsScript = "window.setShareOptions(2)";
 constexpr auto kShareOpenedScript = "window.commonMethod(1,0)";
+constexpr auto kSharedScript = "window.commonMethod(3,0)";
+constexpr auto kShareEvent = "share_h5";
+constexpr auto kShareSucceeded = "H5分享-成功";
+
+/// A page's alert needs a button to close it.
+constexpr auto kOnlyButton = "确定";
+
+/// The alert that a page raises with "JTN_Alert". `answered` gets {"alert_id", "click_index"} for the
+/// pressed button.
+Alert* showPageAlert(const Json& content, const std::function<void(const QJsonObject& result)>& answered) {
+    const QString alertId = content["alert_id"].safeString();
+    QStringList buttons;
+    for (const Json& button : content["btn_list"].safeArray())
+        buttons << button.safeString();
+    if (buttons.isEmpty())
+        buttons << kOnlyButton;
+    std::vector<Choice> choices;
+    for (int index = 0; index < buttons.size(); ++index)
+        choices.push_back({buttons[index], [answered, alertId, index] {
+                               answered({{"alert_id", alertId}, {"click_index", index}});
+                           }});
+    return Alert::show(content["title"].safeString(), content["content"].safeString(), std::move(choices));
+}
 
 RVShareContent shareContentOf(const Json& content) {
     const Json share = content["share_content"];
@@ -36,7 +62,7 @@ H5BaseController::H5BaseController(const QString& urlString, const QString& titl
     : RVBase2Controller(Qt::white),
       urlString_(PlatformHosts::withToken(urlString)),
       bridge_(broswer_->page(), H5Bridge::Answer::None,
-              [this](const std::optional<H5Model>& model) { handlers_.handle(model); }) {
+              [this](const std::optional<H5Model>& model) { receiveH5Data(model); }) {
     addBackTypeNavBar(title);
     closeBtn_ = navBarView()->addLeftButton({"nav_close", "关闭"}, [this] { closeBtnClick(); });
     closeBtn_->hide();
@@ -93,17 +119,37 @@ void H5BaseController::registerHandlers() {
         .on(H5Event::Captcha, [this](const Json&) { actRequestCaptchaVerify(); })
         .on(H5Event::GoActivities, [](const Json&) { Router::shared().open(pages::activityCentre); })
         .on(H5Event::GoRecharge, [](const Json&) { Router::shared().open(pages::recharge); })
-        .on(H5Event::Share,
-            [](const Json& content) { Router::shared().open(pages::webShare, shareContentOf(content)); })
-        .on(H5Event::ShareTo,
-            [](const Json& content) { Router::shared().open(pages::webShare, shareContentOf(content)); })
+        .on(H5Event::Share, [this](const Json& content) { showShareWithContent(content, false); })
+        .on(H5Event::ShareTo, [this](const Json& content) { showShareWithContent(content, true); })
         .on(H5Event::Alert, [this](const Json& content) { showAlert(content); });
 }
 
+void H5BaseController::receiveH5Data(const std::optional<H5Model>& model) {
+    // Each event opens something: a page under another one, or under a card, waits for the person.
+    if (Screen::current().topPage() == this)
+        handlers_.handle(model);
+}
+
 void H5BaseController::showAlert(const Json& content) {
-    showPageAlert(this, content, [this](const QJsonObject& result) {
-        callHandlerToData(H5Tool::getAlertResultToJS(result));
+    alert_.open([this, &content] {
+        return showPageAlert(content, [self = QPointer(this)](const QJsonObject& result) {
+            if (self)
+                self->callHandlerToData(H5Tool::getAlertResultToJS(result));
+        });
     });
+}
+
+void H5BaseController::showShareWithContent(const Json& content, bool toPlatform) {
+    RVShareContent shared = shareContentOf(content);
+    const ShareFinished finished = [](ShareType type, int state) {
+        if (state == ShareState::Succeeded)
+            CommonFunc::showTip(RVShareSheet::tipAfter(type));
+    };
+    if (toPlatform)
+        RVShareTool::shareWithType(static_cast<ShareType>(content["share_platform"].safeInteger()), shared,
+                                   finished);
+    else
+        RVShareSheet::showWithContent(shared, finished);
 }
 
 void H5BaseController::actRequestCaptchaVerify() {
@@ -116,8 +162,8 @@ void H5BaseController::actRequestCaptchaVerify() {
                                             }});
 }
 
-void H5BaseController::routeLink(const QUrl& address) {
-    if (openOutside(address))
+void H5BaseController::routeLink(const QUrl& address, bool mayLeave) {
+    if (mayLeave && openOutside(address))
         return;
     const QString roomId = roomIdOfAppLink(address);
     if (roomId.isEmpty())
@@ -130,7 +176,7 @@ void H5BaseController::routeLink(const QUrl& address) {
 
 void H5BaseController::didFinishLoading() {
     closeBtn_->setVisible(broswer_->page()->canGoBack());
-    broswer_->page()->runScript(kShareOptionsScript,
+    broswer_->page()->runScript(kShareOptionsScript, this,
                                 [this](const QJsonValue& result) { parseJSData(result); });
 }
 
@@ -160,7 +206,7 @@ void H5BaseController::moreBtnClick() {
 void H5BaseController::getNewShareInfo(Action done) {
     if (!broswer_->page())
         return;
-    broswer_->page()->runScript(kShareOptionsScript,
+    broswer_->page()->runScript(kShareOptionsScript, this,
                                 [this, done = std::move(done)](const QJsonValue& result) {
                                     parseJSData(result);
                                     done();
@@ -176,7 +222,27 @@ void H5BaseController::shareH5() {
     shared.content = shared.title;
     shared.url = CommonFunc::isEmptyString(link) ? CommonFunc::deleteParameter("sid", urlString_) : link;
     shared.imageUrl = info["imgUrl"].safeString();
-    Router::shared().open(pages::webShare, shared);
+    RVShareSheet::showH5WithContent(shared,
+                                    [self = QPointer(this), link = shared.url](ShareType type, int state) {
+                                        if (state != ShareState::Succeeded)
+                                            return;
+                                        RVStatTool::trackEvent(kShareEvent, kShareSucceeded);
+                                        switch (type) {
+                                        case ShareType::OpenInBrowser:
+                                            SystemOpener::shared().open(link);
+                                            return;
+                                        case ShareType::Refresh:
+                                            if (self && self->broswer_->page())
+                                                self->broswer_->page()->reload();
+                                            return;
+                                        case ShareType::CopyLink:
+                                            return CommonFunc::showTip(RVShareSheet::tipAfter(type));
+                                        default:
+                                            CommonFunc::showTip(RVShareSheet::tipAfter(type));
+                                            if (self)
+                                                self->runJScode(kSharedScript);
+                                        }
+                                    });
 }
 
 void H5BaseController::runJScode(const QString& script) {

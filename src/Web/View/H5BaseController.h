@@ -1,13 +1,18 @@
 #pragma once
 
 #include "Common/View/RVBase2Controller.h"
+#include "Ui/PopupSlot.h"
 #include "Web/Model/H5Bridge.h"
+#include "Web/Model/RVShareTool.h"
 #include "Web/View/BridgedWebView.h"
 
 namespace rovane {
 
 /// A platform page inside the program, under a bar of its own (back, close, title, more), with the
 /// bridge. The page's links to rooms, to the store and to the browser are routed here.
+///
+/// What the page asks for opens only while the person sees the page: it pushes or presents a page only
+/// while it is the top page, and shows one alert at a time.
 class H5BaseController : public RVBase2Controller {
     Q_OBJECT
 
@@ -30,10 +35,12 @@ protected:
 
 private:
     void registerHandlers();
+    void receiveH5Data(const std::optional<H5Model>& model);
     void callHandlerToData(const std::optional<QJsonObject>& envelope) { bridge_.send(envelope); }
     void showAlert(const Json& content);
+    void showShareWithContent(const Json& content, bool toPlatform);
     void actRequestCaptchaVerify();
-    void routeLink(const QUrl& address);
+    void routeLink(const QUrl& address, bool mayLeave);
     void didFinishLoading();
 
     void backBtnClick();
@@ -52,6 +59,7 @@ private:
     Button* moreBtn_;
     H5Handlers handlers_;
     H5Bridge bridge_;
+    PopupSlot alert_;
     QJsonObject shareInfo_;
 };
 

@@ -46,8 +46,8 @@ void PopupWebController::layoutChildren() {
     place(browser_).fillWidth().below(navBarView_).bottom();
 }
 
-void PopupWebController::routeLink(const QUrl& address) {
-    if (openOutside(address))
+void PopupWebController::routeLink(const QUrl& address, bool mayLeave) {
+    if (mayLeave && openOutside(address))
         return;
     const QString roomId = roomIdOfAppLink(address);
     if (roomId.isEmpty() || !page_.switchRoom)

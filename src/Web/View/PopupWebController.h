@@ -27,7 +27,7 @@ protected:
     void layoutChildren() override;
 
 private:
-    void routeLink(const QUrl& address);
+    void routeLink(const QUrl& address, bool mayLeave);
     void closeSheet();
 
     PopupWebPage page_;

@@ -24,7 +24,7 @@ constexpr int kRowInset = 20;
 constexpr double kSheetDimming = 0.3;
 constexpr QColor kItemText{80, 80, 80};
 constexpr QColor kSeparator{190, 190, 190};
-constexpr QColor kSheetGround{248, 248, 250, 245};
+constexpr QColor kSheetGround{248, 248, 250};
 
 constexpr QSize kVideoItemSize{62, 120};
 constexpr int kVideoItemGap = 10;
@@ -155,6 +155,17 @@ void RVShareSheet::showH5WithContent(const RVShareContent& content, ShareFinishe
 
 RVShareSheet* RVShareSheet::current() {
     return staying(ShareSheets::shared().share.data());
+}
+
+QString RVShareSheet::tipAfter(ShareType type) {
+    switch (type) {
+    case ShareType::CopyLink:
+        return "复制链接成功";
+    case ShareType::Report:
+        return "已收到举报,感谢反馈";
+    default:
+        return "分享成功";
+    }
 }
 
 void RVShareSheet::showWithContent(const RVShareContent& content, ShareFinished finished, Row row) {

@@ -32,6 +32,8 @@ public:
     static void showH5WithContent(const RVShareContent& content, ShareFinished finished);
     /// The sheet that is up, or null; one that is going counts as gone.
     static RVShareSheet* current();
+    /// What the opener tells the person once a pick has succeeded.
+    static QString tipAfter(ShareType type);
 
     RVShareSheet();
 

@@ -1,12 +1,11 @@
 #include "Platform/Desktop/WebEngine/EnginePage.h"
 
-#include "Platform/Clock.h"
-
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -24,7 +23,9 @@ constexpr auto kEndpointName = "bridge";
 constexpr int kMessagesPerSecond = 200;
 /// The program's name and version, after the engine's own, tell the platform's pages where they run.
 constexpr auto kAgentName = " RViPhone/";
-constexpr auto kDefaultVersion = "1.0.0";
+/// How long after a person's tap or key a navigation still counts as theirs: the engine starts the
+/// navigation of a tapped link at once, but it comes here through its own processes.
+constexpr Duration kPersonsActionLasts = 2s;
 
 QString readResource(const QString& path) {
     QFile file(path);
@@ -41,9 +42,7 @@ QString pageBridgeScript() {
 QWebEngineProfile& sharedProfile() {
     static QWebEngineProfile* profile = [] {
         auto* made = new QWebEngineProfile(QCoreApplication::instance());
-        const QString version = QCoreApplication::applicationVersion();
-        made->setHttpUserAgent(made->httpUserAgent() + kAgentName +
-                               (version.isEmpty() ? kDefaultVersion : version));
+        made->setHttpUserAgent(made->httpUserAgent() + kAgentName + QCoreApplication::applicationVersion());
 
         QWebEngineScript bridge;
         bridge.setName("rovaneBridge");
@@ -65,6 +64,16 @@ bool isShownByEngine(const QUrl& address) {
 
 bool isWebAddress(const QUrl& address) {
     return address.scheme() == "http" || address.scheme() == "https";
+}
+
+/// A tap, or a key that follows a link or sends a form.
+bool isPersonsAction(const QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
 /// The engine's helper processes are the program's children, and theirs.
@@ -150,6 +159,10 @@ EnginePage::EnginePage() : view_(new QWebEngineView), page_(new QuietPage(&share
 }
 
 EnginePage::~EnginePage() {
+    // Whoever made the page may be half gone: nothing that the page reports or answers while it goes
+    // reaches anyone.
+    closing_ = true;
+    blockSignals(true);
     // The view goes first, since it shows the page; what it reports while it goes is of no interest.
     if (view_) {
         view_->removeEventFilter(this);
@@ -167,6 +180,8 @@ bool EnginePage::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched != view_ && event->type() == QEvent::Paint) {
         // Told once the picture is drawn, not while the widget is being drawn.
         QMetaObject::invokeMethod(this, &WebPage::painted, Qt::QueuedConnection);
+    } else if (watched != view_ && isPersonsAction(event)) {
+        personActed_ = Clock::uptime();
     }
     return WebPage::eventFilter(watched, event);
 }
@@ -203,10 +218,10 @@ void EnginePage::setBackground(const QColor& color) {
     page_->setBackgroundColor(color);
 }
 
-void EnginePage::runScript(const QString& script, std::function<void(const QJsonValue&)> done) {
+void EnginePage::runScript(const QString& script, Owner owner, Result done) {
     page_->runJavaScript(script, QWebEngineScript::MainWorld,
-                         [page = QPointer(this), done](const QVariant& result) {
-                             if (page && done)
+                         [page = QPointer(this), owner, done](const QVariant& result) {
+                             if (page && page->isShowing() && done && owner.isAlive())
                                  done(QJsonValue::fromVariant(result));
                          });
 }
@@ -220,13 +235,22 @@ void EnginePage::registerHandler(const QString& name, Handler handler) {
     handlers_[name] = std::move(handler);
 }
 
-void EnginePage::callHandler(const QString& name, const QJsonValue& data, Reply reply) {
-    waiting_.push_back({name, data, std::move(reply)});
+void EnginePage::callHandler(const QString& name, const QJsonValue& data, Owner owner, Reply reply) {
+    waiting_.push_back({name, data, owner, std::move(reply)});
     sendWaiting();
 }
 
 bool EnginePage::mayHaveBridge(const QUrl& address) const {
     return allowed_ && isWebAddress(address) && allowed_(address);
+}
+
+Navigator EnginePage::navigatorOf(QWebEnginePage::NavigationType type) {
+    if (type == QWebEnginePage::NavigationTypeTyped || type == QWebEnginePage::NavigationTypeReload ||
+        type == QWebEnginePage::NavigationTypeBackForward)
+        return Navigator::Program;
+    // Each tap or key counts for one navigation.
+    const auto acted = std::exchange(personActed_, std::nullopt);
+    return acted && Clock::uptime() - *acted <= kPersonsActionLasts ? Navigator::Person : Navigator::Page;
 }
 
 void EnginePage::navigationStarting(const QUrl& address, QWebEnginePage::NavigationType type, bool shown) {
@@ -236,7 +260,7 @@ void EnginePage::navigationStarting(const QUrl& address, QWebEnginePage::Navigat
         type == QWebEnginePage::NavigationTypeReload || withoutPart(address) != withoutPart(page_->url());
     if (shown && newPage)
         newDocument(address);
-    emit WebPage::navigationStarting(address);
+    emit WebPage::navigationStarting(address, navigatorOf(type));
 }
 
 void EnginePage::newDocument(const QUrl& address) {
@@ -261,8 +285,12 @@ bool EnginePage::bridgeOpen() const {
     return channelOn_ && mayHaveBridge(page_->url());
 }
 
+bool EnginePage::isShowing() const {
+    return !closing_ && Owner(view_.data()).isAlive();
+}
+
 void EnginePage::received(const QString& handler, const QJsonValue& data, int callId) {
-    if (!withinBudget())
+    if (!withinBudget() || !isShowing())
         return;
     const auto found = handlers_.find(handler);
     if (found == handlers_.end())
@@ -283,10 +311,10 @@ void EnginePage::answered(int callId, const QJsonValue& data) {
     const auto found = replies_.find(callId);
     if (found == replies_.end())
         return;
-    const Reply reply = std::move(found->second);
+    const Answer answer = std::move(found->second);
     replies_.erase(found);
-    if (withinBudget() && reply)
-        reply(data);
+    if (withinBudget() && answer.reply && isShowing() && answer.owner.isAlive())
+        answer.reply(data);
 }
 
 void EnginePage::pageReady() {
@@ -304,7 +332,7 @@ void EnginePage::sendWaiting() {
         int callId = 0;
         if (call.reply) {
             callId = nextCallId_++;
-            replies_[callId] = std::move(call.reply);
+            replies_[callId] = {call.owner, std::move(call.reply)};
         }
         emit endpoint_.called(call.handler, call.data.toVariant(), callId);
     }

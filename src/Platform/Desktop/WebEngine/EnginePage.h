@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Clock.h"
 #include "Platform/WebEngine.h"
 
 #include <QPointer>
@@ -70,11 +71,12 @@ public:
     void goBack() override;
     void reload() override;
     void setBackground(const QColor& color) override;
-    void runScript(const QString& script, std::function<void(const QJsonValue&)> done) override;
+    using WebPage::runScript;
+    void runScript(const QString& script, Owner owner, Result done) override;
 
     void setBridgeAllowed(AddressCheck allowed) override;
     void registerHandler(const QString& name, Handler handler) override;
-    void callHandler(const QString& name, const QJsonValue& data, Reply reply) override;
+    void callHandler(const QString& name, const QJsonValue& data, Owner owner, Reply reply) override;
 
     // What the endpoint and the engine's page report.
     /// `shown` is false for an address that the page leaves to the program.
@@ -91,10 +93,18 @@ private:
     struct Call {
         QString handler;
         QJsonValue data;
+        Owner owner;
+        Reply reply;
+    };
+    struct Answer {
+        Owner owner;
         Reply reply;
     };
 
     bool mayHaveBridge(const QUrl& address) const;
+    /// False once the page goes, or the page that shows its view closes: it then reports nothing more.
+    bool isShowing() const;
+    Navigator navigatorOf(QWebEnginePage::NavigationType type);
     /// A new document: what waited for an answer from the old one gets none.
     void newDocument(const QUrl& address);
     /// Opens or closes the channel for what the page shows next.
@@ -110,12 +120,15 @@ private:
     AddressCheck allowed_;
     std::map<QString, Handler> handlers_;
     std::deque<Call> waiting_;
-    std::map<int, Reply> replies_;
+    std::map<int, Answer> replies_;
     int nextCallId_ = 1;
     /// Counts documents, so that an answer meant for an earlier one is dropped.
     int document_ = 0;
     bool ready_ = false;
     bool channelOn_ = false;
+    /// Set while the page goes: the engine then calls what still waits for a result, with none.
+    bool closing_ = false;
+    std::optional<Duration> personActed_;
     qint64 budgetSecond_ = -1;
     int sentThisSecond_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/ListView.h"
+#include "Ui/Pictures.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
@@ -59,7 +60,8 @@ void MPFansRankCell::setBadgeName(const QString& badgeName) {
 
 void MPFansRankCell::setFansInfo(const RVFansInfo& fansInfo) {
     level_ = fansInfo.level;
-    badgeImageView_->setPicture(QString("ic_dengji%1").arg(level_, 2, 10, QChar('0')));
+    const QString badge = QString("ic_dengji%1").arg(level_, 2, 10, QChar('0'));
+    badgeImageView_->setPicture(Pictures::contains(badge) ? badge : QString());
     badgeLabel_->setTextColor(getFansTitleColor(level_));
     nickName_->setText(fansInfo.nickname);
     closeLabel_->setText(QString::number(fansInfo.score) + "亲密度");

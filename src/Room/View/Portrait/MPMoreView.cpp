@@ -1,6 +1,7 @@
 #include "Room/View/Portrait/MPMoreView.h"
 
 #include "Ui/ListView.h"
+#include "Ui/Pictures.h"
 
 namespace rovane {
 namespace {
@@ -78,9 +79,11 @@ void MPMoreTigerCell::updateTime(qint64 seconds) {
 }
 
 void MPMoreTigerCell::updateChance(int chances) {
-    chanceIcon_->setVisible(chances != 0);
-    if (chances != 0)
-        chanceIcon_->setPicture(QString("ic_shengyu_%1").arg(chances));
+    // Counts below one, or beyond those drawn, show no badge.
+    const QString badge = QString("ic_shengyu_%1").arg(chances);
+    const bool shown = chances != 0 && Pictures::contains(badge);
+    chanceIcon_->setVisible(shown);
+    chanceIcon_->setPicture(shown ? badge : QString());
 }
 
 void MPMoreTigerCell::layoutChildren() {
