@@ -6,6 +6,7 @@
 #include "sandbox/routes/Routes.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -75,6 +76,9 @@ int main(int argc, char* argv[]) {
          "Orders an ad that plays as soon as it has loaded in every room every N seconds, in place of the "
          "occasional ad with a countdown.",
          "N"},
+        {"print-picture-codes",
+         "Prints each picture code as well, though the client shows it: for a script that drives the "
+         "client."},
         {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
          "SEED"},
         {"make-streams",
@@ -99,6 +103,8 @@ int main(int argc, char* argv[]) {
     const rovane::Scope scope;
     sandbox::Sandbox sandbox;
     sandbox.announce = print;
+    if (!parser.isSet("print-picture-codes"))
+        sandbox.announceShown = [](const QString&) {};
     sandbox::addRoomsUpTo(sandbox.world, parser.value("rooms").toInt());
     sandbox.world.isReviewed = parser.isSet("reviewed");
     if (parser.isSet("anchor-covers")) {
@@ -109,6 +115,11 @@ int main(int argc, char* argv[]) {
         return sandbox.start(0) && makeStreams(sandbox, parser.value("make-streams").split(',')) ? 0 : 1;
     if (!sandbox.start(port))
         return fail(QString("port %1 is in use").arg(port));
+    // At a port of its own the sandbox is one that a person starts again and again: it keeps its sessions
+    // beside its streams, so that the client stays signed in.
+    if (port != 0)
+        sandbox.world.keepSessionsIn(
+            QDir::temp().filePath(QString("rovane-sandbox-%1-sessions.json").arg(port)));
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());
     sandbox::setDemoGiftRate(sandbox, parser.value("gift-rate").toInt());
     sandbox::setFirstQuality(sandbox, parser.value("first-quality").toInt());
