@@ -1,3 +1,4 @@
+#include "Account/Model/UserTool.h"
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVLotteryView.h"
@@ -115,6 +116,37 @@ TEST_F(RewardsTour, AClaimedDailyTaskReloadsTheLevelAndTheRowsAndCongratulatesOn
     EXPECT_TRUE(shows("正在操作..."));
     advance(1s);
     ASSERT_TRUE(waitUntil([] { return !find("正在操作..."); }));
+}
+
+TEST_F(RewardsTour, AClaimedRewardIsInTheMeTabsGoldAtOnceAndAShareCompletesTheSharingTask) {
+    launch();
+    signIn();
+    tap("我的");
+    const qint64 gold = demo.gold;
+    ASSERT_TRUE(waitUntil([&] { return shows(QString("金币 %1").arg(gold)); }));
+    tap("任务中心");
+    auto* tasks = inSight<RVTaskController>();
+    ASSERT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
+    settle();
+    scrollTo("在直播间发送 5 条弹幕");
+    tap(claimButtonOf("在直播间发送 5 条弹幕"));
+    ASSERT_TRUE(waitUntil([&] { return demo.gold == gold + 100; }));
+    // The note of the reward holds the screen's touches while it shows.
+    advance(3s);
+    ASSERT_TRUE(waitUntil([] { return !find("领取成功"); }));
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(shows(QString("金币 %1").arg(gold + 100))) << textsInSight().join(" | ").toStdString();
+
+    // The platform hears of a share as it starts; the sharing task can then be claimed.
+    UserTool::userDidShared({});
+    ASSERT_TRUE(waitUntil([&] { return demo.shares == 1; }));
+    tap("任务中心");
+    tasks = inSight<RVTaskController>();
+    ASSERT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
+    settle();
+    scrollTo("把喜欢的直播间分享给朋友");
+    EXPECT_EQ(claimButtonOf("把喜欢的直播间分享给朋友")->accessibleName(), "领取奖励");
 }
 
 TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPage) {
