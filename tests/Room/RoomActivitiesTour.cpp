@@ -9,6 +9,8 @@
 #include "Ui/Pager.h"
 #include "sandbox/routes/Routes.h"
 
+#include <QApplication>
+
 namespace rovane {
 namespace {
 
@@ -150,6 +152,23 @@ TEST_F(RoomActivitiesTour, AnotherRoomInPlaceGreetsTheSignedInViewerOnItsBanner)
     ASSERT_TRUE(waitUntil([&] { return room->activities().banner()->isVisible(); }));
     EXPECT_TRUE(waitUntil([&] { return greeting() == "已登录 · 送祝福为主播冲榜"; }))
         << greeting().toStdString();
+}
+
+TEST_F(RoomActivitiesTour, EscapeGoesBackFromTheActivityTabOnceItsPageWasTapped) {
+    PlayController* room = enter(100);
+    tap("活动");
+    ASSERT_TRUE(waitUntil([&] { return room->activities().activityView() != nullptr; }));
+    RVPlayActivityView& activity = *room->activities().activityView();
+    ASSERT_TRUE(waitUntil([&] { return evaluate(activity, "document.readyState") == "complete"; }));
+    settle();
+    // Beside the cards, where the page has nothing to press.
+    tapAt(activity.mapTo(&screen(), QPoint(4, 4)));
+    settle();
+    ASSERT_TRUE(QApplication::focusWidget() && activity.isAncestorOf(QApplication::focusWidget()))
+        << "the page holds the focus";
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_NE(screen().topFullScreenPage()->innermostPage(), room);
 }
 
 TEST_F(RoomActivitiesTour, TheBannersPageStartsOnlyOnceTheRoomsFirstPictureIsOnTheScreen) {
