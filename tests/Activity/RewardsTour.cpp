@@ -15,6 +15,7 @@
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
+#include "Web/View/BridgedWebView.h"
 #include "Web/View/H5BaseController.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/routes/Routes.h"
@@ -164,6 +165,18 @@ TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPag
     auto* page = inSight<H5BaseController>();
     ASSERT_TRUE(page);
     EXPECT_TRUE(shows("新人七日礼 每天登录领金币"));
+
+    // The page is the activity's own: its title, and its days from the world's start to the end listed.
+    const auto evaluate = [web = page->broswer()->page()](const QString& script) {
+        std::optional<QJsonValue> result;
+        web->runScript(script, [&result](const QJsonValue& value) { result = value; });
+        return waitUntil([&] { return result.has_value(); }) ? result->toString() : QString();
+    };
+    const QString title = "(document.querySelector('h1') || {}).textContent";
+    EXPECT_TRUE(waitUntil([&] { return evaluate(title) == "新人七日礼 每天登录领金币"; }))
+        << evaluate(title).toStdString();
+    EXPECT_TRUE(evaluate("document.body.textContent").contains("活动时间 6 月 15 日 至 6 月 30 日"));
+    capture("activity-page");
 }
 
 TEST_F(RewardsTour, AnEggDropsCountsDownAndIsSmashedByATrustedViewerAfterTheCaptcha) {
