@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     parser.addOptions({
         {"port", "The HTTP port; 0 takes any free one.", "N", "8750"},
         {"write-config", "Writes a client configuration that points at this sandbox.", "FILE"},
-        {"verbose", "Prints every request's path, and each line and gift sent over the chat."},
+        {"verbose", "Prints every request's path, and each line, gift and wish sent over the chat."},
         {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
         {"gift-rate", "Gifts a second from the demo accounts to each watched room.", "N", "0"},
         {"first-quality", "The quality that live rooms offer first, from 0 (the best) to 3.", "N", "2"},
@@ -137,7 +137,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("verbose")) {
         QObject::connect(&sandbox.server, &sandbox::Server::requested,
                          [](const sandbox::Request& request) { print(request.method + ' ' + request.path); });
-        for (const QString command : {"chatmessage", "Gift.Use"})
+        for (const QString command : {"chatmessage", "Gift.Use", "JS_summerWish"})
             sandbox.part<sandbox::ChatServer>().watchCommand(
                 command, [](const sandbox::ChatSender& from, const QJsonObject& sent) {
                     print(QString("Chat in room %1 from uid %2: %3")
