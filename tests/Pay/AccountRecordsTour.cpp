@@ -1,5 +1,6 @@
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/RechargeSupport.h"
+#include "Room/Model/LiveTool.h"
 #include "Room/View/PlayController.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/routes/Routes.h"
@@ -84,7 +85,7 @@ TEST_F(AccountRecordsTour, TheSegmentsListThisMonthByDayAndPageByTwenty) {
     EXPECT_TRUE(shows("R2026061300001"));
 }
 
-TEST_F(AccountRecordsTour, AGiftJustGivenHeadsTheSpendingRecord) {
+TEST_F(AccountRecordsTour, AGiftJustGivenHeadsTheSpendingRecordAndABetTheQuizRecord) {
     launch();
     signIn();
     open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
@@ -92,6 +93,10 @@ TEST_F(AccountRecordsTour, AGiftJustGivenHeadsTheSpendingRecord) {
     const qint64 gold = account().gold;
     ASSERT_TRUE(BarrageTool::shared().sendGiftCommand({{"id", 1}, {"count", 3}}));
     ASSERT_TRUE(waitUntil([&] { return account().gold == gold - 30; }));
+    const qint64 coins = account().coin;
+    LiveTool::userGuessBetGuessId("9001", 1, 50, {});
+    ASSERT_TRUE(waitUntil([&] { return account().coin == coins - 50; }));
+    sandbox::settleQuiz(sandbox, sandbox::kGameRoom, "9001", 2);
     press(Qt::Key_Escape);
     settle();
     openRecharge();
@@ -104,6 +109,11 @@ TEST_F(AccountRecordsTour, AGiftJustGivenHeadsTheSpendingRecord) {
     const View* seeded = find("玫瑰 x 1");
     ASSERT_TRUE(given && seeded);
     EXPECT_LT(given->mapToGlobal(QPoint()).y(), seeded->mapToGlobal(QPoint()).y()) << "newest first";
+
+    tap("竞猜记录");
+    settle();
+    EXPECT_TRUE(shows("投注 50")) << textsInSight().join(" | ").toStdString();
+    EXPECT_TRUE(shows("输 50")) << "the quiz was settled against the bet";
 }
 
 TEST_F(AccountRecordsTour, ALaterPageThatAnswersAfterARefreshBeganIsDropped) {
