@@ -425,17 +425,7 @@ void ChatServer::relayLine(Client& client, const QJsonObject& command) {
     if (const auto handler = lineHandlers_.constFind(command["content"].toString().trimmed());
         handler != lineHandlers_.cend())
         return (*handler)(senderOf(client));
-    QJsonObject line{{"cmdid", "chatmessage"},
-                     {"fromuid", QString::number(client.identity.uid)},
-                     {"fromname", client.identity.nickname},
-                     {"content", command["content"]},
-                     {"time", millisecondsNow()},
-                     {"permission", permissionOf(client)},
-                     {"msgc", command["msgc"]},
-                     {"useemot", command["useemot"]},
-                     {"usexuanzi", 0}};
-    if (const Account* account = world_.findAccount(int(client.identity.uid)))
-        line["level"] = account->level;
+    QJsonObject line = lineOf(client, command);
     // A notice goes to its one receiver, and only from a manager.
     if (command.contains("speakinroom")) {
         if (permissionOf(client) < kManagerPermission)
@@ -449,6 +439,32 @@ void ChatServer::relayLine(Client& client, const QJsonObject& command) {
     }
     line["toid"] = 0;
     push(client.roomId, line);
+}
+
+QJsonObject ChatServer::lineOf(const Client& client, const QJsonObject& command) const {
+    QJsonObject line{{"cmdid", "chatmessage"},
+                     {"fromuid", QString::number(client.identity.uid)},
+                     {"fromname", client.identity.nickname},
+                     {"content", command["content"]},
+                     {"time", millisecondsNow()},
+                     {"permission", permissionOf(client)},
+                     {"msgc", command["msgc"]},
+                     {"useemot", command["useemot"]},
+                     {"usexuanzi", 0}};
+    if (const Account* account = world_.findAccount(int(client.identity.uid)))
+        line["level"] = account->level;
+    return line;
+}
+
+void ChatServer::sayFor(const ChatSender& sender, const QString& content) {
+    const auto client = std::ranges::find_if(clients_, [&sender](const auto& client) {
+        return client->signedIn && client->identity.uid == sender.uid && client->roomId == sender.roomId;
+    });
+    if (client == clients_.end())
+        return;
+    QJsonObject line = lineOf(**client, {{"content", content}, {"msgc", 0}, {"useemot", 0}});
+    line["toid"] = 0;
+    push(sender.roomId, line);
 }
 
 void ChatServer::setMute(Client& client, const QJsonObject& command) {

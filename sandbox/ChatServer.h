@@ -100,6 +100,9 @@ public:
     /// Lets a feature of the sandbox take a line that a signed-in client says, such as "/金蛋", in place of
     /// relaying it: a person at the demo can make the sandbox push something into the room.
     void handleLine(const QString& line, std::function<void(const ChatSender&)> handler);
+    /// A line in the sender's name, as the platform writes one for what they did elsewhere, such as on a
+    /// page of the room.
+    void sayFor(const ChatSender& sender, const QString& content);
     /// The signed-in clients of a room, by their uid, one entry a connection.
     std::vector<qint64> viewersOf(int roomId) const;
     /// Hangs up on every client.
@@ -140,6 +143,7 @@ private:
     void handle(Client& client, const QJsonObject& command);
     void signIn(Client& client, const QJsonObject& command);
     void relayLine(Client& client, const QJsonObject& command);
+    QJsonObject lineOf(const Client& client, const QJsonObject& command) const;
     ChatSender senderOf(Client& client);
     void setMute(Client& client, const QJsonObject& command);
     void moveRoom(Client& client, const QJsonObject& command);

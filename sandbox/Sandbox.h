@@ -21,6 +21,9 @@ public:
     QJsonObject clientSettings;
     /// Tells the person at the terminal what a phone would show, such as a verification code.
     std::function<void(const QString& line)> announce = [](const QString&) {};
+    /// Tells what the client's own screen shows already, such as a picture code: only a script that drives
+    /// the client needs it.
+    std::function<void(const QString& line)> announceShown = [this](const QString& line) { announce(line); };
 
     /// A feature's own state or server, made on first use; its constructor may take the sandbox.
     template <class T>

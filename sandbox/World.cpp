@@ -1,8 +1,12 @@
 #include "sandbox/World.h"
 
+#include "Platform/Clock.h"
 #include "sandbox/DemoData.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QUuid>
 
 namespace sandbox {
@@ -27,9 +31,13 @@ QString tokenOf(const Request& request) {
     return request.value("sid").isEmpty() ? request.cookies.value(kSessionCookie) : request.value("sid");
 }
 
+QByteArray digestOf(const QString& token) {
+    return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
 }  // namespace
 
-World::World() {
+World::World() : started(rovane::Clock::now()) {
     addDemoData(*this);
 }
 
@@ -65,7 +73,8 @@ const Game& World::game(int id) const {
 
 Response World::signIn(const Account& account) {
     const QString token = QUuid::createUuid().toString(QUuid::Id128);
-    sessions_[token] = account.uid;
+    sessions_[digestOf(token)] = account.uid;
+    saveSessions();
     QJsonObject user = userJson(account);
     user["token"] = token;
     Response response = ok(user);
@@ -74,16 +83,48 @@ Response World::signIn(const Account& account) {
 }
 
 void World::signOut(const Request& request) {
-    sessions_.remove(tokenOf(request));
+    sessions_.remove(digestOf(tokenOf(request)));
+    saveSessions();
+}
+
+void World::endAllSessions() {
+    sessions_.clear();
+    saveSessions();
+}
+
+void World::keepSessionsIn(const QString& path) {
+    sessionsFile_ = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject kept = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto session = kept.begin(); session != kept.end(); ++session) {
+        if (findAccount(session.value().toInt()))
+            sessions_[session.key().toLatin1()] = session.value().toInt();
+    }
+}
+
+void World::saveSessions() const {
+    if (sessionsFile_.isEmpty())
+        return;
+    QJsonObject kept;
+    for (auto session = sessions_.begin(); session != sessions_.end(); ++session)
+        kept[QString::fromLatin1(session.key())] = session.value();
+    QSaveFile file(sessionsFile_);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(QJsonDocument(kept).toJson(QJsonDocument::Compact)) >= 0)
+        file.commit();
 }
 
 Account* World::visitor(const Request& request) {
     const QString token = tokenOf(request);
     if (token.isEmpty())
         return nullptr;
-    if (!sessions_.contains(token))
+    const auto session = sessions_.constFind(digestOf(token));
+    Account* account = session != sessions_.cend() ? findAccount(*session) : nullptr;
+    if (!account)
         throw Refusal{"登录已失效", kSignInInvalid};
-    return findAccount(sessions_[token]);
+    return account;
 }
 
 Account& World::user(const Request& request) {

@@ -61,6 +61,8 @@ struct Account {
     int experience = -1;
     /// The tasks whose rewards were claimed.
     QSet<int> claimedTasks;
+    /// The shares that the client reported.
+    int shares = 0;
     /// The slot machine's chances: those left, those earned in the series, and the seconds to the next.
     int lotteryChances = 1;
     int lotteryEarned = 1;
@@ -127,6 +129,8 @@ public:
     /// Uploaded avatars, by their path.
     QHash<QString, QByteArray> uploads;
     QString baseUrl;
+    /// When the world began; the dates of its activities and letters follow it.
+    QDateTime started;
     /// What the app status tells this version: whether the store is reviewing it.
     bool isReviewed = false;
     /// The ads shown at launch and the activities of the launch popup, as the server lists them.
@@ -145,7 +149,10 @@ public:
     /// Opens a session. The reply carries the user with the token, and the session's cookie.
     Response signIn(const Account& account);
     void signOut(const Request& request);
-    void endAllSessions() { sessions_.clear(); }
+    void endAllSessions();
+    /// Keeps the sessions in that file, and takes up those that it holds, so that a sandbox started again
+    /// still knows who had signed in. Sessions of accounts that the new world lacks stay ended.
+    void keepSessionsIn(const QString& path);
     /// By the request's "sid", or without one by its cookie. Null for a guest; a wrong token is refused.
     Account* visitor(const Request& request);
     /// The same, but a guest is refused too.
@@ -176,7 +183,11 @@ public:
     void decorateInfos(Decorator decorator) { infoDecorators_.push_back(std::move(decorator)); }
 
 private:
-    QHash<QString, int> sessions_;
+    void saveSessions() const;
+
+    /// By the digest of the token, which is all that the file keeps of it.
+    QHash<QByteArray, int> sessions_;
+    QString sessionsFile_;
     std::vector<Decorator> itemDecorators_;
     std::vector<Decorator> infoDecorators_;
 };

@@ -7,6 +7,7 @@
 #include "sandbox/routes/Routes.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -60,7 +61,7 @@ int main(int argc, char* argv[]) {
     parser.addOptions({
         {"port", "The HTTP port; 0 takes any free one.", "N", "8750"},
         {"write-config", "Writes a client configuration that points at this sandbox.", "FILE"},
-        {"verbose", "Prints every request's path, and each line and gift sent over the chat."},
+        {"verbose", "Prints every request's path, and each line, gift and wish sent over the chat."},
         {"chat-rate", "Lines a minute from the demo viewers of each room; 0 keeps them quiet.", "N", "20"},
         {"gift-rate", "Gifts a second from the demo accounts to each watched room.", "N", "0"},
         {"first-quality", "The quality that live rooms offer first, from 0 (the best) to 3.", "N", "2"},
@@ -77,6 +78,9 @@ int main(int argc, char* argv[]) {
          "Orders an ad that plays as soon as it has loaded in every room every N seconds, in place of the "
          "occasional ad with a countdown.",
          "N"},
+        {"print-picture-codes",
+         "Prints each picture code as well, though the client shows it: for a script that drives the "
+         "client."},
         {"chaos", "Delays, breaks and garbles replies and chat, and cuts streams and chat, from this seed.",
          "SEED"},
         {"make-streams",
@@ -101,6 +105,8 @@ int main(int argc, char* argv[]) {
     const rovane::Scope scope;
     sandbox::Sandbox sandbox;
     sandbox.announce = print;
+    if (!parser.isSet("print-picture-codes"))
+        sandbox.announceShown = [](const QString&) {};
     sandbox::addRoomsUpTo(sandbox.world, parser.value("rooms").toInt());
     sandbox.world.isReviewed = parser.isSet("reviewed");
     if (parser.isSet("anchor-covers")) {
@@ -113,6 +119,11 @@ int main(int argc, char* argv[]) {
     sandbox::quitWhenAskedToEnd();
     if (!sandbox.start(port))
         return fail(QString("port %1 is in use").arg(port));
+    // At a port of its own the sandbox is one that a person starts again and again: it keeps its sessions
+    // beside its streams, so that the client stays signed in.
+    if (port != 0)
+        sandbox.world.keepSessionsIn(
+            QDir::temp().filePath(QString("rovane-sandbox-%1-sessions.json").arg(port)));
     sandbox.part<sandbox::ChatServer>().setDemoRate(parser.value("chat-rate").toInt());
     sandbox::setDemoGiftRate(sandbox, parser.value("gift-rate").toInt());
     sandbox::setFirstQuality(sandbox, parser.value("first-quality").toInt());
@@ -132,7 +143,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("verbose")) {
         QObject::connect(&sandbox.server, &sandbox::Server::requested,
                          [](const sandbox::Request& request) { print(request.method + ' ' + request.path); });
-        for (const QString command : {"chatmessage", "Gift.Use"})
+        for (const QString command : {"chatmessage", "Gift.Use", "JS_summerWish"})
             sandbox.part<sandbox::ChatServer>().watchCommand(
                 command, [](const sandbox::ChatSender& from, const QJsonObject& sent) {
                     print(QString("Chat in room %1 from uid %2: %3")

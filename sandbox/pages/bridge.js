@@ -5,6 +5,8 @@ var page = {
     answers: [],
     hasBridge: !!window.rovaneBridge,
     onMessage: null,
+    // The viewer's token, from the client's first message; empty for a guest.
+    sid: "",
 
     message: function (eventId, content) {
         return { api_version: "1.5", data: { event_id: eventId, content: content || {} } };
@@ -26,6 +28,26 @@ var page = {
             document.addEventListener("DOMContentLoaded", fill);
         else
             fill();
+    },
+
+    // The reminder button's alert: its second button, "提醒我", has the platform remind the viewer of the
+    // activity; a guest is asked to sign in first.
+    askToRemind: function (activityId) {
+        page.remindedActivity = activityId;
+        page.post("JTN_Alert", { alert_id: "remind", title: "开启提醒", content: "活动开始时提醒你？",
+                                 btn_list: ["取消", "提醒我"] });
+    },
+
+    remind: function () {
+        if (!page.sid) {
+            page.post("JTN_login");
+            return;
+        }
+        var form = new URLSearchParams({ sid: page.sid, id: String(page.remindedActivity || "") });
+        fetch("/act/remind.set", { method: "POST", body: form })
+            .then(function (answer) { return answer.json(); })
+            .then(function (reply) { page.show("answer", reply.message); })
+            .catch(function () { page.show("answer", "网络不太好，请稍后再试"); });
     }
 };
 
@@ -34,10 +56,13 @@ if (window.rovaneBridge) {
         var message = JSON.parse(text);
         page.received.push(message);
         var content = message.data.content;
-        if (message.data.event_id === "NTJ_init")
+        if (message.data.event_id === "NTJ_init") {
+            page.sid = content.sid || "";
             page.show("greeting", content.sid ? "已登录，欢迎参加活动" : "登录后参加活动");
-        if (message.data.event_id === "NTJ_Alert_result")
-            page.show("answer", "你选了第 " + (content.alert_reulst.click_index + 1) + " 个按钮");
+        }
+        var result = content.alert_reulst || {};
+        if (message.data.event_id === "NTJ_Alert_result" && result.alert_id === "remind" && result.click_index === 1)
+            page.remind();
         if (page.onMessage)
             page.onMessage(message, reply);
     });

@@ -187,7 +187,7 @@ void addSignInRoutes(Sandbox& sandbox, Codes& codes) {
         const QString key = freshKey();
         const QString code = digits(kCaptchaLength);
         codes.pictureCodes[key] = code;
-        codes.sandbox.announce("图片验证码: " + code);
+        codes.sandbox.announceShown("图片验证码: " + code);
         return ok(QJsonObject{{"img", QString("%1/pictures/captcha/%2.png").arg(world.baseUrl, key)},
                               {"captchaKey", key}});
     });

@@ -76,7 +76,10 @@ public:
     }
 
     explicit GiftShop(Sandbox& sandbox)
-        : world_(sandbox.world), chat_(sandbox.part<ChatServer>()), announce_(sandbox.announce) {
+        : sandbox_(sandbox),
+          world_(sandbox.world),
+          chat_(sandbox.part<ChatServer>()),
+          announce_(sandbox.announce) {
         chat_.handleCommand("Gift.Use", [this](const ChatSender& from, const QJsonObject& command) {
             useGift(from, command);
         });
@@ -106,7 +109,9 @@ private:
             return demandSafety(from, *account, gift->coin);
         if (!pay(*account, gift->coin, gift->price * count))
             return from.reply({{"cmdid", "sysmsg"}, {"content", "余额不足"}});
-        announceGift(world_.room(from.roomId), *gift, *account, from.nickname, count);
+        const Room& room = world_.room(from.roomId);
+        recordGiftUse(sandbox_, *account, room, gift->name, count);
+        announceGift(room, *gift, *account, from.nickname, count);
         if (gift->lucky && random_.bounded(100) < kLuckyChancePercent)
             payLuck(from, *account, gift->price * kLuckyTimes, 1 + random_.bounded(int(count)));
     }
@@ -222,6 +227,7 @@ private:
         chat_.push(from.roomId, {{"cmdid", "like"}, {"total", total}, {"tm", 0}, {"hit", QJsonArray{hit}}});
     }
 
+    Sandbox& sandbox_;
     World& world_;
     ChatServer& chat_;
     std::function<void(const QString&)>& announce_;
@@ -392,6 +398,13 @@ void addPropRoutes(Sandbox& sandbox, GiftShop& shop) {
 }
 
 }  // namespace
+
+QStringList giftNames() {
+    QStringList names;
+    for (const Gift& gift : gifts())
+        names << gift.name;
+    return names;
+}
 
 void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond) {
     sandbox.part<GiftShop>().setDemoRate(giftsPerSecond);

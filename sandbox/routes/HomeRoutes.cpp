@@ -154,7 +154,9 @@ QJsonArray banners(World& world) {
     };
     list.append(bannerOf(1, "秋季赛半决赛 今晚开战", "", 103));
     list.append(bannerOf(2, "星秀剧场 周末音乐会", "", 154));
-    list.append(bannerOf(3, "夏日狂欢季 签到领好礼", world.baseUrl + "/act/activity.html", 0));
+    list.append(bannerOf(3, "新人七日礼 签到领好礼",
+                         QString("%1/act/activity.html?id=%2").arg(world.baseUrl).arg(kNewcomersActivity),
+                         0));
     list.append(bannerOf(4, "百变娱乐 · 点歌台营业中", "", 140));
     list.append(bannerOf(5, "冲榜赛规则公告", "#gonggao#57", 0));
     // Without a picture: the client leaves it out.

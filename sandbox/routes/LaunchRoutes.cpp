@@ -41,7 +41,7 @@ void showLaunchAds(Sandbox& sandbox, bool shown) {
                                {"jumpType", 2}}};
     world.appActives = QJsonArray{QJsonObject{{"id", "active-summer"},
                                               {"pic", launchPicture(world, "active-summer")},
-                                              {"title", "夏日狂欢"},
+                                              {"title", "主播挑战赛"},
                                               {"jumpType", "2"},
                                               {"urlName", "国服第一打野"},
                                               {"url", QString::number(kGameRoom)},
@@ -56,7 +56,7 @@ namespace {
 Response poster(const Request& request) {
     const QString name = request.captures[0];
     const bool isAd = name.startsWith("ad-");
-    const QString title = isAd ? "周末巅峰赛\n今晚八点 不见不散" : "夏日狂欢\n点我进直播间";
+    const QString title = isAd ? "周末巅峰赛\n今晚八点 不见不散" : "主播挑战赛\n点我进直播间";
     return pictureResponse(isAd ? QSize{750, 1334} : QSize{600, 870}, [&](QPainter& painter,
                                                                           const QRectF& area) {
         drawStage(painter, area, static_cast<int>(qHash(name) % 1000));

@@ -159,8 +159,8 @@ private:
         const Account* newbie = world_.findAccount("newbie");
         add({.fromUid = kOfficialUid,
              .toUid = demo->uid,
-             .title = "端午礼包已到账",
-             .content = "感谢您一直以来对洛凡的支持！端午节专属礼包已随本信送达，请点击下方“一键领取”，"
+             .title = "回馈礼包已到账",
+             .content = "感谢您一直以来对洛凡的支持！专属回馈礼包已随本信送达，请点击下方“一键领取”，"
                         "礼物将放入您的背包。",
              .time = now - 600,
              .bundleId = 501,

@@ -7,6 +7,9 @@ namespace sandbox {
 namespace {
 
 constexpr int kTaskGold = 100;
+/// The daily task that a share completes.
+constexpr int kSharingTask = 13;
+constexpr int kHotActivity = 37;
 
 struct DemoTask {
     int id;
@@ -33,14 +36,19 @@ const std::vector<DemoTask>& demoTasks() {
 /// Claimed rewards are gone.
 constexpr int kClaimed = 3;
 
-/// A new account has done nothing yet.
+/// How far the account is with the task. A new account has done nothing yet; shares are counted.
+int progressOf(const Account& account, const DemoTask& task) {
+    if (task.id == kSharingTask)
+        return std::min(account.shares, task.total);
+    return account.follows.isEmpty() ? 0 : task.current;
+}
+
 QJsonArray tasksOf(const Account& account, int type) {
-    const bool fresh = account.follows.isEmpty();
     QJsonArray tasks;
     for (const DemoTask& task : demoTasks()) {
         if (task.type != type)
             continue;
-        const int current = fresh ? 0 : task.current;
+        const int current = progressOf(account, task);
         tasks.append(QJsonObject{
             {"id", task.id},
             {"type", task.type},
@@ -65,7 +73,7 @@ Response claim(World& world, const Request& request) {
     const auto task = std::ranges::find(tasks, id, &DemoTask::id);
     if (task == tasks.end() || QString::number(task->type) != request.required("type"))
         throw Refusal{"任务不存在"};
-    const bool done = !account.follows.isEmpty() && task->current >= task->total;
+    const bool done = progressOf(account, *task) >= task->total;
     if (!done || account.claimedTasks.contains(id))
         return ok(false, "任务还未完成");
     account.claimedTasks.insert(id);
@@ -80,32 +88,19 @@ Response claim(World& world, const Request& request) {
     return ok(true, "领取成功");
 }
 
-/// The newest first. One of them is for another client. Each runs until the last second of a day a few
-/// weeks ahead of the day it is listed on, so that the list always holds current activities.
+/// The newest first. One of them is for another client.
 QJsonArray activities(const World& world) {
-    const struct {
-        int id;
-        QString title;
-        QString client;
-        int daysLeft;
-    } list[]{
-        {38, "电脑端专享：开黑周末", "2", 20},
-        {37, "盛夏音乐节 为你的歌手打榜", "1,2", 35},
-        {36, "新人七日礼 每天登录领金币", "1", 15},
-        {35, "端午主播挑战赛", "1,2", 7},
-    };
-    const QDate today = rovane::Clock::now().date();
     QJsonArray array;
-    for (const auto& activity : list) {
+    for (const DemoActivity& activity : demoActivities()) {
         array.append(QJsonObject{
             {"id", QString::number(activity.id)},
             {"title", activity.title},
             {"url", QString("%1/act/activity.html?id=%2").arg(world.baseUrl).arg(activity.id)},
             {"icon", world.coverUrl(activity.id)},
             {"client", activity.client},
-            {"hot", activity.id == 37},
+            {"hot", activity.id == kHotActivity},
             {"status", 1},
-            {"endTime", today.addDays(activity.daysLeft).toString("yyyy-MM-dd") + " 23:59:59"},
+            {"endTime", activity.lastDay(world).toString("yyyy-MM-dd") + " 23:59:59"},
         });
     }
     return array;
@@ -166,6 +161,16 @@ Response uploadScreenshot(World& world, const Request& request) {
 
 }  // namespace
 
+const std::vector<DemoActivity>& demoActivities() {
+    static const std::vector<DemoActivity> list{
+        {38, "电脑端专享：开黑周末", "2", 20},
+        {37, "音乐节 为你的歌手打榜", "1,2", 35},
+        {kNewcomersActivity, "新人七日礼 每天登录领金币", "1", 15},
+        {kRoomActivity, "主播挑战赛 为主播冲榜", "1,2", 7},
+    };
+    return list;
+}
+
 std::vector<Fields> feedbackReceived(Sandbox& sandbox) {
     return sandbox.part<Feedback>().received;
 }
@@ -189,7 +194,8 @@ void addMineRoutes(Sandbox& sandbox) {
     });
     // A share counts towards the sharing task; a guest's is taken and counts for nobody.
     server.post("actives/chance/send.share", [&world](const Request& request) {
-        world.visitor(request);
+        if (Account* account = world.visitor(request))
+            ++account->shares;
         return ok();
     });
 }

@@ -21,6 +21,8 @@ enum class GuardPurchase { Open = 1, Renew = 2, Upgrade = 3 };
 /// What begins a receipt of the desktop's store.
 constexpr char kReceiptMark[] = "\xA5\x5A";
 constexpr auto kDateTime = "yyyy-MM-dd HH:mm:ss";
+/// The gifts in the demo account's record when the sandbox starts.
+constexpr int kSeededGifts = 27;
 
 struct Order {
     QString id;
@@ -37,6 +39,8 @@ struct Wallet {
     QHash<int, QJsonArray> giftUses;
     QHash<int, QJsonArray> bets;
     QSet<int> seeded;
+    /// Gifts given since the sandbox started, which number their records.
+    int giftsRecorded = 0;
     /// How often each order was credited, for tests.
     QHash<QString, int> credits;
 };
@@ -50,8 +54,9 @@ QString orderIdOf(const QDateTime& made, int number) {
     return QString("R%1%2").arg(made.toString("yyyyMMdd")).arg(number, 5, 10, QChar('0'));
 }
 
-/// A demo account's month so far: two recharges, a page and a half of gifts and a few quiz bets.
-void seed(Wallet& wallet, const Account& account) {
+/// A demo account's month so far: two recharges, a page and a half of gifts and a few quiz bets, all in
+/// the rooms of this world and with its gifts.
+void seed(Wallet& wallet, const World& world, const Account& account) {
     if (wallet.seeded.contains(account.uid))
         return;
     wallet.seeded.insert(account.uid);
@@ -77,13 +82,16 @@ void seed(Wallet& wallet, const Account& account) {
                                  {"note", ""},
                                  {"totalFee", "6"},
                                  {"status", 0}});
-    static const QStringList gifts{"鲜花", "棒棒糖", "女朋友", "跑车", "城堡"};
-    static const QStringList anchors{"阿杰游戏", "小鹿电竞", "夜雨", "星河", "团团酱"};
-    for (int number = 0; number < 27; ++number)
+    constexpr int anchorsWatched = 5;
+    const QStringList gifts = giftNames();
+    const auto anchorOf = [&world](int number) {
+        return world.rooms[size_t(number % anchorsWatched)].nickname;
+    };
+    for (int number = 0; number < kSeededGifts; ++number)
         wallet.giftUses[account.uid].append(QJsonObject{{"count", 1 + number % 5},
                                                         {"dateline", dateline((number + 1) * 7 * hour)},
                                                         {"name", gifts[number % gifts.size()]},
-                                                        {"nickname", anchors[number % anchors.size()]},
+                                                        {"nickname", anchorOf(number)},
                                                         {"orderid", QString("G%1").arg(number)},
                                                         {"uid", account.uid}});
     const qint64 now = rovane::Clock::now().toSecsSinceEpoch();
@@ -91,7 +99,7 @@ void seed(Wallet& wallet, const Account& account) {
         wallet.bets[account.uid].append(
             QJsonObject{{"id", QString::number(900 + number)},
                         {"amount", QString::number(100 * (number + 1))},
-                        {"nickname", anchors[number]},
+                        {"nickname", anchorOf(number)},
                         {"question", number % 2 ? "本局能否吃鸡？" : "下一波团战谁先拿龙？"},
                         {"statusStr", number == 0 ? "竞猜中" : "已结束"},
                         {"status", number == 0   ? 1
@@ -155,7 +163,9 @@ Response notify(World& world, Wallet& wallet, const Request& request) {
         found->credited = true;
         ++wallet.credits[found->id];
         account.gold += found->gold;
-        seed(wallet, account);
+        // The receipt promises the pack's gold once more, in the platform's coins.
+        account.coin += found->gold;
+        seed(wallet, world, account);
         wallet.recharges[account.uid].prepend(
             QJsonObject{{"amount", found->gold},
                         {"channel", 3},
@@ -325,18 +335,20 @@ void addPayRoutes(Sandbox& sandbox) {
                [&world](const Request& request) { return guardsOfRoom(world, request); });
     server.post("user/log.charge", [&world, &wallet](const Request& request) {
         const Account& account = world.user(request);
-        seed(wallet, account);
+        seed(wallet, world, account);
         return recordsBetween(wallet.recharges[account.uid], request, nullptr);
     });
     server.post("user/log.giftuse", [&world, &wallet](const Request& request) {
         const Account& account = world.user(request);
-        seed(wallet, account);
+        seed(wallet, world, account);
         return recordsBetween(wallet.giftUses[account.uid], request, "cnt");
     });
-    server.post("anchor/guess.userList", [&world, &wallet](const Request& request) {
+    server.post("anchor/guess.userList", [&sandbox, &world, &wallet](const Request& request) {
         const Account& account = world.user(request);
-        seed(wallet, account);
-        const QJsonArray& bets = wallet.bets[account.uid];
+        seed(wallet, world, account);
+        QJsonArray bets = betRecordsOf(sandbox, account.uid);
+        for (const QJsonValue bet : wallet.bets[account.uid])
+            bets.append(bet);
         return ok(QJsonObject{
             {"list", pageOf(bets, request.required("rows").toInt(), request.required("pages").toInt(),
                             [](const QJsonValue& bet) { return bet; })}});
@@ -345,6 +357,19 @@ void addPayRoutes(Sandbox& sandbox) {
 
 int creditsOfOrder(Sandbox& sandbox, const QString& orderId) {
     return sandbox.part<Wallet>().credits.value(orderId);
+}
+
+void recordGiftUse(Sandbox& sandbox, const Account& sender, const Room& room, const QString& giftName,
+                   qint64 count) {
+    Wallet& wallet = sandbox.part<Wallet>();
+    seed(wallet, sandbox.world, sender);
+    QJsonArray& uses = wallet.giftUses[sender.uid];
+    uses.prepend(QJsonObject{{"count", count},
+                             {"dateline", dateline(0)},
+                             {"name", giftName},
+                             {"nickname", room.nickname},
+                             {"orderid", QString("G%1").arg(kSeededGifts + ++wallet.giftsRecorded)},
+                             {"uid", sender.uid}});
 }
 
 }  // namespace sandbox

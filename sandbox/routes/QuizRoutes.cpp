@@ -17,6 +17,8 @@ struct Stake {
     qint64 first = 0;
     qint64 second = 0;
     qint64 income = 0;
+    /// The last bet, in seconds of the clock.
+    qint64 time = 0;
 };
 
 /// One of an anchor's quizzes, with every viewer's stakes.
@@ -137,8 +139,26 @@ public:
         account.coin -= amount;
         Stake& stake = quiz->stakes[account.uid];
         (answer == 1 ? stake.first : stake.second) += amount;
+        stake.time = nowInSeconds();
         pushList(roomId);
         return ok(QJsonObject{}, "下注成功");
+    }
+
+    /// What the account staked on each quiz, as its quiz record shows it, newest first.
+    QJsonArray recordsOf(int uid) const {
+        std::vector<QJsonObject> records;
+        for (auto room = quizzes_.cbegin(); room != quizzes_.cend(); ++room) {
+            for (const Quiz& quiz : *room) {
+                if (quiz.stakes.contains(uid))
+                    records.push_back(recordOf(quiz, world_.room(room.key()), quiz.stakes[uid]));
+            }
+        }
+        std::ranges::sort(records, std::greater<>(),
+                          [](const QJsonObject& record) { return record["updateTime"].toInteger(); });
+        QJsonArray list;
+        for (const QJsonObject& record : records)
+            list.append(record);
+        return list;
     }
 
     void pushList(int roomId) {
@@ -212,7 +232,7 @@ public:
         chat_.push(roomId, {{"cmdid", "ActGuess.add"},
                             {"lefttm", secondsLeft},
                             {"data", QJsonObject{{"id", activityId_},
-                                                 {"title", "夏日狂欢 · 谁是今晚人气王"},
+                                                 {"title", "主播挑战赛 · 谁是今晚人气王"},
                                                  {"options", "红队$蓝队"},
                                                  {"counts", "50%$50%"},
                                                  {"url", world_.baseUrl + "/act/activity.html"},
@@ -233,6 +253,24 @@ public:
     }
 
 private:
+    /// Open and closed quizzes wait for their result; a settled one was won or lost, a void one refunded.
+    static QJsonObject recordOf(const Quiz& quiz, const Room& room, const Stake& stake) {
+        enum RecordStatus { Waiting = 1, Settled = 2, Void = 3 };
+        const qint64 staked = stake.first + stake.second;
+        const bool settled = quiz.status == QuizStatus::Ended;
+        const bool isVoid = settled && quiz.answer != 1 && quiz.answer != 2;
+        return {{"id", quiz.id},
+                {"amount", QString::number(staked)},
+                {"nickname", room.nickname},
+                {"question", quiz.question},
+                {"statusStr", settled ? "已结束" : "竞猜中"},
+                {"status", !settled ? Waiting
+                           : isVoid ? Void
+                                    : Settled},
+                {"income", settled && !isVoid ? stake.income - staked : 0},
+                {"updateTime", stake.time}};
+    }
+
     std::pair<int, Quiz*> find(const QString& quizId) {
         for (auto room = quizzes_.begin(); room != quizzes_.end(); ++room) {
             if (Quiz* quiz = find(room.key(), quizId))
@@ -291,6 +329,10 @@ void addQuizRoutes(Sandbox& sandbox) {
     });
     sandbox.server.post("anchor/guess.betting",
                         [&desk](const Request& request) { return desk.bet(request); });
+}
+
+QJsonArray betRecordsOf(Sandbox& sandbox, int uid) {
+    return sandbox.part<QuizDesk>().recordsOf(uid);
 }
 
 void runDemoQuizzes(Sandbox& sandbox) {

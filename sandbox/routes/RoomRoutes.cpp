@@ -14,14 +14,14 @@ struct RoomActivityList {
     bool shown = true;
 };
 
-/// The room's activities: one for every room, the summer campaign, whose banner is one of the sandbox's
+/// The room's activities: one for every room, the anchors' challenge, whose banner is one of the sandbox's
 /// pages.
 Response activitiesOf(World& world, const RoomActivityList& list, const Request& request) {
     QJsonArray activities;
     const Room& room = world.room(request.capture(0));
     if (list.shown) {
-        activities.append(QJsonObject{{"id", "37"},
-                                      {"title", "夏日狂欢季"},
+        activities.append(QJsonObject{{"id", QString::number(kRoomActivity)},
+                                      {"title", "主播挑战赛"},
                                       {"url", world.baseUrl + "/act/banner.html"},
                                       {"channelId", QString::number(room.gameId)}});
     }

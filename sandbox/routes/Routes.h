@@ -2,6 +2,8 @@
 
 #include "sandbox/Sandbox.h"
 
+#include <QDate>
+
 namespace sandbox {
 
 void addAccountRoutes(Sandbox& sandbox);
@@ -31,6 +33,23 @@ void addRoomRoutes(Sandbox& sandbox);
 void addSearchRoutes(Sandbox& sandbox);
 void addStreamRoutes(Sandbox& sandbox);
 
+/// An activity of the platform, as the activity centre lists it. It begins on the day that the world
+/// starts and runs until the last second of a day a few weeks after it.
+struct DemoActivity {
+    int id;
+    QString title;
+    /// The clients that list it: "1" the phone, "2" the computer.
+    QString client;
+    int daysLeft;
+
+    QDate lastDay(const World& world) const { return world.started.date().addDays(daysLeft); }
+};
+/// The newest first; the page of each is "act/activity.html?id=" and its id.
+const std::vector<DemoActivity>& demoActivities();
+/// The one whose banner every room shows, and the one for newcomers on the home page's banner.
+inline constexpr int kRoomActivity = 35;
+inline constexpr int kNewcomersActivity = 36;
+
 /// The form fields of each feedback that the platform took, the oldest first.
 std::vector<Fields> feedbackReceived(Sandbox& sandbox);
 
@@ -42,6 +61,13 @@ void dropReward(Sandbox& sandbox, int roomId, const QString& source, int countdo
 
 /// How often the platform has credited that recharge order.
 int creditsOfOrder(Sandbox& sandbox, const QString& orderId);
+/// Puts a gift that the account gave in the room at the top of its spending record.
+void recordGiftUse(Sandbox& sandbox, const Account& sender, const Room& room, const QString& giftName,
+                   qint64 count);
+/// The names of the gifts that the rooms offer, in the order of their ids.
+QStringList giftNames();
+/// The account's bets on the anchors' quizzes, as its quiz record lists them, newest first.
+QJsonArray betRecordsOf(Sandbox& sandbox, int uid);
 /// Gifts a second from the demo accounts to each room that someone watches; 0 stops them.
 void setDemoGiftRate(Sandbox& sandbox, int giftsPerSecond);
 /// Makes the stream at that path now, as "/live/100_live_high.flv", "/hls/100_live_high/index.m3u8",

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 
 #include <unistd.h>
@@ -15,6 +16,23 @@ namespace {
 
 /// The build puts its libraries in a folder beside the programs' own.
 constexpr auto kLibraryFolder = "/../lib/";
+
+// Quiet unless asked for, as in QT_LOGGING_RULES="rovane.webengine.info=true".
+Q_LOGGING_CATEGORY(engineStartLog, "rovane.webengine", QtWarningMsg)
+
+QtMessageHandler passOn = nullptr;
+
+/// As it starts, the engine tells the terminal its settings, that its own sandbox is off for the
+/// superuser, and that it draws by the processor, which it was asked to: nothing that helps a person.
+bool isStartReport(const QMessageLogContext& context, const QString& message) {
+    static const QStringList reports{"Sandboxing disabled by user.", "No suitable graphics backend found"};
+    return qstrcmp(context.category, "qt.webenginecontext") == 0 || reports.contains(message.trimmed());
+}
+
+void quietStartReports(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!isStartReport(context, message) || engineStartLog().isInfoEnabled())
+        passOn(type, context, message);
+}
 
 /// Appends switches of the engine's own to those that the environment gives it.
 void addEngineSwitches(const QByteArray& switches) {
@@ -53,6 +71,7 @@ void provideSharedContext() {
 }
 
 const WebEngineLibrary::Functions* open(const QString& path) {
+    passOn = qInstallMessageHandler(quietStartReports);
     prepareEnvironment();
     provideSharedContext();
     QLibrary library(path);

@@ -9,10 +9,11 @@ constexpr int kCancelGap = 7;
 
 }  // namespace
 
-void ActionSheet::show(const QString& title, std::vector<Choice> choices, Choice cancel) {
+Popup* ActionSheet::show(const QString& title, std::vector<Choice> choices, Choice cancel) {
     Popup* popup = Popup::show(std::make_unique<ActionSheet>(title, choices, cancel),
                                {.position = PopupOptions::Position::Bottom, .dimming = 0.4, .topmost = true});
     connect(popup, &Popup::cancelled, popup, [action = std::move(cancel.action)] { callIfSet(action); });
+    return popup;
 }
 
 ActionSheet::ActionSheet(const QString& title, const std::vector<Choice>& choices, const Choice& cancel)

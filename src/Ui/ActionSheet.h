@@ -7,7 +7,8 @@ namespace rovane {
 /// Choices that rise from the bottom of the screen. A tap beside them counts as `cancel`.
 class ActionSheet : public View {
 public:
-    static void show(const QString& title, std::vector<Choice> choices, Choice cancel = {"取消"});
+    /// The popup that holds the sheet, which goes once a choice is made.
+    static Popup* show(const QString& title, std::vector<Choice> choices, Choice cancel = {"取消"});
 
     ActionSheet(const QString& title, const std::vector<Choice>& choices, const Choice& cancel);
 

@@ -259,7 +259,10 @@ bool Screen::handleKey(int key) {
     if (key != Qt::Key_Escape)
         return false;
 
-    if (keyboardShown_)
+    // A web page holds the focus once it was tapped, but only a field that takes text has the keyboard
+    // that Escape puts away; otherwise Escape goes back.
+    const QWidget* focused = QApplication::focusWidget();
+    if (keyboardShown_ && focused && focused->inputMethodQuery(Qt::ImEnabled).toBool())
         endEditing();
     else if (alert)
         alert->chooseFirst();

@@ -3,6 +3,10 @@
 #include "Common/Model/DeviceTool.h"
 #include "Support/EndpointTest.h"
 #include "Ui/Alert.h"
+#include "sandbox/World.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
 
 namespace rovane {
 namespace {
@@ -74,6 +78,30 @@ TEST_F(SessionTest, ASignInSurvivesARestartAndACode100EndsItWithOneAlert) {
 
     restart();
     EXPECT_FALSE(RVSession::shared().isLogin());
+}
+
+TEST_F(SessionTest, ASandboxStartedAgainKnowsWhoHadSignedInButNotWhoSignedOut) {
+    const QTemporaryDir folder;
+    const QString kept = folder.filePath("sessions.json");
+    const auto tokenOf = [](const sandbox::Response& response) {
+        return QJsonDocument::fromJson(response.body)["data"]["token"].toString();
+    };
+    const auto asking = [](const QString& token) { return sandbox::Request{.query = {{"sid", token}}}; };
+    auto before = std::make_unique<sandbox::World>();
+    before->keepSessionsIn(kept);
+    const QString stays = tokenOf(before->signIn(*before->findAccount("demo")));
+    const QString goes = tokenOf(before->signIn(*before->findAccount("admin")));
+    before->signOut(asking(goes));
+    before.reset();
+
+    sandbox::World after;
+    after.keepSessionsIn(kept);
+    EXPECT_EQ(after.user(asking(stays)).account, "demo");
+    EXPECT_THROW(after.user(asking(goes)), sandbox::Refusal);
+    EXPECT_THROW(after.user(asking("forged")), sandbox::Refusal);
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains(stays.toUtf8())) << "the file keeps no token itself";
 }
 
 TEST_F(SessionTest, TheUserRecordOnlyBringsLevelsAndBindingsUpToDate) {

@@ -1,3 +1,4 @@
+#include "Account/Model/UserTool.h"
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVLotteryView.h"
@@ -14,6 +15,7 @@
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Support/ChatTest.h"
 #include "Ui/Button.h"
+#include "Web/View/BridgedWebView.h"
 #include "Web/View/H5BaseController.h"
 #include "sandbox/DemoData.h"
 #include "sandbox/routes/Routes.h"
@@ -117,6 +119,37 @@ TEST_F(RewardsTour, AClaimedDailyTaskReloadsTheLevelAndTheRowsAndCongratulatesOn
     ASSERT_TRUE(waitUntil([] { return !find("正在操作..."); }));
 }
 
+TEST_F(RewardsTour, AClaimedRewardIsInTheMeTabsGoldAtOnceAndAShareCompletesTheSharingTask) {
+    launch();
+    signIn();
+    tap("我的");
+    const qint64 gold = demo.gold;
+    ASSERT_TRUE(waitUntil([&] { return shows(QString("金币 %1").arg(gold)); }));
+    tap("任务中心");
+    auto* tasks = inSight<RVTaskController>();
+    ASSERT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
+    settle();
+    scrollTo("在直播间发送 5 条弹幕");
+    tap(claimButtonOf("在直播间发送 5 条弹幕"));
+    ASSERT_TRUE(waitUntil([&] { return demo.gold == gold + 100; }));
+    // The note of the reward holds the screen's touches while it shows.
+    advance(3s);
+    ASSERT_TRUE(waitUntil([] { return !find("领取成功"); }));
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(shows(QString("金币 %1").arg(gold + 100))) << textsInSight().join(" | ").toStdString();
+
+    // The platform hears of a share as it starts; the sharing task can then be claimed.
+    UserTool::userDidShared({});
+    ASSERT_TRUE(waitUntil([&] { return demo.shares == 1; }));
+    tap("任务中心");
+    tasks = inSight<RVTaskController>();
+    ASSERT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
+    settle();
+    scrollTo("把喜欢的直播间分享给朋友");
+    EXPECT_EQ(claimButtonOf("把喜欢的直播间分享给朋友")->accessibleName(), "领取奖励");
+}
+
 TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPage) {
     launch();
     tap("我的");
@@ -132,6 +165,18 @@ TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPag
     auto* page = inSight<H5BaseController>();
     ASSERT_TRUE(page);
     EXPECT_TRUE(shows("新人七日礼 每天登录领金币"));
+
+    // The page is the activity's own: its title, and its days from the world's start to the end listed.
+    const auto evaluate = [web = page->broswer()->page()](const QString& script) {
+        std::optional<QJsonValue> result;
+        web->runScript(script, [&result](const QJsonValue& value) { result = value; });
+        return waitUntil([&] { return result.has_value(); }) ? result->toString() : QString();
+    };
+    const QString title = "(document.querySelector('h1') || {}).textContent";
+    EXPECT_TRUE(waitUntil([&] { return evaluate(title) == "新人七日礼 每天登录领金币"; }))
+        << evaluate(title).toStdString();
+    EXPECT_TRUE(evaluate("document.body.textContent").contains("活动时间 6 月 15 日 至 6 月 30 日"));
+    capture("activity-page");
 }
 
 TEST_F(RewardsTour, AnEggDropsCountsDownAndIsSmashedByATrustedViewerAfterTheCaptcha) {

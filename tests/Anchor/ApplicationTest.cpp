@@ -287,5 +287,29 @@ TEST_F(ApplicationTest, ALivenessActionLeftAloneTimesOutAndTheFormSaysSo) {
     EXPECT_TRUE(shows("完善资料"));
 }
 
+TEST_F(ApplicationTest, TheKitsSheetGoesWithTheCheckThatTimedOut) {
+    open<MPRegisterController>();
+    fill("请输入您的真实姓名", "示例人");
+    fill("便于客服联系及问题反馈", "12345678");
+    fill("请输入您的身份证号", "11010519491231002X");
+    tap("下一步");
+    tap("面部已在框内");
+    const auto asksForAnAction = [] {
+        return std::ranges::any_of(textsInSight(),
+                                   [](const QString& text) { return text.startsWith("做了「"); });
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return asksForAnAction();
+    }));
+    advance(11s);
+    ASSERT_TRUE(waitUntil([this] {
+        advance(500ms);
+        return bool(shows("检测失败，换个姿势再来一次"));
+    }));
+    EXPECT_FALSE(asksForAnAction()) << textsInSight().join(" | ").toStdString();
+    EXPECT_FALSE(find("桌面模拟 · 活体检测 · 请正对镜头"));
+}
+
 }  // namespace
 }  // namespace rovane

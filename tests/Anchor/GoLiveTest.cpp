@@ -16,6 +16,11 @@
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTimer>
+
 namespace rovane {
 namespace {
 
@@ -111,6 +116,48 @@ TEST_F(GoLiveTest, ARefusedCameraIsToldOfAndTheMicrophoneIsNotAsked) {
     EXPECT_EQ(RVStreamManager::shared().getAudioStatus(), RVStreamManager::NotAsked);
     tap("确定");
     EXPECT_TRUE(inSight<MPLiveConfigController>()) << "the page stays";
+}
+
+TEST_F(GoLiveTest, TheSetUpAsksOneQuestionAtATimeAndLooksForTheCoverAmongThePictures) {
+    launch();
+    signIn("anchor");
+    tap("我的");
+    tap("我要直播");
+    const auto questions = [] {
+        return std::ranges::count_if(textsInSight(),
+                                     [](const QString& text) { return text.startsWith("桌面模拟 · "); });
+    };
+    for (const QString asked : {"相机", "麦克风"}) {
+        EXPECT_EQ(questions(), 1) << textsInSight().join(" | ").toStdString();
+        EXPECT_TRUE(shows("桌面模拟 · “洛凡直播”想访问你的" + asked));
+        tap("允许");
+        settle();
+    }
+    EXPECT_EQ(questions(), 1);
+    EXPECT_TRUE(shows("桌面模拟 · 定位"));
+    tap("定位到杭州");
+    settle();
+    EXPECT_EQ(questions(), 0);
+
+    // The desktop's file dialog stands in for the phone's photos: in the app's language, among the
+    // person's pictures rather than wherever the program was started.
+    QString folder, acceptText;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            folder = dialog->directory().absolutePath();
+            acceptText = dialog->labelText(QFileDialog::Accept);
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    tap("上传封面");
+    tap("从相册上传");
+    ASSERT_TRUE(waitUntil([&] { return !folder.isEmpty(); }));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    EXPECT_TRUE(folder == pictures || (!QDir(pictures).exists() && folder == QDir::homePath()))
+        << folder.toStdString();
+    EXPECT_TRUE(acceptText.contains("打开")) << acceptText.toStdString();
 }
 
 TEST_F(GoLiveTest, AnAnchorOnTrialIsRoutedByTheStatusThePlatformGives) {

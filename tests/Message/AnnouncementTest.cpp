@@ -89,12 +89,12 @@ TEST_F(AnnouncementTour, AJumpCodeShowsTheAnnouncementOnTheMeTabWithItsWidePictu
     ASSERT_NE(announcement, nullptr);
     ASSERT_NE(announcement->page(), nullptr);
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/57.json");
-    EXPECT_TRUE(shows("夏日狂欢季 & 主播冲榜赛 <7月>")) << "the bar's title is the announcement's, as text";
+    EXPECT_TRUE(shows("主播挑战赛 & 人气冲榜 <新赛季>")) << "the bar's title is the announcement's, as text";
 
     // 800 by 400 on a screen 375 wide: 360 wide and 187.5 high, at the left.
     EXPECT_EQ(firstPicture(*announcement->page()), QSize(360, 187));
     web::WebPage& page = *announcement->page();
-    EXPECT_EQ(evaluate(page, "document.querySelector('h1').textContent"), "夏日狂欢季 & 主播冲榜赛 <7月>");
+    EXPECT_EQ(evaluate(page, "document.querySelector('h1').textContent"), "主播挑战赛 & 人气冲榜 <新赛季>");
     EXPECT_EQ(evaluate(page, "document.querySelectorAll('h1 *, .brief *').length"), 0);
     EXPECT_EQ(evaluate(page, "document.documentElement.style.webkitUserSelect"), "none");
     EXPECT_FALSE(announcement->closeButton()->isVisible());
@@ -151,7 +151,7 @@ protected:
 
 TEST_F(AnnouncementListTour, FiveTabsPageThroughTheirKindAndOpenAnAnnouncement) {
     EXPECT_EQ(server.requests("news/list/all/").front().path, "static/v2.1/news/list/all/20/1.json");
-    EXPECT_TRUE(shows("夏日狂欢季 & 主播冲榜赛 <7月>"));
+    EXPECT_TRUE(shows("主播挑战赛 & 人气冲榜 <新赛季>"));
     EXPECT_FALSE(shows("洛凡直播网页版全新改版")) << "the site's own page is not an announcement of the app";
     capture("announcement-lists");
 

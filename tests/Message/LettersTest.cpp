@@ -193,7 +193,7 @@ TEST_F(LettersTest, OnlyTheInboxSaysWhyALaterPageWasRefused) {
 
 TEST_F(LettersTest, ClaimingNeedsTheLetterAndDeletingTheLastRowLeavesNoData) {
     server.hold("user/letter.detail");
-    tap("洛凡官方 端午礼包已到账");
+    tap("洛凡官方 回馈礼包已到账");
     tap("一键领取");
     EXPECT_EQ(asked("get_attachment"), 0u) << "no claim before the bundle's id is known";
     server.release("user/letter.detail");

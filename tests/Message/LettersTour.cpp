@@ -42,13 +42,13 @@ TEST_F(LettersTour, AViewerRepliesClaimsAnAttachmentAndAnotherUserSeesOnlyTheirO
         const QPoint at = centerOf(find(row));
         drag(at, at - QPoint(150, 0));
     };
-    swipe("洛凡官方 端午礼包已到账");
+    swipe("洛凡官方 回馈礼包已到账");
     capture("letters-swiped");
     tap("删除");
     EXPECT_TRUE(shows("您有附件没领取"));
     tap("确定");
 
-    tap("洛凡官方 端午礼包已到账");
+    tap("洛凡官方 回馈礼包已到账");
     EXPECT_TRUE(shows("荧光棒"));
     capture("letter-official");
     tap("一键领取");
@@ -56,7 +56,7 @@ TEST_F(LettersTour, AViewerRepliesClaimsAnAttachmentAndAnotherUserSeesOnlyTheirO
     advance(3s);
     tap("删除私信");
     settle();
-    EXPECT_FALSE(shows("端午礼包已到账"));
+    EXPECT_FALSE(shows("回馈礼包已到账"));
 
     tap("写私信");
     fill("请输入对方昵称", "初来乍到");

@@ -14,6 +14,7 @@
 #include "Mine/Model/MineRoutes.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/SettingController.h"
+#include "MobileRoom/View/MPPlayController.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/Device.h"
@@ -90,6 +91,31 @@ TEST_F(MineTest, TheSummaryAndTheStripAreAskedForAtMostOnceAMinuteAndEveryTenSec
     showMeTab();
     EXPECT_EQ(asked("task.get"), tasks + 2);
     EXPECT_TRUE(shows("有3个奖励可以领取")) << "a failure keeps the text from before";
+}
+
+TEST_F(MineTest, AnUprightRoomOfTheStripOpensOverTheTabAndLeavesItAsItWas) {
+    const auto upright = std::ranges::find_if(world.rooms, [](const sandbox::Room& room) {
+        return room.portrait && room.status == sandbox::Room::Live;
+    });
+    ASSERT_NE(upright, world.rooms.end());
+    sandbox::Account& demo = *std::ranges::find(world.accounts, QString("demo"), &sandbox::Account::account);
+    demo.watched.push_front({.id = 990,
+                             .roomId = upright->id,
+                             .time = QDateTime(QDate(2026, 6, 15), QTime(11, 0)).toSecsSinceEpoch()});
+    launch();
+    signIn();
+    tap("我的");
+    tap(upright->nickname);
+    advance(1s);
+    auto* room = inSight<MPPlayController>();
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(screen().isPresenting()) << "presented, not pushed";
+    EXPECT_EQ(room->stack()->indexOf(room), 0);
+
+    press(Qt::Key_Escape);
+    advance(1s);
+    EXPECT_FALSE(screen().isPresenting());
+    EXPECT_TRUE(shows("追风少年")) << "the me tab as it was";
 }
 
 TEST_F(MineTest, TheNewActivityMarkGoesOnceTheCentreWasOpened) {

@@ -1,4 +1,8 @@
+#include "Network/Barrage/BarrageTool.h"
 #include "Pay/RechargeSupport.h"
+#include "Room/Model/LiveTool.h"
+#include "Room/View/PlayController.h"
+#include "sandbox/DemoData.h"
 #include "sandbox/routes/Routes.h"
 
 namespace rovane {
@@ -52,8 +56,9 @@ TEST_F(AccountRecordsTour, TheSegmentsListThisMonthByDayAndPageByTwenty) {
     // Twenty-seven gifts: a full page, then the seven that are left, and nothing is asked after that.
     tap("消费记录");
     settle();
-    EXPECT_TRUE(shows("鲜花 x 1"));
-    EXPECT_TRUE(shows("送给主播  阿杰游戏"));
+    // The gifts and anchors of this world.
+    EXPECT_TRUE(shows("玫瑰 x 1"));
+    EXPECT_TRUE(shows("送给主播  老猫打野"));
     EXPECT_TRUE(shows("2026-06-15"));
     capture("account-records-gifts");
     scrollToEnd();
@@ -69,7 +74,7 @@ TEST_F(AccountRecordsTour, TheSegmentsListThisMonthByDayAndPageByTwenty) {
     EXPECT_EQ(bets[0].value("rows"), "20");
     EXPECT_EQ(bets[0].value("lastId"), "0");
     for (const QString text :
-         {"直播间 - 阿杰游戏 - 竞猜中", "等待结果", "赢 180", "输 200", "流局", "投注 100"})
+         {"直播间 - 老猫打野 - 竞猜中", "等待结果", "赢 180", "输 200", "流局", "投注 100"})
         EXPECT_TRUE(shows(text)) << text.toStdString();
     capture("account-records-bets");
 
@@ -114,6 +119,37 @@ TEST_F(AccountRecordsTour, APullEmptiesTheListAtOnceAndAFailedOneLeavesItEmpty) 
     pullDown();
     EXPECT_TRUE(shows("数据错误"));
     EXPECT_FALSE(shows("R2026061300001"));
+}
+
+TEST_F(AccountRecordsTour, AGiftJustGivenHeadsTheSpendingRecordAndABetTheQuizRecord) {
+    launch();
+    signIn();
+    open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
+    const qint64 gold = account().gold;
+    ASSERT_TRUE(BarrageTool::shared().sendGiftCommand({{"id", 1}, {"count", 3}}));
+    ASSERT_TRUE(waitUntil([&] { return account().gold == gold - 30; }));
+    const qint64 coins = account().coin;
+    LiveTool::userGuessBetGuessId("9001", 1, 50, {});
+    ASSERT_TRUE(waitUntil([&] { return account().coin == coins - 50; }));
+    sandbox::settleQuiz(sandbox, sandbox::kGameRoom, "9001", 2);
+    press(Qt::Key_Escape);
+    settle();
+    openRecharge();
+    tap("账户明细");
+    settle();
+    tap("消费记录");
+    settle();
+    EXPECT_TRUE(shows("玫瑰 x 3")) << textsInSight().join(" | ").toStdString();
+    const View* given = find("玫瑰 x 3");
+    const View* seeded = find("玫瑰 x 1");
+    ASSERT_TRUE(given && seeded);
+    EXPECT_LT(given->mapToGlobal(QPoint()).y(), seeded->mapToGlobal(QPoint()).y()) << "newest first";
+
+    tap("竞猜记录");
+    settle();
+    EXPECT_TRUE(shows("投注 50")) << textsInSight().join(" | ").toStdString();
+    EXPECT_TRUE(shows("输 50")) << "the quiz was settled against the bet";
 }
 
 TEST_F(AccountRecordsTour, ALaterPageThatAnswersAfterARefreshBeganIsDropped) {

@@ -16,6 +16,7 @@ TEST_F(RechargeTour, AViewerBuysThirtyYuanOfGoldAndTheBalanceGrows) {
     launch();
     signIn();
     const qint64 gold = account().gold;
+    const qint64 coins = account().coin;
     openRecharge();
     EXPECT_TRUE(shows("请选择充值金额"));
     EXPECT_TRUE(shows(QString(" %1 ").arg(gold))) << "the balance";
@@ -33,6 +34,7 @@ TEST_F(RechargeTour, AViewerBuysThirtyYuanOfGoldAndTheBalanceGrows) {
     EXPECT_TRUE(shows(RVSession::shared().user().nickname));
     capture("recharge-result");
     EXPECT_EQ(account().gold, gold + 2100);
+    EXPECT_EQ(account().coin, coins + 2100) << "the bonus that the receipt promises";
 
     tap("返回");
     settle();

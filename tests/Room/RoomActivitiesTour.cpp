@@ -1,3 +1,4 @@
+#include "Gift/View/MPGiftView.h"
 #include "Media/MediaPlayer.h"
 #include "Message/View/RVOfficialDetailController.h"
 #include "Player/View/VideoPlayer.h"
@@ -7,6 +8,8 @@
 #include "Support/ChatTest.h"
 #include "Ui/Pager.h"
 #include "sandbox/routes/Routes.h"
+
+#include <QApplication>
 
 namespace rovane {
 namespace {
@@ -75,6 +78,15 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
     evaluate(*banner, "banner.wish(); 1");
     ASSERT_TRUE(commandReached("JS_summerWish"));
+    // The chat tells the whole room of the wish: the banner counts it, and the chat says it.
+    EXPECT_TRUE(waitUntil([&] {
+        return evaluate(*banner, "document.getElementById('greeting').textContent") == "本场已收到 1 份祝福";
+    }));
+    EXPECT_TRUE(waitUntil([this] {
+        settle();
+        return textsInSight().join(" | ").contains(
+            "追风少年：为主播送上祝福「主播加油」，本场已收到 1 份祝福");
+    })) << textsInSight().join(" | ").toStdString();
 
     evaluate(*banner, "page.post('JTN_go_activity', {from: 'banner'}); 1");
     ASSERT_TRUE(waitUntil([&] { return room->activities().activityView() != nullptr; }));
@@ -88,6 +100,10 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
     }));
     const QJsonArray toActivity = received(*activity);
     EXPECT_EQ(toActivity[0]["data"]["event_id"], "NTJ_init") << "the page starts with what the banner had";
+    evaluate(*banner, "banner.wish(); 1");
+    EXPECT_TRUE(waitUntil([&] {
+        return evaluate(*activity, "document.getElementById('wishes').textContent") == "2";
+    })) << "the tab counts the room's wishes";
     capture("room-activity-tab");
 
     // The activity page's alert answers that page, not the banner.
@@ -98,9 +114,20 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
     ASSERT_TRUE(shows("活动开始时提醒你？"));
     tap("提醒我");
     ASSERT_TRUE(waitUntil([&] {
-        return evaluate(*activity, "document.getElementById('answer').textContent") == "你选了第 2 个按钮";
+        return evaluate(*activity, "document.getElementById('answer').textContent")
+            .toString()
+            .startsWith("已开启提醒");
     }));
+    EXPECT_EQ(server.requests("act/remind.set").size(), 1u) << "the platform keeps the reminder";
     EXPECT_FALSE(received(*banner).last()["data"]["event_id"] == "NTJ_Alert_result");
+
+    // The tab's firework, for a viewer of the silver level or above, opens the panel at its fireworks.
+    evaluate(*activity, "document.getElementById('firework').click(); 1");
+    ASSERT_TRUE(waitUntil([&] { return room->giftView()->isVisible(); }));
+    settle();
+    EXPECT_EQ(room->giftView()->portraitView()->section(), MPGiftPage::Fireworks);
+    room->giftView()->hidenGiftViewCompletion();
+    settle();
 
     // The announcement of the page opens over the room.
     evaluate(*activity, "document.getElementById('notice').click(); 1");
@@ -109,6 +136,39 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
             Screen::current().topFullScreenPage()->innermostPage());
     }));
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/57.json");
+}
+
+TEST_F(RoomActivitiesTour, AnotherRoomInPlaceGreetsTheSignedInViewerOnItsBanner) {
+    PlayController* room = enter(100);
+    const auto greeting = [&] {
+        RVPlayActivityBanner* banner = room->activities().banner();
+        return banner ? evaluate(*banner, "document.getElementById('greeting').textContent").toString()
+                      : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return greeting() == "已登录 · 送祝福为主播冲榜"; }));
+    // As the landscape switcher does.
+    evaluate(*room->activities().banner(), "page.post('JTN_go_room', {room: {room_id: '101'}}); 1");
+    ASSERT_TRUE(waitUntil([&] { return server.requests("act/banner.html").size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return room->activities().banner()->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return greeting() == "已登录 · 送祝福为主播冲榜"; }))
+        << greeting().toStdString();
+}
+
+TEST_F(RoomActivitiesTour, EscapeGoesBackFromTheActivityTabOnceItsPageWasTapped) {
+    PlayController* room = enter(100);
+    tap("活动");
+    ASSERT_TRUE(waitUntil([&] { return room->activities().activityView() != nullptr; }));
+    RVPlayActivityView& activity = *room->activities().activityView();
+    ASSERT_TRUE(waitUntil([&] { return evaluate(activity, "document.readyState") == "complete"; }));
+    settle();
+    // Beside the cards, where the page has nothing to press.
+    tapAt(activity.mapTo(&screen(), QPoint(4, 4)));
+    settle();
+    ASSERT_TRUE(QApplication::focusWidget() && activity.isAncestorOf(QApplication::focusWidget()))
+        << "the page holds the focus";
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_NE(screen().topFullScreenPage()->innermostPage(), room);
 }
 
 TEST_F(RoomActivitiesTour, TheBannersPageStartsOnlyOnceTheRoomsFirstPictureIsOnTheScreen) {

@@ -169,6 +169,8 @@ void RVTaskController::completeTask(TaskType type, qint64 taskId) {
                                            if (!reply["data"].safeBool())
                                                return CommonFunc::showHudTips(message, HudType::Information);
                                            requestData(true);
+                                           // The reward is gold: the me tab shows the new balance.
+                                           UserTool::userRichUpdate({.owner = &load_});
                                            CommonFunc::showHudTips(message, HudType::Success);
                                        },
                                    .error =

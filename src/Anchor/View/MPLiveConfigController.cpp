@@ -19,6 +19,7 @@
 #include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomShare.h"
 #include "Ui/ActionSheet.h"
+#include "Ui/Alert.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -142,12 +143,18 @@ void MPLiveConfigController::buildShareRow() {
 
 void MPLiveConfigController::viewDidLoad() {
     loadRoomInfo();
-    uploadLocation();
-    // The alerts only inform: the page stays, and so does its start.
+    // One question at a time, as on the phone: the camera, the microphone, then the city. A refusal's
+    // alert only informs: the page stays, and so does its start.
+    const Action thenCity = [self = QPointer(this)] {
+        if (self)
+            self->uploadLocation();
+    };
+    const auto refused = [thenCity](const QString& title, const QString& message) {
+        return [title, message, thenCity] { Alert::show(title, message, {{"确定", thenCity}}); };
+    };
     RVStreamManager::shared().requestUserAuthAudio(
-        [] { CommonFunc::showAlert("麦克风被禁用", "请在iPhone的“设置-隐私-麦克风”中允许访问你的麦克风。"); },
-        [] { CommonFunc::showAlert("相机被禁用", "请在iPhone的“设置-隐私-相机”中允许访问你的相机。"); },
-        [] {});
+        refused("麦克风被禁用", "请在iPhone的“设置-隐私-麦克风”中允许访问你的麦克风。"),
+        refused("相机被禁用", "请在iPhone的“设置-隐私-相机”中允许访问你的相机。"), thenCity);
 }
 
 void MPLiveConfigController::viewDidAppear() {

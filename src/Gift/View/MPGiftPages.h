@@ -39,6 +39,8 @@ public:
     /// The page of its own section on screen, and how many that section has.
     int currentDot() const;
     int dotCount() const;
+    /// Turns straight to the first page of a section.
+    void jumpTo(Section section);
 
     /// With the new nickname, after a rename card was used from the backpack.
     std::function<void(const QString&)> changeNameSuccess;
@@ -55,8 +57,6 @@ protected:
     virtual void prepareJump(Section section) = 0;
     virtual void fireworksChanged() {}
 
-    /// Turns straight to the first page of a section.
-    void jumpTo(Section section);
     QSize gridSize() const;
 
     MPGiftView& giftView_;

@@ -1,5 +1,7 @@
 #include "Media/Engine/AudioOutput.h"
 
+#include <QLoggingCategory>
+
 #include <SDL2/SDL.h>
 #include <alsa/error.h>
 
@@ -12,8 +14,12 @@ constexpr int kDeviceFrames = 1024;
 /// How much decoded sound waits for the device.
 constexpr double kBufferSeconds = 0.5;
 
+// Quiet unless asked for, as in QT_LOGGING_RULES="rovane.sound.info=true": a machine without sound plays
+// on, and the terminal is no place a person looks for why it is silent.
+Q_LOGGING_CATEGORY(soundLog, "rovane.sound", QtWarningMsg)
+
 /// Keeps the sound library's own complaints off the terminal: what matters of them, that no device
-/// opened, is said once below.
+/// opened, is said once below to whoever asks.
 void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
 /// SDL's sound system is one for the process. It is started on first use and kept, since each restart
@@ -79,8 +85,9 @@ private:
 
     static void tellOnce(const char* reason) {
         static std::once_flag told;
-        std::call_once(told,
-                       [reason] { qInfo("No sound device opens (%s): playing without sound", reason); });
+        std::call_once(told, [reason] {
+            qCInfo(soundLog, "No sound device opens (%s): playing without sound", reason);
+        });
     }
 };
 

@@ -39,10 +39,10 @@ constexpr double kHeaderRow = 80;
 constexpr double kRow = 44;
 constexpr double kGap = 6;
 
-/// The history row decides alone whether a room opens upright.
+/// The history row decides alone whether a room opens upright, and then over the tab.
 void openRoom(const WatchHistory& record) {
     if (record.verscr)
-        Router::shared().open(pages::portraitRoom, {{record}, 0});
+        Router::shared().open(pages::portraitRoom, {.rooms = {record}, .index = 0, .presented = true});
     else
         Router::shared().open(pages::gameRoom, record);
 }

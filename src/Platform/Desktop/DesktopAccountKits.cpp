@@ -3,11 +3,13 @@
 #include "Platform/Desktop/StandInSheet.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QStandardPaths>
 #include <QUuid>
 
 namespace rovane {
@@ -87,9 +89,15 @@ void DesktopSocialKit::openApp(SocialPlatform platform) {
 }
 
 void DesktopImagePicker::pickImage(Source, std::function<void(const QImage&)> picked) {
-    const QString path = QFileDialog::getOpenFileName(nullptr, "选择图片", {}, "图片 (*.jpg *.jpeg *.png)");
+    const QString path =
+        QFileDialog::getOpenFileName(nullptr, "选择图片", picturesFolder(), "图片 (*.jpg *.jpeg *.png)");
     if (const QImage image = readPicture(path); !image.isNull())
         picked(image);
+}
+
+QString DesktopImagePicker::picturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 QImage DesktopImagePicker::readPicture(const QString& path) {

@@ -42,6 +42,8 @@ public:
     void pickImage(Source source, std::function<void(const QImage&)> picked) override;
     /// The picture of a file, its longest side at most `kLargestSide`; null for a file that is no picture.
     static QImage readPicture(const QString& path);
+    /// Where the file dialog opens, as a phone's photos: the person's pictures, or else their home.
+    static QString picturesFolder();
 };
 
 /// Fetches the set-up for real; the puzzle itself is a sheet on which the person, or a test, passes or

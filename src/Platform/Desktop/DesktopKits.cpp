@@ -19,8 +19,11 @@
 #include "Platform/UserDefaults.h"
 #include "Ui/Screen.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QTranslator>
 #include <QUuid>
 
 namespace rovane {
@@ -107,6 +110,22 @@ QString appOfScheme(const QString& scheme) {
     return kApps.value(scheme, scheme);
 }
 
+/// The desktop's own dialogs and menus, such as the file dialog and a text field's menu, in the app's
+/// language, for the scope's life.
+class WidgetTranslation {
+public:
+    WidgetTranslation() {
+        if (translator_.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&translator_);
+    }
+    ~WidgetTranslation() { QCoreApplication::removeTranslator(&translator_); }
+    Q_DISABLE_COPY_MOVE(WidgetTranslation)
+
+private:
+    QTranslator translator_;
+};
+
 }  // namespace
 
 bool DesktopOpener::launch(const QUrl& url) {
@@ -132,6 +151,7 @@ void DesktopOpener::openSettings() {
 
 void provideDesktopKits(Scope& scope, const QJsonObject& remoteConfiguration, const QString& site,
                         const QString& customerServiceAddress) {
+    provideIfMissing<WidgetTranslation, WidgetTranslation>(scope);
     provideSecretStore(scope);
     provideIfMissing<ProblemReportKit, LoggedProblems>(scope, remoteConfiguration);
     provideIfMissing<AnalyticsKit, LoggedAnalytics>(scope);

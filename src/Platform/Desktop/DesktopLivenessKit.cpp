@@ -37,7 +37,10 @@ public:
         actions_ = std::move(candidates);
     }
 
-    ~DesktopLivenessCheck() override { *alive_ = false; }
+    ~DesktopLivenessCheck() override {
+        *alive_ = false;
+        withdrawSheet();
+    }
 
     int currentStep() const override { return step_; }
 
@@ -67,8 +70,9 @@ public:
     }
 
 private:
-    /// The sheet's choices do nothing once the check has ended or moved on.
+    /// The sheet's choices do nothing once the check has ended or moved on, and the sheet goes then.
     void ask(const QString& title, std::vector<Choice> choices) {
+        withdrawSheet();
         const int asked = ++question_;
         for (Choice& choice : choices) {
             choice.action = [alive = std::weak_ptr(alive_), asked, this, action = choice.action] {
@@ -76,7 +80,14 @@ private:
                     action();
             };
         }
-        showStandInSheet(title, std::move(choices));
+        sheet_ = showStandInSheet(title, std::move(choices));
+    }
+
+    /// The sheets may already have gone with the scope when a check outlives it.
+    void withdrawSheet() {
+        if (StandInSheets* sheets = Scope::find<StandInSheets>(); sheets && sheet_)
+            sheets->withdraw(sheet_);
+        sheet_ = 0;
     }
 
     void tick() {
@@ -88,6 +99,7 @@ private:
 
     void passAction() {
         countdown_.stop();
+        withdrawSheet();
         ++question_;
         const int last = actions_[size_t(index_)];
         ++index_;
@@ -99,6 +111,7 @@ private:
 
     void fail(int type) {
         countdown_.stop();
+        withdrawSheet();
         ++question_;
         index_ = int(actions_.size());
         callIfSet(events_.failed, type, LivenessFrame{});
@@ -119,6 +132,8 @@ private:
     int step_ = 0;
     int index_ = -1;
     int question_ = 0;
+    /// The ticket of the sheet that asks now, or 0.
+    int sheet_ = 0;
     Duration remaining_{};
     Timer countdown_;
     std::shared_ptr<bool> alive_;

@@ -1,12 +1,42 @@
 #pragma once
 
+#include "Platform/Scope.h"
 #include "Ui/ActionSheet.h"
+
+#include <QPointer>
+
+#include <deque>
 
 namespace rovane {
 
-/// Stands in for a kit that the desktop lacks: it says so, and the person picks the outcome.
-inline void showStandInSheet(const QString& kit, std::vector<Choice> outcomes, Action cancelled = {}) {
-    ActionSheet::show(QString("桌面模拟 · %1").arg(kit), std::move(outcomes), {"取消", std::move(cancelled)});
+/// Stands in for a kit that the desktop lacks: it says so, and the person picks the outcome. As with the
+/// phone's own prompts, one shows at a time: a sheet asked for while another is up waits until that one
+/// has gone, however it went.
+class StandInSheets : public QObject, public Service<StandInSheets> {
+public:
+    /// Gives the sheet's ticket.
+    int show(const QString& kit, std::vector<Choice> outcomes, Action cancelled);
+    /// The kit no longer waits for an answer: its sheet goes, or never comes, and reports nothing.
+    void withdraw(int ticket);
+
+private:
+    struct Waiting {
+        int ticket = 0;
+        QString kit;
+        std::vector<Choice> outcomes;
+        Action cancelled;
+    };
+
+    void showNext();
+
+    std::deque<Waiting> waiting_;
+    QPointer<Popup> shown_;
+    int shownTicket_ = 0;
+    int lastTicket_ = 0;
+};
+
+inline int showStandInSheet(const QString& kit, std::vector<Choice> outcomes, Action cancelled = {}) {
+    return StandInSheets::shared().show(kit, std::move(outcomes), std::move(cancelled));
 }
 
 }  // namespace rovane

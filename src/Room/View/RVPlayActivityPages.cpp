@@ -27,6 +27,11 @@ RVPlayActivityBanner::RVPlayActivityBanner() : RVPlayActivityPage(Qt::white) {
     hide();
     if (!page())
         return;
+    // Once the new page is on its way, what is sent waits for it.
+    connect(page(), &web::WebPage::navigationStarting, this, [this] {
+        if (init_)
+            sendJSData(std::exchange(init_, std::nullopt));
+    });
     // A page that fails stays out of sight; one that finishes shows, also after the page hid it.
     connect(page(), &web::WebPage::loadFinished, this, [this](const QUrl&, bool succeeded) {
         if (!succeeded)
@@ -40,8 +45,17 @@ void RVPlayActivityBanner::loadWithActivity(const RoomActivity& activity) {
     const QString address = activity.bannerAddress();
     if (address.isEmpty())
         return;
-    sendJSData(H5Tool::getActivityInit(activity.activity, activity.room));
-    loadUrlString(address);
+    const std::optional<QJsonObject> init = H5Tool::getActivityInit(activity.activity, activity.room);
+    if (!page() || page()->url().isEmpty()) {
+        sendJSData(init);
+        return loadUrlString(address);
+    }
+    // The page of the room before is still there, and would hear what the new one starts with.
+    init_ = init;
+    if (QUrl(address.trimmed()) == page()->url())
+        page()->reload();
+    else
+        loadUrlString(address);
 }
 
 RVPlayActivityView::RVPlayActivityView() : RVPlayActivityPage(kActivityGround) {

@@ -46,7 +46,11 @@ public:
 
     RVPlayActivityBanner();
 
+    /// The page is loaded anew for each room, and hears what it starts with first.
     void loadWithActivity(const RoomActivity& activity) override;
+
+private:
+    std::optional<QJsonObject> init_;
 };
 
 /// The room's activity tab: the environment's room activity page, loaded when it is made.

@@ -201,7 +201,7 @@ void RoomActivities::useFireWork() {
     if (tier == 0)
         return CommonFunc::showAlert("获取全站等级状态失败, 请退出再试！");
     if (tier >= kSilverTier)
-        return;
+        return room_.gifts.showFireworkPanel();
     Alert::show("提示", "您尚未达到白银等级，无法使用烟花！",
                 {{"关闭", {}},
                  {"升级说明", [] { Router::shared().open(pages::announcement, kLevelsAnnouncement); }}});

@@ -59,7 +59,7 @@ private:
     void arrived(const RoomActivity& activity);
     void showBanner();
     void goRoom(const Json& content);
-    /// The checks before a firework is lit from a page; it opens nothing.
+    /// The checks before a firework is lit from a page, then the panel at its fireworks.
     void useFireWork();
     void showAlert(const Json& content, bool isBanner);
     void requestCaptcha();

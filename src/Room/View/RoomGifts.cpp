@@ -54,6 +54,11 @@ void RoomGifts::controlGiftClick(bool portrait) {
     panel_.raise();
 }
 
+void RoomGifts::showFireworkPanel() {
+    controlGiftClick(true);
+    panel_.portraitView()->jumpTo(MPGiftPage::Fireworks);
+}
+
 void RoomGifts::sendGiftIndex(int index, int count) {
     BarrageTool& chat = BarrageTool::shared();
     RVSession& session = RVSession::shared();

@@ -27,6 +27,8 @@ public:
     void loadGifts(const RVRoomConfig& room, Owner owner);
     void setRoomInfo(const RVRoomInfo& info);
     void controlGiftClick(bool portrait);
+    /// The portrait panel, turned to its fireworks.
+    void showFireworkPanel();
     void sendGiftIndex(int index, int count);
     void fireIndex(int index);
     void goRecharge();

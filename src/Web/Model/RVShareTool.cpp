@@ -3,7 +3,6 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/ImageLoader.h"
 
-#include <QDebug>
 #include <QPainter>
 
 namespace rovane::RVShareTool {
@@ -18,7 +17,6 @@ void start(ShareType type, const SocialShare& share, const ShareFinished& finish
     if (finished)
         finished(type, ShareState::Handed);
     SocialKit::shared().share(typeWithRVType(type), share, [type, finished](int state) {
-        qDebug().noquote() << QString("state:%1").arg(state);
         if (finished)
             finished(type, state);
     });
