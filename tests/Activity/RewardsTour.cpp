@@ -169,7 +169,7 @@ TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPag
     // The page is the activity's own: its title, and its days from the world's start to the end listed.
     const auto evaluate = [web = page->broswer()->page()](const QString& script) {
         std::optional<QJsonValue> result;
-        web->runScript(script, [&result](const QJsonValue& value) { result = value; });
+        web->runScript(script, web, [&result](const QJsonValue& value) { result = value; });
         return waitUntil([&] { return result.has_value(); }) ? result->toString() : QString();
     };
     const QString title = "(document.querySelector('h1') || {}).textContent";
