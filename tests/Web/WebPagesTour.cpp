@@ -386,7 +386,7 @@ TEST_F(WebPagesTour, ASuccessfulShareFromTheMoreButtonTellsThePageAndIsCounted) 
     EXPECT_TRUE(shows("刷新"));
     tap("微信好友");
     ASSERT_EQ(kit().handed().size(), 1u);
-    EXPECT_EQ(kit().handed().back().share.title, "夏日狂欢季，签到领好礼");
+    EXPECT_EQ(kit().handed().back().share.title, "新人七日礼 每天登录领金币");
     tap("分享成功");
     EXPECT_TRUE(shows("分享成功"));
     EXPECT_TRUE(waitUntil([&] { return commonMethods(page) == "[1,3]"; }))
