@@ -8,6 +8,9 @@
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace sandbox {
@@ -141,6 +144,8 @@ ChatServer::ChatServer(Sandbox& sandbox) : world_(sandbox.world) {
 ChatServer::~ChatServer() {
     for (const auto& client : clients_)
         client->socket->disconnect(this);
+    for (const int socket : heldPorts_)
+        ::close(socket);
 }
 
 QJsonArray ChatServer::serversOf(int roomId) const {
@@ -188,8 +193,21 @@ void ChatServer::pushBytes(int roomId, const QByteArray& bytes) {
 }
 
 void ChatServer::goDown() {
-    for (const auto& listener : listeners_)
+    for (const auto& listener : listeners_) {
+        const quint16 port = listener->serverPort();
         listener->close();
+        // Bound and not listening, a socket keeps its port and refuses what connects to it. A closed port
+        // would be free for the next program that asks for any port, whose server would then answer.
+        const int held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (held >= 0 && ::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            heldPorts_.push_back(held);
+        else if (held >= 0)
+            ::close(held);
+    }
     dropClients();
 }
 

@@ -109,7 +109,8 @@ public:
     void dropClients();
     /// None by default. Keep it alive while it is set.
     void setDisturbance(ChatDisturbance* disturbance) { disturbance_ = disturbance; }
-    /// Hangs up and stops listening, as a server that died; the rooms still name its addresses.
+    /// Hangs up and stops listening, as a server that died; the rooms still name its addresses. Its ports
+    /// stay taken and refuse connections, so that no other program's server can take one meanwhile.
     void goDown();
 
     /// The commands received, oldest first, heartbeats left out.
@@ -165,6 +166,8 @@ private:
     std::vector<std::unique_ptr<QTcpServer>> listeners_;
     /// Kept, so that they are still named when the listeners are closed.
     std::vector<quint16> ports_;
+    /// Sockets bound to the ports of the closed listeners, and listening on none.
+    std::vector<int> heldPorts_;
     std::vector<std::unique_ptr<Client>> clients_;
     std::vector<Identity> identities_;
     qint64 nextGuestId_ = 900'001;

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-#include <csignal>
 #include <iostream>
 #include <thread>
 
@@ -35,11 +34,21 @@ Stop stopOfBuyer() {
     return Stop::Answered;
 }
 
+/// How long the buyer, a program of its own that starts a whole client, may take to reach its stop: only
+/// a buyer that hangs takes this long.
+constexpr Duration kBuyerPatience = 180s;
+
 /// Says that the buyer has come to its stop, and waits there to be killed.
 [[noreturn]] void standStill() {
     std::cout << kReached << std::flush;
     for (;;)
         std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+/// Waits to be killed with the event loop running, so that what the client began goes on.
+[[noreturn]] void runUntilKilled() {
+    for (;;)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 /// The store, with a stop just after it has written a purchase down and just before the client has
@@ -90,7 +99,9 @@ TEST_F(RechargeBuyer, DISABLED_BuysUntilKilled) {
         standStill();
     tap("支付成功");
     // The test holds the check's answer, and kills this program once the check has been asked.
-    ASSERT_TRUE(waitUntil([] { return stopOfBuyer() != Stop::Notifying && shows("2100金币"); }));
+    if (stop == Stop::Notifying)
+        runUntilKilled();
+    ASSERT_TRUE(waitUntil([] { return shows("2100金币"); }));
     standStill();
 }
 
@@ -109,11 +120,15 @@ protected:
                     {"--gtest_filter=RechargeBuyer.*", "--gtest_also_run_disabled_tests"});
         QByteArray said;
         // The sandbox answers on this thread: the loop runs while the buyer buys.
-        const bool reached = waitUntil([&] {
+        const auto atStop = [&] {
             said += buyer.readAllStandardOutput();
             return said.contains(kReached) || (stop == Stop::Notifying && notifiesSent() > 0);
-        });
-        ::kill(static_cast<pid_t>(buyer.processId()), SIGKILL);
+        };
+        // A buyer that ends by itself failed on its way.
+        const bool reached =
+            waitUntil([&] { return atStop() || buyer.state() == QProcess::NotRunning; }, kBuyerPatience) &&
+            atStop();
+        buyer.kill();
         ASSERT_TRUE(buyer.waitForFinished());
         ASSERT_TRUE(reached) << said.right(2000).toStdString()
                              << buyer.readAllStandardError().right(2000).toStdString();

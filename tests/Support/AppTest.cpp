@@ -276,10 +276,14 @@ void AppTest::advance(Duration duration) {
 }
 
 bool AppTest::waitUntil(const std::function<bool()>& condition) {
+    return waitUntil(condition, kPatience);
+}
+
+bool AppTest::waitUntil(const std::function<bool()>& condition, Duration patience) {
     // Wakes the loop for conditions that another thread makes true without an event.
     QTimer wake;
     wake.start(5ms);
-    for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
+    for (const QDeadlineTimer deadline(patience); !deadline.hasExpired();) {
         pump();
         if (condition())
             return true;

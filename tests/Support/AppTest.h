@@ -61,6 +61,9 @@ protected:
     void advance(Duration duration);
     /// Runs the event loop, with the clock standing, until the condition holds. False after 20 real seconds.
     [[nodiscard]] static bool waitUntil(const std::function<bool()>& condition);
+    /// The same for what another program does, which a busy machine slows far more: false only after
+    /// `patience`, a bound that ends a test which hangs.
+    [[nodiscard]] static bool waitUntil(const std::function<bool()>& condition, Duration patience);
 
     // Looking
 
