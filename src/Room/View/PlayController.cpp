@@ -26,7 +26,6 @@
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVBarrageFireworks.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
@@ -147,7 +146,8 @@ void PlayController::connectPlayer() {
 }
 
 void PlayController::addBottom() {
-    chat_ = std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_);
+    chat_ =
+        std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_, *session_);
     session_->listenWith(*chat_);
     gifts_ = std::make_unique<RoomGifts>(*giftView());
     moreMenu_ =
@@ -168,9 +168,9 @@ void PlayController::addBottom() {
     connect(chat_.get(), &RoomChat::activityArrived, activities_.get(), &RoomActivities::activityArrived);
     connect(chat_.get(), &RoomChat::signedIn, activities_.get(), &RoomActivities::chatSignedIn);
     giftView()->changeNameSeccessReConnect = [this](const QString&) { session_->rejoinChat(); };
-    connect(chat_.get(), &RoomChat::giftGiven, this, [this](const QJsonObject& command) {
-        layout_->giftEffects()->addGiftEffect(command, true);
-        gifts_->giftEchoed(command);
+    connect(chat_.get(), &RoomChat::giftGiven, this, [this](const GiftGiven& gift) {
+        layout_->giftEffects()->addGiftEffect(gift, true);
+        gifts_->giftEchoed(gift);
     });
     connect(chat_.get(), &RoomChat::lineSaid, this, [this](bool own, const QString& content) {
         if (isShowGift_ && !layout_->isLandscape() &&
@@ -182,8 +182,9 @@ void PlayController::addBottom() {
     connect(chat_.get(), &RoomChat::mascotsUnlocked, layout_->keyboard()->emojiView(),
             &RVEmojiView::setFnUnlockCode);
     connect(chat_.get(), &RoomChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
-    connect(chat_.get(), &RoomChat::spendingChecked, this,
-            [this](const QJsonObject& result) { gifts_->spendingVerified(result, session_->config().ID); });
+    connect(chat_.get(), &RoomChat::spendingChecked, this, [this](const SpendingCheckResult& result) {
+        gifts_->spendingVerified(result, session_->config().ID);
+    });
     connect(layout_->keyboard(), &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
         if (kind == RVKeyboardView::Kind::Gift)
             return gifts_->controlGiftClick(true);
@@ -250,11 +251,6 @@ void PlayController::connectRewards() {
         },
         *session_);
     connect(chat_.get(), &RoomChat::listeningBegan, drops_.get(), &RoomRewardDrops::listen);
-    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, drops_.get(),
-            [this](BarrageState state) {
-                if (state == BarrageState::Closed)
-                    drops_->clear();
-            });
 }
 
 QRect PlayController::rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent) {
@@ -443,13 +439,14 @@ void PlayController::reloadPlayItem(const RVRoomConfig& config) {
 }
 
 void PlayController::updateFollowState(bool followed) {
+    session_->setFollowed(followed);
     header()->setFollowState(followed ? RVPlayHeader::FollowState::Followed
                                       : RVPlayHeader::FollowState::NotFollowed);
     anchorView()->setupState(followed);
 }
 
 void PlayController::signBtnClick() {
-    if (BarrageTool::shared().identity().isFollowed)
+    if (session_->standing().followed)
         fanSignIn();
     else
         anchorView()->subscribeBtnClicked();
@@ -459,7 +456,7 @@ void PlayController::fanSignIn() {
     RVStatTool::trackEvent("gamelive_signature");
     if (!RVSession::shared().isLogin())
         return Router::shared().open(pages::loginGate, "你还没有登录");
-    if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
+    if (!session_->standing().isFan()) {
         return RVFansSignController::show([this] {
             if (layout_->isLandscape())
                 return;
