@@ -10,17 +10,18 @@
 namespace rovane {
 namespace {
 
-/// The files of a feature's views below `root` that include the chat connection's own headers, each with
-/// the header it includes. A view hears the chat through its room's listener and the features' commands,
-/// and reaches the connection only as `ChatConnection` hands it over.
-QStringList viewsThatIncludeTheChatConnection(const QDir& root) {
-    static const QRegularExpression include(R"re(^\s*#\s*include\s*"(Network/Barrage/[^"]+)")re",
-                                            QRegularExpression::MultilineOption);
+/// The files below `root` that `from` accepts and that include a header below the folder `of`, each with the
+/// header it includes.
+QStringList includesBetween(const QDir& root, const std::function<bool(const QString& path)>& from,
+                            const QString& of) {
+    const QRegularExpression include(
+        R"re(^\s*#\s*include\s*"()re" + QRegularExpression::escape(of) + R"re(/[^"]+)")re",
+        QRegularExpression::MultilineOption);
     QStringList found;
     QDirIterator entries(root.path(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QString path = root.relativeFilePath(entries.next());
-        if (!path.section('/', 1, 1).startsWith("View"))
+        if (!from(path))
             continue;
         QFile file(root.filePath(path));
         if (!file.open(QIODevice::ReadOnly))
@@ -30,6 +31,15 @@ QStringList viewsThatIncludeTheChatConnection(const QDir& root) {
     }
     found.sort();
     return found;
+}
+
+/// The files of a feature's views that include the chat connection's own headers. A view hears the chat
+/// through its room's listener and the features' commands, and reaches the connection only as
+/// `ChatConnection` hands it over.
+QStringList viewsThatIncludeTheChatConnection(const QDir& root) {
+    return includesBetween(
+        root, [](const QString& path) { return path.section('/', 1, 1).startsWith("View"); },
+        "Network/Barrage");
 }
 
 TEST(ChatSeamTest, AViewThatIncludesTheConnectionIsNamedAndAModelMay) {
@@ -48,6 +58,14 @@ TEST(ChatSeamTest, AViewThatIncludesTheConnectionIsNamedAndAModelMay) {
 
 TEST(ChatSeamTest, NoViewOfTheProductIncludesTheChatConnection) {
     const QStringList found = viewsThatIncludeTheChatConnection(QDir(ROVANE_SOURCE_DIR));
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+}
+
+TEST(ChatSeamTest, TheChatConnectionReadsNothingOfTheApplicationsState) {
+    // What it signs in with is handed to it: the session and the configuration are the room's to read.
+    const QStringList found = includesBetween(
+        QDir(ROVANE_SOURCE_DIR), [](const QString& path) { return path.startsWith("Network/Barrage/"); },
+        "App/State");
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 
