@@ -3,7 +3,6 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
-#include "Activity/Model/RVTaskModel.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
@@ -14,7 +13,6 @@
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
-#include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Gift/View/FireworkExplosion.h"
@@ -40,6 +38,7 @@
 #include "Room/View/RVFansSignController.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
+#include "Room/View/RoomPageLife.h"
 #include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/RoomVideoAds.h"
@@ -72,6 +71,17 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     moreMenu_ = std::make_unique<PortraitMoreMenu>(*layout_, *playback_, *session_);
     session_->listenWith(*chat_);
     addVideoAds();
+    life_ = std::make_unique<RoomPageLife>(RoomPageLife::Page{
+        .statisticsName = kPageName,
+        .session = *session_,
+        .chat = *chat_,
+        .sharing = *sharing_,
+        .videoAds = *videoAds_,
+        .viewerChanged = [this](bool) { reloadForNewViewer(); },
+        .wentToBackground = [this] { appDidEnterBackground(); },
+        .cameBack = [this] { reloadPlay(); },
+        .close = [this] { leave(); },
+    });
     connectSession();
     connectContent();
     enterRoom(carried ? std::optional(carried->roomInfo) : std::nullopt);
@@ -195,29 +205,15 @@ void MPPlayController::viewDidLoad() {
     layout_->showRoomControls(false);
     loadRoomInfo();
     resetPreloadView();
-    observe();
-}
-
-void MPPlayController::observe() {
-    Notifications& notifications = Notifications::shared();
-    connect(&notifications, &Notifications::userSignIn, this, &MPPlayController::reloadForNewViewer);
-    connect(&notifications, &Notifications::userSignOut, this, &MPPlayController::reloadForNewViewer);
-    Device& device = Device::shared();
-    connect(&device, &Device::enteredBackground, this, &MPPlayController::appDidEnterBackground);
-    connect(&device, &Device::enteredForeground, this, [this] {
-        chat_->listen();
-        reloadPlay();
-    });
+    life_->follow();
 }
 
 void MPPlayController::viewWillAppear() {
-    RVStatTool::trackPageBegin(kPageName);
-    sharing_->setWatchesScreenshots(true);
+    life_->appeared();
 }
 
 void MPPlayController::viewWillDisappear() {
-    RVStatTool::trackPageEnd(kPageName);
-    sharing_->setWatchesScreenshots(false);
+    life_->disappeared();
 }
 
 void MPPlayController::layoutChildren() {
@@ -458,18 +454,13 @@ void MPPlayController::appDidEnterBackground() {
 }
 
 void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
-    if (session_->hasLeft())
-        return;
     std::optional<RoomHandOver> toMiniPlayer;
     if (suspendShow)
         toMiniPlayer = RoomHandOver{.game = false, .roomConfigs = configs_, .roomIndex = index_};
-    videoAds_->leave();
-    session_->leave(std::move(toMiniPlayer));
-    cleanData();
-    likeView()->stopTimer();
-    leave();
-    // What was watched here may have moved a task on.
-    RVTaskModel::updateAllMisstions();
+    life_->leave(std::move(toMiniPlayer), [this] {
+        cleanData();
+        likeView()->stopTimer();
+    });
 }
 
 }  // namespace rovane

@@ -2,7 +2,6 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
-#include "Activity/Model/RVTaskModel.h"
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVGuardView.h"
@@ -39,6 +38,7 @@
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
+#include "Room/View/RoomPageLife.h"
 #include "Room/View/RoomPartnerGame.h"
 #include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomRewardDrops.h"
@@ -68,6 +68,27 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     addBottom();
     addQuizzes();
     addVideoAds();
+    life_ = std::make_unique<RoomPageLife>(RoomPageLife::Page{
+        .statisticsName = kPageName,
+        .session = *session_,
+        .chat = *chat_,
+        .sharing = *sharing_,
+        .videoAds = *videoAds_,
+        .viewerChanged =
+            [this](bool signedIn) {
+                if (signedIn)
+                    watch5Timer_.stop();
+                reloadPlayItem(session_->config());
+            },
+        .wentToBackground = [this] { appDidEnterBackground(); },
+        .cameBack =
+            [this] {
+                // An ad plays on in the background, and the stream waits for its end.
+                if (!videoAds_->isShowing())
+                    playback_->play();
+            },
+        .close = [this] { leave(); },
+    });
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -312,37 +333,22 @@ void PlayController::viewDidLoad() {
     loadRoomInfo();
     RVCdnTool::shared().updateIPes();
     watch5Timer_.startOnce(kGuestReminder, [this] { playback_->remindGuest(); });
+    life_->follow();
     Notifications& notifications = Notifications::shared();
-    connect(&notifications, &Notifications::userSignIn, this, [this] {
-        watch5Timer_.stop();
-        reloadPlayItem(session_->config());
-    });
-    connect(&notifications, &Notifications::userSignOut, this,
-            [this] { reloadPlayItem(session_->config()); });
     connect(&notifications, &Notifications::needLogin, this,
             [] { Router::shared().open(pages::loginGate, "您还未登录"); });
     connect(&notifications, &Notifications::needBind, this, [this] {
         CommonFunc::showConfirm({}, "绑定手机聊得更畅快", this,
                                 [] { Router::shared().open(pages::bindPhone); });
     });
-    Device& device = Device::shared();
-    connect(&device, &Device::enteredBackground, this, &PlayController::appDidEnterBackground);
-    connect(&device, &Device::enteredForeground, this, [this] {
-        chat_->listen();
-        // An ad plays on in the background, and the stream waits for its end.
-        if (!videoAds_->isShowing())
-            playback_->play();
-    });
 }
 
 void PlayController::viewWillAppear() {
-    RVStatTool::trackPageBegin(kPageName);
-    sharing_->setWatchesScreenshots(true);
+    life_->appeared();
 }
 
 void PlayController::viewWillDisappear() {
-    RVStatTool::trackPageEnd(kPageName);
-    sharing_->setWatchesScreenshots(false);
+    life_->disappeared();
 }
 
 bool PlayController::supportsOrientation(Orientation orientation) const {
@@ -541,12 +547,8 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         toMiniPlayer = RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
     }
     partner_->roomClosed();
-    videoAds_->leave();
     layout_->bottomLoadViewEnd(true);
-    session_->leave(std::move(toMiniPlayer));
-    leave();
-    // What was watched here may have moved a task on.
-    RVTaskModel::updateAllMisstions();
+    life_->leave(std::move(toMiniPlayer));
 }
 
 }  // namespace rovane
