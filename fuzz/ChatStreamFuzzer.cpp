@@ -1,6 +1,8 @@
 // The bytes of a chat connection: cut into frames, inflated, parsed and dispatched to the chat of a game
-// room or of a portrait room, which lists, flies and passes on what it hears as on the room's page.
+// room, of a portrait room or of the broadcaster's room, whose one receiver has the features decode each
+// command and lists, flies and passes on what it hears as on the room's page.
 
+#include "Anchor/View/AnchorChat.h"
 #include "Chat/View/ChatListView.h"
 #include "Common/Model/Prompter.h"
 #include "FuzzScope.h"
@@ -38,7 +40,7 @@ public:
     void inTurn(QObject*, std::function<void()> action) override { action(); }
 };
 
-/// A mini player that no stream reaches: the portrait room's session never leaves.
+/// A mini player that no stream reaches: the rooms' sessions never leave.
 class NoMiniPlayer : public MiniPlayer {
 public:
     void takeOver(RoomPlayer&, RoomHandOver) override {}
@@ -58,25 +60,36 @@ struct Services {
 
 /// The chats of both kinds of room, with the views that they fill, on a screen for what they present.
 struct Rooms {
-    Rooms() { screen.setRootPage(std::make_unique<Page>()); }
+    Rooms() {
+        screen.setRootPage(std::make_unique<Page>());
+        gameSession.listenWith(gameChat);
+        portraitSession.listenWith(portraitChat);
+        anchorSession.listenWith(anchorChat);
+    }
 
     Services services;
     QWidget window;
     Screen screen{&window};
 
+    NoMiniPlayer miniPlayer;
+
     RVBarrageView gameList;
     VideoPlayer gamePlayer;
     RoomPlayback gamePlayback{gamePlayer};
     RVBarrageFireworks gameFireworks{&gameList};
-    RoomChat gameChat{gameList, gameFireworks, gamePlayer, gamePlayback};
+    RoomSession gameSession{gamePlayer, miniPlayer, {}};
+    RoomChat gameChat{gameList, gameFireworks, gamePlayer, gamePlayback, gameSession};
 
     MPBarrageView portraitList;
     MPLikeView likes;
     MPPlayer portraitPlayer;
     PortraitPlayback portraitPlayback{portraitPlayer};
-    NoMiniPlayer miniPlayer;
     RoomSession portraitSession{portraitPlayer, miniPlayer, {.keepsChatOpen = true}};
     PortraitChat portraitChat{portraitList, likes, portraitPlayback, portraitSession};
+
+    MPBarrageView anchorList;
+    RoomSession anchorSession{portraitPlayer, miniPlayer, {.broadcasts = true}};
+    AnchorChat anchorChat{anchorList, anchorSession};
 
     /// What the commands presented is closed again, the pages and cards over the root page and the popups
     /// of every layer, so that one input leaves nothing for the next.
@@ -109,22 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace rovane;
     static Rooms rooms;
     BarrageTool& chat = BarrageTool::shared();
-    // The first byte is no part of the stream: it picks the room, whether the screen is turned (lines
-    // and notices fly over a turned game room), and where the stream is cut in two reads, as a socket
-    // may deliver it.
+    // The first byte is no part of the stream: it picks the room and whether the screen is turned (lines
+    // and notices fly over a turned game room), and the rest of its value where the stream is cut in two
+    // reads, as a socket may deliver it.
     const int choice = size == 0 ? 0 : data[0];
     const QByteArray stream =
         size == 0 ? QByteArray() : QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     // As a room session enters a room: the chat is reset, and the room's chat listens.
     chat.reset();
-    if (choice % 2 == 0)
-        rooms.gameChat.listen();
-    else
-        rooms.portraitChat.listen();
-    Device::shared().rotateTo(choice & 2 ? Orientation::Landscape : Orientation::Portrait);
+    RoomChatListener* const listeners[] = {&rooms.gameChat, &rooms.portraitChat, &rooms.anchorChat};
+    listeners[choice % 3]->listen();
+    Device::shared().rotateTo((choice / 3) % 2 ? Orientation::Landscape : Orientation::Portrait);
 
     chat::FrameReader reader;
-    const qsizetype split = (choice / 4) % (stream.size() + 1);
+    const qsizetype split = (choice / 6) % (stream.size() + 1);
     reader.append(stream.left(split));
     reader.append(stream.mid(split));
     while (const std::optional<QByteArray> text = reader.takeFrame())

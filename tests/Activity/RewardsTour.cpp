@@ -315,8 +315,8 @@ TEST_F(RewardsTour, ThePortraitRoomShowsEggsButNoEnvelopes) {
         open<MPPlayController>(std::vector{RVRoomConfig{.ID = QString::number(sandbox::kPortraitRoom)}}, 0);
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
     // What a person at the demo says in the chat to drop them.
-    ChatLines::send(BarrageTool::shared(), {.text = "/红包"});
-    ChatLines::send(BarrageTool::shared(), {.text = "/金蛋"});
+    ChatLines::send(BarrageTool::shared(), {.text = "/红包"}, room->session().standing().mascots);
+    ChatLines::send(BarrageTool::shared(), {.text = "/金蛋"}, room->session().standing().mascots);
     RoomRewardDrops& drops = room->rewardDrops();
     ASSERT_TRUE(waitUntil([&] { return isShown(drops.eggView(Side::Upright)); }));
     EXPECT_FALSE(drops.envelopeView(Side::Upright));

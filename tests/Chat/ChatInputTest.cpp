@@ -4,6 +4,7 @@
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/View/RVBaseTableView.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
 #include "Support/ChatTest.h"
@@ -30,11 +31,15 @@ protected:
         signIn(account);
         enter(BarrageTool::shared(), roomInfo(kGameRoom));
         ASSERT_EQ(BarrageTool::shared().connectState(), BarrageState::SignedIn);
+        if (list)
+            list->setStanding(standing);
     }
 
     static Button* button(const QString& name) { return dynamic_cast<Button*>(find(name)); }
 
     StagePage* stage = nullptr;
+    /// A list that follows the viewer's standing, as a room's does.
+    ChatListView* list = nullptr;
 };
 
 TEST_F(ChatInputTest, TheEmoticonButtonRaisesThePanelAndThenGivesBackTheTextField) {
@@ -234,20 +239,20 @@ TEST_F(ChatInputTest, TheMuteListPagesByTenAndKeepsARowWhoseLiftCouldNotGoOut) {
 }
 
 TEST_F(ChatInputTest, OnlyAManagerGetsActionsAndNotOnHisOwnLine) {
+    list = stage->put<RVBarrageView>({0, 200, 375, 300});
     join("demo");
-    auto* list = stage->put<RVBarrageView>({0, 200, 375, 300});
-    list->addMessage({{"fromname", "路过的风"}, {"fromuid", "800003"}, {"content", "你好"}},
-                     ChatLineKind::Chat);
+    list->addMessage(ChatRow::fromJson(
+        ChatLineKind::Chat,
+        Json(QJsonObject{{"fromname", "路过的风"}, {"fromuid", "800003"}, {"content", "你好"}})));
     settle();
     tap("路过的风：你好");
     EXPECT_FALSE(shows("进行操作")) << "a viewer manages nobody";
 
     join("admin");
-    list->addMessage({{"fromname", "房管小助手"},
-                      {"fromuid", BarrageTool::shared().identity().userUid},
-                      {"content", "我自己"},
-                      {"permission", 10}},
-                     ChatLineKind::Chat);
+    list->addMessage(ChatRow::fromJson(ChatLineKind::Chat, Json(QJsonObject{{"fromname", "房管小助手"},
+                                                                            {"fromuid", standing.uid},
+                                                                            {"content", "我自己"},
+                                                                            {"permission", 10}})));
     settle();
     tap("房管小助手：我自己");
     EXPECT_FALSE(shows("进行操作"));
@@ -256,13 +261,14 @@ TEST_F(ChatInputTest, OnlyAManagerGetsActionsAndNotOnHisOwnLine) {
 }
 
 TEST_F(ChatInputTest, ALongPressOverTheVideoActsOnTheSenderOfAChatLineOnly) {
+    list = stage->put<MPBarrageView>({0, 200, 300, 300});
     join("admin");
-    auto* list = stage->put<MPBarrageView>({0, 200, 300, 300});
+    list->addMessage(ChatRow::fromJson(
+        ChatLineKind::Chat,
+        Json(QJsonObject{
+            {"fromname", "路过的风"}, {"fromuid", "800003"}, {"content", "你好"}, {"permission", 1}})));
     list->addMessage(
-        {{"fromname", "路过的风"}, {"fromuid", "800003"}, {"content", "你好"}, {"permission", 1}},
-        ChatLineKind::Chat);
-    list->addMessage({{"data", QJsonObject{{"nickname", "路过的风"}, {"count", 1}, {"name", "花"}}}},
-                     ChatLineKind::Gift);
+        GiftGiven::fromJson(Json(QJsonObject{{"nickname", "路过的风"}, {"count", 1}, {"name", "花"}})).row());
     settle();
     tap("路过的风：你好");
     EXPECT_FALSE(shows("对'路过的风'进行操作")) << "a tap is not enough over the video";

@@ -29,17 +29,19 @@ public:
           keyboard(page.put<RVKeyboardView>({0, 600, 375, RVKeyboardView::kHeight})),
           rain(page.put<RVKeywordAnimView>({0, 0, 375, 667})) {
         video->setGradient(QColor(40, 48, 66), QColor(18, 22, 30));
-        QObject::connect(keyboard, &RVKeyboardView::sendResource, keyboard, [](const QString& text) {
+        QObject::connect(keyboard, &RVKeyboardView::sendResource, keyboard, [this](const QString& text) {
             RVChatMessage message;
             message.text = text;
-            ChatLines::send(BarrageTool::shared(), message);
+            ChatLines::send(BarrageTool::shared(), message, standing.mascots);
         });
         layOut(page.size());
         BarrageTool& chat = BarrageTool::shared();
-        connect(&chat, &BarrageTool::didLoginBarrageServer, this, [this] { didLoginBarrageServer(); });
+        connect(&chat, &BarrageTool::didLoginBarrageServer, this,
+                [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
         ChatLines::on(chat, this, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
-        chat.on("blockusernotify", this,
-                [this](const QJsonObject& command) { list->addMessage(command, ChatLineKind::BlockNotice); });
+        chat.on("blockusernotify", this, [this](const QJsonObject& command) {
+            list->addMessage(ChatRow::fromJson(ChatLineKind::BlockNotice, Json(command)));
+        });
     }
 
     void layOut(QSize size) {
@@ -52,13 +54,17 @@ public:
         flying->start();
     }
 
-    void didLoginBarrageServer() {
-        list->addMessage({}, ChatLineKind::SignIn);
-        keyboard->emojiView()->setFnUnlockCode(BarrageTool::shared().identity().girlEmoPermission);
+    void didLoginBarrageServer(const QJsonObject& answer) {
+        // As the room's session reads it, before the room hears the sign-in.
+        standing.readSignInAnswer(Json(answer));
+        standing.uid = BarrageTool::shared().signInValue().uid;
+        list->setStanding(standing);
+        list->addMessage(ChatRow::signIn(standing.nickname, anchorName));
+        keyboard->emojiView()->setFnUnlockCode(standing.mascots);
     }
     void didRecivedBarrage(const RVChatMessage& line) {
-        list->addMessage(line.dict, ChatLineKind::Chat);
-        rain->showAnm(line.fromuid == BarrageTool::shared().identity().userUid,
+        list->addMessage(ChatRow::line(line));
+        rain->showAnm(line.fromuid == BarrageTool::shared().signInValue().uid,
                       line.dict["content"].toString());
         // As the game room's landscape player flies a line: in the line's own colour.
         const QColor colour = line.msgc > 0              ? line.fullColor
@@ -69,6 +75,8 @@ public:
                                .attributedText = withEmoticons(line.dict["content"].toString(), colour,
                                                                Fonts::regular(18), 22)});
     }
+    ViewerStanding standing;
+    QString anchorName;
     View* video;
     MPBarrageRender* flying;
     RVBarrageView* list;
@@ -88,6 +96,7 @@ protected:
         stage = std::make_unique<ChatStage>(*page);
         Json data;
         room = roomInfo(kGameRoom, &data);
+        stage->anchorName = room.nickname;
         stage->rain->setModel(RVKeywordAnimModel::keywordAnmModelWithDict(data["fall"]));
         enter(BarrageTool::shared(), room);
     }
@@ -99,7 +108,7 @@ protected:
         RVChatMessage message;
         message.text = text;
         message.setMsgc(colour);
-        ChatLines::send(other, message);
+        ChatLines::send(other, message, standing.mascots);
         settle();
         signIn(stageAccount);
     }
@@ -128,7 +137,7 @@ TEST_F(ChatTour, TwoViewersChatInTheListAndInFlight) {
     advance(2s);
     const std::deque<RVMessage>& lines = stage->list->lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(Json(lines.back().originMessage)["content"].safeString(), "大家晚上好 <b>[微笑]</b>");
+    EXPECT_EQ(lines.back().row.text, "大家晚上好 <b>[微笑]</b>");
     EXPECT_GE(stage->flying->flyingCount() + stage->flying->waitingCount(), 3u);
     capture("chat-list");
 
@@ -138,7 +147,7 @@ TEST_F(ChatTour, TwoViewersChatInTheListAndInFlight) {
     tap(find("鼓掌"));
     tap(find("发送"));
     settle();
-    EXPECT_EQ(Json(stage->list->lines().back().originMessage)["content"].safeString(), "[大笑][鼓掌]");
+    EXPECT_EQ(stage->list->lines().back().row.text, "[大笑][鼓掌]");
     EXPECT_EQ(stage->keyboard->state(), RVKeyboardView::State::Idle);
 
     say("admin", "红包");

@@ -4,6 +4,7 @@
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Support/AppTest.h"
 #include "Support/StagePage.h"
 #include "Ui/Button.h"
@@ -102,14 +103,16 @@ protected:
             clock.advance(FrameClock::kFrame);
     }
 
-    static QJsonObject numbered(int index) {
-        return {{"fromname", "甲"}, {"content", QString("第%1条").arg(index)}};
+    static ChatRow said(const QJsonObject& line) { return ChatRow::fromJson(ChatLineKind::Chat, Json(line)); }
+
+    static ChatRow numbered(int index) {
+        return said({{"fromname", "甲"}, {"content", QString("第%1条").arg(index)}});
     }
 
     /// Says lines `first` to `last`, no more in a frame than a frame shows.
     void say(ChatListView* chat, int first, int last) {
         for (int index = first; index <= last; ++index) {
-            chat->addMessage(numbered(index), ChatLineKind::Chat);
+            chat->addMessage(numbered(index));
             if ((index - first + 1) % int(ChatListView::kMostLinesAFrame) == 0)
                 frames(1);
         }
@@ -238,7 +241,7 @@ TEST_F(ChatViewsTest, StartForgetsWhatFliesAndTheQueueKeepsTheNewest) {
 TEST_F(ChatViewsTest, FlyingTextOfChatLinesAndGifts) {
     const auto colours = [](const QJsonObject& command) {
         std::vector<QColor> found;
-        for (const TextRun& run : MPBarrageRender::getAttributedWithDict(command))
+        for (const TextRun& run : MPBarrageRender::flyingLine(said(command)))
             found.push_back(run.color);
         return found;
     };
@@ -250,12 +253,10 @@ TEST_F(ChatViewsTest, FlyingTextOfChatLinesAndGifts) {
     EXPECT_EQ(colours(manager), (std::vector<QColor>{QColor(254, 67, 0), QColor(254, 67, 0)}));
 
     const auto gift = [](int tid) {
-        return QJsonObject{{"cmdid", "Gift.Use"},
-                           {"data", QJsonObject{{"tid", tid}, {"nickname", "乙"}, {"count", 3}}}};
+        return GiftGiven::fromJson(Json(QJsonObject{{"tid", tid}, {"nickname", "乙"}, {"count", 3}}));
     };
-    EXPECT_TRUE(MPBarrageRender::getAttributedWithDict(gift(2)).empty());
-    EXPECT_EQ(plainText(MPBarrageRender::getAttributedWithDict(gift(1))), "乙给主播送X3");
-    EXPECT_TRUE(MPBarrageRender::getAttributedWithDict({{"cmdid", "live"}}).empty());
+    EXPECT_TRUE(MPBarrageRender::flyingGift(gift(2)).empty());
+    EXPECT_EQ(plainText(MPBarrageRender::flyingGift(gift(1))), "乙给主播送X3");
 
     EXPECT_EQ(MPBarrageRender::getGiftIcon("gifts/1.png", ""),
               RVAPIConfig::shared().baseUrl() + "/gifts/1.png");
@@ -266,15 +267,15 @@ TEST_F(ChatViewsTest, FlyingTextOfChatLinesAndGifts) {
 TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
     auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
     auto* list = chat->findChild<ListView*>();
-    chat->addMessage(numbered(0), ChatLineKind::Chat);
-    chat->addMessage(numbered(1), ChatLineKind::Chat);
+    chat->addMessage(numbered(0));
+    chat->addMessage(numbered(1));
     EXPECT_EQ(list->rowCount(), 0) << "nothing is laid out in the list before the frame";
     frames(1);
     EXPECT_EQ(list->rowCount(), 2);
     say(chat, 2, 599);
     EXPECT_EQ(list->rowCount(), int(ChatListView::kMostLines));
     EXPECT_TRUE(shows("甲：第599条"));
-    EXPECT_EQ(Json(chat->lines().front().originMessage)["content"].safeString(), "第100条");
+    EXPECT_EQ(chat->lines().front().row.text, "第100条");
     EXPECT_EQ(chat->droppedLines(), 0) << "every line was shown before it left the history";
     chat->cleanup();
     EXPECT_EQ(list->rowCount(), 0);
@@ -287,15 +288,14 @@ TEST_F(ChatViewsTest, AFloodLaysOutAScreenfulAFrameAndCountsTheRestAsDropped) {
     say(chat, 0, 9);
     constexpr int kFlood = 400;
     for (int index = 10; index < 10 + kFlood; ++index)
-        chat->addMessage(numbered(index), ChatLineKind::Chat);
+        chat->addMessage(numbered(index));
     frames(1);
 
     const std::deque<RVMessage>& lines = chat->lines();
     ASSERT_EQ(lines.size(), 10 + ChatListView::kMostLinesAFrame);
     EXPECT_TRUE(std::ranges::all_of(lines, &RVMessage::isLaidOut));
-    EXPECT_EQ(Json(lines.front().originMessage)["content"].safeString(), "第0条") << "the history stays";
-    EXPECT_EQ(Json(lines[10].originMessage)["content"].safeString(),
-              QString("第%1条").arg(10 + kFlood - int(ChatListView::kMostLinesAFrame)));
+    EXPECT_EQ(lines.front().row.text, "第0条") << "the history stays";
+    EXPECT_EQ(lines[10].row.text, QString("第%1条").arg(10 + kFlood - int(ChatListView::kMostLinesAFrame)));
     EXPECT_TRUE(shows(QString("甲：第%1条").arg(9 + kFlood)));
     const qint64 dropped = kFlood - qint64(ChatListView::kMostLinesAFrame);
     EXPECT_EQ(chat->droppedLines(), dropped);
@@ -310,7 +310,7 @@ TEST_F(ChatViewsTest, AFloodLaysOutAScreenfulAFrameAndCountsTheRestAsDropped) {
 TEST_F(ChatViewsTest, LinesThatCameBeforeTheListHadItsWidthAreLaidOutToIt) {
     // The size that a widget has before anything lays it out.
     auto* chat = stage->put<RVBarrageView>({0, 40, 100, 30});
-    chat->addMessage({{"fromname", "甲"}, {"content", "一条不算短的弹幕，刚进来就说了"}}, ChatLineKind::Chat);
+    chat->addMessage(said({{"fromname", "甲"}, {"content", "一条不算短的弹幕，刚进来就说了"}}));
     chat->addMessageTip("系统提示", Qt::red);
     chat->setFrame({0, 40, 375, 400});
     settle();
@@ -328,7 +328,7 @@ TEST_F(ChatViewsTest, ALineDroppedFromTheHistoryStillShowsUntilTheNextFrame) {
     list->scrollToTop();
     settle();
     ASSERT_TRUE(shows("甲：第0条"));
-    chat->addMessage({{"fromname", "乙"}, {"content", "新来的"}}, ChatLineKind::Chat);
+    chat->addMessage(said({{"fromname", "乙"}, {"content", "新来的"}}));
     EXPECT_TRUE(shows("甲：第0条")) << "the row on screen keeps its line";
     chat->grab();
     frames(1);
@@ -363,7 +363,10 @@ TEST_F(ChatViewsTest, EachKindOfLineSaysWhatHappened) {
         {ChatLineKind::Other, {{"content", "什么"}}, ""},
     };
     for (const Case& each : cases) {
-        const RVMessage line = RVMessage::make(each.kind, each.command, 375, {.textColor = Qt::black});
+        const ChatRow row = each.kind == ChatLineKind::Gift
+                                ? GiftGiven::fromJson(Json(each.command)["data"]).row()
+                                : ChatRow::fromJson(each.kind, Json(each.command));
+        const RVMessage line = RVMessage::make(row, 375, {.textColor = Qt::black});
         EXPECT_EQ(line.text.trimmed(), each.text) << int(each.kind);
         EXPECT_LE(line.size().width(), 375 - 40);
     }
@@ -372,11 +375,11 @@ TEST_F(ChatViewsTest, EachKindOfLineSaysWhatHappened) {
 TEST_F(ChatViewsTest, TheListOverTheVideoFadesAtTheTopOnlyOnceLinesLieAboveIt) {
     auto* chat = stage->put<MPBarrageView>({0, 300, 300, 150});
     for (int index = 0; index < 3; ++index)
-        chat->addMessage({{"fromname", "甲"}, {"content", "短"}}, ChatLineKind::Chat);
+        chat->addMessage(said({{"fromname", "甲"}, {"content", "短"}}));
     frames(1);
     EXPECT_FALSE(chat->isTopFaded()) << "all lines fit";
     for (int index = 0; index < 20; ++index)
-        chat->addMessage({{"fromname", "甲"}, {"content", "又一条"}}, ChatLineKind::Chat);
+        chat->addMessage(said({{"fromname", "甲"}, {"content", "又一条"}}));
     frames(1);
     EXPECT_TRUE(chat->isTopFaded());
     chat->findChild<ListView*>()->scrollToTop();

@@ -32,10 +32,10 @@ protected:
         input = page->put<VideoInputView>({});
         settle();
         flying->start();
-        QObject::connect(phrases, &VideoHotwrodView::hotwordClick, phrases, [](const QString& phrase) {
+        QObject::connect(phrases, &VideoHotwrodView::hotwordClick, phrases, [this](const QString& phrase) {
             RVChatMessage message;
             message.text = phrase;
-            ChatLines::send(BarrageTool::shared(), message);
+            ChatLines::send(BarrageTool::shared(), message, standing.mascots);
         });
         QObject::connect(input, &VideoInputView::videoInputClickSend, input, [this] {
             RVChatMessage message;
@@ -44,7 +44,7 @@ protected:
             input->textField()->endEditing();
             input->hide();
             input->textField()->setText({});
-            ChatLines::send(BarrageTool::shared(), message);
+            ChatLines::send(BarrageTool::shared(), message, standing.mascots);
         });
         ChatLines::on(BarrageTool::shared(), &listener,
                       [this](const RVChatMessage& line) { didRecivedBarrage(line); });

@@ -31,25 +31,28 @@ protected:
             RVChatMessage message;
             message.text = input->textField()->text();
             input->textField()->setText({});
-            ChatLines::send(BarrageTool::shared(), message);
+            ChatLines::send(BarrageTool::shared(), message, standing.mascots);
         });
         BarrageTool& client = BarrageTool::shared();
-        QObject::connect(&client, &BarrageTool::didLoginBarrageServer, &listener,
-                         [this] { list->addMessage({}, ChatLineKind::SignIn); });
-        ChatLines::on(client, &listener, [this](const RVChatMessage& line) { didRecivedBarrage(line.dict); });
-        GiftCommands::on(client, &listener, [this](const QJsonObject& command) { didRecivedGift(command); });
-        enter(client, roomInfo(kPortraitRoom));
+        const RVRoomInfo room = roomInfo(kPortraitRoom);
+        QObject::connect(
+            &client, &BarrageTool::didLoginBarrageServer, &listener,
+            [this, anchor = room.nickname] { list->addMessage(ChatRow::signIn(standing.nickname, anchor)); });
+        ChatLines::on(client, &listener,
+                      [this](const RVChatMessage& line) { didRecivedBarrage(ChatRow::line(line)); });
+        GiftCommands::on(client, &listener, [this](const GiftGiven& gift) { didRecivedGift(gift); });
+        enter(client, room);
     }
 
-    void didRecivedBarrage(const QJsonObject& command) {
-        list->addMessage(command, ChatLineKind::Chat);
+    void didRecivedBarrage(const ChatRow& line) {
+        list->addMessage(line);
         flying->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
-                               .attributedText = MPBarrageRender::getAttributedWithDict(command)});
+                               .attributedText = MPBarrageRender::flyingLine(line)});
     }
-    void didRecivedGift(const QJsonObject& command) {
-        list->addMessage(command, ChatLineKind::Gift);
+    void didRecivedGift(const GiftGiven& gift) {
+        list->addMessage(gift.row());
         flying->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
-                               .attributedText = MPBarrageRender::getAttributedWithDict(command)});
+                               .attributedText = MPBarrageRender::flyingGift(gift)});
     }
 
     StagePage* page = nullptr;
@@ -74,7 +77,7 @@ TEST_F(PortraitChatTour, DemoViewersChatAtTheirRateAndTheViewerJoinsIn) {
     type("主播唱得真好听[喜欢]");
     tap("发送");
     advance(1s);
-    EXPECT_EQ(Json(list->lines().back().originMessage)["content"].safeString(), "主播唱得真好听[喜欢]");
+    EXPECT_EQ(list->lines().back().row.text, "主播唱得真好听[喜欢]");
     EXPECT_TRUE(shows("快乐小熊送给主播5根荧光棒"));
     capture("portrait-chat");
     advance(30s);

@@ -1,3 +1,5 @@
+#include "Gift/Model/FireworkCommands.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/View/RVBarrageFireworks.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/RoomChatRules.h"
@@ -13,18 +15,6 @@ using sandbox::kPortraitRoom;
 
 constexpr qint64 kDemoGold = 200'000;
 
-/// The commands of the fireworks of the room that the chat is in, as a room hears them. A firework lit in
-/// another room is only a notice.
-void onFireworks(QObject& owner, const std::function<void(const QJsonObject&)>& handler) {
-    BarrageTool& chat = BarrageTool::shared();
-    for (const char* cmdid : {"firebro", "Level.FwList", "Level.FwGet", "usefire"}) {
-        chat.on(cmdid, &owner, [&chat, handler](const QJsonObject& command) {
-            if (command["cmdid"] != "firebro" || RoomChatRules::isThisRoomsFirework(chat, command))
-                handler(command);
-        });
-    }
-}
-
 /// The fireworks of a game room, as the room will wire them: the strip over its chat list, the clock, the
 /// explosions and the rewards, fed by the room's chat connection.
 class GameFireworkTour : public ChatTest {
@@ -39,20 +29,16 @@ protected:
         strip = chatList->add<RVWaitFireworkView>();
         strip->setFrame({0, 0, 375, 50});
         fireworks->setWaitFireworkView(strip);
-        onFireworks(listener, [this](const QJsonObject& command) { didRecivedFirework(command); });
+        // As the game room hears them: a firework lit in another room is only a notice.
+        FireworkCommands{
+            .lit = [this](const RVFireWorkModel& firework) { fireworks->addFireworks(firework); },
+            .exploded = [this](const QString& uid) { fireworks->explodeFirework(uid); },
+            .rewarded = [this](const RVFireWorkResult& reward) { fireworks->getFireworkAward(reward); },
+        }
+            .subscribe(BarrageTool::shared(), &listener);
+        BarrageTool::shared().on("usefire", &listener,
+                                 [this](const QJsonObject& answer) { replies.push_back(answer); });
         enter(BarrageTool::shared(), roomInfo(kGameRoom));
-    }
-
-    void didRecivedFirework(const QJsonObject& command) {
-        const QString cmdid = command["cmdid"].toString();
-        if (cmdid == "firebro")
-            fireworks->addFireworks(command);
-        else if (cmdid == "Level.FwList")
-            fireworks->explodeFirework(command);
-        else if (cmdid == "Level.FwGet")
-            fireworks->getFireworkAward(command);
-        else if (cmdid == "usefire")
-            replies.push_back(command);
     }
 
     qint64 gold() { return sandbox.world.findAccount("demo")->gold; }
@@ -65,7 +51,7 @@ protected:
 };
 
 TEST_F(GameFireworkTour, AFireworkCountsDownExplodesAndPays) {
-    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(3));
+    ASSERT_TRUE(GiftCommands::lightFirework(BarrageTool::shared(), 3));
     settle();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0]["code"].toInt(), 0);
@@ -106,9 +92,9 @@ TEST_F(GameFireworkTour, AFireworkCountsDownExplodesAndPays) {
 }
 
 TEST_F(GameFireworkTour, AFireworkAboveTheViewersTierOrPurseIsRefused) {
-    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(6));
+    ASSERT_TRUE(GiftCommands::lightFirework(BarrageTool::shared(), 6));
     sandbox.world.findAccount("demo")->gold = 100;
-    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(2));
+    ASSERT_TRUE(GiftCommands::lightFirework(BarrageTool::shared(), 2));
     settle();
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(replies[0]["debug"].toString(), "您的等级不可以使用该烟花!");
@@ -158,21 +144,19 @@ protected:
         page->showDarkBackdrop(QColor(96, 60, 110), QColor(28, 20, 40));
         container = page->put<MPFireworkContainer>({0, 0, 375, 667});
         tip = page->put<MPFireworkTip>({80, 460, 285, 45});
-        onFireworks(listener, [this](const QJsonObject& command) { didRecivedFirework(command); });
-        enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
-    }
-
-    void didRecivedFirework(const QJsonObject& command) {
-        const Json json(command);
-        if (json["cmdid"].safeString() == "firebro")
-            return tip->addFirework(RVFireWorkModel::fromJson(json));
-        if (json["cmdid"].safeString() != "Level.FwList")
-            return;
-        const QString uid = json["data"]["uid"].safeString();
-        if (const auto firework = tip->getFireworkModelByUid(uid)) {
-            container->addFirework(*firework);
-            tip->removeFireworkByUid(uid);
+        // As the portrait room hears them.
+        FireworkCommands{
+            .lit = [this](const RVFireWorkModel& firework) { tip->addFirework(firework); },
+            .exploded =
+                [this](const QString& uid) {
+                    if (const auto firework = tip->getFireworkModelByUid(uid)) {
+                        container->addFirework(*firework);
+                        tip->removeFireworkByUid(uid);
+                    }
+                },
         }
+            .subscribe(BarrageTool::shared(), &listener);
+        enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
     }
 
     void light(qint64 uid, qint64 level, const QString& name = "小鹿", qint64 seconds = 60) {

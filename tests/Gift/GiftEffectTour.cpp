@@ -33,21 +33,18 @@ protected:
                                     RVGiftHelper::shared().refreshGiftArr(gifts);
                                 }});
         GiftCommands::on(BarrageTool::shared(), &listener,
-                         [this](const QJsonObject& command) { didRecivedGift(command); });
+                         [this](const GiftGiven& gift) { didRecivedGift(gift); });
         enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
     }
 
-    void didRecivedGift(const QJsonObject& command) {
-        const Json data = Json(command)["data"];
-        if (data["pid"].safeString() == "6")
-            notices->addBarrage(RVGiftBrgCtnView::noticeOfGift(data));
-        effects->addGiftEffect(command, false);
+    void didRecivedGift(const GiftGiven& gift) {
+        if (gift.isSuper())
+            notices->addBarrage(RVGiftBrgCtnView::noticeOfGift(gift));
+        effects->addGiftEffect(gift, false);
     }
 
     bool send(int index, int count) {
-        QJsonObject command = gifts[size_t(index)].toJson();
-        command["count"] = count;
-        return BarrageTool::shared().sendGiftCommand(command);
+        return GiftCommands::sendGift(BarrageTool::shared(), integerValue(gifts[size_t(index)].ID), count);
     }
 
     void giftFrom(const QString& uid, qint64 tid, qint64 count) {

@@ -104,8 +104,8 @@ TEST(FireToolTest, ANumberedUidBecomesItsTextAndCoinsComeBeforeGold) {
     EXPECT_EQ(none.amount(), 0);
     EXPECT_EQ(none.currency(), "金币");
 
-    const RVNotiModel notice = RVFireTool::fireworkNotice(
-        QJsonObject{{"name", "小鹿"}, {"ownername", "主播"}, {"bp", 9}, {"roomid", 101}});
+    const RVNotiModel notice = RVFireTool::fireworkNotice(RVFireWorkModel::fromJson(
+        QJsonObject{{"name", "小鹿"}, {"ownername", "主播"}, {"bp", 9}, {"roomid", 101}}));
     EXPECT_EQ(notice.from + notice.action + notice.target + notice.desc,
               "小鹿在主播的直播间燃放了创世神烟花");
 
@@ -186,7 +186,8 @@ TEST(LikeCounterTest, AReceivedLikeQueuesTheSmallerOfItsSumAndItsSlots) {
     };
     for (const Case& test : cases) {
         LikeCounter likes;
-        likes.recvData(Json(QJsonObject{{"total", 1234}, {"tm", test.tm}, {"hit", test.hit}}));
+        likes.recvData(
+            LikesHeard::fromJson(Json(QJsonObject{{"total", 1234}, {"tm", test.tm}, {"hit", test.hit}})));
         EXPECT_EQ(likes.totalHit(), 1234);
         EXPECT_EQ(likes.pendingHearts(), test.hearts) << test.tm << " " << test.hit.size();
     }

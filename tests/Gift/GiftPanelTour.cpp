@@ -1,4 +1,5 @@
 #include "App/State/RVSession.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVPropDetailView.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -41,9 +42,7 @@ protected:
 
     void sendGift(int index, int count) {
         const RVGiftModel& gift = gifts[size_t(index)];
-        QJsonObject command = gift.toJson();
-        command["count"] = count;
-        if (!BarrageTool::shared().sendGiftCommand(command))
+        if (!GiftCommands::sendGift(BarrageTool::shared(), integerValue(gift.ID), count))
             return;
         RVSession::shared().updateUser([&gift, count](RVUser& user) {
             RVBalance& balance = gift.coinType == qint64(CoinType::Gold) ? user.rich.gold : user.rich.coin;

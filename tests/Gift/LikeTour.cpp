@@ -1,3 +1,4 @@
+#include "Gift/Model/LikeCounter.h"
 #include "Gift/View/MPLikeView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Support/ChatTest.h"
@@ -20,8 +21,8 @@ protected:
         page->put<View>({})->setGradient(QColor(255, 150, 160), QColor(120, 60, 140));
         likes = page->put<MPLikeView>({375 - 80, 667 - 38 - 256, 80, 256});
         page->onTap([this] { likes->showTheLove(); });
-        BarrageTool::shared().on("like", &listener,
-                                 [this](const QJsonObject& command) { likes->recvData(command); });
+        LikesHeard::on(BarrageTool::shared(), &listener,
+                       [this](const LikesHeard& heard) { likes->recvData(heard); });
         enter(BarrageTool::shared(), roomInfo(kPortraitRoom));
         likes->startTimer();
     }

@@ -1,3 +1,4 @@
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/View/RVAwardPopView.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Support/ChatTest.h"
@@ -53,8 +54,7 @@ TEST_F(LuckyAwardTour, ALuckyGiftThatWinsShowsTheCard) {
     const qint64 gold = sandbox.world.findAccount("demo")->gold;
     int sent = 0;
     while (awards == 0 && sent < 50) {
-        ASSERT_TRUE(
-            BarrageTool::shared().sendGiftCommand({{"id", QString::number(kLuckyStar)}, {"count", 10}}));
+        ASSERT_TRUE(GiftCommands::sendGift(BarrageTool::shared(), kLuckyStar, 10));
         ++sent;
         settle();
     }

@@ -1,4 +1,5 @@
 #include "Layers/ClassUses.h"
+#include "Layers/SourceTree.h"
 
 #include <QTemporaryDir>
 
@@ -7,26 +8,19 @@
 namespace rovane {
 namespace {
 
-void write(const QTemporaryDir& root, const QString& path, const QByteArray& text) {
-    QDir(root.path()).mkpath(path.section('/', 0, -2));
-    QFile file(root.filePath(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
 TEST(ClassUsesTest, OnlyAMentionOutsideTheClassAndItsDefinitionsIsAUse) {
     QTemporaryDir root;
-    write(root, "A/Page.h",
-          "class Page {\n    Page();\n    static Page* make();\n};\n"
-          "class Made {};\n"
-          "class Mentioned {};\n"
-          "enum class Kind { one };\n");
-    write(root, "A/Page.cpp",
-          "#include \"A/Page.h\"\n"
-          "// Mentioned is only named here in a comment.\n"
-          "Page::Page() {}\n"
-          "Page* Page::make() {\n    return nullptr;\n}\n"
-          "void open() { auto* page = new Made; const char* text = \"Mentioned\"; }\n");
+    writeSource(root, "A/Page.h",
+                "class Page {\n    Page();\n    static Page* make();\n};\n"
+                "class Made {};\n"
+                "class Mentioned {};\n"
+                "enum class Kind { one };\n");
+    writeSource(root, "A/Page.cpp",
+                "#include \"A/Page.h\"\n"
+                "// Mentioned is only named here in a comment.\n"
+                "Page::Page() {}\n"
+                "Page* Page::make() {\n    return nullptr;\n}\n"
+                "void open() { auto* page = new Made; const char* text = \"Mentioned\"; }\n");
     EXPECT_EQ(classesWithoutUse(QDir(root.path())), QStringList({"Mentioned (A/Page.h)", "Page (A/Page.h)"}));
 }
 

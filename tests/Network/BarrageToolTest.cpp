@@ -3,6 +3,7 @@
 #include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Network/ChatRecorder.h"
 #include "Platform/Owner.h"
+#include "Room/Model/ChatViewer.h"
 #include "Support/ChatTest.h"
 
 #include <QCryptographicHash>
@@ -133,9 +134,9 @@ TEST_F(BarrageToolTest, SignsInWithTheDigestOfTheIdentityFromTheApi) {
               (std::vector{BarrageState::Connecting, BarrageState::Connected, BarrageState::SignedIn}));
 
     const QJsonObject signIn = chat.received.front();
-    const ChatIdentity& identity = client.identity();
-    const QString text = identity.userUid + identity.userGid + sandbox::kChatDigestText +
-                         QString::number(identity.userTimeStamp);
+    const ChatSignIn& identity = client.signInValue();
+    const QString text =
+        identity.uid + identity.gid + sandbox::kChatDigestText + QString::number(identity.timestamp);
     const QByteArray digest =
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toBase64();
     EXPECT_EQ(signIn["cmdid"], "loginreq");
@@ -146,29 +147,29 @@ TEST_F(BarrageToolTest, SignsInWithTheDigestOfTheIdentityFromTheApi) {
     EXPECT_EQ(signIn["nickname"], "追风少年");
     EXPECT_EQ(signIn["fhost"], "iphone");
     EXPECT_EQ(signIn["roomdata"].toObject()["roomid"].toInt(), kGameRoom);
-    EXPECT_EQ(identity.userNickName, "追风少年");
-    EXPECT_EQ(identity.girlEmoPermission, 31);
+    EXPECT_EQ(standing.nickname, "追风少年");
+    EXPECT_EQ(standing.mascots, 31);
     // The address that the server saw comes back as the stream query.
     EXPECT_EQ(sentCommands(), (QStringList{"loginreq", "flashquery"}));
     EXPECT_TRUE(room.heard.contains("signed in"));
 }
 
-TEST_F(BarrageToolTest, TheIdentityForARoomThatHasGoneTellsOnlyTheClient) {
+TEST_F(BarrageToolTest, TheViewerForARoomThatHasGoneIsToldToNobody) {
     const RVRoomInfo info = roomInfo(kGameRoom);
     server.hold("public/room.viewer");
     QStringList told;
     {
         QObject gone;
-        client.loadChatRoomInfo(info.uid, &gone, [&](bool) { told += "gone"; });
+        ChatViewer::load(info.uid, false, &gone, [&](const auto&) { told += "gone"; });
         ASSERT_TRUE(waitUntil([this] { return server.repliesHeld() == 1; }));
     }
     server.release("public/room.viewer");
     drain();
     EXPECT_TRUE(told.isEmpty());
-    EXPECT_NE(client.identity().userSid, "") << "the client keeps the identity all the same";
 
     QObject staying;
-    client.loadChatRoomInfo(info.uid, &staying, [&](bool loaded) { told += loaded ? "loaded" : "failed"; });
+    ChatViewer::load(info.uid, false, &staying,
+                     [&](const std::optional<ChatViewer>& viewer) { told += viewer ? "loaded" : "failed"; });
     drain();
     EXPECT_EQ(told, QStringList{"loaded"});
 }
@@ -201,7 +202,7 @@ TEST_F(BarrageToolTest, TwoViewersChatWithEmoticonsAndMarkupShownAsTyped) {
     RVChatMessage message;
     message.text = "<b>好</b> & 'x' [微笑][小凡开心][小凡送花]";
     message.setMsgc(2);
-    ASSERT_TRUE(ChatLines::send(client, message));
+    ASSERT_TRUE(ChatLines::send(client, message, standing.mascots));
     settle();
 
     const QJsonObject sent = chat.received.back();
@@ -218,45 +219,34 @@ TEST_F(BarrageToolTest, TwoViewersChatWithEmoticonsAndMarkupShownAsTyped) {
     }
     EXPECT_EQ(room.lines.back().textColor, QColor(0x3959E3)) << "one's own line";
     EXPECT_EQ(otherRoom.lines.back().textColor, Qt::white);
-    EXPECT_FALSE(ChatLines::send(client, RVChatMessage{}));
+    EXPECT_FALSE(ChatLines::send(client, RVChatMessage{}, standing.mascots));
 }
 
 TEST_F(BarrageToolTest, AManagerMutesAViewerAndLiftsTheMute) {
     const RVRoomInfo info = roomInfo(kGameRoom);
     signIn("demo");
     enter(client, room, info);
-    const QString viewerUid = client.identity().userUid;
+    const QString viewerUid = client.signInValue().uid;
     signIn("admin");
     BarrageTool manager;
     ChatRecorder managerRoom;
     enter(manager, managerRoom, info);
-    ASSERT_EQ(manager.identity().userFansPermission, 10);
+    ASSERT_EQ(standing.fansPermission, 10) << "the manager's, who entered last";
 
-    manager.sendJson({{"cmdid", "blockuser"},
-                      {"type", 1},
-                      {"action", "1"},
-                      {"msg", "刷屏"},
-                      {"uid", viewerUid},
-                      {"ip", ""},
-                      {"name", "追风少年"}});
+    ChatLines::sendMute(manager, {.type = 1, .uid = viewerUid, .name = "追风少年", .line = "刷屏"});
     settle();
     EXPECT_TRUE(room.commands.contains("blockusernotify"));
     RVChatMessage message;
     message.text = "还能说话吗";
-    ChatLines::send(client, message);
+    ChatLines::send(client, message, standing.mascots);
     settle();
     EXPECT_TRUE(room.heard.contains("message 你已被禁言，暂时不能发言"));
     EXPECT_TRUE(managerRoom.lines.empty());
 
-    manager.sendJson({{"cmdid", "blockuser"},
-                      {"type", 1},
-                      {"action", 0},
-                      {"uid", viewerUid},
-                      {"ip", ""},
-                      {"name", "追风少年"},
-                      {"msg", "刷屏"}});
+    ChatLines::sendMute(manager,
+                        {.type = 1, .lifted = true, .uid = viewerUid, .name = "追风少年", .line = "刷屏"});
     settle();
-    ChatLines::send(client, message);
+    ChatLines::send(client, message, standing.mascots);
     settle();
     ASSERT_FALSE(managerRoom.lines.empty());
     EXPECT_EQ(managerRoom.lines.back().dict["content"], "还能说话吗");
@@ -546,11 +536,11 @@ TEST_F(BarrageToolTest, CommandsReachTheirSubscribers) {
         EXPECT_EQ(room.heard, each.heard) << each.command["cmdid"].toString().toStdString();
         EXPECT_EQ(room.commands, QStringList{each.command["cmdid"].toString()});
     }
-    EXPECT_EQ(client.identity().userFansLevel, "4");
+    EXPECT_EQ(room.standing.fansLevel, "4");
 
     // A man in the room gets the counterpart of this one gift.
     client.parsePacketData({{"cmdid", "Gift.Use"}, {"data", QJsonObject{{"tid", 5}, {"name", "女朋友"}}}});
-    EXPECT_EQ(room.gift["data"].toObject()["name"], "男盆友");
+    EXPECT_EQ(room.gift.name, "男盆友");
     EXPECT_EQ(room.heard.back(), "gift 送给主播0男盆友");
 }
 
@@ -615,11 +605,11 @@ TEST_F(BarrageToolTest, OneRoomListensAtATimeAndNoLongerOnceItStops) {
 TEST_F(BarrageToolTest, SendingNeedsAConnectionAndKeepsItsRules) {
     EXPECT_FALSE(client.sendJson({{"cmdid", "like"}}));
     enter();
-    EXPECT_FALSE(client.sendGiftCommand({{"id", 3}, {"count", 0}}));
-    EXPECT_TRUE(client.sendGiftCommand({{"id", 3}, {"count", 2}}));
-    EXPECT_TRUE(client.sendCdnCommand(1, 2, 0));
-    EXPECT_TRUE(client.sendNoticeCommand("请注意 <言行>", "9"));
-    EXPECT_FALSE(client.sendNoticeCommand("", "9"));
+    EXPECT_FALSE(GiftCommands::sendGift(client, 3, 0));
+    EXPECT_TRUE(GiftCommands::sendGift(client, 3, 2));
+    EXPECT_TRUE(RoomChatRules::sendCdnCommand(client, 1, 2, 0));
+    EXPECT_TRUE(ChatLines::sendNotice(client, "请注意 <言行>", "9"));
+    EXPECT_FALSE(ChatLines::sendNotice(client, "", "9"));
     EXPECT_FALSE(client.sendSwitchRoomCommand(""));
     settle();
     const auto command = [this](int fromEnd) { return chat.received[chat.received.size() - fromEnd]; };
@@ -633,8 +623,10 @@ TEST_F(BarrageToolTest, FramesGoInTheKindOfTheirCommand) {
     enter();
     client.sendActiveJson({{"cmdid", "JS_go"}});
     client.sendActGuessJson({{"cmdid", "ActGuess.ckbet"}});
-    client.setIsTryLive(true);
-    client.sendUseFireCommand(3);
+    ChatSignIn onTrial = client.signInValue();
+    onTrial.tryLive = true;
+    client.signIn(onTrial);
+    GiftCommands::lightFirework(client, 3);
     client.sendSwitchRoomCommand("101");
     settle();
     // The sign-in and the stream query, the four above, and the stream query of the new room.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Chat/Model/ChatLines.h"
+#include "Chat/Model/ViewerStanding.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/RoomChatRules.h"
@@ -24,12 +25,17 @@ public:
     std::function<void(const RVChatMessage&)> onLine;
     /// Every command's name, in order.
     QStringList commands;
-    QJsonObject gift;
+    GiftGiven gift;
+    /// The viewer's standing, as a room's session reads it from the chat.
+    ViewerStanding standing;
 
 private:
     void subscribe(BarrageTool& chat, QObject* listening) {
         chat.onEvery(listening,
                      [this](const QJsonObject& command) { commands += command["cmdid"].toString(); });
+        chat.on("Level.Fans", listening,
+                [this](const QJsonObject& command) { standing.readFansLevel(Json(command)); });
+        RoomChatRules::answerConnection(chat, listening);
         connect(&chat, &BarrageTool::didRecivedCntChange, listening,
                 [this](qint64 count) { heard += QString("viewers %1").arg(count); });
         connect(&chat, &BarrageTool::didLoginBarrageServer, listening, [this] { heard += "signed in"; });
@@ -39,9 +45,9 @@ private:
                 [this](const QString& code) { heard += "error " + code; });
         connect(&chat, &BarrageTool::didFinshloadInfo, listening,
                 [this](const RVRoomInfo& info) { heard += "room " + info.ID; });
-        GiftCommands::on(chat, listening, [this](const QJsonObject& command) {
-            heard += "gift " + GiftCommands::giftText(Json(command)["data"]);
-            gift = command;
+        GiftCommands::on(chat, listening, [this](const GiftGiven& given) {
+            heard += "gift " + given.text();
+            gift = given;
         });
         ChatLines::on(chat, listening, [this](const RVChatMessage& line) {
             if (line.isNotice())

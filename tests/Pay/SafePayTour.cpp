@@ -1,4 +1,5 @@
 #include "App/State/RVSession.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Support/ChatTest.h"
@@ -35,7 +36,7 @@ protected:
     }
 
     void sendGift(int id, int count) {
-        ASSERT_TRUE(BarrageTool::shared().sendGiftCommand({{"id", QString::number(id)}, {"count", count}}));
+        ASSERT_TRUE(GiftCommands::sendGift(BarrageTool::shared(), id, count));
         settle();
     }
     /// The last word of what the sandbox said it texted.

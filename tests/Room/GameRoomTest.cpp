@@ -137,7 +137,7 @@ TEST_F(GameRoomTest, AFollowerWhoIsNoFanGetsTheRulesAndAFanSignsInOnce) {
     EXPECT_FALSE(room->giftView()->isVisible());
 
     chat.push(kGameRoom, {{"cmdid", "Level.Fans"}, {"level", 3}});
-    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().identity().userFansLevel == "3"; }));
+    ASSERT_TRUE(waitUntil([room] { return room->session().standing().fansLevel == "3"; }));
     tap("签到");
     const ProgressOverlay* signedIn = room->findChild<ProgressOverlay*>();
     ASSERT_TRUE(signedIn) << "over the room";
@@ -1067,7 +1067,7 @@ TEST_F(GameRoomTest, SignedInElsewhereTheGameRoomLetsTheChatGo) {
     drain();
     advance(1min);
     EXPECT_EQ(chat.clientsIn(kGameRoom), 0) << "no reconnection from this room";
-    EXPECT_TRUE(BarrageTool::shared().identity().userRoomId.isEmpty()) << "the chat forgot the room";
+    EXPECT_TRUE(BarrageTool::shared().roomId().isEmpty()) << "the chat forgot the room";
     BarrageTool::shared().parsePacketData(
         {{"cmdid", "chatmessage"}, {"fromuid", "800004"}, {"fromname", "小鱼"}, {"content", "迟到的"}});
     settle();

@@ -7,6 +7,7 @@
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Chat/View/VideoInputView.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/View/FireworkExplosion.h"
 #include "Gift/View/FireworkViews.h"
 #include "Gift/View/MPGiftView.h"
@@ -188,7 +189,7 @@ TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
     ASSERT_TRUE(RVSession::shared().isLogin()) << textsInSight().join(" | ").toStdString();
     EXPECT_EQ(inSight<PlayController>(), room) << "the room is back, for the signed-in viewer";
     ASSERT_TRUE(joined());
-    EXPECT_EQ(BarrageTool::shared().identity().userUid, RVSession::shared().user().uid);
+    EXPECT_EQ(BarrageTool::shared().signInValue().uid, RVSession::shared().user().uid);
     EXPECT_EQ(room->findChild<TextField*>()->text(), "我来了") << "the line waited for the sign-in";
     tap(room->findChild<TextField*>());
     press(Qt::Key_Return);
@@ -489,7 +490,7 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     EXPECT_EQ(room->roomInfo()->ID, next.ID);
     ASSERT_TRUE(playsFor(room->player(), 5));
     ASSERT_TRUE(joined());
-    EXPECT_EQ(BarrageTool::shared().identity().userRoomId, next.ID);
+    EXPECT_EQ(BarrageTool::shared().roomId(), next.ID);
 
     tap(room->player());
     tap("推荐");
@@ -685,16 +686,16 @@ TEST_F(GameRoomTour, TheChatTellsHowItConnectsGreetsTheViewerAndReportsTheLine) 
     PlayController* room = enter();
     ASSERT_TRUE(joined());
     settle();
-    const ChatIdentity& identity = BarrageTool::shared().identity();
+    const ViewerStanding& standing = room->session().standing();
     const auto& lines = room->barrageView()->lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(
         textsOf(*room->barrageView()).mid(0, 3),
         QStringList(
             {"正在连接聊天服务...", "已成功连接弹幕服务",
-             QString("亲爱的%1,欢迎来到%2的直播间").arg(identity.userNickName, identity.anchorNickName)}));
+             QString("亲爱的%1,欢迎来到%2的直播间").arg(standing.nickname, room->roomInfo()->nickname)}));
     for (size_t index : {0u, 1u})
-        EXPECT_EQ(Json(lines[index].originMessage)["data"]["color"].safeString(), "#eb7a77");
+        EXPECT_EQ(lines[index].row.color.name(), "#eb7a77");
     capture("room-chat-connected");
 
     const RVPlayLiveModel& play = *room->playback().liveModel();
@@ -752,7 +753,7 @@ TEST_F(GameRoomTour, ATimedGiftIsToldInTheChatInOrangeUnlessNoneWasGiven) {
     const auto& lines = room->barrageView()->lines();
     ASSERT_EQ(lines.size(), before + 1) << "only a broadcast that gave something is a line";
     EXPECT_EQ(lines.back().text, "小鹿送给主播5个棒棒糖");
-    EXPECT_EQ(Json(lines.back().originMessage)["data"]["color"].safeString(), "#ff8000");
+    EXPECT_EQ(lines.back().row.color.name(), "#ff8000");
     capture("room-timed-gift");
 }
 
@@ -787,7 +788,7 @@ TEST_F(GameRoomTour, AFireworkWaitsOverTheChatExplodesAndPaysAndTurnedGoesOffOve
     PlayController* room = enter();
     ASSERT_TRUE(joined());
     settle();
-    ASSERT_TRUE(BarrageTool::shared().sendUseFireCommand(3));
+    ASSERT_TRUE(GiftCommands::lightFirework(BarrageTool::shared(), 3));
     drain();
     settle();
     EXPECT_TRUE(room->fireworkStrip()->isVisible());

@@ -18,6 +18,8 @@ protected:
     MPAnchorInfoController* openCard(bool followed = false, bool fansSigned = false,
                                      int roomId = kPortraitRoom) {
         card = MPAnchorInfoController::show(followed, fansSigned, roomInfo(roomId));
+        // As the portrait room opens it: a fan in the room's chat, or not.
+        card->setViewerIsFan(standing.isFan());
         QObject::connect(card, &MPAnchorInfoController::anchorInfoFoucsClick,
                          [this](bool follow) { told << (follow ? "follow" : "unfollow"); });
         QObject::connect(card, &MPAnchorInfoController::anchorInfoShowLogin, [this] { told << "login"; });
@@ -128,7 +130,7 @@ TEST_F(MPAnchorInfoTest, SigningInAsksAGuestToSignInShowsANewcomerTheRulesAndLet
     EXPECT_EQ(told, QStringList({"gifts"}));
 
     chat.push(kPortraitRoom, {{"cmdid", "Level.Fans"}, {"level", 3}});
-    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().identity().userFansLevel == "3"; }));
+    ASSERT_TRUE(waitUntil([this] { return standing.fansLevel == "3"; }));
     told.clear();
     openCard();
     tap("签到");

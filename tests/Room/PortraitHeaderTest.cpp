@@ -1,4 +1,5 @@
 #include "App/State/RVAPIConfig.h"
+#include "Room/Model/RoomCommands.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPVistorView.h"
 #include "Support/ChatTest.h"
@@ -57,12 +58,10 @@ protected:
         header =
             page->put<MPAnchorHeader>({10, 26, MPAnchorHeader::kWidthWithFocus, MPAnchorHeader::kHeight});
         vistors = page->put<MPVistorView>({160, 27, 375 - 170, MPVistorView::kHeight});
-        for (const char* cmdid : {"newava", "noteava"})
-            BarrageTool::shared().on(cmdid, &listener,
-                                     [this](const QJsonObject& command) { didRecivedVistor(command); });
+        RoomCommands{.visitors = [this](const std::vector<MPVistorModel>& batch) {
+            vistors->addVistorList(batch);
+        }}.subscribe(BarrageTool::shared(), &listener);
     }
-
-    void didRecivedVistor(const QJsonObject& command) { vistors->didRecivedVistor(command); }
 
     StagePage* page = nullptr;
     MPAnchorHeader* header = nullptr;

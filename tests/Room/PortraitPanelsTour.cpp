@@ -1,3 +1,4 @@
+#include "Room/Model/RoomCommands.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
 #include "Room/View/Portrait/MPMoreView.h"
@@ -22,14 +23,10 @@ protected:
         page = open<StagePage>();
         page->showRoomBackdrop();
         info = roomInfo(kPortraitRoom);
-        for (const char* cmdid : {"newava", "noteava"})
-            BarrageTool::shared().on(cmdid, &listener,
-                                     [this](const QJsonObject& command) { didRecivedVistor(command); });
-    }
-
-    void didRecivedVistor(const QJsonObject& command) {
-        if (vistors)
-            vistors->didRecivedVistor(command);
+        RoomCommands{.visitors = [this](const std::vector<MPVistorModel>& batch) {
+            if (vistors)
+                vistors->addVistorList(batch);
+        }}.subscribe(BarrageTool::shared(), &listener);
     }
 
     StagePage* page = nullptr;

@@ -77,7 +77,7 @@ TEST_F(RoomSessionTest, TheRoomBeforeAChangeHearsNothingMoreAndTheChatJoinsTheNe
     EXPECT_EQ(CurrentRoom::shared().config()->ID, other);
     ASSERT_TRUE(CurrentRoom::shared().info());
     EXPECT_EQ(CurrentRoom::shared().info()->ID, other);
-    EXPECT_EQ(BarrageTool::shared().identity().userRoomId, other);
+    EXPECT_EQ(BarrageTool::shared().roomId(), other);
 }
 
 TEST_F(RoomSessionTest, LeavingClearsTheCurrentRoomClosesTheChatAndHandsOverOnlyAStreamThatPlays) {

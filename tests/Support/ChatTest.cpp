@@ -1,5 +1,6 @@
 #include "Support/ChatTest.h"
 
+#include "Room/Model/ChatViewer.h"
 #include "Room/Model/LiveTool.h"
 
 #include <algorithm>
@@ -26,7 +27,22 @@ RVRoomInfo ChatTest::roomInfo(int roomId, Json* data) {
 void ChatTest::enter(BarrageTool& client, const RVRoomInfo& info) {
     client.reset();
     client.loadBarrageServerInfo(info);
-    client.loadChatRoomInfo(info.uid, {}, {});
+    standingWatch_.reset();
+    standing = {};
+    QObject::connect(&client, &BarrageTool::didLoginBarrageServer, standingWatch_.context(),
+                     [this](const QJsonObject& answer) { standing.readSignInAnswer(Json(answer)); });
+    client.on("Level.Fans", &standingWatch_,
+              [this](const QJsonObject& command) { standing.readFansLevel(Json(command)); });
+    ChatViewer::load(info.uid, false, &standingWatch_,
+                     [this, &client](const std::optional<ChatViewer>& viewer) {
+                         if (!viewer)
+                             return;
+                         standing.uid = viewer->signIn.uid;
+                         standing.gid = viewer->signIn.gid;
+                         standing.nickname = viewer->signIn.nickname;
+                         standing.followed = viewer->followed;
+                         client.signIn(viewer->signIn);
+                     });
     settle();
 }
 

@@ -1,5 +1,7 @@
 #include "Activity/Model/RVActivityGuessManger.h"
 
+#include "Network/Barrage/BarrageTool.h"
+
 #include <QJsonArray>
 
 namespace rovane {
@@ -98,6 +100,14 @@ QJsonObject RVActivityGuessManger::bettingDataIsLeft(bool isLeft, const QString&
 QJsonObject RVActivityGuessManger::ckbetData(const QString& uid, const QString& roomId,
                                              const QString& gameId) const {
     return {{"cmdid", ActGuess_ckbet}, {"data", commandData(uid, roomId, gameId)}};
+}
+
+void RVActivityGuessManger::listen(BarrageTool& chat, Owner listening) {
+    chat.onEvery(std::move(listening), [this](const QJsonObject& command) { barrageRecieveData(command); });
+}
+
+bool RVActivityGuessManger::send(BarrageTool& chat, const QJsonObject& command) {
+    return chat.sendActGuessJson(command);
 }
 
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Owner.h"
 #include "Records/Json.h"
 
 #include <QJsonObject>
@@ -10,6 +11,8 @@
 #include <variant>
 
 namespace rovane {
+
+class BarrageTool;
 
 /// A two-sided vote that the chat server pushes into a room while a site activity runs.
 struct RVActivityGuessModel {
@@ -50,6 +53,10 @@ public:
 
     /// One whole command of the chat; what is not the quiz's is ignored.
     void barrageRecieveData(const QJsonObject& command);
+    /// Reads every command of the room's chat, in the name of `listening`.
+    void listen(BarrageTool& chat, Owner listening);
+    /// Sends one of the two commands that the viewer sends.
+    static bool send(BarrageTool& chat, const QJsonObject& command);
 
     QJsonObject bettingDataIsLeft(bool isLeft, const QString& uid, const QString& roomId,
                                   const QString& gameId);

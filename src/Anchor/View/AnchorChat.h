@@ -1,34 +1,29 @@
 #pragma once
 
-#include "Room/Model/RoomChatListener.h"
-
-#include <QJsonObject>
+#include "Gift/Model/LikeCounter.h"
+#include "Room/Model/MPVistorModel.h"
+#include "Room/View/RoomChatReceiver.h"
 
 namespace rovane {
 
-class ChatListView;
-
 /// The chat of the anchor's own room, as the anchor's overlay shows it: the lines, gifts, greetings and
-/// notices in the list, and the rest as signals. The anchor reads the chat and writes nothing to it.
-class AnchorChat : public RoomChatListener {
+/// notices in the list, and the likes and visitors as signals. The anchor reads the chat and writes nothing
+/// to it.
+class AnchorChat : public RoomChatReceiver {
     Q_OBJECT
 
 public:
-    AnchorChat(ChatListView& list, QString roomId);
+    AnchorChat(ChatListView& list, const RoomSession& session);
     ~AnchorChat() override;
 
 signals:
-    void giftGiven(const QJsonObject& command);
-    void liked(const QJsonObject& command);
-    void vistorCame(const QJsonObject& command);
-    void viewersCounted(qint64 viewers);
+    void liked(const rovane::LikesHeard& likes);
+    void vistorCame(const std::vector<rovane::MPVistorModel>& visitors);
 
 private:
-    void subscribe(QObject* listening) override;
-    void didRecivedErrorCode(const QString& code);
-
-    ChatListView& list_;
-    const QString roomId_;
+    void subscribeRoom(QObject* listening) override;
+    /// The broadcast goes on without chat; the account is signed out of the app.
+    void signedInElsewhere() override;
 };
 
 }  // namespace rovane

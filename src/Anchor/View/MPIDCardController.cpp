@@ -260,7 +260,7 @@ void MPIDCardController::checkFace() {
 void MPIDCardController::uploadCellClick(Photo photo) {
     // The photo belongs to the button that opened the picker, whatever is tapped meanwhile.
     const auto pick = [this, photo](ImagePicker::Source source) {
-        return [this, photo, source, self = QPointer(this)] {
+        return [photo, source, self = QPointer(this)] {
             ImagePicker::shared().pickImage(source, [self, photo](const QImage& picture) {
                 if (!self || picture.isNull())
                     return;

@@ -8,11 +8,13 @@
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPLikeView.h"
 #include "Media/LivePublisher.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Platform/Clock.h"
+#include "Player/Model/RoomPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/Model/RoomSession.h"
 #include "Room/View/Portrait/MPFansRankView.h"
 #include "Room/View/Portrait/MPVistorView.h"
+#include "Room/View/RVSuspendWindow.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
 #include "Ui/Screen.h"
@@ -37,6 +39,20 @@ double nowInSeconds() {
     return Clock::now().toMSecsSinceEpoch() / 1000.0;
 }
 
+/// The anchor's room plays no stream of its own: the picture is the camera's, which the publisher sends.
+class NoStream : public RoomPlayer {
+public:
+    bool isPlaying() const override { return false; }
+    void shutDown() override {}
+    std::unique_ptr<RVSuspendPlayer> handOverStream() override { return {}; }
+    QRect screenFrame() const override { return {}; }
+};
+
+RoomPlayer& noStream() {
+    static NoStream none;
+    return none;
+}
+
 }  // namespace
 
 MPLiveControlView::MPLiveControlView()
@@ -50,12 +66,12 @@ MPLiveControlView::MPLiveControlView()
       userHeaderView_(add<MPUserHeaderView>()),
       rankBtn_(add<Button>(Icon{"ic_bg_ranking", "粉丝榜"})),
       vistorView_(add<MPVistorView>()),
-      rankView_(add<MPFansRankView>()) {
+      rankView_(add<MPFansRankView>()),
+      onTrial_(RVSession::shared().user().isTryLive()),
+      room_(std::make_unique<RoomSession>(noStream(), RVSuspendWindow::shared(),
+                                          RoomSession::Rules{.broadcasts = true, .onTrial = onTrial_})) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     bottomView_->setTouchPolicy(TouchPolicy::ChildrenOnly);
-    BarrageTool& chat = BarrageTool::shared();
-    chat.reset();
-    chat.setIsTryLive(RVSession::shared().user().isTryLive());
     beautyBtn_->setPicture("btn_live_beauty_off", Button::Selected);
     hideBtn_->setPicture("btn_live_fullscreen_on", Button::Selected);
     beautyBtn_->onClick([this] { beautyBtnClick(); });
@@ -63,7 +79,7 @@ MPLiveControlView::MPLiveControlView()
     hideBtn_->onClick([this] { hideBtnClick(); });
     rankBtn_->onClick([this] { rankView_->showView(); });
     // A broadcast on trial has no fans to rank.
-    rankBtn_->setVisible(!chat.isTryLive());
+    rankBtn_->setVisible(!onTrial_);
     likeView_->startTimer();
     connect(userHeaderView_, &MPUserHeaderView::closeLiveView, this, &MPLiveControlView::closeLiveView);
 }
@@ -90,21 +106,20 @@ void MPLiveControlView::setLiveInfo(const RVRoomInfo& info) {
     roomInfo_ = info;
     userHeaderView_->setMPLiveState(1);
     rankView_->loadFansDataWithRoomId(info.ID, info.fansTitle);
-    chat_ = std::make_unique<AnchorChat>(*barrageView_, info.ID);
+    chat_ = std::make_unique<AnchorChat>(*barrageView_, *room_);
     connect(chat_.get(), &AnchorChat::giftGiven, this, &MPLiveControlView::giftGiven);
-    connect(chat_.get(), &AnchorChat::liked, this, [this](const QJsonObject& command) {
-        likeView_->recvData(Json(command));
+    connect(chat_.get(), &AnchorChat::liked, this, [this](const LikesHeard& likes) {
+        likeView_->recvData(likes);
         maxLike_ = likeView_->totalHit();
     });
-    connect(chat_.get(), &AnchorChat::vistorCame, vistorView_, &MPVistorView::didRecivedVistor);
+    connect(chat_.get(), &AnchorChat::vistorCame, vistorView_, &MPVistorView::addVistorList);
     connect(chat_.get(), &AnchorChat::viewersCounted, this, [this](qint64 viewers) {
         maxCnt_ = std::max(maxCnt_, viewers);
         userHeaderView_->setMPOnline(viewers);
     });
-    chat_->listen();
-    BarrageTool& chat = BarrageTool::shared();
-    chat.loadBarrageServerInfo(info);
-    chat.loadChatRoomInfo(info.uid, chat_.get(), {});
+    room_->listenWith(*chat_);
+    room_->enter({.ID = info.ID, .title = info.title}, info);
+    room_->joinKnownRoom();
     userHeaderView_->setMPLiveInfo(info);
     userHeaderView_->setPublishedTime(nowInSeconds());
     userHeaderView_->startLiveTimer();
@@ -114,8 +129,8 @@ void MPLiveControlView::setLiveState(int state) {
     userHeaderView_->setMPLiveState(state);
 }
 
-void MPLiveControlView::giftGiven(const QJsonObject& command) {
-    giftEffectView_->addGiftEffect(Json(command), false);
+void MPLiveControlView::giftGiven(const GiftGiven& gift) {
+    giftEffectView_->addGiftEffect(gift, false);
 }
 
 void MPLiveControlView::closeLiveView() {
@@ -138,7 +153,7 @@ void MPLiveControlView::stopLive() {
         session_->stopLive();
     }
     // A chat that signed the user out leaves no token: the stop goes with an empty one.
-    if (BarrageTool::shared().isTryLive())
+    if (onTrial_)
         LiveTool::stopTryLive({});
     else
         LiveTool::stopLive({});
@@ -152,7 +167,7 @@ void MPLiveControlView::hideBtnClick() {
          std::initializer_list<QWidget*>{barrageView_, giftEffectView_, userHeaderView_, rankBtn_, cameraBtn_,
                                          beautyBtn_, likeView_, vistorView_})
         view->setVisible(shown);
-    if (BarrageTool::shared().isTryLive())
+    if (onTrial_)
         rankBtn_->setVisible(false);
 }
 
@@ -175,10 +190,8 @@ void MPLiveControlView::destroy() {
     likeView_->stopTimer();
     if (!chat_)
         return;
+    room_->leave(std::nullopt);
     chat_.reset();
-    BarrageTool& chat = BarrageTool::shared();
-    chat.closeSocket();
-    chat.reset();
 }
 
 }  // namespace rovane

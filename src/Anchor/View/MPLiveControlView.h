@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gift/Model/GiftCommands.h"
 #include "Media/LivePublisher.h"
 #include "Records/RVRoomInfo.h"
 #include "Ui/View.h"
@@ -18,6 +19,7 @@ class MPGiftEffectView;
 class MPLikeView;
 class MPUserHeaderView;
 class MPVistorView;
+class RoomSession;
 
 /// What lies over the camera picture while the anchor is live: the header, the visitors, the gifts, the
 /// chat of the anchor's room and the hearts, and the buttons for the overlay, the beauty filter and the
@@ -26,7 +28,7 @@ class MPLiveControlView : public View {
     Q_OBJECT
 
 public:
-    /// Takes over the app's one chat connection for the anchor's room.
+    /// The anchor's room runs on a room session of its own, which takes over the app's one chat connection.
     MPLiveControlView();
     ~MPLiveControlView() override;
 
@@ -40,6 +42,8 @@ public:
     qint64 liveTime() const { return liveTime_; }
     qint64 maxCnt() const { return maxCnt_; }
     qint64 maxLike() const { return maxLike_; }
+    /// A broadcast on trial has no fans, and its chat and its end are of the trial.
+    bool isOnTrial() const { return onTrial_; }
     /// Whether the anchor ended the broadcast, from "结束" on.
     bool isStopped() const { return stopped_; }
     /// Asks whether to end, and ends on "结束".
@@ -58,7 +62,7 @@ private:
     void hideBtnClick();
     void beautyBtnClick();
     void cameraBtnClick();
-    void giftGiven(const QJsonObject& command);
+    void giftGiven(const GiftGiven& gift);
 
     MPBarrageView* barrageView_;
     MPGiftEffectView* giftEffectView_;
@@ -72,6 +76,8 @@ private:
     MPVistorView* vistorView_;
     MPFansRankView* rankView_;
     QPointer<LivePublisher> session_;
+    const bool onTrial_;
+    std::unique_ptr<RoomSession> room_;
     std::unique_ptr<AnchorChat> chat_;
     std::optional<RVRoomInfo> roomInfo_;
     qint64 maxCnt_ = 0;

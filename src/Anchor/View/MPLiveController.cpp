@@ -5,7 +5,6 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Media/LivePublisher.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
 #include "Room/Model/LiveTool.h"
 #include "Ui/Placement.h"
@@ -84,7 +83,7 @@ void MPLiveController::loadRoomInfo() {
     Prompter::shared().showAlert("进入直播间失败", {}, {"确定"}, [self](int) {
         if (!self)
             return;
-        if (BarrageTool::shared().isTryLive())
+        if (self->controlView_->isOnTrial())
             LiveTool::stopTryLive({});
         else
             LiveTool::stopLive({});

@@ -39,17 +39,16 @@ RVChatMessage received(const QJsonObject& command, const QString& viewerUid) {
 
 void on(BarrageTool& chat, Owner owner, std::function<void(const RVChatMessage& line)> handler) {
     const auto decoded = [&chat, handler = std::move(handler)](const QJsonObject& command) {
-        handler(received(command, chat.identity().userUid));
+        handler(received(command, chat.signInValue().uid));
     };
     chat.on("chatmessage", owner, decoded);
     chat.on("thirdchatmsg", std::move(owner), decoded);
 }
 
-bool send(BarrageTool& chat, const RVChatMessage& line) {
+bool send(BarrageTool& chat, const RVChatMessage& line, qint64 mascots) {
     if (line.text.isEmpty())
         return false;
-    const qint64 code =
-        RVEmojiFile::shared().getEmojisCodeByText(line.text) & chat.identity().girlEmoPermission;
+    const qint64 code = RVEmojiFile::shared().getEmojisCodeByText(line.text) & mascots;
     return chat.sendJson({
         {"cmdid", "chatmessage"},
         {"toid", 0},
@@ -63,6 +62,36 @@ bool send(BarrageTool& chat, const RVChatMessage& line) {
         {"msgc", line.msgc},
         {"msgm", line.fullMode},
     });
+}
+
+bool sendNotice(BarrageTool& chat, const QString& text, const QString& toId) {
+    if (text.isEmpty())
+        return false;
+    return chat.sendJson({
+        {"cmdid", "chatmessage"},
+        {"speakinroom", 0},
+        {"toid", integerValue(toId)},
+        {"fromid", chat.signInValue().gid},
+        {"content", BarrageTool::htmlEntiyEncode(text)},
+        {"usexuanzi", 0},
+        {"time", 0},
+    });
+}
+
+bool sendMute(BarrageTool& chat, const Mute& mute) {
+    // The server takes a mute's action as text and a lift's as a number.
+    return chat.sendJson({{"cmdid", "blockuser"},
+                          {"type", mute.type},
+                          {"action", mute.lifted ? QJsonValue(0) : QJsonValue("1")},
+                          {"msg", mute.line},
+                          {"uid", mute.uid},
+                          {"ip", mute.ip},
+                          {"name", mute.name}});
+}
+
+bool sendAppointManager(BarrageTool& chat, const QString& uid) {
+    constexpr int kManager = 10;
+    return chat.sendJson({{"cmdid", "setadminreqbyuid"}, {"uid", uid}, {"type", kManager}, {"action", 1}});
 }
 
 }  // namespace rovane::ChatLines

@@ -22,9 +22,24 @@ RVChatMessage received(const QJsonObject& command, const QString& viewerUid);
 /// its `toid` set.
 void on(BarrageTool& chat, Owner owner, std::function<void(const RVChatMessage& line)> handler);
 
-/// Says the line in the room, with the emoticons that the viewer may send. A line whose text is empty is
-/// not sent; false, too, while there is no connection.
-bool send(BarrageTool& chat, const RVChatMessage& line);
+/// Says the line in the room, with those of its emoticons that are among the viewer's `mascots`. A line
+/// whose text is empty is not sent; false, too, while there is no connection.
+bool send(BarrageTool& chat, const RVChatMessage& line, qint64 mascots);
+/// A manager's notice to the one viewer `toId`; an empty text is not sent.
+bool sendNotice(BarrageTool& chat, const QString& text, const QString& toId);
+
+/// A manager's mute of a viewer for the day or for ever, or its lift, with the line it was for.
+struct Mute {
+    int type = 0;
+    bool lifted = false;
+    QString uid;
+    QString ip;
+    QString name;
+    QString line;
+};
+bool sendMute(BarrageTool& chat, const Mute& mute);
+/// The anchor makes the viewer `uid` one of the room's managers.
+bool sendAppointManager(BarrageTool& chat, const QString& uid);
 
 }  // namespace ChatLines
 }  // namespace rovane

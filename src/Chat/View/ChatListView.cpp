@@ -1,10 +1,10 @@
 #include "Chat/View/ChatListView.h"
 
-#include "Chat/Model/RVChatMessage.h"
+#include "Chat/Model/ChatConnection.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Palette.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Ui/ActionSheet.h"
 #include "Ui/Gestures.h"
 #include "Ui/ListView.h"
@@ -16,7 +16,6 @@
 namespace rovane {
 namespace {
 
-constexpr qint64 kAnchorPermission = 40;
 constexpr int kMuteToday = 1;
 constexpr int kMuteForEver = 2;
 constexpr double kBubbleRadius = 5;
@@ -94,15 +93,10 @@ void sendOrTell(bool sent) {
         CommonFunc::showTip("聊天服务器未连接");
 }
 
-void mute(const RVMessage& line, int type) {
-    const Json command(line.originMessage);
-    sendOrTell(BarrageTool::shared().sendJson({{"cmdid", "blockuser"},
-                                               {"type", type},
-                                               {"action", "1"},
-                                               {"msg", command["content"].safeString()},
-                                               {"uid", line.senderUid()},
-                                               {"ip", command["ip"].safeString()},
-                                               {"name", line.senderName()}}));
+void mute(const ChatRow& row, int type) {
+    sendOrTell(ChatLines::sendMute(
+        ChatConnection::shared(),
+        {.type = type, .uid = row.senderUid, .ip = row.ip, .name = row.senderName, .line = row.text}));
 }
 
 ChatListLook gameRoomLook() {
@@ -160,12 +154,12 @@ void ChatListView::showEvent(QShowEvent* event) {
     showWaitingLines();
 }
 
-void ChatListView::addMessage(const QJsonObject& command, ChatLineKind kind) {
-    append(RVMessage::waiting(kind, command));
+void ChatListView::addMessage(const ChatRow& row) {
+    append(RVMessage::waiting(row));
 }
 
 void ChatListView::addMessageTip(const QString& text, const QColor& color) {
-    append(RVMessage::tip(text, color));
+    append(RVMessage::waiting(ChatRow::tip(text, color)));
 }
 
 void ChatListView::showWaitingLines() {
@@ -185,7 +179,7 @@ void ChatListView::layOutNewest(size_t most) {
     qint64 dropped = 0;
     for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
         if (line->cellWidth != width() && laidOut < most) {
-            kept.push_front(RVMessage::make(line->type, line->originMessage, width(), look_.text));
+            kept.push_front(RVMessage::make(line->row, width(), look_.text));
             ++laidOut;
         } else if (line->isLaidOut()) {
             kept.push_front(std::move(*line));
@@ -280,25 +274,20 @@ double ChatListView::rowHeight(const RVMessage& line) const {
 }
 
 void ChatListView::offerActionsOnSender(const RVMessage& line) {
-    const BarrageTool& client = BarrageTool::shared();
-    const qint64 mine = client.identity().userFansPermission;
-    const qint64 theirs = Json(line.originMessage)["permission"].safeInteger();
-    const bool someoneElse =
-        integerValue(line.senderUid()) > 0 && line.senderUid() != client.identity().userUid;
-    if (line.type != ChatLineKind::Chat || mine < kManagerPermission || !someoneElse || theirs >= mine)
+    const qint64 mine = viewer_.fansPermission;
+    const ChatRow& row = line.row;
+    const bool someoneElse = integerValue(row.senderUid) > 0 && row.senderUid != viewer_.uid;
+    if (row.kind != ChatLineKind::Chat || !viewer_.isManager() || !someoneElse || row.permission >= mine)
         return;
     std::vector<Choice> choices{
-        {"发送通知", [line] { RVSendNoticeView::show(line.senderUid()); }},
-        {"今日禁言", [line] { mute(line, kMuteToday); }},
-        {"永久禁言", [line] { mute(line, kMuteForEver); }},
+        {"发送通知", [row] { RVSendNoticeView::show(row.senderUid); }},
+        {"今日禁言", [row] { mute(row, kMuteToday); }},
+        {"永久禁言", [row] { mute(row, kMuteForEver); }},
     };
-    if (mine >= kAnchorPermission)
-        choices.push_back({"设为房管", [line] {
-                               sendOrTell(BarrageTool::shared().sendJson({{"cmdid", "setadminreqbyuid"},
-                                                                          {"uid", line.senderUid()},
-                                                                          {"type", 10},
-                                                                          {"action", 1}}));
-                           }});
+    if (mine >= ViewerStanding::kAnchorPermission)
+        choices.push_back(
+            {"设为房管",
+             [row] { sendOrTell(ChatLines::sendAppointManager(ChatConnection::shared(), row.senderUid)); }});
     ActionSheet::show(QString("对'%1'进行操作").arg(line.senderName()), std::move(choices));
 }
 

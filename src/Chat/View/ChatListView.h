@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chat/Model/ViewerStanding.h"
 #include "Chat/View/RVMessage.h"
 #include "Ui/Animation.h"
 #include "Ui/View.h"
@@ -47,11 +48,13 @@ public:
     /// More rows than the tallest list can show at once.
     static constexpr size_t kMostLinesAFrame = 24;
 
-    /// Appends a line of that kind and scrolls to it.
-    void addMessage(const QJsonObject& command, ChatLineKind kind);
+    /// Appends a row and scrolls to it.
+    void addMessage(const ChatRow& row);
     void addMessageTip(const QString& text, const QColor& color);
     /// Empties the list.
     void cleanup();
+    /// Whose list it is: a manager may act on the senders of other viewers' lines.
+    void setStanding(const ViewerStanding& viewer) { viewer_ = viewer; }
     /// The history, newest last; lines that the list has not shown yet are not laid out.
     const std::deque<RVMessage>& lines() const { return lines_; }
     /// The lines that went unshown, since more came than the list could show.
@@ -83,6 +86,7 @@ private:
     double rowHeight(const RVMessage& line) const;
 
     ChatListLook look_;
+    ViewerStanding viewer_;
     ListView* list_;
     std::vector<QPointer<QWidget>> topStrips_;
     std::deque<RVMessage> lines_;

@@ -228,29 +228,25 @@ QPixmap MPBarrageRender::pictureOf(const MPBarrageDescriptor& descriptor) const 
     return picture;
 }
 
-StyledText MPBarrageRender::getAttributedWithDict(const QJsonObject& command) {
-    const Json json(command);
-    const QString cmdid = json["cmdid"].safeString();
-    if (cmdid == "chatmessage" || cmdid == "thirdchatmsg") {
-        const bool manager = json["permission"].safeInteger() >= kManagerPermission;
-        StyledText runs{{.text = json["fromname"].safeString() + ":",
-                         .color = manager ? RVChatMessage::managerColour : Palette::viewerName,
-                         .font = boldOf(14)}};
-        for (TextRun& run :
-             withEmoticons(json["content"].safeString(),
-                           manager ? RVChatMessage::managerColour : Colors::textOnDark, boldOf(16), 20))
-            runs.push_back(std::move(run));
-        return runs;
-    }
-    const Json data = json["data"];
-    if (cmdid != "Gift.Use" || data["tid"].safeInteger() != 1)
+StyledText MPBarrageRender::flyingLine(const ChatRow& line) {
+    const bool manager = line.permission >= kManagerPermission;
+    StyledText runs{{.text = line.senderName + ":",
+                     .color = manager ? RVChatMessage::managerColour : Palette::viewerName,
+                     .font = boldOf(14)}};
+    for (TextRun& run : withEmoticons(line.text, manager ? RVChatMessage::managerColour : Colors::textOnDark,
+                                      boldOf(16), 20))
+        runs.push_back(std::move(run));
+    return runs;
+}
+
+StyledText MPBarrageRender::flyingGift(const GiftGiven& gift) {
+    if (gift.kind != GiftGiven::kFlyingKind)
         return {};
-    const QString action =
-        data["action"].safeString().isEmpty() ? QString("送") : data["action"].safeString();
+    const QString action = gift.action.isEmpty() ? QString("送") : gift.action;
     return {
-        {.text = data["nickname"].safeString(), .color = Palette::viewerName, .font = boldOf(14)},
+        {.text = gift.nickname, .color = Palette::viewerName, .font = boldOf(14)},
         {.text = QString("给主播%1").arg(action), .color = Qt::white, .font = boldOf(14)},
-        {.text = QString("X%1").arg(data["count"].safeInteger()), .color = Qt::white, .font = boldOf(14)},
+        {.text = QString("X%1").arg(gift.count), .color = Qt::white, .font = boldOf(14)},
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Chat/Model/ChatRow.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Ui/Animation.h"
 #include "Ui/TextLayout.h"
 #include "Ui/View.h"
@@ -48,8 +50,10 @@ public:
     /// The rows that lines may fly in and be seen now, as a band of the layer.
     QRect openBand() const;
 
-    /// What a chat line or a gift says as it flies over the portrait room; nothing for other commands.
-    static StyledText getAttributedWithDict(const QJsonObject& command);
+    /// What a chat line says as it flies over the portrait room.
+    static StyledText flyingLine(const ChatRow& line);
+    /// What a gift says as it flies over the portrait room; nothing for a kind that does not fly.
+    static StyledText flyingGift(const GiftGiven& gift);
     static QString getGiftIcon(const QString& icon, const QString& host);
 
 protected:

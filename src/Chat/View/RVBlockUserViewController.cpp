@@ -2,11 +2,12 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatConnection.h"
+#include "Chat/Model/ChatLines.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
 #include "Common/View/RVBaseCell.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
 #include "Room/Model/LiveTool.h"
 #include "Ui/Button.h"
@@ -95,14 +96,10 @@ void RVBlockUserViewController::show(const QString& roomId, QSize contentSize) {
                 {.position = PopupOptions::Position::Bottom, .size = contentSize});
 }
 
-bool RVBlockUserViewController::viewerManages() {
-    return BarrageTool::shared().identity().userFansPermission >= kManagerPermission;
-}
-
-void RVBlockUserViewController::showForViewer(const QString& roomId, QSize contentSize) {
+void RVBlockUserViewController::showForViewer(const QString& roomId, bool manages, QSize contentSize) {
     if (!RVSession::shared().isLogin())
         return Router::shared().open(pages::loginGate, "尚未登录，请先登录?");
-    if (!viewerManages())
+    if (!manages)
         return CommonFunc::showAlert("您没有权限管理禁言用户");
     show(roomId, contentSize);
 }
@@ -131,13 +128,12 @@ void RVBlockUserViewController::showRows() {
 }
 
 void RVBlockUserViewController::unBlockUser(const RVBlockUserModel& model) {
-    const bool sent = BarrageTool::shared().sendJson({{"cmdid", "blockuser"},
-                                                      {"type", model.type},
-                                                      {"action", 0},
-                                                      {"uid", model.blockUid},
-                                                      {"ip", model.ip},
-                                                      {"name", model.blockName},
-                                                      {"msg", model.msg}});
+    const bool sent = ChatLines::sendMute(ChatConnection::shared(), {.type = int(model.type),
+                                                                     .lifted = true,
+                                                                     .uid = model.blockUid,
+                                                                     .ip = model.ip,
+                                                                     .name = model.blockName,
+                                                                     .line = model.msg});
     // While the mute stands, its row stays: the lift did not go out.
     if (!sent)
         return CommonFunc::showTip("聊天服务器未连接，解禁失败");

@@ -18,10 +18,9 @@ public:
 
     /// Opens the sheet for that room.
     static void show(const QString& roomId, QSize contentSize);
-    /// Whether the viewer, as the room's chat knows them, manages its mutes.
-    static bool viewerManages();
-    /// Opens the sheet for a manager; a guest is asked to sign in, and anyone else is told why not.
-    static void showForViewer(const QString& roomId, QSize contentSize);
+    /// Opens the sheet for a viewer who `manages` the room's mutes, as the room's standing tells; a guest is
+    /// asked to sign in, and anyone else is told why not.
+    static void showForViewer(const QString& roomId, bool manages, QSize contentSize);
 
     /// Lifts one mute over the chat; the row goes once the command is on its way.
     void unBlockUser(const RVBlockUserModel& model);

@@ -1,8 +1,9 @@
 #include "Chat/View/RVSendNoticeView.h"
 
+#include "Chat/Model/ChatConnection.h"
+#include "Chat/Model/ChatLines.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Palette.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Ui/Alert.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"
@@ -34,7 +35,7 @@ void send(const QString& text, const QString& toUid) {
         return CommonFunc::showAlert("请输入内容!");
     if (text.size() > kLongestNotice)
         return CommonFunc::showAlert("内容太长发送失败!");
-    if (!BarrageTool::shared().sendNoticeCommand(text, toUid))
+    if (!ChatLines::sendNotice(ChatConnection::shared(), text, toUid))
         CommonFunc::showTip("聊天服务器未连接");
 }
 

@@ -4,7 +4,7 @@
 #include "Gift/Model/RVGiftModel.h"
 #include "Network/Barrage/BarrageTool.h"
 
-namespace rovane::GiftCommands {
+namespace rovane {
 namespace {
 
 /// Given with a line of the chat rather than from the gift panel.
@@ -14,40 +14,75 @@ constexpr qint64 kMaleAnchor = 1;
 
 }  // namespace
 
-QString giftText(const Json& data) {
-    const bool throughChat = !data["type"].isNull() && data["type"].safeInteger() == kChatGift;
-    QString classifier = data["classifier"].safeString();
-    if (throughChat && classifier.isEmpty())
-        classifier = "个";
+GiftGiven GiftGiven::fromJson(const Json& data) {
+    return {
+        .uid = data["uid"].safeString(),
+        .nickname = data["nickname"].safeString(),
+        .avatar = data["ava"].safeString(),
+        .giftId = data["pid"].safeString(),
+        .kind = data["tid"].safeInteger(),
+        .name = data["name"].safeString(),
+        .classifier = data["classifier"].safeString(),
+        .count = data["count"].safeInteger(),
+        .throughChat = !data["type"].isNull() && data["type"].safeInteger() == kChatGift,
+        .icon = data["mobileicon"].safeString(),
+        .picture = data["image"].safeString(),
+        .host = data["host"].safeString(),
+        .action = data["action"].safeString(),
+        .roomId = data["roomid"].safeString(),
+        .anchorName = data["anchorname"].safeString(),
+    };
+}
+
+QString GiftGiven::text() const {
+    const QString unit = throughChat && classifier.isEmpty() ? QString("个") : classifier;
     return QString(throughChat ? "%1通过聊天送%2%3%4" : "%1送给主播%2%3%4")
-        .arg(data["nickname"].safeString())
-        .arg(data["count"].safeInteger())
-        .arg(classifier, data["name"].safeString());
+        .arg(nickname)
+        .arg(count)
+        .arg(unit, name);
 }
 
-QJsonObject dressedForAnchor(const QJsonObject& command, bool anchorIsMan) {
-    const Json data = Json(command)["data"];
-    if (!anchorIsMan || data["tid"].safeInteger() != kGirlfriendType || data["name"].safeString() != "女朋友")
-        return command;
-    QJsonObject dressed = data.safeDict();
-    const QString picture = RVGiftModel::maleGiftPicture();
-    dressed["name"] = "男盆友";
-    dressed["desc"] = "让我的臂膀变成你的城墙!";
-    dressed["mobileimg"] = picture;
-    dressed["icon"] = picture;
-    dressed["image"] = picture;
-    QJsonObject copy = command;
-    copy["data"] = dressed;
-    return copy;
+ChatRow GiftGiven::row() const {
+    return {.kind = ChatLineKind::Gift,
+            .senderUid = uid,
+            .senderName = nickname,
+            .text = text().mid(nickname.size())};
 }
 
-void on(BarrageTool& chat, Owner owner, std::function<void(const QJsonObject& command)> handler) {
+namespace GiftCommands {
+
+GiftGiven dressedForAnchor(GiftGiven gift, bool anchorIsMan) {
+    if (!anchorIsMan || gift.kind != kGirlfriendType || gift.name != "女朋友")
+        return gift;
+    gift.name = "男盆友";
+    gift.picture = RVGiftModel::maleGiftPicture();
+    return gift;
+}
+
+void on(BarrageTool& chat, Owner owner, std::function<void(const GiftGiven& gift)> handler) {
     chat.on("Gift.Use", std::move(owner), [handler = std::move(handler)](const QJsonObject& command) {
         if (!command.contains("data"))
             return;
         const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config();
-        handler(dressedForAnchor(command, room && room->gender == kMaleAnchor));
+        handler(dressedForAnchor(GiftGiven::fromJson(Json(command)["data"]),
+                                 room && room->gender == kMaleAnchor));
     });
 }
 
-}  // namespace rovane::GiftCommands
+void onLuckyAward(BarrageTool& chat, Owner owner, std::function<void(const Json& award)> handler) {
+    chat.on("Gift.AprilAwardNotify", std::move(owner),
+            [handler = std::move(handler)](const QJsonObject& command) { handler(Json(command)); });
+}
+
+bool sendGift(BarrageTool& chat, qint64 id, qint64 count) {
+    if (id <= 0 || count <= 0)
+        return false;
+    return chat.sendJson({{"cmdid", "Gift.Use"}, {"pid", id}, {"count", count}});
+}
+
+bool lightFirework(BarrageTool& chat, int level) {
+    return chat.sendJson({{"cmdid", "usefire"}, {"bp", level}});
+}
+
+}  // namespace GiftCommands
+}  // namespace rovane

@@ -25,6 +25,18 @@ qint64 saturatingAdd(qint64 left, qint64 right) {
 
 }  // namespace
 
+LikesHeard LikesHeard::fromJson(const Json& json) {
+    LikesHeard likes{.total = json["total"].safeInteger(), .tm = json["tm"].safeInteger()};
+    for (const Json& part : json["hit"].safeArray())
+        likes.hits.push_back(part.safeInteger());
+    return likes;
+}
+
+void LikesHeard::on(BarrageTool& chat, Owner owner, std::function<void(const LikesHeard&)> handler) {
+    chat.on("like", std::move(owner),
+            [handler = std::move(handler)](const QJsonObject& command) { handler(fromJson(Json(command))); });
+}
+
 void LikeCounter::like() {
     hit_ = saturatingAdd(hit_, 1);
 }
@@ -36,12 +48,12 @@ void LikeCounter::sendData(BarrageTool& chat) {
         hit_ = 0;
 }
 
-void LikeCounter::recvData(const Json& command) {
-    totalHit_ = command["total"].safeInteger();
-    const qint64 heartSlots = command["tm"].safeInteger() / kSlotsPerTm + kExtraSlots;
+void LikeCounter::recvData(const LikesHeard& heard) {
+    totalHit_ = heard.total;
+    const qint64 heartSlots = heard.tm / kSlotsPerTm + kExtraSlots;
     qint64 likes = 0;
-    for (const Json& part : command["hit"].safeArray())
-        likes = saturatingAdd(likes, part.safeInteger());
+    for (const qint64 part : heard.hits)
+        likes = saturatingAdd(likes, part);
     const qint64 hearts = std::min(likes, heartSlots);
     if (hearts > 0)
         pendingHearts_ = saturatingAdd(pendingHearts_, hearts);

@@ -58,12 +58,12 @@ QString RVFireTool::getFireworkName(qint64 level) {
     return levelOf(level).name;
 }
 
-RVNotiModel RVFireTool::fireworkNotice(const Json& command) {
+RVNotiModel RVFireTool::fireworkNotice(const RVFireWorkModel& firework) {
     return {.notiType = RVNotiModel::Kind::FromActionTarget,
-            .from = command["name"].safeString(),
+            .from = firework.name,
             .action = "在",
-            .target = command["ownername"].safeString(),
-            .desc = QString("的直播间燃放了%1").arg(getFireworkName(command["bp"].safeInteger()))};
+            .target = firework.ownername,
+            .desc = QString("的直播间燃放了%1").arg(getFireworkName(firework.bp))};
 }
 
 }  // namespace rovane

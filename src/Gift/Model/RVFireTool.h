@@ -74,9 +74,9 @@ inline constexpr int kTopTierOffer = 8;
 RVFireWorkConfig getFireWorkConfigWithBp(qint64 level);
 /// "未知烟花" for a level that does not exist.
 QString getFireworkName(qint64 level);
-/// The full-width notice of a lit firework ("firebro"). A room shows it for its own fireworks and, in place
-/// of a chat line, for those lit in other rooms, which the chat client hands over as messages of kind 1.
-RVNotiModel fireworkNotice(const Json& command);
+/// The full-width notice of a lit firework. A room shows it for its own fireworks and, in place of a chat
+/// line, for those lit in other rooms.
+RVNotiModel fireworkNotice(const RVFireWorkModel& firework);
 
 }  // namespace RVFireTool
 

@@ -86,19 +86,16 @@ MPGiftCell::MPGiftCell(bool isGame) {
     combo_->setTransformOrigin({0, 0.5});
 }
 
-void MPGiftCell::setGiftData(const Json& command) {
-    const Json data = command["data"];
-    userName_->setText(data["nickname"].safeString());
-    const QString ava = data["ava"].safeString();
+void MPGiftCell::setGiftData(const GiftGiven& gift) {
+    userName_->setText(gift.nickname);
+    const QString& ava = gift.avatar;
     if (!ava.isEmpty())
-        avatar_->downloadImage(
-            ava.startsWith("http") ? ava : MPUserTool::getUserAvatar(data["uid"].safeString(), ava),
-            "default_avatar");
-    const QString icon = data["mobileicon"].safeString();
-    giftGif_->downloadImage(MPBarrageRender::getGiftIcon(icon.isEmpty() ? data["image"].safeString() : icon,
-                                                         data["host"].safeString()));
-    giftLabel_->setText("送出" + data["name"].safeString());
-    updateGiftCountUI(std::clamp<qint64>(data["count"].safeInteger(), 0, kHighestCount));
+        avatar_->downloadImage(ava.startsWith("http") ? ava : MPUserTool::getUserAvatar(gift.uid, ava),
+                               "default_avatar");
+    giftGif_->downloadImage(
+        MPBarrageRender::getGiftIcon(gift.icon.isEmpty() ? gift.picture : gift.icon, gift.host));
+    giftLabel_->setText("送出" + gift.name);
+    updateGiftCountUI(std::clamp<qint64>(gift.count, 0, kHighestCount));
 }
 
 void MPGiftCell::updateGiftCountUI(qint64 count) {
@@ -179,11 +176,10 @@ int MPGiftEffectView::rowsHeight() {
     return kRowsOnScreen * (std::max(kGiftRow.height(), kFireworkRow.height()) + kRowGap);
 }
 
-void MPGiftEffectView::addGiftEffect(const Json& command, bool isGame) {
-    const Json data = command["data"];
-    const qint64 tid = data["tid"].safeInteger();
-    const QString uid = data["uid"].safeString();
-    const qint64 count = std::clamp<qint64>(data["count"].safeInteger(), 0, kHighestCount);
+void MPGiftEffectView::addGiftEffect(const GiftGiven& gift, bool isGame) {
+    const qint64 tid = gift.kind;
+    const QString& uid = gift.uid;
+    const qint64 count = std::clamp<qint64>(gift.count, 0, kHighestCount);
     if (MPGiftCell* shown = checkDisplaying(shown_, uid, tid)) {
         shown->updateGiftCountUI(count);
         return refreshDelay(shown);
@@ -201,7 +197,7 @@ void MPGiftEffectView::addGiftEffect(const Json& command, bool isGame) {
     row->totalPrice = count * RVGiftHelper::getGiftPriceWithTid(QString::number(tid));
     row->uid = uid;
     row->tid = tid;
-    row->setGiftData(command);
+    row->setGiftData(gift);
     enqueue(row, true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/View/Palette.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Platform/Clock.h"
 #include "Records/Json.h"
@@ -47,8 +48,8 @@ class MPGiftCell : public MPBaseEffectView {
 public:
     explicit MPGiftCell(bool isGame);
 
-    /// Fills the row from a "Gift.Use" command and counts its gifts.
-    void setGiftData(const Json& command);
+    /// Fills the row from a gift and counts it.
+    void setGiftData(const GiftGiven& gift);
     /// Adds a combo's gifts to the count, which bounces.
     void updateGiftCountUI(qint64 count);
     qint64 crrCount() const { return crrCount_; }
@@ -97,8 +98,8 @@ public:
     /// The height at the bottom of the view that its rows may take.
     static int rowsHeight();
 
-    /// A "Gift.Use" command; `isGame` gives the game room's rows.
-    void addGiftEffect(const Json& command, bool isGame);
+    /// A gift given in the room; `isGame` gives the game room's rows.
+    void addGiftEffect(const GiftGiven& gift, bool isGame);
     void addFireWorkEffect(const RVFireWorkModel& model);
     void cleanData();
 

@@ -1,7 +1,7 @@
 #include "Gift/View/MPLikeView.h"
 
+#include "Chat/Model/ChatConnection.h"
 #include "Gift/View/GiftPictures.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Platform/Random.h"
 
 #include <QPainter>
@@ -36,7 +36,7 @@ MPLikeView::MPLikeView() {
 void MPLikeView::startTimer() {
     if (sendTimer_.isActive())
         return;
-    sendTimer_.startRepeating(kSendInterval, [this] { counter_.sendData(BarrageTool::shared()); });
+    sendTimer_.startRepeating(kSendInterval, [this] { counter_.sendData(ChatConnection::shared()); });
     heartTimer_.startRepeating(kHeartInterval, [this] { dispatchLike(); });
     sendTimer_.fireNow();
     heartTimer_.fireNow();
@@ -52,8 +52,8 @@ void MPLikeView::showTheLove() {
     counter_.like();
 }
 
-void MPLikeView::recvData(const Json& command) {
-    counter_.recvData(command);
+void MPLikeView::recvData(const LikesHeard& likes) {
+    counter_.recvData(likes);
 }
 
 void MPLikeView::cleanData() {

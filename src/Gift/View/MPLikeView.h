@@ -22,8 +22,8 @@ public:
     void stopTimer();
     /// One like of the viewer.
     void showTheLove();
-    /// A "like" command of the room.
-    void recvData(const Json& command);
+    /// The likes of the room.
+    void recvData(const LikesHeard& likes);
     /// A move to another room: the hearts, the likes not yet sent and the hearts still to rise all go.
     void cleanData();
 

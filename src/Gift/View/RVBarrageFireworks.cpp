@@ -32,17 +32,17 @@ void RVBarrageFireworks::setWaitFireworkView(RVWaitFireworkView* strip) {
     strip->setFireworkClock(clock_);
 }
 
-void RVBarrageFireworks::addFireworks(const Json& command) {
+void RVBarrageFireworks::addFireworks(const RVFireWorkModel& firework) {
     if (!strip_)
         return;
     layoutClock();
-    strip_->addFirework(RVFireWorkModel::fromJson(command));
+    strip_->addFirework(firework);
 }
 
-void RVBarrageFireworks::explodeFirework(const Json& command) {
+void RVBarrageFireworks::explodeFirework(const QString& uid) {
     if (!strip_)
         return;
-    if (const auto firework = strip_->getFireworkModelByUid(command["data"]["uid"].safeString()))
+    if (const auto firework = strip_->getFireworkModelByUid(uid))
         didFireworkExploded(*firework);
 }
 
@@ -59,10 +59,10 @@ void RVBarrageFireworks::didFireworkExploded(const RVFireWorkModel& firework) {
     strip_->removeFireworkByUid(firework.uid);
 }
 
-void RVBarrageFireworks::getFireworkAward(const Json& command) {
+void RVBarrageFireworks::getFireworkAward(const RVFireWorkResult& reward) {
     if (awardList_.size() == kMostAwards)
         awardList_.erase(awardList_.begin());
-    awardList_.push_back(RVFireWorkResult::fromJson(command["data"]));
+    awardList_.push_back(reward);
 }
 
 void RVBarrageFireworks::didFireworkFinishExplode(const RVFireWorkModel& firework) {

@@ -15,12 +15,12 @@ public:
 
     /// The strip that the room built for the top of its chat list.
     void setWaitFireworkView(RVWaitFireworkView* strip);
-    /// A "firebro" of this room.
-    void addFireworks(const Json& command);
-    /// A "Level.FwList": the firework that goes up.
-    void explodeFirework(const Json& command);
-    /// A "Level.FwGet": a reward, shown when its firework's explosion ends.
-    void getFireworkAward(const Json& command);
+    /// A firework lit in this room.
+    void addFireworks(const RVFireWorkModel& firework);
+    /// The firework of that sender goes up.
+    void explodeFirework(const QString& uid);
+    /// A reward, shown when its firework's explosion ends.
+    void getFireworkAward(const RVFireWorkResult& reward);
     void didFireworkFinishExplode(const RVFireWorkModel& firework);
     void stopFireWorkTimer();
 

@@ -54,12 +54,12 @@ RVGiftBrgCtnView::RVGiftBrgCtnView() {
     setTouchPolicy(TouchPolicy::Ignores);
 }
 
-RVNotiModel RVGiftBrgCtnView::noticeOfGift(const Json& data) {
+RVNotiModel RVGiftBrgCtnView::noticeOfGift(const GiftGiven& gift) {
     return {.notiType = RVNotiModel::Kind::FromActionTarget,
-            .from = data["nickname"].safeString(),
+            .from = gift.nickname,
             .action = " 赠送 ",
-            .target = data["anchorname"].safeString(),
-            .desc = QString("%1 x %2").arg(" 大宝剑 ", data["count"].safeString())};
+            .target = gift.anchorName,
+            .desc = QString("%1 x %2").arg(" 大宝剑 ", QString::number(gift.count))};
 }
 
 void RVGiftBrgCtnView::addBarrage(const RVNotiModel& notice) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Chat/Model/RVNotiModel.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Platform/Clock.h"
 #include "Records/Json.h"
 #include "Ui/Animation.h"
@@ -45,7 +46,7 @@ public:
 
     void addBarrage(const RVNotiModel& notice);
     /// The notice of a super gift ("pid" 6) from its command's data.
-    static RVNotiModel noticeOfGift(const Json& data);
+    static RVNotiModel noticeOfGift(const GiftGiven& gift);
     size_t waiting() const { return brgPool_.size(); }
 
 private:

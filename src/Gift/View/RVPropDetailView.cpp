@@ -4,6 +4,7 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Router.h"
@@ -11,7 +12,6 @@
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/View/MPGiftView.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Ui/Alert.h"
 #include "Ui/ImageView.h"
 #include "Ui/Popup.h"
@@ -200,7 +200,7 @@ void lowered(const QPointer<RVPropDetailView>& detail, RVProp prop, qint64 count
 
 void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop, qint64 count,
              const RVRoomInfo& room, const PropUse::Used& done) {
-    if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
+    if (!ChatConnection::isSignedIn())
         return CommonFunc::showMessage("尚未连接聊天服", screenView());
     if (room.uid == RVSession::shared().user().uid)
         return CommonFunc::showMessage("不能给自己的直播间送礼", screenView());

@@ -3,7 +3,6 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
-#include "Activity/Model/RVTaskModel.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "App/State/RVSession.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
@@ -14,7 +13,6 @@
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
-#include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Gift/View/FireworkExplosion.h"
@@ -29,7 +27,6 @@
 #include "MobileRoom/View/PortraitChat.h"
 #include "MobileRoom/View/PortraitMoreMenu.h"
 #include "MobileRoom/View/PortraitPlayback.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/Model/RoomChatRules.h"
@@ -41,6 +38,7 @@
 #include "Room/View/RVFansSignController.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
+#include "Room/View/RoomPageLife.h"
 #include "Room/View/RoomRewardDrops.h"
 #include "Room/View/RoomSharing.h"
 #include "Room/View/RoomVideoAds.h"
@@ -73,6 +71,17 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     moreMenu_ = std::make_unique<PortraitMoreMenu>(*layout_, *playback_, *session_);
     session_->listenWith(*chat_);
     addVideoAds();
+    life_ = std::make_unique<RoomPageLife>(RoomPageLife::Page{
+        .statisticsName = kPageName,
+        .session = *session_,
+        .chat = *chat_,
+        .sharing = *sharing_,
+        .videoAds = *videoAds_,
+        .viewerChanged = [this](bool) { reloadForNewViewer(); },
+        .wentToBackground = [this] { appDidEnterBackground(); },
+        .cameBack = [this] { reloadPlay(); },
+        .close = [this] { leave(); },
+    });
     connectSession();
     connectContent();
     enterRoom(carried ? std::optional(carried->roomInfo) : std::nullopt);
@@ -106,9 +115,9 @@ void MPPlayController::connectContent() {
     connect(contentView(), &MPContentView::bottomBarMoreClick, moreMenu_.get(), &PortraitMoreMenu::open);
     connectPanels();
     connectFireworks();
-    connect(chat_.get(), &PortraitChat::giftGiven, this, [this](const QJsonObject& command) {
-        layout_->giftEffects()->addGiftEffect(command, false);
-        gifts_->giftEchoed(command);
+    connect(chat_.get(), &PortraitChat::giftGiven, this, [this](const GiftGiven& gift) {
+        layout_->giftEffects()->addGiftEffect(gift, false);
+        gifts_->giftEchoed(gift);
     });
     connect(playback_.get(), &PortraitPlayback::leaveWanted, this,
             [this] { closedControllerWithSuspendShow(false); });
@@ -131,12 +140,12 @@ void MPPlayController::connectContent() {
         layout_->turn(orientation == Orientation::Portrait, roomInfo() != nullptr);
         layoutAd(orientation == Orientation::Portrait);
     });
-    connect(chat_.get(), &PortraitChat::commentCame, this, [this](const QJsonObject& command) {
+    connect(chat_.get(), &PortraitChat::commentCame, this, [this](const StyledText& comment) {
         // Upright, the list shows what is said; nothing waits to fly once the screen turns.
         if (renderer()->isHidden())
             return;
-        renderer()->addDescriptor({.contentType = MPBarrageDescriptor::Content::RichText,
-                                   .attributedText = MPBarrageRender::getAttributedWithDict(command)});
+        renderer()->addDescriptor(
+            {.contentType = MPBarrageDescriptor::Content::RichText, .attributedText = comment});
     });
 }
 
@@ -196,29 +205,15 @@ void MPPlayController::viewDidLoad() {
     layout_->showRoomControls(false);
     loadRoomInfo();
     resetPreloadView();
-    observe();
-}
-
-void MPPlayController::observe() {
-    Notifications& notifications = Notifications::shared();
-    connect(&notifications, &Notifications::userSignIn, this, &MPPlayController::reloadForNewViewer);
-    connect(&notifications, &Notifications::userSignOut, this, &MPPlayController::reloadForNewViewer);
-    Device& device = Device::shared();
-    connect(&device, &Device::enteredBackground, this, &MPPlayController::appDidEnterBackground);
-    connect(&device, &Device::enteredForeground, this, [this] {
-        chat_->listen();
-        reloadPlay();
-    });
+    life_->follow();
 }
 
 void MPPlayController::viewWillAppear() {
-    RVStatTool::trackPageBegin(kPageName);
-    sharing_->setWatchesScreenshots(true);
+    life_->appeared();
 }
 
 void MPPlayController::viewWillDisappear() {
-    RVStatTool::trackPageEnd(kPageName);
-    sharing_->setWatchesScreenshots(false);
+    life_->disappeared();
 }
 
 void MPPlayController::layoutChildren() {
@@ -307,8 +302,8 @@ void MPPlayController::connectPanels() {
         followClick(follow);
     });
     connect(layout_->rankButton(), &Button::clicked, this, &MPPlayController::showRankView);
-    connect(chat_.get(), &PortraitChat::vistorCame, layout_->vistorView(), &MPVistorView::didRecivedVistor);
-    connect(chat_.get(), &PortraitChat::chatSignedIn, moreMenu_.get(), &PortraitMoreMenu::startCountdown);
+    connect(chat_.get(), &PortraitChat::vistorCame, layout_->vistorView(), &MPVistorView::addVistorList);
+    connect(chat_.get(), &RoomChatListener::chatSignedIn, moreMenu_.get(), &PortraitMoreMenu::startCountdown);
     connectEggs();
 }
 
@@ -324,17 +319,10 @@ void MPPlayController::connectEggs() {
     eggs_ = std::make_unique<RoomRewardDrops>(
         RoomRewardDrops::Places{.upright = contentView()->currentView(), .frame = frame}, *session_);
     connect(chat_.get(), &PortraitChat::listeningBegan, eggs_.get(), &RoomRewardDrops::listen);
-    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, eggs_.get(),
-            [this](BarrageState state) {
-                if (state == BarrageState::Closed)
-                    eggs_->clear();
-            });
 }
 
 void MPPlayController::connectFireworks() {
-    connect(chat_.get(), &PortraitChat::fireworkLit, this, [this](const QJsonObject& command) {
-        layout_->fireworkTip()->addFirework(RVFireWorkModel::fromJson(Json(command)));
-    });
+    connect(chat_.get(), &PortraitChat::fireworkLit, layout_->fireworkTip(), &MPFireworkTip::addFirework);
     connect(chat_.get(), &PortraitChat::fireworkExploded, this, [this](const QString& uid) {
         const std::optional<RVFireWorkModel> firework = layout_->fireworkTip()->getFireworkModelByUid(uid);
         if (!firework)
@@ -356,7 +344,7 @@ void MPPlayController::connectFireworks() {
     connect(chat_.get(), &PortraitChat::giftNoticeCame, giftNoticeStrip(), &RVGiftBrgCtnView::addBarrage);
     connect(chat_.get(), &PortraitChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
     connect(chat_.get(), &PortraitChat::spendingChecked, this,
-            [this](const QJsonObject& result) { gifts_->spendingVerified(result, roomConfig().ID); });
+            [this](const SpendingCheckResult& result) { gifts_->spendingVerified(result, roomConfig().ID); });
 }
 
 void MPPlayController::updateFollowState(bool followed) {
@@ -369,17 +357,16 @@ void MPPlayController::updateFollowState(bool followed) {
 
 void MPPlayController::followClick(bool follow) {
     updateFollowState(follow);
-    BarrageTool& chat = BarrageTool::shared();
-    if (chat.identity().isFollowed == follow || !roomInfo() || roomInfo()->uid.isEmpty())
+    if (session_->standing().followed == follow || !roomInfo() || roomInfo()->uid.isEmpty())
         return;
-    // Whatever goes wrong, the header shows the state that the chat last knew.
-    const auto restore = [this] { updateFollowState(BarrageTool::shared().identity().isFollowed); };
+    // Whatever goes wrong, the header shows the state that the session last knew.
+    const auto restore = [this] { updateFollowState(session_->standing().followed); };
     const auto request = follow ? UserTool::followUser : UserTool::unfollowUser;
     request(roomInfo()->uid, {
                                  .owner = session_->load(),
                                  .success =
                                      [this, follow](const Json&) {
-                                         BarrageTool::shared().setIsFollowed(follow);
+                                         session_->setFollowed(follow);
                                          updateFollowState(follow);
                                      },
                                  .error =
@@ -394,12 +381,13 @@ void MPPlayController::followClick(bool follow) {
 void MPPlayController::showAnchorInfo() {
     if (!roomInfo())
         return;
-    const bool fan = BarrageTool::shared().identity().userFansLevel.toInt() >= 1;
+    const bool fan = session_->standing().isFan();
     if (!fan)
         session_->forgetFanSign();
     MPAnchorInfoController* card =
         MPAnchorInfoController::show(followed_, session_->fanSigned() && fan, *roomInfo());
     anchorInfoController_ = card;
+    card->setViewerIsFan(fan);
     connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
             [this, card = QPointer(card)](bool follow) {
                 if (!RVSession::shared().isLogin()) {
@@ -466,18 +454,13 @@ void MPPlayController::appDidEnterBackground() {
 }
 
 void MPPlayController::closedControllerWithSuspendShow(bool suspendShow) {
-    if (session_->hasLeft())
-        return;
     std::optional<RoomHandOver> toMiniPlayer;
     if (suspendShow)
         toMiniPlayer = RoomHandOver{.game = false, .roomConfigs = configs_, .roomIndex = index_};
-    videoAds_->leave();
-    session_->leave(std::move(toMiniPlayer));
-    cleanData();
-    likeView()->stopTimer();
-    leave();
-    // What was watched here may have moved a task on.
-    RVTaskModel::updateAllMisstions();
+    life_->leave(std::move(toMiniPlayer), [this] {
+        cleanData();
+        likeView()->stopTimer();
+    });
 }
 
 }  // namespace rovane

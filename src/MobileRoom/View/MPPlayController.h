@@ -15,6 +15,7 @@ class RoomRewardDrops;
 class PortraitPlayback;
 class Popup;
 class RoomGifts;
+class RoomPageLife;
 class RoomSharing;
 class RoomVideoAds;
 
@@ -73,7 +74,6 @@ protected:
 private:
     void connectSession();
     void connectContent();
-    void observe();
     /// The room at `index_` becomes the session's; `carried` is what came with the mini player's stream.
     void enterRoom(std::optional<RVRoomInfo> carried = {});
     void loadRoomInfo();
@@ -115,6 +115,7 @@ private:
     std::unique_ptr<PortraitMoreMenu> moreMenu_;
     std::unique_ptr<RoomRewardDrops> eggs_;
     std::unique_ptr<RoomSharing> sharing_;
+    std::unique_ptr<RoomPageLife> life_;
     std::unique_ptr<RoomGifts> gifts_;
     std::unique_ptr<RoomVideoAds> videoAds_;
 };

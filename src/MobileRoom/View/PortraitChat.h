@@ -2,7 +2,9 @@
 
 #include "Chat/Model/RVNotiModel.h"
 #include "Gift/Model/RVFireTool.h"
+#include "Room/Model/MPVistorModel.h"
 #include "Room/View/RoomChatReceiver.h"
+#include "Ui/TextLayout.h"
 
 #include <optional>
 
@@ -30,15 +32,12 @@ public:
 
 signals:
     /// A chat line or a gift that flies over the video while the screen is turned.
-    void commentCame(const QJsonObject& command);
-    void vistorCame(const QJsonObject& command);
+    void commentCame(const rovane::StyledText& comment);
+    void vistorCame(const std::vector<rovane::MPVistorModel>& visitors);
     /// A firework lit in this room, counting down to its explosion.
-    void fireworkLit(const QJsonObject& command);
+    void fireworkLit(const rovane::RVFireWorkModel& firework);
     /// The firework of that sender bursts.
     void fireworkExploded(const QString& uid);
-    void viewersCounted(qint64 viewers);
-    /// The viewer is signed in to the room's chat: watching time counts from now.
-    void chatSignedIn();
     /// A line for the notice strip over the video.
     void noticeCame(const rovane::RVNotiModel& notice);
     /// A super gift, for the gift-notice strip.
@@ -49,16 +48,17 @@ signals:
 private:
     void subscribeRoom(QObject* listening) override;
     void subscribeFireworks(QObject* listening);
-    void didLoginBarrageServer(const QJsonObject& answer);
+    void didLoginBarrageServer();
     void didFinshloadInfo();
-    void didRecivedGift(const QJsonObject& command);
+    void didRecivedGift(const GiftGiven& gift);
     void didRecivedBarrage(const RVChatMessage& line);
+    void greet();
 
     MPLikeView& likes_;
     PortraitPlayback& playback_;
-    const RoomSession& session_;
     /// The chat's sign-in of this room, which greets the viewer once a visit.
-    std::optional<QJsonObject> saveUserInfo_;
+    /// The viewer was greeted in this room's chat, once a visit.
+    bool greeted_ = false;
     /// Set by each sign-in, and used up by the next greeting that the room's server list brings.
     bool chatSeversConnect_ = false;
 };

@@ -5,11 +5,11 @@
 #include "Activity/Model/LotteryEntry.h"
 #include "Activity/Model/RVTaskDataTool.h"
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Common/Model/Router.h"
 #include "MobileRoom/View/PortraitLayout.h"
 #include "MobileRoom/View/PortraitPlayback.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/Portrait/MPMoreView.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr int kBlockListTop = 260;
 
 bool chatSignedIn() {
-    return RVSession::shared().isLogin() && BarrageTool::shared().connectState() == BarrageState::SignedIn;
+    return RVSession::shared().isLogin() && ChatConnection::isSignedIn();
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void PortraitMoreMenu::open() {
         connect(&layout_.openMoreView(), &MPMoreView::clickMPMoreType, this, &PortraitMoreMenu::chosen);
     MPMoreView* opened = menu();
     opened->updateAudioMode(layout_.player()->playerView()->isAudioMode());
-    opened->showBlockIcon(RVBlockUserViewController::viewerManages());
+    opened->showBlockIcon(session_.standing().isManager());
     opened->raise();
     opened->show(true, true);
     // The entries exist once the opened menu is laid out.
@@ -94,7 +94,7 @@ void PortraitMoreMenu::chosen(int entry) {
         break;
     case MPMoreCell::Block: {
         const QWidget& page = layout_.page();
-        RVBlockUserViewController::showForViewer(session_.config().ID,
+        RVBlockUserViewController::showForViewer(session_.config().ID, session_.standing().isManager(),
                                                  {page.width(), page.height() - kBlockListTop});
         break;
     }

@@ -2,10 +2,10 @@
 
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSettings.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
@@ -162,7 +162,7 @@ void PortraitPlayback::retry() {
 
 void PortraitPlayback::reportLine() const {
     if (liveModel_)
-        RoomChatRules::reportLine(BarrageTool::shared(), *liveModel_);
+        RoomChatRules::reportLine(ChatConnection::shared(), *liveModel_);
 }
 
 }  // namespace rovane

@@ -1,10 +1,7 @@
 #include "Network/Barrage/BarrageTool.h"
 
-#include "App/State/RVAPIConfig.h"
-#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
-#include "Network/Barrage/ChatViewerApi.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
 #include "Platform/ProblemReportKit.h"
 #include "Platform/Random.h"
@@ -22,11 +19,8 @@ constexpr Duration kHeartBeat = 30s;
 constexpr Duration kRetryDelay = 5s;
 constexpr double kLongestSilence = 300;
 
-constexpr int kSignedInElsewhere = 59;
 constexpr int kNicknameRefused = 62;
 constexpr int kNicknameRefusedToo = 63;
-constexpr qint64 kAllMascotsPermission = 40;
-constexpr qint64 kAllMascots = 0x7fff;
 
 /// What the socket holds for the client; beyond it the server's sending waits.
 constexpr qint64 kReadBuffer = 256 * 1024;
@@ -47,11 +41,9 @@ void log(const QString& text) {
     ProblemReportKit::shared().log("chat: " + text);
 }
 
-/// The digest by which the chat server knows that the identity came from the API.
-QString signInDigest(const ChatIdentity& identity) {
-    const QString text = identity.userUid + identity.userGid +
-                         RVAPIConfig::shared().setting("chatDigestText").safeString() +
-                         QString::number(identity.userTimeStamp);
+/// The digest by which the chat server knows that the sign-in came from the API.
+QString signInDigest(const ChatSignIn& signIn) {
+    const QString text = signIn.uid + signIn.gid + signIn.digestText + QString::number(signIn.timestamp);
     return CommonFunc::MD5Hash(text).toLatin1().toBase64();
 }
 
@@ -79,14 +71,9 @@ BarrageTool::~BarrageTool() {
 void BarrageTool::reset() {
     ipConnectIndex_ = 0;
     socketConnectNum_ = 0;
-    isTryLive_ = false;
-    identity_.anchorUid.clear();
-    identity_.userRoomId.clear();
-    identity_.userFansLevel.clear();
-    identity_.anchorNickName.clear();
+    roomId_.clear();
     servers_.clear();
     retryTimer_.stop();
-    chatLogin_.reset();
 }
 
 void BarrageTool::on(const QString& cmdid, Owner owner, ChatCommands::Handler handler) {
@@ -121,10 +108,7 @@ const QObject* BarrageTool::listener() const {
 }
 
 void BarrageTool::loadBarrageServerInfo(const RVRoomInfo& info) {
-    identity_.anchorUid = info.uid;
-    identity_.anchorNickName = info.nickname;
-    identity_.userRoomId = info.ID;
-    identity_.anchorGameId = info.gameId;
+    roomId_ = info.ID;
     servers_ = info.flashvars.servers;
     Random::shuffle(servers_);
     if (servers_.empty())
@@ -134,39 +118,10 @@ void BarrageTool::loadBarrageServerInfo(const RVRoomInfo& info) {
     emit didFinshloadInfo(info);
 }
 
-void BarrageTool::loadChatRoomInfo(const QString& anchorUid, Owner owner,
-                                   std::function<void(bool loaded)> loaded) {
-    identity_.anchorUid = anchorUid;
-    const auto load = isTryLive_ ? ChatViewerApi::loadTryLiveChatMsg : ChatViewerApi::loadChatMsgWithAnchorId;
-    // The identity is the client's, and comes whoever asked; only the telling goes with the asker.
-    const auto callback = [owner = std::move(owner), loaded = std::move(loaded)](bool done) {
-        if (owner.isAlive())
-            callIfSet(loaded, done);
-    };
-    const auto failed = [callback] {
-        log("the chat identity did not come");
-        callback(false);
-    };
-    load(anchorUid, {
-                        .owner = &chatLogin_,
-                        .success =
-                            [this, callback](const Json& reply) {
-                                const Json data = reply["data"];
-                                identity_.userGid = QString::number(data["gid"].safeInteger());
-                                identity_.userUid = QString::number(data["uid"].safeInteger());
-                                identity_.userSid = data["sid"].safeString();
-                                identity_.isFollowed = data["isFollow"].safeBool();
-                                identity_.userTimeStamp = qint32(data["timestamp"].safeInteger());
-                                identity_.userRoomData = data["roomdata"].isNull()
-                                                             ? std::nullopt
-                                                             : std::optional(data["roomdata"].value());
-                                callback(true);
-                                if (state_ == BarrageState::Closed)
-                                    connectIMServer();
-                            },
-                        .error = [failed](const Json&) { failed(); },
-                        .failure = failed,
-                    });
+void BarrageTool::signIn(ChatSignIn signIn) {
+    signIn_ = std::move(signIn);
+    if (state_ == BarrageState::Closed)
+        connectIMServer();
 }
 
 void BarrageTool::connectIMServer() {
@@ -247,11 +202,8 @@ void BarrageTool::onSocketEnded(bool failed) {
     connectTimeOut_.stop();
     if (failed)
         ++socketConnectNum_;
-    if (!servers_.empty() && socketConnectNum_ >= qsizetype(servers_.size())) {
-        showFailure();
-        closeSocket();
-        return;
-    }
+    if (!servers_.empty() && socketConnectNum_ >= qsizetype(servers_.size()))
+        return fail();
     lastRecMsgTime_ = 0;
     if (link_ && state_ != BarrageState::Closed)
         loginChatServFailed("the connection ended");
@@ -302,8 +254,7 @@ void BarrageTool::retryConnectIMServer() {
         return;
     }
     retryTimer_.stop();
-    showFailure();
-    closeSocket();
+    fail();
 }
 
 void BarrageTool::closeSocket() {
@@ -318,8 +269,9 @@ void BarrageTool::setState(BarrageState state) {
     emit didBarrageStatusChanged(state);
 }
 
-void BarrageTool::showFailure() {
-    CommonFunc::showAlert("连接聊天服失败", {});
+void BarrageTool::fail() {
+    closeSocket();
+    emit connectionFailed();
 }
 
 bool BarrageTool::isConnected() const {
@@ -329,18 +281,18 @@ bool BarrageTool::isConnected() const {
 // Sending
 
 bool BarrageTool::sendJson(const QJsonObject& command) {
-    return sendJson(command, isTryLive_ ? MessageType::TryLiveCommand : MessageType::Command);
+    return sendJson(signIn_.tryLive ? MessageType::TryLiveCommand : MessageType::Command, command);
 }
 
 bool BarrageTool::sendActiveJson(const QJsonObject& command) {
-    return sendJson(command, MessageType::Activity);
+    return sendJson(MessageType::Activity, command);
 }
 
 bool BarrageTool::sendActGuessJson(const QJsonObject& command) {
-    return sendJson(command, MessageType::ActivityQuiz);
+    return sendJson(MessageType::ActivityQuiz, command);
 }
 
-bool BarrageTool::sendJson(const QJsonObject& command, MessageType type) {
+bool BarrageTool::sendJson(MessageType type, const QJsonObject& command) {
     if (!isConnected())
         return false;
     link_->socket->write(chat::frame(type, QJsonDocument(command).toJson(QJsonDocument::Indented)));
@@ -348,77 +300,34 @@ bool BarrageTool::sendJson(const QJsonObject& command, MessageType type) {
 }
 
 bool BarrageTool::sendLoginCommand() {
-    const RVSession& session = RVSession::shared();
-    identity_.userNickName = session.isLogin() ? session.user().nickname : QString();
-    const QString digest = signInDigest(identity_);
     QJsonObject command{
         {"cmdid", "loginreq"},
-        {"roomid", integerValue(identity_.userRoomId)},
+        {"roomid", integerValue(roomId_)},
         {"model", DeviceTool::deviceModel()},
         {"os", DeviceTool::systemVersion()},
         {"chatroomid", integerValue(chatRoomID_)},
-        {"uid", integerValue(identity_.userUid)},
-        {"gid", integerValue(identity_.userGid)},
-        {"sid", identity_.userSid},
-        {"nickname", identity_.userNickName},
-        {"t", isTryLive_ ? kTryLiveSignIn : 0},
+        {"uid", integerValue(signIn_.uid)},
+        {"gid", integerValue(signIn_.gid)},
+        {"sid", signIn_.sid},
+        {"nickname", signIn_.nickname},
+        {"t", signIn_.tryLive ? kTryLiveSignIn : 0},
         {"r", 0},
         {"imei", DeviceTool::openUUID()},
-        {"timestamp", identity_.userTimeStamp},
+        {"timestamp", signIn_.timestamp},
         {"device", 1},
-        {"fhost", isTryLive_ ? "tryuser" : "iphone"},
+        {"fhost", signIn_.tryLive ? "tryuser" : "iphone"},
         {"ver", kProtocolVersion},
-        {"ssid", digest},
+        {"ssid", signInDigest(signIn_)},
     };
-    if (identity_.userRoomData)
-        command["roomdata"] = *identity_.userRoomData;
+    if (signIn_.roomData)
+        command["roomdata"] = *signIn_.roomData;
     return sendJson(command);
-}
-
-bool BarrageTool::sendNoticeCommand(const QString& text, const QString& toId) {
-    if (text.isEmpty())
-        return false;
-    return sendJson({
-        {"cmdid", "chatmessage"},
-        {"speakinroom", 0},
-        {"toid", integerValue(toId)},
-        {"fromid", identity_.userGid},
-        {"content", htmlEntiyEncode(text)},
-        {"usexuanzi", 0},
-        {"time", 0},
-    });
-}
-
-bool BarrageTool::sendGiftCommand(const QJsonObject& gift) {
-    const qint64 id = Json(gift)["id"].safeInteger();
-    const qint64 count = Json(gift)["count"].safeInteger();
-    if (id <= 0 || count <= 0)
-        return false;
-    return sendJson({{"cmdid", "Gift.Use"}, {"pid", id}, {"count", count}});
-}
-
-bool BarrageTool::sendUseFireCommand(int level) {
-    return sendJson({{"cmdid", "usefire"}, {"bp", level}});
-}
-
-bool BarrageTool::sendCdnCommand(int cdnIndex, int quality, qint64 swip) {
-    QJsonObject command{{"cmdid", "cdn"}, {"swline", cdnIndex}, {"swrate", quality}};
-    if (swip != 0)
-        command["swip"] = swip;
-    return sendJson(command);
-}
-
-bool BarrageTool::sendIPCommand(const QString& address) {
-    if (CommonFunc::isEmptyString(address))
-        return false;
-    return sendJson({{"cmdid", "flashquery"}, {"ip", address}, {"playnum", DeviceTool::openUUID()}},
-                    MessageType::StreamQuery);
 }
 
 bool BarrageTool::sendSwitchRoomCommand(const QString& roomId) {
     if (roomId.isEmpty())
         return false;
-    return sendJson({{"cmdid", "moveroomreq"}, {"roomid", integerValue(roomId)}}, MessageType::Command);
+    return sendJson(MessageType::Command, {{"cmdid", "moveroomreq"}, {"roomid", integerValue(roomId)}});
 }
 
 void BarrageTool::sendHeartBeat() {
@@ -480,28 +389,12 @@ void BarrageTool::subscribeConnectionCommands() {
     on("getuc", this, [this](const QJsonObject& command) {
         emit didRecivedCntChange(Json(command)["count"].safeInteger());
     });
-    on("Level.Fans", this, [this](const QJsonObject& command) {
-        if (const Json level = Json(command)["level"]; !level.isNull())
-            identity_.userFansLevel = level.safeString();
-    });
 }
 
 void BarrageTool::handleLoginResponse(const QJsonObject& reply) {
     const Json json(reply);
     if (json["result"].isNull() || json["result"].safeInteger() != 0)
         return loginChatServFailed("the sign-in was refused");
-    state_ = BarrageState::SignedIn;
-    const Json first = json["data"].at(0);
-    if (!first["permission"].isNull())
-        identity_.userFansPermission = first["permission"].safeInteger();
-    if (first.safeDict().contains("emot"))
-        identity_.girlEmoPermission = CommonFunc::getGirlCodeByEmot(first["emot"].safeString());
-    if (!first["nickname"].isNull())
-        identity_.userNickName = first["nickname"].safeString();
-    if (!CommonFunc::isEmptyString(first["ip"].safeString()))
-        sendIPCommand(first["ip"].safeString());
-    if (identity_.userFansPermission == kAllMascotsPermission)
-        identity_.girlEmoPermission = kAllMascots;
     setState(BarrageState::SignedIn);
     emit didLoginBarrageServer(reply);
 }

@@ -12,29 +12,25 @@ namespace rovane {
 /// How far the chat connection has come.
 enum class BarrageState { Closed = 0, Connecting = 1, Connected = 2, SignedIn = 3 };
 
-/// Who the viewer is in the room's chat, and the room it is in.
-struct ChatIdentity {
-    QString anchorUid;
-    QString anchorNickName;
-    QString userRoomId;
-    QString anchorGameId;
-    QString userUid;
-    QString userGid;
-    QString userSid;
-    qint32 userTimeStamp = 0;
+/// What the viewer signs in to a room's chat with, as the room's session hands it over: the viewer's
+/// numbers in the chat, which the API gives, with the name to show and the text that the digest shares with
+/// the chat server.
+struct ChatSignIn {
+    QString uid;
+    QString gid;
+    QString sid;
+    QString nickname;
+    QString digestText;
+    /// A broadcast on trial signs in, and sends its commands, as such.
+    bool tryLive = false;
+    qint32 timestamp = 0;
     /// Passed back unread in the sign-in.
-    std::optional<QJsonValue> userRoomData;
-    bool isFollowed = false;
-    QString userNickName;
-    /// As the chat server numbers it; 10 or more is a manager, 40 unlocks every mascot emoticon.
-    qint64 userFansPermission = 0;
-    /// The mascot emoticons that the viewer may send.
-    qint64 girlEmoPermission = 0;
-    QString userFansLevel;
+    std::optional<QJsonValue> roomData;
 };
 
-/// The one connection to a room's chat server. The room on screen resets it, listens to it, hands it the
-/// room, and closes it when it leaves. It keeps the connection and the viewer's identity in the chat; what
+/// The one connection to a room's chat server: the socket and its frames, the sign-in, the heartbeat and
+/// the silence check, reconnection, moves to another room, sending, and who hears which command. The room
+/// on screen resets it, listens to it, hands it the room and the sign-in, and closes it when it leaves. What
 /// a command means is for the features that subscribe to it.
 class BarrageTool : public QObject, public Service<BarrageTool> {
     Q_OBJECT
@@ -61,39 +57,35 @@ public:
 
     /// Takes the room's chat servers, in a random order.
     void loadBarrageServerInfo(const RVRoomInfo& info);
-    /// Asks the API for the viewer's chat identity, then connects if closed. `loaded` is not called once
-    /// its owner is gone.
-    void loadChatRoomInfo(const QString& anchorUid, Owner owner, std::function<void(bool loaded)> loaded);
+    /// What the viewer signs in with from now on; connects if closed.
+    void signIn(ChatSignIn signIn);
     void connectIMServer();
     void closeSocket();
 
     BarrageState connectState() const { return state_; }
-    const ChatIdentity& identity() const { return identity_; }
-    void setIsFollowed(bool followed) { identity_.isFollowed = followed; }
-    void setGirlEmoPermission(qint64 mask) { identity_.girlEmoPermission = mask; }
-    bool isTryLive() const { return isTryLive_; }
-    void setIsTryLive(bool tryLive) { isTryLive_ = tryLive; }
+    /// The room whose servers the client took; empty after a reset.
+    const QString& roomId() const { return roomId_; }
+    /// What the viewer signs in with.
+    const ChatSignIn& signInValue() const { return signIn_; }
 
     // Sending. Each is false, and writes nothing, while there is no connection.
 
+    /// A command to the room, in the kind of frame that the sign-in sends commands in.
     bool sendJson(const QJsonObject& command);
     bool sendActiveJson(const QJsonObject& command);
     bool sendActGuessJson(const QJsonObject& command);
-    bool sendJson(const QJsonObject& command, chat::MessageType type);
+    bool sendJson(chat::MessageType type, const QJsonObject& command);
     bool sendLoginCommand();
-    bool sendNoticeCommand(const QString& text, const QString& toId);
-    /// The gift's "id" and "count", both above 0.
-    bool sendGiftCommand(const QJsonObject& gift);
-    bool sendUseFireCommand(int level);
-    /// A line report: the line and quality in use, and the address of the CDN as a number (0 when unknown).
-    bool sendCdnCommand(int cdnIndex, int quality, qint64 swip);
-    bool sendIPCommand(const QString& address);
     bool sendSwitchRoomCommand(const QString& roomId);
     void sendHeartBeat();
 
     /// The entity forms in which chat text travels.
     static QString htmlEntiyEncode(const QString& text);
     static QString htmlEntiyDecode(const QString& text);
+
+    /// The server lets a viewer into one place only: this error, that the viewer signed in elsewhere, ends
+    /// the connection for good.
+    static constexpr int kSignedInElsewhere = 59;
 
     /// At most this many commands are handled in one turn of the event loop; the rest wait in the socket, so
     /// that the screen stays responsive and memory stays flat however fast the server sends.
@@ -113,6 +105,8 @@ signals:
     void didRecivedCntChange(qint64 viewers);
     /// The room's chat servers were taken.
     void didFinshloadInfo(const rovane::RVRoomInfo& info);
+    /// No server of the room could be reached: the trying has ended until the room connects again.
+    void connectionFailed();
 
 private:
     struct Link;
@@ -127,7 +121,7 @@ private:
     void loginChatServFailed(const QString& reason);
     void retryConnectIMServer();
     void setState(BarrageState state);
-    void showFailure();
+    void fail();
     bool isConnected() const;
 
     void subscribeConnectionCommands();
@@ -147,9 +141,8 @@ private:
     Timer connectTimeOut_;
     Timer retryTimer_;
     double lastRecMsgTime_ = 0;
-    ChatIdentity identity_;
-    bool isTryLive_ = false;
-    Lifetime chatLogin_;
+    QString roomId_;
+    ChatSignIn signIn_;
     ChatCommands commands_;
     QPointer<const QObject> listener_;
     /// Ends the listener's subscriptions; a child of the listener, so that it also ends with it.

@@ -21,6 +21,14 @@ void loadRoomInfoWithRoomId(const QString& roomId, const Callbacks& callbacks) {
     ApiRequest::get("static/v2.1/room/{}.json", {roomId}).withSidOrEmpty().send(callbacks);
 }
 
+void loadChatMsgWithAnchorId(const QString& anchorUid, const Callbacks& callbacks) {
+    ApiRequest::post("public/room.viewer").with("uid", anchorUid).withSidOrEmpty().send(callbacks);
+}
+
+void loadTryLiveChatMsg(const QString& anchorUid, const Callbacks& callbacks) {
+    ApiRequest::post("public/room.trylive_viewer").with("uid", anchorUid).withSidOrEmpty().send(callbacks);
+}
+
 void loadLiveGift(const QString& roomId, const Callbacks& callbacks) {
     ApiRequest::get("static/v2.1/gifts/{}.json", {roomId}).send(callbacks);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Network/Barrage/ChatViewerApi.h"
+#include "Network/Callbacks.h"
 #include "Network/CaptchaResult.h"
 
 namespace rovane {
@@ -19,9 +19,9 @@ void fanSign(const QString& roomId, const Callbacks& callbacks);
 
 // The chat
 
-// The chat connection asks for the viewer's identity itself, below every feature.
-using ChatViewerApi::loadChatMsgWithAnchorId;
-using ChatViewerApi::loadTryLiveChatMsg;
+/// What the viewer signs in to the anchor's chat with, for a room and for a broadcast on trial.
+void loadChatMsgWithAnchorId(const QString& anchorUid, const Callbacks& callbacks);
+void loadTryLiveChatMsg(const QString& anchorUid, const Callbacks& callbacks);
 void loadBlockUsers(const QString& roomId, int pageSize, int page, const Callbacks& callbacks);
 
 // Guards, the slot machine and quizzes

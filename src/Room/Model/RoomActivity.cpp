@@ -1,5 +1,7 @@
 #include "Room/Model/RoomActivity.h"
 
+#include "Network/Barrage/BarrageTool.h"
+
 namespace rovane {
 
 RoomActivity RoomActivity::fromReply(const Json& reply, const QString& roomId, const QString& gameId) {
@@ -13,6 +15,10 @@ RoomActivity RoomActivity::fromReply(const Json& reply, const QString& roomId, c
 
 QString RoomActivity::bannerAddress() const {
     return activity ? Json(*activity)["url"].safeString().trimmed() : QString();
+}
+
+bool ActivityMessage::send(BarrageTool& chat, bool asActivity) const {
+    return asActivity ? chat.sendActiveJson(command) : chat.sendJson(command);
 }
 
 }  // namespace rovane

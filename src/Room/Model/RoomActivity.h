@@ -19,4 +19,16 @@ struct RoomActivity {
     QString bannerAddress() const;
 };
 
+class BarrageTool;
+
+/// A command of the chat that goes to the room's activity pages as it came, or comes from them to go to
+/// the chat: the pages read and write it themselves.
+struct ActivityMessage {
+    QJsonObject command;
+
+    /// Sends a page's command to the room's chat, as a command of the room or, `asActivity`, as one of the
+    /// activities.
+    bool send(BarrageTool& chat, bool asActivity) const;
+};
+
 }  // namespace rovane

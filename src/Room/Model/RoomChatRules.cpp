@@ -6,10 +6,11 @@
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/Router.h"
-#include "Gift/Model/RVFireTool.h"
+#include "Gift/Model/FireworkCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayLiveModel.h"
@@ -44,8 +45,35 @@ void RoomChatRules::leaveRoom(RVColorBrgInfo& colours) {
 
 void RoomChatRules::reportLine(BarrageTool& chat, const RVPlayLiveModel& play) {
     const QString cdn = play.cdn();
-    chat.sendCdnCommand(RVCdnTool::cdnIndexWithCdn(cdn), play.selectedQuality,
-                        iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
+    sendCdnCommand(chat, RVCdnTool::cdnIndexWithCdn(cdn), play.selectedQuality,
+                   iptoint(RVCdnTool::cdnIPWithCdn(cdn)));
+}
+
+bool RoomChatRules::sendCdnCommand(BarrageTool& chat, int cdnIndex, int quality, qint64 swip) {
+    QJsonObject command{{"cmdid", "cdn"}, {"swline", cdnIndex}, {"swrate", quality}};
+    if (swip != 0)
+        command["swip"] = swip;
+    return chat.sendJson(command);
+}
+
+bool RoomChatRules::reportAddress(BarrageTool& chat, const QString& address) {
+    if (CommonFunc::isEmptyString(address))
+        return false;
+    return chat.sendJson(chat::MessageType::StreamQuery,
+                         {{"cmdid", "flashquery"}, {"ip", address}, {"playnum", DeviceTool::openUUID()}});
+}
+
+void RoomChatRules::answerConnection(BarrageTool& chat, QObject* listening) {
+    QObject::connect(&chat, &BarrageTool::didLoginBarrageServer, listening,
+                     [&chat](const QJsonObject& answer) {
+                         reportAddress(chat, Json(answer)["data"].at(0)["ip"].safeString());
+                     });
+    QObject::connect(&chat, &BarrageTool::connectionFailed, listening,
+                     [] { CommonFunc::showAlert("连接聊天服失败", {}); });
+}
+
+void RoomChatRules::onFireworkAnswer(BarrageTool& chat, Owner listening) {
+    chat.on("usefire", std::move(listening), [](const QJsonObject& answer) { fireworkAnswered(answer); });
 }
 
 bool RoomChatRules::isSignedInOrAsked(const QString& reason) {
@@ -83,11 +111,6 @@ void RoomChatRules::fireworkAnswered(const Json& answer) {
         session.updateUser([](RVUser& user) { user.slevel.opp = 2; });
 }
 
-bool RoomChatRules::isThisRoomsFirework(const BarrageTool& chat, const Json& broadcast) {
-    return !broadcast["roomid"].isNull() &&
-           broadcast["roomid"].safeInteger() == integerValue(chat.identity().userRoomId);
-}
-
 void RoomChatRules::onNotice(BarrageTool& chat, Owner owner,
                              std::function<void(const RVNotiModel&)> handler) {
     const auto told = std::make_shared<std::function<void(const RVNotiModel&)>>(std::move(handler));
@@ -95,12 +118,8 @@ void RoomChatRules::onNotice(BarrageTool& chat, Owner owner,
         if (const QString content = Json(command)["content"].safeString(); !content.isEmpty())
             (*told)({.notiType = RVNotiModel::Kind::Content, .content = content});
     });
-    for (const char* cmdid : {"firebro", "wwfirebro"}) {
-        chat.on(cmdid, owner, [&chat, told](const QJsonObject& command) {
-            if (!isThisRoomsFirework(chat, command))
-                (*told)(RVFireTool::fireworkNotice(command));
-        });
-    }
+    FireworkCommands{.litElsewhere = [told](const RVNotiModel& notice) { (*told)(notice); }}.subscribe(chat,
+                                                                                                       owner);
 }
 
 }  // namespace rovane

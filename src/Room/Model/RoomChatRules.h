@@ -28,6 +28,14 @@ void leaveRoom(RVColorBrgInfo& colours);
 
 /// Tells the chat server the line and quality that the room plays.
 void reportLine(BarrageTool& chat, const RVPlayLiveModel& play);
+/// A line report: the line and quality in use, and the address of the CDN as a number (0 when unknown).
+bool sendCdnCommand(BarrageTool& chat, int cdnIndex, int quality, qint64 swip);
+/// Asks the chat server about the stream at the viewer's address, which the sign-in's answer tells.
+bool reportAddress(BarrageTool& chat, const QString& address);
+
+/// What every room does with its connection while it listens, in the name of `listening`: it reports the
+/// viewer's address once signed in, and tells the viewer when no server could be reached.
+void answerConnection(BarrageTool& chat, QObject* listening);
 
 /// What a room does for a viewer who wants to chat without a bound phone.
 enum class UnboundPhone { OfferBinding, Tell };
@@ -46,9 +54,9 @@ bool maySendLine(QObject& asker, UnboundPhone unbound = UnboundPhone::OfferBindi
 /// The server's answer to the viewer's firework: the wealth is fetched again whether it went up or not,
 /// and a refusal is told.
 void fireworkAnswered(const Json& answer);
-
-/// Whether a firework's broadcast ("firebro" or "wwfirebro") is of the room that the chat is in.
-bool isThisRoomsFirework(const BarrageTool& chat, const Json& broadcast);
+/// Answers the server's answers to the viewer's fireworks, in the name of `listening`: the balance was
+/// lowered when the firework went out, and the answer says what it cost, or that it did not go.
+void onFireworkAnswer(BarrageTool& chat, Owner listening);
 
 /// The notices for the strip over the video, in the name of `owner`: the chat's system messages that say
 /// something, and the fireworks lit in other rooms.

@@ -1,5 +1,6 @@
 #include "Room/Model/RoomLagReports.h"
 
+#include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
@@ -26,13 +27,14 @@ void setPlayFields(const RVPlayLiveModel& play) {
 
 void RoomLagReports::lagOpenRoom(const RVPlayLiveModel& play) {
     LagReportTool& reporter = LagReportTool::shared();
-    const ChatIdentity& identity = BarrageTool::shared().identity();
+    const BarrageTool& chat = BarrageTool::shared();
+    const RVRoomInfo* room = CurrentRoom::shared().info();
     reporter.videoId = play.vid();
-    reporter.uid = identity.userUid.toLongLong();
-    reporter.gid = identity.userGid.toLongLong();
+    reporter.uid = chat.signInValue().uid.toLongLong();
+    reporter.gid = chat.signInValue().gid.toLongLong();
     reporter.viewerType = RVSession::shared().isLogin() ? kSignedIn : kGuest;
-    reporter.roomId = identity.userRoomId.toLongLong();
-    reporter.gameId = identity.anchorGameId.toLongLong();
+    reporter.roomId = chat.roomId().toLongLong();
+    reporter.gameId = room ? room->gameId.toLongLong() : 0;
     setPlayFields(play);
     reporter.sendOpenRoom();
 }

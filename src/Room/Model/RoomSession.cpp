@@ -12,6 +12,7 @@
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RoomPlayer.h"
+#include "Room/Model/ChatViewer.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomChatListener.h"
 #include "Room/Model/RoomChatRules.h"
@@ -20,7 +21,38 @@
 namespace rovane {
 
 RoomSession::RoomSession(RoomPlayer& player, MiniPlayer& miniPlayer, Rules rules)
-    : player_(player), miniPlayer_(miniPlayer), rules_(rules) {}
+    : player_(player), miniPlayer_(miniPlayer), rules_(rules) {
+    followStanding();
+}
+
+void RoomSession::followStanding() {
+    // Subscribed before any room's chat, so that the standing is read before the room hears the sign-in.
+    BarrageTool& chat = BarrageTool::shared();
+    connect(&chat, &BarrageTool::didLoginBarrageServer, this, [this](const QJsonObject& answer) {
+        if (!hearsChat())
+            return;
+        standing_.readSignInAnswer(Json(answer));
+        emit standingChanged(standing_);
+    });
+    chat.on("Level.Fans", this, [this](const QJsonObject& command) {
+        if (!hearsChat())
+            return;
+        standing_.readFansLevel(Json(command));
+        emit standingChanged(standing_);
+    });
+    connect(&chat, &BarrageTool::didBarrageStatusChanged, this, [this](BarrageState state) {
+        if (state == BarrageState::Closed)
+            emit chatClosed();
+    });
+}
+
+bool RoomSession::hearsChat() const {
+    return chat_ && BarrageTool::shared().isListening(chat_);
+}
+
+void RoomSession::setFollowed(bool followed) {
+    standing_.followed = followed;
+}
 
 RoomSession::~RoomSession() {
     if (!left_)
@@ -35,9 +67,13 @@ void RoomSession::enter(const RVRoomConfig& config, std::optional<RVRoomInfo> ca
     load_.reset();
     config_ = config;
     info_.reset();
+    standing_.followed = false;
+    standing_.fansLevel.clear();
     setFanSigned(false);
-    CurrentRoom::shared().setConfig(config);
-    RVCdnTool::shared().setCrrentVid(config.videoId);
+    if (!rules_.broadcasts) {
+        CurrentRoom::shared().setConfig(config);
+        RVCdnTool::shared().setCrrentVid(config.videoId);
+    }
     miniPlayer_.closeUnless(config.ID);
     if (carried)
         setInfo(*carried);
@@ -76,6 +112,11 @@ void RoomSession::preloadInfo() {
     CurrentRoom::shared().setInfo(knownInfo());
 }
 
+void RoomSession::joinKnownRoom() {
+    if (info_)
+        joinChat({});
+}
+
 void RoomSession::failedToEnter() {
     Prompter::shared().showAlert("进入直播间失败", {}, {"确定"}, [session = QPointer(this)](int) {
         if (session)
@@ -85,7 +126,8 @@ void RoomSession::failedToEnter() {
 
 void RoomSession::setInfo(const RVRoomInfo& info) {
     info_ = info;
-    CurrentRoom::shared().setInfo(info);
+    if (!rules_.broadcasts)
+        CurrentRoom::shared().setInfo(info);
 }
 
 void RoomSession::loadSignedInState() {
@@ -132,17 +174,27 @@ void RoomSession::joinChat(const QString& movesFrom) {
     listen();
     const bool open = client.connectState() != BarrageState::Closed;
     client.loadBarrageServerInfo(*info_);
-    client.loadChatRoomInfo(info_->uid, &load_, [this](bool) {
-        const ChatIdentity& identity = BarrageTool::shared().identity();
-        emit followStateKnown(identity.isFollowed);
-        RVCdnTool::shared().setCrrentGid(identity.userGid);
-    });
+    ChatViewer::load(info_->uid, rules_.onTrial, &load_,
+                     [this](const std::optional<ChatViewer>& viewer) { viewerLoaded(viewer); });
     if (!rules_.keepsChatOpen || !open)
         return;
     RVSwitchRoomTool::switchRoomToolSwitchRoomFrom(movesFrom, info_->ID, [this](bool) {
         if (BarrageTool::shared().connectState() == BarrageState::Closed)
             moveRefused();
     });
+}
+
+void RoomSession::viewerLoaded(const std::optional<ChatViewer>& viewer) {
+    if (viewer) {
+        standing_.uid = viewer->signIn.uid;
+        standing_.gid = viewer->signIn.gid;
+        standing_.nickname = viewer->signIn.nickname;
+        standing_.followed = viewer->followed;
+    }
+    emit followStateKnown(standing_.followed);
+    RVCdnTool::shared().setCrrentGid(standing_.gid);
+    if (viewer)
+        BarrageTool::shared().signIn(viewer->signIn);
 }
 
 void RoomSession::listen() {
@@ -193,6 +245,9 @@ bool RoomSession::playsInBackground() const {
 void RoomSession::leave(std::optional<RoomHandOver> toMiniPlayer) {
     if (left_)
         return;
+    // A broadcast plays no stream of the room's: the page's publisher sends the camera's.
+    if (rules_.broadcasts)
+        return close();
     const bool handsOver = toMiniPlayer && player_.isPlaying() && !RVSettings::shared().suspendClosed();
     if (handsOver) {
         toMiniPlayer->roomInfo = knownInfo();
@@ -214,7 +269,8 @@ void RoomSession::close() {
     if (rules_.reportsLag)
         LagReportTool::shared().closeSocket();
     info_.reset();
-    CurrentRoom::shared().clear();
+    if (!rules_.broadcasts)
+        CurrentRoom::shared().clear();
 }
 
 }  // namespace rovane

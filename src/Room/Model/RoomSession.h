@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chat/Model/ViewerStanding.h"
 #include "Platform/Owner.h"
 #include "Records/Json.h"
 #include "Room/Model/MiniPlayer.h"
@@ -9,6 +10,7 @@
 namespace rovane {
 
 class RoomChatListener;
+struct ChatViewer;
 
 /// The life of the room on a room page, from entering it to leaving it: which room it is and what is known
 /// of it, the replies asked for it, the viewer's place in its chat, the fan's daily sign-in, the lag
@@ -25,6 +27,11 @@ public:
         bool keepsChatOpen = false;
         /// The lag reporter is connected while the room is open.
         bool reportsLag = false;
+        /// The anchor's own room, on air: its information comes with the broadcast, it is not the room that
+        /// the application watches, and a viewer's rules of the room do not apply.
+        bool broadcasts = false;
+        /// The broadcast is on trial: the chat is signed in to as such.
+        bool onTrial = false;
     };
 
     RoomSession(RoomPlayer& player, MiniPlayer& miniPlayer, Rules rules);
@@ -33,6 +40,7 @@ public:
 
     /// The chat's receiver while the room is open.
     void listenWith(RoomChatListener& chat) { chat_ = &chat; }
+    const Rules& rules() const { return rules_; }
 
     const RVRoomConfig& config() const { return config_; }
     /// Null until the room's information has come, or came with the stream from the mini player.
@@ -51,10 +59,17 @@ public:
     void loadInfo(const QString& chatMovesFrom = {});
     /// What the room's configuration tells is all that the stream needs before the information comes.
     void preloadInfo();
+    /// Joins the chat of a room whose information came with it, as the broadcaster's does.
+    void joinKnownRoom();
     /// The chat server takes the viewer's name at sign-in only: the room's chat again, on a new connection.
     void rejoinChat();
     /// The next join opens a new connection.
     void closeChatConnection();
+
+    /// The viewer's standing in the room, as the API and the chat tell it.
+    const ViewerStanding& standing() const { return standing_; }
+    /// The viewer now follows the anchor, or no longer does.
+    void setFollowed(bool followed);
 
     bool fanSigned() const { return fanSigned_; }
     /// Signs the viewer in as the anchor's fan for today: `signedNow` hears the coins that it earned, and
@@ -81,8 +96,12 @@ signals:
     void leaveWanted();
     /// The chat of the next room begins: what the earlier room's chat left goes.
     void chatReset();
+    /// The chat connection closed, for whatever reason: what only the chat keeps up goes.
+    void chatClosed();
     /// Whether the viewer follows the anchor, once the chat knows it.
     void followStateKnown(bool followed);
+    /// The chat told more of the viewer's standing: its answer to the sign-in, or the fans level.
+    void standingChanged(const rovane::ViewerStanding& standing);
     void fanSignedChanged(bool signedToday);
     /// The stream ends with the room, rather than going on in the mini player: what the room remembers of
     /// it is to be kept now.
@@ -94,6 +113,10 @@ private:
     void setInfo(const RVRoomInfo& info);
     void loadSignedInState();
     void setFanSigned(bool signedToday);
+    /// Keeps the standing up to date from the chat while the page's chat listens.
+    void followStanding();
+    bool hearsChat() const;
+    void viewerLoaded(const std::optional<ChatViewer>& viewer);
     void resetChat();
     void joinChat(const QString& movesFrom);
     /// The page's chat hears the chat connection.
@@ -109,6 +132,7 @@ private:
     RoomChatListener* chat_ = nullptr;
     RVRoomConfig config_;
     std::optional<RVRoomInfo> info_;
+    ViewerStanding standing_;
     /// Reset with every room: late replies of the earlier room go nowhere.
     Lifetime load_;
     bool fanSigned_ = false;

@@ -2,7 +2,6 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
-#include "Activity/Model/RVTaskModel.h"
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVGuardView.h"
@@ -26,7 +25,6 @@
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVBarrageFireworks.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
@@ -40,6 +38,7 @@
 #include "Room/View/RoomActivities.h"
 #include "Room/View/RoomCasting.h"
 #include "Room/View/RoomMoreMenu.h"
+#include "Room/View/RoomPageLife.h"
 #include "Room/View/RoomPartnerGame.h"
 #include "Room/View/RoomQuizzes.h"
 #include "Room/View/RoomRewardDrops.h"
@@ -69,6 +68,27 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     addBottom();
     addQuizzes();
     addVideoAds();
+    life_ = std::make_unique<RoomPageLife>(RoomPageLife::Page{
+        .statisticsName = kPageName,
+        .session = *session_,
+        .chat = *chat_,
+        .sharing = *sharing_,
+        .videoAds = *videoAds_,
+        .viewerChanged =
+            [this](bool signedIn) {
+                if (signedIn)
+                    watch5Timer_.stop();
+                reloadPlayItem(session_->config());
+            },
+        .wentToBackground = [this] { appDidEnterBackground(); },
+        .cameBack =
+            [this] {
+                // An ad plays on in the background, and the stream waits for its end.
+                if (!videoAds_->isShowing())
+                    playback_->play();
+            },
+        .close = [this] { leave(); },
+    });
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -147,7 +167,8 @@ void PlayController::connectPlayer() {
 }
 
 void PlayController::addBottom() {
-    chat_ = std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_);
+    chat_ =
+        std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_, *session_);
     session_->listenWith(*chat_);
     gifts_ = std::make_unique<RoomGifts>(*giftView());
     moreMenu_ =
@@ -168,9 +189,9 @@ void PlayController::addBottom() {
     connect(chat_.get(), &RoomChat::activityArrived, activities_.get(), &RoomActivities::activityArrived);
     connect(chat_.get(), &RoomChat::signedIn, activities_.get(), &RoomActivities::chatSignedIn);
     giftView()->changeNameSeccessReConnect = [this](const QString&) { session_->rejoinChat(); };
-    connect(chat_.get(), &RoomChat::giftGiven, this, [this](const QJsonObject& command) {
-        layout_->giftEffects()->addGiftEffect(command, true);
-        gifts_->giftEchoed(command);
+    connect(chat_.get(), &RoomChat::giftGiven, this, [this](const GiftGiven& gift) {
+        layout_->giftEffects()->addGiftEffect(gift, true);
+        gifts_->giftEchoed(gift);
     });
     connect(chat_.get(), &RoomChat::lineSaid, this, [this](bool own, const QString& content) {
         if (isShowGift_ && !layout_->isLandscape() &&
@@ -182,8 +203,9 @@ void PlayController::addBottom() {
     connect(chat_.get(), &RoomChat::mascotsUnlocked, layout_->keyboard()->emojiView(),
             &RVEmojiView::setFnUnlockCode);
     connect(chat_.get(), &RoomChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
-    connect(chat_.get(), &RoomChat::spendingChecked, this,
-            [this](const QJsonObject& result) { gifts_->spendingVerified(result, session_->config().ID); });
+    connect(chat_.get(), &RoomChat::spendingChecked, this, [this](const SpendingCheckResult& result) {
+        gifts_->spendingVerified(result, session_->config().ID);
+    });
     connect(layout_->keyboard(), &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
         if (kind == RVKeyboardView::Kind::Gift)
             return gifts_->controlGiftClick(true);
@@ -250,11 +272,6 @@ void PlayController::connectRewards() {
         },
         *session_);
     connect(chat_.get(), &RoomChat::listeningBegan, drops_.get(), &RoomRewardDrops::listen);
-    connect(&BarrageTool::shared(), &BarrageTool::didBarrageStatusChanged, drops_.get(),
-            [this](BarrageState state) {
-                if (state == BarrageState::Closed)
-                    drops_->clear();
-            });
 }
 
 QRect PlayController::rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent) {
@@ -316,37 +333,22 @@ void PlayController::viewDidLoad() {
     loadRoomInfo();
     RVCdnTool::shared().updateIPes();
     watch5Timer_.startOnce(kGuestReminder, [this] { playback_->remindGuest(); });
+    life_->follow();
     Notifications& notifications = Notifications::shared();
-    connect(&notifications, &Notifications::userSignIn, this, [this] {
-        watch5Timer_.stop();
-        reloadPlayItem(session_->config());
-    });
-    connect(&notifications, &Notifications::userSignOut, this,
-            [this] { reloadPlayItem(session_->config()); });
     connect(&notifications, &Notifications::needLogin, this,
             [] { Router::shared().open(pages::loginGate, "您还未登录"); });
     connect(&notifications, &Notifications::needBind, this, [this] {
         CommonFunc::showConfirm({}, "绑定手机聊得更畅快", this,
                                 [] { Router::shared().open(pages::bindPhone); });
     });
-    Device& device = Device::shared();
-    connect(&device, &Device::enteredBackground, this, &PlayController::appDidEnterBackground);
-    connect(&device, &Device::enteredForeground, this, [this] {
-        chat_->listen();
-        // An ad plays on in the background, and the stream waits for its end.
-        if (!videoAds_->isShowing())
-            playback_->play();
-    });
 }
 
 void PlayController::viewWillAppear() {
-    RVStatTool::trackPageBegin(kPageName);
-    sharing_->setWatchesScreenshots(true);
+    life_->appeared();
 }
 
 void PlayController::viewWillDisappear() {
-    RVStatTool::trackPageEnd(kPageName);
-    sharing_->setWatchesScreenshots(false);
+    life_->disappeared();
 }
 
 bool PlayController::supportsOrientation(Orientation orientation) const {
@@ -443,13 +445,14 @@ void PlayController::reloadPlayItem(const RVRoomConfig& config) {
 }
 
 void PlayController::updateFollowState(bool followed) {
+    session_->setFollowed(followed);
     header()->setFollowState(followed ? RVPlayHeader::FollowState::Followed
                                       : RVPlayHeader::FollowState::NotFollowed);
     anchorView()->setupState(followed);
 }
 
 void PlayController::signBtnClick() {
-    if (BarrageTool::shared().identity().isFollowed)
+    if (session_->standing().followed)
         fanSignIn();
     else
         anchorView()->subscribeBtnClicked();
@@ -459,7 +462,7 @@ void PlayController::fanSignIn() {
     RVStatTool::trackEvent("gamelive_signature");
     if (!RVSession::shared().isLogin())
         return Router::shared().open(pages::loginGate, "你还没有登录");
-    if (BarrageTool::shared().identity().userFansLevel.toInt() < 1) {
+    if (!session_->standing().isFan()) {
         return RVFansSignController::show([this] {
             if (layout_->isLandscape())
                 return;
@@ -544,12 +547,8 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
         toMiniPlayer = RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
     }
     partner_->roomClosed();
-    videoAds_->leave();
     layout_->bottomLoadViewEnd(true);
-    session_->leave(std::move(toMiniPlayer));
-    leave();
-    // What was watched here may have moved a task on.
-    RVTaskModel::updateAllMisstions();
+    life_->leave(std::move(toMiniPlayer));
 }
 
 }  // namespace rovane

@@ -15,6 +15,7 @@ class GuideReadingView;
 class RVChangeRoomView;
 class RoomActivities;
 class RoomCasting;
+class RoomPageLife;
 class RoomSharing;
 class RoomVideoAds;
 class RoomMoreMenu;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<RoomPartnerGame> partner_;
     std::unique_ptr<RoomRewardDrops> drops_;
     std::unique_ptr<RoomSharing> sharing_;
+    std::unique_ptr<RoomPageLife> life_;
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
     std::unique_ptr<RoomQuizzes> quizzes_;

@@ -4,10 +4,10 @@
 #include "Account/View/RVCaptchaVerify.h"
 #include "Activity/Model/ActivityRoutes.h"
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Chat/View/ChatListView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Pay/Model/PayRoutes.h"
 #include "Platform/SystemOpener.h"
 #include "Room/Model/LiveTool.h"
@@ -41,12 +41,12 @@ H5Handlers RoomActivities::handlersFor(bool isBanner) {
         .on(H5Event::Barrage,
             [](const Json& content) {
                 if (content["barrage"].isObject())
-                    BarrageTool::shared().sendJson(content["barrage"].safeDict());
+                    ActivityMessage{content["barrage"].safeDict()}.send(ChatConnection::shared(), false);
             })
         .on(H5Event::Barrage104,
             [](const Json& content) {
                 if (content["barrage"].isObject())
-                    BarrageTool::shared().sendActiveJson(content["barrage"].safeDict());
+                    ActivityMessage{content["barrage"].safeDict()}.send(ChatConnection::shared(), true);
             })
         .on(H5Event::ShowBanner,
             [this](const Json& content) {
@@ -147,12 +147,12 @@ void RoomActivities::pageShown(int index) {
         makeActivityView();
 }
 
-void RoomActivities::activityArrived(const QJsonObject& command) {
-    toBoth(H5Tool::getBarrageToJS(command), true);
+void RoomActivities::activityArrived(const ActivityMessage& command) {
+    toBoth(H5Tool::getBarrageToJS(command.command), true);
 }
 
-void RoomActivities::chatSignedIn(const QJsonObject& answer) {
-    toBoth(H5Tool::getBarrageToJS(answer), false);
+void RoomActivities::chatSignedIn(const ActivityMessage& answer) {
+    toBoth(H5Tool::getBarrageToJS(answer.command), false);
 }
 
 void RoomActivities::toBoth(const std::optional<QJsonObject>& envelope, bool bannerFirst) {

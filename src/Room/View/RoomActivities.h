@@ -2,6 +2,7 @@
 
 #include "Player/View/FirstPictureHold.h"
 #include "Records/RVRoomConfig.h"
+#include "Room/Model/RoomActivity.h"
 #include "Room/View/RVPlayActivityPages.h"
 #include "Ui/PopupSlot.h"
 
@@ -45,8 +46,8 @@ public:
     /// The page of that index is in sight.
     void pageShown(int index);
     /// For the pages: the chat's activity commands and its answer to the sign-in.
-    void activityArrived(const QJsonObject& command);
-    void chatSignedIn(const QJsonObject& answer);
+    void activityArrived(const ActivityMessage& command);
+    void chatSignedIn(const ActivityMessage& answer);
 
     /// Null until made.
     RVPlayActivityBanner* banner() const { return banner_; }

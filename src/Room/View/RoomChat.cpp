@@ -3,6 +3,7 @@
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -10,17 +11,19 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Palette.h"
+#include "Gift/Model/FireworkCommands.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Gift/View/RVAwardPopView.h"
 #include "Gift/View/RVBarrageFireworks.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
+#include "Room/Model/RoomCommands.h"
+#include "Room/Model/RoomSession.h"
 #include "Room/View/RoomPlayback.h"
 #include "Ui/Popup.h"
 #include "Ui/Tip.h"
@@ -32,18 +35,12 @@ namespace {
 /// Typed as a line, it opens the diagnostics of the play instead of being said.
 constexpr auto kLiveInfoCode = "/qzvk";
 constexpr Duration kLiveInfoDelay = 1s;
-/// A note of this kind asks the viewer to bind a phone.
-constexpr int kBindingNote = 12;
-/// The status of a room held back for a breach of the rules.
-constexpr auto kWarnedRoom = "1";
-/// The super gift, which every room is told of.
-constexpr qint64 kSuperGift = 6;
 
 }  // namespace
 
 RoomChat::RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlayer& player,
-                   RoomPlayback& playback)
-    : RoomChatReceiver(list, RoomChatRules::UnboundPhone::OfferBinding),
+                   RoomPlayback& playback, const RoomSession& session)
+    : RoomChatReceiver(list, session, RoomChatRules::UnboundPhone::OfferBinding),
       fireworks_(fireworks),
       player_(player),
       playback_(playback) {
@@ -93,120 +90,92 @@ RoomChat::~RoomChat() {
 void RoomChat::sendBarrageMessage(const QString& text, int colourIndex) {
     if (!RoomChatRules::maySendLine(*this, unboundPhone()))
         return;
-    BarrageTool& client = BarrageTool::shared();
     if (text == kLiveInfoCode)
         return Clock::after(kLiveInfoDelay, this, [this] { emit liveInfoWanted(); });
     playback_.reportSilenceBroken();
     RVChatMessage line;
     line.text = text;
     line.setMsgc(colourIndex);
-    ChatLines::send(client, line);
+    ChatLines::send(ChatConnection::shared(), line, session().standing().mascots);
 }
 
 void RoomChat::subscribeRoom(QObject* listening) {
-    BarrageTool& chat = BarrageTool::shared();
-    connect(&chat, &BarrageTool::didRecivedCntChange, listening,
+    BarrageTool& chat = ChatConnection::shared();
+    connect(this, &RoomChatListener::viewersCounted, listening,
             [this](qint64 viewers) { player_.liveControl()->setUsersNum(viewers); });
-    connect(&chat, &BarrageTool::didBarrageStatusChanged, listening,
-            [this](BarrageState state) { didBarrageStatusChanged(state); });
-    connect(&chat, &BarrageTool::didLoginBarrageServer, listening,
-            [this](const QJsonObject& answer) { didLoginBarrageServer(answer); });
-    chat.on("notepopup", listening, [this](const QJsonObject& note) { didRecieveNotePopup(note); });
-    chat.onFamily("timegift", listening, [this](const QJsonObject& command) { didRecivedActivity(command); });
-    chat.onFamily("JS_", listening, [this](const QJsonObject& command) { didRecivedActivity(command); });
+    connect(this, &RoomChatListener::chatConnecting, listening,
+            [this] { chatList().addMessageTip("正在连接聊天服务...", Palette::chatConnectionTip); });
+    connect(this, &RoomChatListener::chatSignedIn, listening,
+            [this](const Json& answer) { didLoginBarrageServer(answer); });
     subscribeFireworks(listening);
-    GiftCommands::on(chat, listening, [this](const QJsonObject& command) { didRecivedGift(command); });
+    GiftCommands::on(chat, listening, [this](const GiftGiven& gift) { didRecivedGift(gift); });
     ChatLines::on(chat, listening, [this](const RVChatMessage& line) { didRecivedBarrage(line); });
     RoomChatRules::onNotice(chat, listening, [this](const RVNotiModel& notice) {
         if (showsOverLandscapeLive())
             emit noticeArrived(notice);
     });
-    chat.on("warningroom", listening, [this](const QJsonObject& command) {
-        playback_.roomWarned(Json(command)["status"].safeString() == kWarnedRoom);
-    });
-    chat.on("flashquery", listening,
-            [](const QJsonObject& answer) { RVCdnTool::shared().setLocalIPInfo(Json(answer)); });
-    chat.on("signmsg", listening,
-            [this](const QJsonObject& command) { chatList().addMessage(command, ChatLineKind::FansSign); });
-    chat.on("Gift.AprilAwardNotify", listening,
-            [](const QJsonObject& command) { RVAwardPopView::show(Json(command)); });
-    chat.on("live", listening, [this](const QJsonObject& command) {
-        playback_.anchorStatusToldByChat(Json(command)["status"].safeInt());
-    });
-    chat.on("checkipsafe", listening, [this](const QJsonObject&) { didRecieveSafePayMsg(); });
+    RoomCommands{
+        .live = [this](int status) { playback_.anchorStatusToldByChat(status); },
+        .warned = [this](bool warned) { playback_.roomWarned(warned); },
+        .fanSigned = [this](const ChatRow& row) { chatList().addMessage(row); },
+        .noted = [](const QString& text, bool asksBinding) { tellNote(text, asksBinding); },
+        .activity = [this](const ActivityMessage& command) { emit activityArrived(command); },
+        .timedGift = [this](const QString& text) { chatList().addMessageTip(text, Palette::timedGiftTip); },
+        .streamQueryAnswered = [](const Json& answer) { RVCdnTool::shared().setLocalIPInfo(answer); },
+    }
+        .subscribe(chat, listening);
+    GiftCommands::onLuckyAward(chat, listening, [](const Json& award) { RVAwardPopView::show(award); });
 }
 
 void RoomChat::subscribeFireworks(QObject* listening) {
-    BarrageTool& chat = BarrageTool::shared();
-    chat.on("firebro", listening, [this, &chat](const QJsonObject& command) {
-        if (!RoomChatRules::isThisRoomsFirework(chat, command))
-            return;
-        fireworks_.addFireworks(Json(command));
-        if (showsOverLandscapeLive())
-            emit noticeArrived(RVFireTool::fireworkNotice(Json(command)));
-    });
-    chat.on("Level.FwList", listening,
-            [this](const QJsonObject& command) { fireworks_.explodeFirework(Json(command)); });
-    chat.on("Level.FwGet", listening,
-            [this](const QJsonObject& command) { fireworks_.getFireworkAward(Json(command)); });
+    FireworkCommands{
+        .lit =
+            [this](const RVFireWorkModel& firework) {
+                fireworks_.addFireworks(firework);
+                if (showsOverLandscapeLive())
+                    emit noticeArrived(RVFireTool::fireworkNotice(firework));
+            },
+        .exploded = [this](const QString& uid) { fireworks_.explodeFirework(uid); },
+        .rewarded = [this](const RVFireWorkResult& reward) { fireworks_.getFireworkAward(reward); },
+    }
+        .subscribe(ChatConnection::shared(), listening);
 }
 
-void RoomChat::didBarrageStatusChanged(BarrageState state) {
-    if (state == BarrageState::Connecting)
-        return chatList().addMessageTip("正在连接聊天服务...", Palette::chatConnectionTip);
-    if (state != BarrageState::SignedIn)
-        return;
-    chatList().addMessageTip("已成功连接弹幕服务", Palette::chatConnectionTip);
-    const ChatIdentity& identity = BarrageTool::shared().identity();
-    emit mascotsUnlocked(identity.girlEmoPermission);
-    playback_.reportLine();
-    playback_.setPermission(identity.userFansPermission);
-}
-
-void RoomChat::didRecieveNotePopup(const QJsonObject& note) {
-    const Json json(note);
-    const QString text = json["c"].safeString();
-    if (json["type"].safeInt() == kBindingNote)
+void RoomChat::tellNote(const QString& text, bool asksBinding) {
+    if (asksBinding)
         RVSafePayTool::showUnBindAlert(text, true);
     else
         CommonFunc::showAlert("提示", text);
 }
 
-void RoomChat::didRecivedActivity(const QJsonObject& command) {
-    const Json json(command);
-    if (json["cmdid"].safeString() == "timegiftbro" && json["cnt"].safeInteger() != 0) {
-        chatList().addMessageTip(QString("%1送给主播%2%3%4")
-                                     .arg(json["name"].safeString(), json["cnt"].safeString(),
-                                          json["unit"].safeString(), json["gname"].safeString()),
-                                 Palette::timedGiftTip);
-    }
-    emit activityArrived(command);
-}
-
-void RoomChat::didRecivedGift(const QJsonObject& command) {
-    const Json data = Json(command)["data"];
-    if (data["pid"].safeInteger() == kSuperGift) {
-        if (showsOverLandscapeLive() && !data.safeDict().isEmpty())
-            emit giftNoticeArrived(RVGiftBrgCtnView::noticeOfGift(data));
+void RoomChat::didRecivedGift(const GiftGiven& gift) {
+    if (gift.isSuper()) {
+        if (showsOverLandscapeLive())
+            emit giftNoticeArrived(RVGiftBrgCtnView::noticeOfGift(gift));
         // Another room's super gift is only told of.
         const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config();
-        if (!room || data["roomid"].safeString() != room->ID)
+        if (!room || gift.roomId != room->ID)
             return;
     }
-    chatList().addMessage(command, ChatLineKind::Gift);
-    emit giftGiven(command);
+    chatList().addMessage(gift.row());
+    emit giftGiven(gift);
 }
 
-void RoomChat::didLoginBarrageServer(const QJsonObject& answer) {
+void RoomChat::didLoginBarrageServer(const Json& answer) {
+    chatList().addMessageTip("已成功连接弹幕服务", Palette::chatConnectionTip);
+    playback_.reportLine();
+    // The session has read the viewer's standing from the answer.
+    const ViewerStanding& standing = session().standing();
+    emit mascotsUnlocked(standing.mascots);
+    playback_.setPermission(standing.fansPermission);
     playback_.reportOpenRoom();
-    chatList().addMessage(answer, ChatLineKind::SignIn);
-    emit signedIn(answer);
+    chatList().addMessage(ChatRow::signIn(standing.nickname, session().knownInfo().nickname));
+    emit signedIn(ActivityMessage{answer.safeDict()});
 }
 
 void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
     RVSession& session = RVSession::shared();
-    const bool own = session.isLogin() && line.fromuid == session.user().uid;
-    if (own && line.nbro == 0) {
+    if (isViewer(line.fromuid) && line.nbro == 0) {
         session.updateUser([](RVUser& user) {
             ++user.colorBrgInfo.totalCnt;
             ++user.colorBrgInfo.crrMsgAddCnt;
@@ -214,9 +183,7 @@ void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
         });
         emit ownLineCounted();
     }
-    tellIfNotice(line);
-    emit lineSaid(own, line.dict["content"].toString());
-    chatList().addMessage(line.dict, ChatLineKind::Chat);
+    listLine(line);
     fly(line);
     Trace::setCounter("chat-lines", ++linesHeard_);
 }
@@ -224,12 +191,6 @@ void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
 bool RoomChat::showsOverLandscapeLive() const {
     return Device::shared().orientation() == Orientation::Landscape &&
            player_.currentStyle() == VideoPlayer::Style::Live;
-}
-
-void RoomChat::didRecieveSafePayMsg() {
-    if (const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config())
-        showSpendingCheck(SpendingCheck::SmsCode, [&room] { return RVSafePayController::present(room->ID); });
-    emit spendingHeldBack();
 }
 
 void RoomChat::fly(const RVChatMessage& line) {

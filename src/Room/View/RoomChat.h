@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Chat/Model/RVNotiModel.h"
-#include "Network/Barrage/BarrageTool.h"
+#include "Room/Model/RoomActivity.h"
 #include "Room/View/RoomChatReceiver.h"
 
 namespace rovane {
@@ -19,7 +19,8 @@ class RoomChat : public RoomChatReceiver {
     Q_OBJECT
 
 public:
-    RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlayer& player, RoomPlayback& playback);
+    RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlayer& player, RoomPlayback& playback,
+             const RoomSession& session);
     ~RoomChat() override;
 
     /// A line of the viewer's, in a colour of the colour barrage; guests and viewers without a bound
@@ -40,8 +41,8 @@ signals:
     /// The chat took the viewer in: the mascot emoticons of this code are the viewer's here.
     void mascotsUnlocked(qint64 code);
     /// For the room's activity pages: the chat's answer to the viewer's sign-in, and each activity command.
-    void signedIn(const QJsonObject& answer);
-    void activityArrived(const QJsonObject& command);
+    void signedIn(const rovane::ActivityMessage& answer);
+    void activityArrived(const rovane::ActivityMessage& command);
     /// A line of the viewer's own that counts as said: for the colour barrage and the partner game's task.
     void ownLineCounted();
 
@@ -50,13 +51,11 @@ private:
     /// Whether the viewer has earned the colour of the colour barrage; the room is told why not.
     bool mayChooseColour(int colourIndex) const;
     void subscribeFireworks(QObject* listening);
-    void didBarrageStatusChanged(BarrageState state);
-    void didLoginBarrageServer(const QJsonObject& answer);
-    void didRecieveNotePopup(const QJsonObject& note);
-    void didRecivedActivity(const QJsonObject& command);
+    void didLoginBarrageServer(const Json& answer);
+    /// A note from the platform: one that asks for a bound phone offers the binding.
+    static void tellNote(const QString& text, bool asksBinding);
     void didRecivedBarrage(const RVChatMessage& line);
-    void didRecivedGift(const QJsonObject& command);
-    void didRecieveSafePayMsg();
+    void didRecivedGift(const GiftGiven& gift);
     void fly(const RVChatMessage& line);
     /// Notices and flying lines show in landscape over a live stream only.
     bool showsOverLandscapeLive() const;

@@ -1,54 +1,66 @@
 #include "Room/View/RoomChatReceiver.h"
 
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/View/ChatListView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Prompter.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Pay/View/RVSafePayController.h"
+#include "Room/Model/RoomCommands.h"
+#include "Room/Model/RoomSession.h"
 #include "Ui/Popup.h"
 
 namespace rovane {
-namespace {
 
-/// The chat server lets a viewer in one place only; this code says the viewer signed in elsewhere.
-const QString kSignedInElsewhere = "59";
-
-}  // namespace
-
-RoomChatReceiver::RoomChatReceiver(ChatListView& list, RoomChatRules::UnboundPhone unbound)
-    : list_(list), unbound_(unbound) {}
+RoomChatReceiver::RoomChatReceiver(ChatListView& list, const RoomSession& session,
+                                   RoomChatRules::UnboundPhone unbound)
+    : list_(list), session_(session), unbound_(unbound) {
+    connect(&session, &RoomSession::standingChanged, this,
+            [this](const ViewerStanding& standing) { list_.setStanding(standing); });
+}
 
 void RoomChatReceiver::subscribe(QObject* listening) {
     subscribeRoom(listening);
     subscribeShared(listening);
+    if (!session_.rules().broadcasts)
+        subscribeViewer(listening);
     emit listeningBegan(listening);
 }
 
 void RoomChatReceiver::subscribeShared(QObject* listening) {
-    BarrageTool& chat = BarrageTool::shared();
-    for (const char* cmdid : {"notefanslevel", "notevlevel"}) {
-        chat.on(cmdid, listening, [this](const QJsonObject& command) {
-            if (command.contains("data"))
-                list_.addMessage(command, ChatLineKind::Welcome);
-        });
+    BarrageTool& chat = ChatConnection::shared();
+    RoomCommands{
+        .welcomed = [this](const ChatRow& welcome) { list_.addMessage(welcome); },
+        .muted = [this](const ChatRow& notice) { list_.addMessage(notice); },
+        .tip = [](const QString& tip) { CommonFunc::showTip(tip); },
+        .signedInElsewhere = [this] { signedInElsewhere(); },
     }
-    chat.on("blockusernotify", listening, [this](const QJsonObject& command) {
-        // The muted viewer is not told so in the list.
-        if (!isViewer(Json(command)["blockuid"]))
-            list_.addMessage(command, ChatLineKind::BlockNotice);
-    });
-    chat.on("notetips", listening,
-            [](const QJsonObject& command) { CommonFunc::showTip(Json(command)["tips"].safeString()); });
-    connect(&chat, &BarrageTool::didRecivedErrorCode, listening,
-            [this](const QString& code) { didRecivedErrorCode(code); });
-    // The balance was lowered when the firework went out; the server's says what it cost, or that it did not.
-    chat.on("usefire", listening, [](const QJsonObject& answer) { RoomChatRules::fireworkAnswered(answer); });
-    chat.on("Gold.UpCheck", listening,
-            [this](const QJsonObject& command) { didRecivedGoldUpCheck(command); });
-    chat.on("notebcheck", listening, [this](const QJsonObject& result) { emit spendingChecked(result); });
-    connect(&chat, &BarrageTool::didLoginBarrageServer, listening, [](const QJsonObject& answer) {
+        .subscribe(chat, listening);
+}
+
+void RoomChatReceiver::subscribeViewer(QObject* listening) {
+    BarrageTool& chat = ChatConnection::shared();
+    RoomChatRules::onFireworkAnswer(chat, listening);
+    SpendingChecks{
+        .smsCodeAsked =
+            [this] {
+                showSpendingCheck(SpendingCheck::SmsCode,
+                                  [this] { return RVSafePayController::present(session_.config().ID); });
+                emit spendingHeldBack();
+            },
+        .sentCodeAsked =
+            [this](const Json& notice) {
+                showSpendingCheck(SpendingCheck::SentCode, [this, &notice] {
+                    return RVSafePayTool::didRecivedGoldUpCheck(
+                        notice, unbound_ == RoomChatRules::UnboundPhone::OfferBinding);
+                });
+                emit spendingHeldBack();
+            },
+        .checked = [this](const SpendingCheckResult& result) { emit spendingChecked(result); },
+    }
+        .subscribe(chat, listening);
+    connect(this, &RoomChatListener::chatSignedIn, listening, [](const Json& answer) {
         if (!RVSession::shared().isLogin())
             return;
         RVSession::shared().updateUser([&answer](RVUser& user) {
@@ -57,32 +69,20 @@ void RoomChatReceiver::subscribeShared(QObject* listening) {
     });
 }
 
-bool RoomChatReceiver::isViewer(const Json& uid) {
-    const RVSession& session = RVSession::shared();
-    return session.isLogin() && !uid.safeString().isEmpty() && uid.safeString() == session.user().uid;
+void RoomChatReceiver::signedInElsewhere() {
+    endChat();
 }
 
-void RoomChatReceiver::tellIfNotice(const RVChatMessage& line) {
+void RoomChatReceiver::listLine(const RVChatMessage& line) {
     if (line.isNotice())
         Prompter::shared().showAlert("管理员发来通知", line.dict["content"].toString(), {"确定"}, {});
+    emit lineSaid(isViewer(line.fromuid), line.dict["content"].toString());
+    list_.addMessage(ChatRow::line(line));
 }
 
-void RoomChatReceiver::didRecivedErrorCode(const QString& code) {
-    if (code != kSignedInElsewhere)
-        return;
-    // Chat ends for this visit; the next room, sign-in or return to the app connects again.
-    BarrageTool& client = BarrageTool::shared();
-    stopListening();
-    client.closeSocket();
-    client.reset();
-}
-
-void RoomChatReceiver::didRecivedGoldUpCheck(const QJsonObject& command) {
-    showSpendingCheck(SpendingCheck::SentCode, [this, &command] {
-        return RVSafePayTool::didRecivedGoldUpCheck(Json(command),
-                                                    unbound_ == RoomChatRules::UnboundPhone::OfferBinding);
-    });
-    emit spendingHeldBack();
+bool RoomChatReceiver::isViewer(const QString& uid) {
+    const RVSession& session = RVSession::shared();
+    return session.isLogin() && !uid.isEmpty() && uid == session.user().uid;
 }
 
 void RoomChatReceiver::showSpendingCheck(SpendingCheck kind, const std::function<View*()>& open) {

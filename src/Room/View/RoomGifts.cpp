@@ -4,10 +4,11 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/View/MPGiftView.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Pay/Model/PayRoutes.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Room/Model/LiveTool.h"
@@ -60,9 +61,8 @@ void RoomGifts::showFireworkPanel() {
 }
 
 void RoomGifts::sendGiftIndex(int index, int count) {
-    BarrageTool& chat = BarrageTool::shared();
     RVSession& session = RVSession::shared();
-    if (chat.connectState() != BarrageState::SignedIn)
+    if (!ChatConnection::isSignedIn())
         return CommonFunc::showTip("尚未连接聊天服");
     if (const RVRoomInfo* room = CurrentRoom::shared().info(); room && room->uid == session.user().uid)
         return CommonFunc::showTip("不能给自己的直播间送礼");
@@ -75,14 +75,12 @@ void RoomGifts::sendGiftIndex(int index, int count) {
         return CommonFunc::showConfirm("洛凡币不足", "前往充值", this, [this] { goRecharge(); });
     if (inGold && cost > session.user().rich.gold.count)
         return CommonFunc::showConfirm("金币不足", "前往充值", this, [this] { goRecharge(); });
-    QJsonObject command = gift.toJson();
-    command["count"] = count;
-    keptGift_ = KeptGift{.command = command, .gift = gift, .count = count};
+    keptGift_ = KeptGift{.gift = gift, .count = count};
     send(*keptGift_);
 }
 
 bool RoomGifts::send(const KeptGift& kept) {
-    if (!BarrageTool::shared().sendGiftCommand(kept.command))
+    if (!GiftCommands::sendGift(ChatConnection::shared(), integerValue(kept.gift.ID), kept.count))
         return false;
     CommonFunc::showTip("礼物已送达");
     const qint64 cost = kept.gift.price * kept.count;
@@ -97,20 +95,15 @@ void RoomGifts::giftHeldBack() {
     UserTool::userRichUpdate();
 }
 
-void RoomGifts::giftEchoed(const QJsonObject& command) {
-    const Json data = Json(command)["data"];
-    if (keptGift_ && data["uid"].safeString() == RVSession::shared().user().uid &&
-        data["pid"].safeString() == keptGift_->gift.ID)
+void RoomGifts::giftEchoed(const GiftGiven& gift) {
+    if (keptGift_ && gift.uid == RVSession::shared().user().uid && gift.giftId == keptGift_->gift.ID)
         keptGift_.reset();
 }
 
-void RoomGifts::spendingVerified(const QJsonObject& result, const QString& roomId) {
-    constexpr int kPassed = 2;
-    const Json answer(result);
-    if (answer["status"].safeInt() != kPassed)
+void RoomGifts::spendingVerified(const SpendingCheckResult& result, const QString& roomId) {
+    if (!result.passed())
         return;
-    const bool ours = answer["roomid"].safeString() == roomId &&
-                      answer["uid"].safeString() == RVSession::shared().user().uid;
+    const bool ours = result.roomId == roomId && result.uid == RVSession::shared().user().uid;
     if (ours && keptGift_ && send(*keptGift_))
         keptGift_.reset();
     CommonFunc::showAlert("提示", "验证成功!");
@@ -120,7 +113,7 @@ void RoomGifts::fireIndex(int index) {
     RVSession& session = RVSession::shared();
     if (!session.isLogin())
         return Router::shared().open(pages::loginGate, "你还未登录");
-    if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
+    if (!ChatConnection::isSignedIn())
         return CommonFunc::showTip("尚未连接聊天服");
     const std::vector<RVUseFireworkModel> fireworks = RVUseFireworkModel::onSale();
     if (index < 0 || index >= countOf(fireworks))
@@ -134,7 +127,7 @@ void RoomGifts::fireIndex(int index) {
     const QString question = QString("您确认要花费%1, 在当前房间燃放%2").arg(firework.detail, firework.name);
     CommonFunc::showConfirm("确认信息", question, this, [this, firework, tier] {
         // The gold goes only with a firework that was sent.
-        if (BarrageTool::shared().sendUseFireCommand(int(firework.levelFor(tier))))
+        if (GiftCommands::lightFirework(ChatConnection::shared(), int(firework.levelFor(tier))))
             lower(CoinType::Gold, firework.gold);
     });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/Model/RVFireTool.h"
 #include "Gift/Model/RVGiftModel.h"
+#include "Pay/Model/SpendingChecks.h"
 #include "Platform/Owner.h"
 #include "Records/RVRoomInfo.h"
 
@@ -36,16 +38,15 @@ public:
     /// The platform held a gift back for the consumption-safety check: the balance it lowered comes back.
     void giftHeldBack();
     /// The server showed the viewer's own gift: it went through and is not kept for a resend.
-    void giftEchoed(const QJsonObject& command);
+    void giftEchoed(const GiftGiven& gift);
     /// The check passed: the gift that was held back in this room goes again.
-    void spendingVerified(const QJsonObject& result, const QString& roomId);
+    void spendingVerified(const SpendingCheckResult& result, const QString& roomId);
     /// A gift kept for one room or one viewer is never sent for another.
     void forgetKeptGift() { keptGift_.reset(); }
     bool hasKeptGift() const { return keptGift_.has_value(); }
 
 private:
     struct KeptGift {
-        QJsonObject command;
         RVGiftModel gift;
         int count = 0;
     };

@@ -74,7 +74,7 @@ void RoomMoreMenu::showTaskMarks(const RVTaskDataTool::Tasks& tasks) {
 void RoomMoreMenu::refresh() {
     RVStatTool::trackEvent("gamelive_keyboard_more");
     showLottery();
-    panel_.setIconHidden(!RVBlockUserViewController::viewerManages(), RVMoreView::MuteList);
+    panel_.setIconHidden(!session_.standing().isManager(), RVMoreView::MuteList);
 }
 
 void RoomMoreMenu::chosen(int item) {
@@ -121,7 +121,7 @@ void RoomMoreMenu::emojiLinkChosen(int link) {
 void RoomMoreMenu::showBlockUserList() {
     // Below the player, over the rest of the room's page.
     const QWidget& room = *player_.parentWidget();
-    RVBlockUserViewController::showForViewer(session_.config().ID,
+    RVBlockUserViewController::showForViewer(session_.config().ID, session_.standing().isManager(),
                                              {room.width(), room.height() - player_.geometry().bottom() - 1});
 }
 

@@ -3,10 +3,10 @@
 #include "Account/Model/AccountRoutes.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Router.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Partner/Model/RVSgsHelper.h"
 #include "Partner/View/PartnerViews.h"
 #include "Partner/View/RVPresentView.h"
@@ -26,7 +26,7 @@ constexpr auto kNotSignedIn = "你还未登陆";
 constexpr int kSheetGap = 34;
 
 bool isSignedInToChat() {
-    return RVSession::shared().isLogin() && BarrageTool::shared().connectState() == BarrageState::SignedIn;
+    return RVSession::shared().isLogin() && ChatConnection::isSignedIn();
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void RoomPartnerGame::entryChosen(RVMoreView::Item entry) {
     if (!RVSession::shared().isLogin())
         return Router::shared().open(pages::loginGate, kNotSignedIn);
     // The partner game's panels speak through the chat.
-    if (BarrageTool::shared().connectState() != BarrageState::SignedIn)
+    if (!ChatConnection::isSignedIn())
         return CommonFunc::showAlert("还未连接聊天服");
     if (entry == RVMoreView::PartnerGift) {
         RVSgsView& panel = makeSgsView();
@@ -235,12 +235,10 @@ void RoomPartnerGame::ownLineCounted() {
         RVSgsHelper::shared().countOwnChatLine();
 }
 
-void RoomPartnerGame::giftGiven(const QJsonObject& command) {
-    const Json data = Json(command)["data"];
-    if (!isSgsRoom() || !RVSession::shared().isLogin() ||
-        data["uid"].safeString() != RVSession::shared().user().uid)
+void RoomPartnerGame::giftGiven(const GiftGiven& gift) {
+    if (!isSgsRoom() || !RVSession::shared().isLogin() || gift.uid != RVSession::shared().user().uid)
         return;
-    RVSgsHelper::shared().countOwnGift(data["tid"].safeInteger());
+    RVSgsHelper::shared().countOwnGift(gift.kind);
 }
 
 bool RoomPartnerGame::holdsRotation() const {

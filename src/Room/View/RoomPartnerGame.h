@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Chat/View/RVMoreView.h"
+#include "Gift/Model/GiftCommands.h"
 #include "Partner/Model/RVPresentWebTool.h"
 #include "Platform/Clock.h"
 
@@ -30,7 +31,7 @@ public:
     void infoArrived(const RVRoomInfo& info);
     void chatSignedIn();
     void ownLineCounted();
-    void giftGiven(const QJsonObject& command);
+    void giftGiven(const GiftGiven& gift);
     /// The more panel opens.
     void moreOpening();
     void entryChosen(RVMoreView::Item entry);

@@ -4,10 +4,10 @@
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Network/LAG/LagReportTool.h"
 #include "Network/RVNetWorkManager.h"
 #include "Player/Model/RVCdnTool.h"
@@ -91,7 +91,7 @@ void RoomPlayback::reportOpenRoom() const {
 
 void RoomPlayback::reportLine() const {
     if (liveModel_)
-        RoomChatRules::reportLine(BarrageTool::shared(), *liveModel_);
+        RoomChatRules::reportLine(ChatConnection::shared(), *liveModel_);
 }
 
 void RoomPlayback::setPermission(qint64 permission) {

@@ -5,11 +5,11 @@
 #include "Activity/View/RVGuessResController.h"
 #include "Activity/View/RVGuessView.h"
 #include "App/State/RVSession.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Links.h"
 #include "Common/View/Messages.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Platform/Random.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
@@ -88,9 +88,8 @@ void RoomQuizzes::updateGuessStatus() {
 }
 
 void RoomQuizzes::listen(QObject* listening) {
-    BarrageTool& chat = BarrageTool::shared();
-    chat.onEvery(listening,
-                 [this](const QJsonObject& command) { actGuessManager_.barrageRecieveData(command); });
+    BarrageTool& chat = ChatConnection::shared();
+    actGuessManager_.listen(chat, listening);
     const auto signedInOnly = [](auto handler) {
         return [handler](const auto& value) {
             if (isSignedIn())
@@ -251,8 +250,8 @@ void RoomQuizzes::checkUserBetting() {
     if (!session.isLogin() || !session.user().isBindMobile() || !actGuessManager_.isViewOn)
         return;
     const RVRoomInfo info = session_.knownInfo();
-    BarrageTool::shared().sendActGuessJson(
-        actGuessManager_.ckbetData(session.user().uid, info.ID, info.gameId));
+    RVActivityGuessManger::send(ChatConnection::shared(),
+                                actGuessManager_.ckbetData(session.user().uid, info.ID, info.gameId));
 }
 
 bool RoomQuizzes::isUserAbleToGuess() {
@@ -275,8 +274,8 @@ void RoomQuizzes::bet(bool isLeft) {
     if (!isUserAbleToGuess())
         return;
     const RVRoomInfo info = session_.knownInfo();
-    BarrageTool::shared().sendActGuessJson(
-        actGuessManager_.bettingDataIsLeft(isLeft, viewerUid(), info.ID, info.gameId));
+    RVActivityGuessManger::send(ChatConnection::shared(), actGuessManager_.bettingDataIsLeft(
+                                                              isLeft, viewerUid(), info.ID, info.gameId));
 }
 
 void RoomQuizzes::actGuessJumpToWeb() const {

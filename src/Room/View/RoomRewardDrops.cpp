@@ -2,7 +2,7 @@
 
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
-#include "Network/Barrage/BarrageTool.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Room/Model/RoomSession.h"
 
 #include <QEvent>
@@ -20,6 +20,8 @@ int indexOf(RoomRewardDrops::Side side) {
 
 RoomRewardDrops::RoomRewardDrops(Places places, const RoomSession& session)
     : places_(std::move(places)), session_(session) {
+    // The drops are announced over the chat: they go with its connection.
+    connect(&session, &RoomSession::chatClosed, this, &RoomRewardDrops::clear);
     if (places_.landscape) {
         landscapeLayer_ = places_.landscape->add<View>();
         landscapeEggs_ = landscapeLayer_->add<View>();
@@ -45,7 +47,7 @@ DropView* RoomRewardDrops::viewOn(QPointer<DropView>& view, View* parent) {
 }
 
 void RoomRewardDrops::listen(QObject* listening) {
-    RVGoldEggModel::on(BarrageTool::shared(), listening,
+    RVGoldEggModel::on(ChatConnection::shared(), listening,
                        [this](const RVGoldEggModel& drop) { arrived(drop); });
 }
 

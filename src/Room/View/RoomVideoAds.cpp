@@ -1,9 +1,10 @@
 #include "Room/View/RoomVideoAds.h"
 
 #include "App/State/RVRemoteConfig.h"
+#include "Chat/Model/ChatConnection.h"
 #include "Common/Model/Router.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Platform/Random.h"
+#include "Room/Model/RoomCommands.h"
 #include "Web/Model/WebRoutes.h"
 
 namespace rovane {
@@ -59,17 +60,16 @@ void RoomVideoAds::openOverlayPage(const QString& address) {
 RoomVideoAds::~RoomVideoAds() = default;
 
 void RoomVideoAds::listen(QObject* listening) {
-    BarrageTool::shared().on("startad", listening,
-                             [this](const QJsonObject& command) { didRecivedStartAD(command); });
+    RoomCommands{.adOrdered = [this](const VideoAdOrder& order) { didRecivedStartAD(order); }}.subscribe(
+        ChatConnection::shared(), listening);
 }
 
-void RoomVideoAds::didRecivedStartAD(const QJsonObject& command) {
+void RoomVideoAds::didRecivedStartAD(const VideoAdOrder& order) {
     const std::chrono::seconds wait{Random::between(0, kLongestWait)};
-    Clock::after(wait, &pending_, [this, command] { startAd(command); });
+    Clock::after(wait, &pending_, [this, order] { startAd(order); });
 }
 
-void RoomVideoAds::startAd(const QJsonObject& command) {
-    const VideoAdOrder order = VideoAdOrder::fromCommand(command);
+void RoomVideoAds::startAd(const VideoAdOrder& order) {
     if (!order.isAccepted(room_.kinds) || !room_.playsLive() || maker_.isShowing())
         return;
     if (order.isCountdown())

@@ -5,8 +5,8 @@
 #include "Platform/Owner.h"
 #include "Room/View/RVVideoAdContainer.h"
 #include "Room/View/VideoAdMaker.h"
+#include "Web/Model/VideoAd.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 namespace rovane {
@@ -43,7 +43,7 @@ public:
     /// Hears the room's "startad" in the name of `listening`.
     void listen(QObject* listening);
     /// An order of the chat server, taken up after a few seconds at random.
-    void didRecivedStartAD(const QJsonObject& command);
+    void didRecivedStartAD(const VideoAdOrder& order);
 
     bool isShowing() const { return maker_.isShowing(); }
     RVVideoAdContainer* adContainer() const { return container_; }
@@ -71,7 +71,7 @@ signals:
     void adEnded();
 
 private:
-    void startAd(const QJsonObject& command);
+    void startAd(const VideoAdOrder& order);
     void adLoaded(qint64 delay, bool autoPlay);
     void countdownEnded();
     void started();

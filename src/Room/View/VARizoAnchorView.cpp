@@ -10,7 +10,6 @@
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Message/Model/RVPushManager.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/View/RVFollowPop.h"
 #include "User/Model/RVUserLevelTool.h"
@@ -131,6 +130,7 @@ VARizoAnchorView::VARizoAnchorView()
 }
 
 void VARizoAnchorView::setModel(const RVRoomInfo& info) {
+    room_ = info;
     headerView_->setModel(info);
 }
 
@@ -149,6 +149,7 @@ void VARizoAnchorView::anchorHeaderclickedItem(bool hot) {
 }
 
 void VARizoAnchorView::setupState(bool followed) {
+    followed_ = followed;
     headerView_->subcribeBtn()->setFollowed(followed);
 }
 
@@ -161,12 +162,11 @@ void VARizoAnchorView::subscribeBtnClicked() {
         emit Notifications::shared().needLogin();
         return;
     }
-    BarrageTool& chat = BarrageTool::shared();
-    const QString anchorUid = chat.identity().anchorUid;
+    const QString anchorUid = room_.uid;
     const auto refused = [](const Json& reply) {
         CommonFunc::showHudTips(reply["message"].safeString(), HudType::Error);
     };
-    if (chat.identity().isFollowed) {
+    if (followed_) {
         RVStatTool::trackEvent("gamelive_unsubscribe");
         return UserTool::unfollowUser(anchorUid, {
                                                      .owner = this,
@@ -175,7 +175,6 @@ void VARizoAnchorView::subscribeBtnClicked() {
                                                              setupState(false);
                                                              CommonFunc::showHudTips("取消订阅",
                                                                                      HudType::Information);
-                                                             BarrageTool::shared().setIsFollowed(false);
                                                              emit updateFollowState(false);
                                                          },
                                                      .error = refused,
@@ -187,7 +186,6 @@ void VARizoAnchorView::subscribeBtnClicked() {
                                         .success =
                                             [this](const Json&) {
                                                 setupState(true);
-                                                BarrageTool::shared().setIsFollowed(true);
                                                 emit updateFollowState(true);
                                                 offerLiveNotice();
                                             },
@@ -201,7 +199,7 @@ void VARizoAnchorView::offerLiveNotice() {
             return;
         // The card goes at once; what the viewer is told waits for the platform's answer.
         RVPushManager::bbNotifySwitchWithRoomid(
-            BarrageTool::shared().identity().userRoomId, true,
+            room_.ID, true,
             {
                 .owner = this,
                 .success =

@@ -71,6 +71,9 @@ private:
     /// A new follower may ask to be told when the anchor goes on air.
     void offerLiveNotice();
 
+    /// The room whose anchor the card shows, and whether the viewer follows the anchor.
+    RVRoomInfo room_;
+    bool followed_ = false;
     AnchorHeaderView* headerView_ = add<AnchorHeaderView>();
     /// Holds the tabs' place while the list is empty.
     View* placeHolderHeader_ = add<View>(Qt::white);

@@ -8,7 +8,6 @@
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
-#include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/View/RVFansSignController.h"
 #include "Ui/Popup.h"
@@ -130,7 +129,7 @@ void MPAnchorInfoController::signBtnClick() {
         emit anchorInfoShowLogin();
         return;
     }
-    if (BarrageTool::shared().identity().userFansLevel.toInt() < 1)
+    if (!fan_)
         return showFansRules();
     if (fansSigned_)
         return;

@@ -31,6 +31,8 @@ public:
     void setRoomInfo(const RVRoomInfo& info);
     void setFollowed(bool followed);
     bool followed() const { return followed_; }
+    /// A viewer who is no fan of the anchor yet is shown the fans' rules at the sign-in.
+    void setViewerIsFan(bool fan) { fan_ = fan; }
     void setFansSigned(bool fansSigned);
     bool fansSigned() const { return fansSigned_; }
     const std::optional<RVUserGuardModel>& guardModel() const { return guardModel_; }
@@ -80,6 +82,7 @@ private:
     Label* endTimeContentView_ = nullptr;
     bool followed_;
     bool fansSigned_;
+    bool fan_ = false;
     std::optional<RVUserGuardModel> guardModel_;
     Lifetime guardLoad_;
 };

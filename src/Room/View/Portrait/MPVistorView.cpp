@@ -55,12 +55,6 @@ void MPVistorView::addVistorList(const std::vector<MPVistorModel>& batch) {
     reload();
 }
 
-void MPVistorView::didRecivedVistor(const QJsonObject& command) {
-    const Json list = Json(command)["data"];
-    if (list.isArray())
-        addVistorList(listOf<MPVistorModel>(list));
-}
-
 void MPVistorView::cleanData() {
     vistorList_.cleanData();
     reload();

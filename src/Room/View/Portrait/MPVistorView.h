@@ -15,9 +15,8 @@ public:
 
     MPVistorView();
 
+    /// Takes the viewers that the chat lists.
     void addVistorList(const std::vector<MPVistorModel>& batch);
-    /// Takes the viewers of a "newava" or "noteava" command; one without a list changes nothing.
-    void didRecivedVistor(const QJsonObject& command);
     void cleanData();
     const MPVistorList& vistorList() const { return vistorList_; }
 
