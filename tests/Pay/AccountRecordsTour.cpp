@@ -1,3 +1,4 @@
+#include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Pay/RechargeSupport.h"
 #include "Room/Model/LiveTool.h"
@@ -127,7 +128,7 @@ TEST_F(AccountRecordsTour, AGiftJustGivenHeadsTheSpendingRecordAndABetTheQuizRec
     open<PlayController>(RVRoomConfig{.ID = QString::number(sandbox::kGameRoom), .title = "房间"});
     ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().connectState() == BarrageState::SignedIn; }));
     const qint64 gold = account().gold;
-    ASSERT_TRUE(BarrageTool::shared().sendGiftCommand({{"id", 1}, {"count", 3}}));
+    ASSERT_TRUE(GiftCommands::sendGift(BarrageTool::shared(), 1, 3));
     ASSERT_TRUE(waitUntil([&] { return account().gold == gold - 30; }));
     const qint64 coins = account().coin;
     LiveTool::userGuessBetGuessId("9001", 1, 50, {});
