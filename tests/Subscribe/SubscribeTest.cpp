@@ -1,5 +1,6 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
+#include "MobileRoom/View/MPPlayController.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Subscribe/View/SubscribeController.h"
 #include "Subscribe/View/SubscribeNoteController.h"
@@ -50,6 +51,40 @@ TEST_F(SubscribeTest, AGuestGetsWholeRowsOfPhoneRoomsAndAUserOnlyTheirOwnLiveRoo
     signIn("admin");
     EXPECT_TRUE(shows(world.room(100).title));
     EXPECT_FALSE(shows(world.room(101).title)) << "nothing of the previous user shows";
+}
+
+TEST_F(SubscribeTest, EveryListPresentsAnUprightRoomInAStackOfItsOwnAndLeavesTheListAsItWas) {
+    // 140 and 141 are upright rooms; demo follows and has watched 141.
+    const QString recommended = world.room(sandbox::kPortraitRoom).nickname;
+    const QString followed = world.room(sandbox::kPortraitRoom + 1).nickname;
+    const auto opensOverTheList = [this](const QString& tile, const QString& list) {
+        SCOPED_TRACE(tile.toStdString() + " on " + list.toStdString());
+        scrollTo(tile);
+        tap(tile);
+        advance(1s);
+        auto* room = inSight<MPPlayController>();
+        ASSERT_TRUE(room);
+        EXPECT_TRUE(screen().isPresenting()) << "presented, not pushed";
+        EXPECT_EQ(room->stack()->indexOf(room), 0);
+        press(Qt::Key_Escape);
+        advance(1s);
+        EXPECT_FALSE(screen().isPresenting());
+        EXPECT_TRUE(shows(list)) << "the list as it was";
+    };
+
+    launch();
+    tap("订阅");
+    opensOverTheList(recommended, "订阅");
+
+    signIn();
+    tap("娱乐主播");
+    opensOverTheList(followed, "娱乐主播");
+
+    tap("我的订阅");
+    opensOverTheList(followed, "可在这里取消订阅主播、设置开播提醒");
+
+    open<WatchHistoryController>();
+    opensOverTheList(world.room(sandbox::kPortraitRoom + 1).title, "观看历史");
 }
 
 TEST_F(SubscribeTest, PhoneRoomsComeInWholeRowsOfTwoAndAtMostTwoRows) {
