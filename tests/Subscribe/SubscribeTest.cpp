@@ -248,6 +248,36 @@ TEST_F(SubscribeTest, ARefreshThatFailsKeepsThePagesAndTheNextPageToLoad) {
         << "the next page is the one after the last";
 }
 
+TEST_F(SubscribeTest, APullLeavesTheEndOfTheListEvenWhenItFailsAndTheEmptyPageIsAskedAgain) {
+    launch();
+    signIn();
+    open<SubscribeNoteController>();
+    auto* list = screen().topFullScreenPage()->findChild<RVBaseTableView*>();
+    const auto pagesAsked = [this] {
+        QStringList pages;
+        for (const sandbox::Request& request : server.requests("follow.listsbypage"))
+            pages << request.value("page");
+        return pages;
+    };
+    const auto pullUpAtTheEnd = [&] {
+        list->scrollToEnd();
+        drag({187, 500}, {187, 300});
+        settle();
+    };
+    pullUpAtTheEnd();
+    pullUpAtTheEnd();
+    ASSERT_EQ(pagesAsked(), (QStringList{"1", "2"}))
+        << "demo's eight anchors fit on one page, and then it ends";
+
+    server.override("follow.listsbypage", sandbox::refused("服务器开小差了"));
+    list->scrollToTop();
+    drag({187, 150}, {187, 450});
+    server.restore("follow.listsbypage");
+    pullUpAtTheEnd();
+    EXPECT_EQ(pagesAsked(), (QStringList{"1", "2", "1", "2"}))
+        << "the pull took the footer out of its end, and the empty page was never loaded";
+}
+
 class WatchHistoryPageTest : public AppTest {
 protected:
     void SetUp() override {
