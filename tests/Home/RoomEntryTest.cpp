@@ -99,11 +99,7 @@ TEST_F(PortraitEntryTest, AnUprightRoomOpensOverTheHomeTabInAStackOfItsOwn) {
     launch();
     tap("全部直播");
     tap("苏苏爱唱歌");
-    advance(1s);
-    auto* room = inSight<MPPlayController>();
-    ASSERT_TRUE(room);
-    EXPECT_TRUE(screen().isPresenting()) << "presented, not pushed";
-    EXPECT_EQ(room->stack()->indexOf(room), 0);
+    EXPECT_TRUE(presentedAlone<MPPlayController>());
 
     press(Qt::Key_Escape);
     advance(1s);

@@ -61,11 +61,7 @@ TEST_F(SubscribeTest, EveryListPresentsAnUprightRoomInAStackOfItsOwnAndLeavesThe
         SCOPED_TRACE(tile.toStdString() + " on " + list.toStdString());
         scrollTo(tile);
         tap(tile);
-        advance(1s);
-        auto* room = inSight<MPPlayController>();
-        ASSERT_TRUE(room);
-        EXPECT_TRUE(screen().isPresenting()) << "presented, not pushed";
-        EXPECT_EQ(room->stack()->indexOf(room), 0);
+        EXPECT_TRUE(presentedAlone<MPPlayController>());
         press(Qt::Key_Escape);
         advance(1s);
         EXPECT_FALSE(screen().isPresenting());
