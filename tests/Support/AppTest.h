@@ -141,6 +141,8 @@ protected:
     std::vector<AnalyticsEvent> events;
     /// The names of `events`.
     QStringList eventNames() const;
+    /// The labels of the events of that name, in order.
+    QStringList labelsOf(const QString& event) const;
     /// What was handed to other applications.
     QStringList openedAddresses;
 
