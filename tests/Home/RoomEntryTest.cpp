@@ -1,4 +1,5 @@
 #include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "MobileRoom/View/MPPlayController.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Support/AppTest.h"
 
@@ -90,6 +91,20 @@ TEST_F(RoomEntryTest, TheRecommendationsHandOverASectionOfTheEntertainmentGame) 
     ASSERT_TRUE(last().portrait);
     EXPECT_EQ(last().rooms.size(), 4);
     EXPECT_EQ(last().rooms[last().index], "141");
+}
+
+using PortraitEntryTest = AppTest;
+
+TEST_F(PortraitEntryTest, AnUprightRoomOpensOverTheHomeTabInAStackOfItsOwn) {
+    launch();
+    tap("全部直播");
+    tap("苏苏爱唱歌");
+    EXPECT_TRUE(presentedAlone<MPPlayController>());
+
+    press(Qt::Key_Escape);
+    advance(1s);
+    EXPECT_FALSE(screen().isPresenting());
+    EXPECT_TRUE(shows("狙神老K")) << "the channel page as it was";
 }
 
 }  // namespace

@@ -106,11 +106,7 @@ TEST_F(MineTest, AnUprightRoomOfTheStripOpensOverTheTabAndLeavesItAsItWas) {
     signIn();
     tap("我的");
     tap(upright->nickname);
-    advance(1s);
-    auto* room = inSight<MPPlayController>();
-    ASSERT_TRUE(room);
-    EXPECT_TRUE(screen().isPresenting()) << "presented, not pushed";
-    EXPECT_EQ(room->stack()->indexOf(room), 0);
+    EXPECT_TRUE(presentedAlone<MPPlayController>());
 
     press(Qt::Key_Escape);
     advance(1s);

@@ -23,6 +23,8 @@ namespace {
 
 constexpr quint32 kFixedSeed = 1;
 constexpr int kShortRun = 300;
+/// Each of CI's seeded runs: a process of its own that a full machine finishes in a few minutes.
+constexpr int kSeededRun = 2500;
 constexpr int kStepsBetweenLaunches = 1000;
 constexpr int kRecentMoves = 12;
 constexpr Duration kLongestWait = 10s;
@@ -326,6 +328,18 @@ private:
 TEST_F(Monkey, AShortSeededRunLeavesTheClientWhole) {
     run(kFixedSeed, kShortRun);
 }
+
+/// Longer runs of a few seeds, each in a process of its own, beside the other tests: every change meets
+/// more of the client than the short run reaches, within CI's time.
+class SeededMonkey : public Monkey, public testing::WithParamInterface<quint32> {};
+
+TEST_P(SeededMonkey, ALongerRunLeavesTheClientWhole) {
+    run(GetParam(), kSeededRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededMonkey,
+                         testing::Values(671235303u, 671235306u, 671235401u, 671235402u, 671235403u,
+                                         671235404u));
 
 /// What scripts/monkey runs: the seed and the number of steps come from the environment.
 TEST_F(Monkey, DISABLED_TheChosenRun) {

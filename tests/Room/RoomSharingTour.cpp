@@ -61,15 +61,6 @@ protected:
     static QString roomAddress() {
         return RVAPIConfig::shared().baseUrl() + "/" + QString::number(kGameRoom);
     }
-
-    QStringList labelsOf(const QString& event) const {
-        QStringList labels;
-        for (const AnalyticsEvent& counted : events) {
-            if (counted.name == event)
-                labels.append(counted.label);
-        }
-        return labels;
-    }
 };
 
 TEST_F(RoomSharingTour, TheRoomsSheetCopiesTheAddressAndHandsASharedCardToTheSocialKit) {

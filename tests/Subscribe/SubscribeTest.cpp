@@ -1,5 +1,6 @@
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
+#include "MobileRoom/View/MPPlayController.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Subscribe/View/SubscribeController.h"
 #include "Subscribe/View/SubscribeNoteController.h"
@@ -50,6 +51,36 @@ TEST_F(SubscribeTest, AGuestGetsWholeRowsOfPhoneRoomsAndAUserOnlyTheirOwnLiveRoo
     signIn("admin");
     EXPECT_TRUE(shows(world.room(100).title));
     EXPECT_FALSE(shows(world.room(101).title)) << "nothing of the previous user shows";
+}
+
+TEST_F(SubscribeTest, EveryListPresentsAnUprightRoomInAStackOfItsOwnAndLeavesTheListAsItWas) {
+    // 140 and 141 are upright rooms; demo follows and has watched 141.
+    const QString recommended = world.room(sandbox::kPortraitRoom).nickname;
+    const QString followed = world.room(sandbox::kPortraitRoom + 1).nickname;
+    const auto opensOverTheList = [this](const QString& tile, const QString& list) {
+        SCOPED_TRACE(tile.toStdString() + " on " + list.toStdString());
+        scrollTo(tile);
+        tap(tile);
+        EXPECT_TRUE(presentedAlone<MPPlayController>());
+        press(Qt::Key_Escape);
+        advance(1s);
+        EXPECT_FALSE(screen().isPresenting());
+        EXPECT_TRUE(shows(list)) << "the list as it was";
+    };
+
+    launch();
+    tap("订阅");
+    opensOverTheList(recommended, "订阅");
+
+    signIn();
+    tap("娱乐主播");
+    opensOverTheList(followed, "娱乐主播");
+
+    tap("我的订阅");
+    opensOverTheList(followed, "可在这里取消订阅主播、设置开播提醒");
+
+    open<WatchHistoryController>();
+    opensOverTheList(world.room(sandbox::kPortraitRoom + 1).title, "观看历史");
 }
 
 TEST_F(SubscribeTest, PhoneRoomsComeInWholeRowsOfTwoAndAtMostTwoRows) {
@@ -211,6 +242,36 @@ TEST_F(SubscribeTest, ARefreshThatFailsKeepsThePagesAndTheNextPageToLoad) {
     scrollTo(world.room(follows[24]).nickname);
     EXPECT_EQ(pagesAsked().mid(0, 4), (QStringList{"1", "2", "1", "3"}))
         << "the next page is the one after the last";
+}
+
+TEST_F(SubscribeTest, APullLeavesTheEndOfTheListEvenWhenItFailsAndTheEmptyPageIsAskedAgain) {
+    launch();
+    signIn();
+    open<SubscribeNoteController>();
+    auto* list = screen().topFullScreenPage()->findChild<RVBaseTableView*>();
+    const auto pagesAsked = [this] {
+        QStringList pages;
+        for (const sandbox::Request& request : server.requests("follow.listsbypage"))
+            pages << request.value("page");
+        return pages;
+    };
+    const auto pullUpAtTheEnd = [&] {
+        list->scrollToEnd();
+        drag({187, 500}, {187, 300});
+        settle();
+    };
+    pullUpAtTheEnd();
+    pullUpAtTheEnd();
+    ASSERT_EQ(pagesAsked(), (QStringList{"1", "2"}))
+        << "demo's eight anchors fit on one page, and then it ends";
+
+    server.override("follow.listsbypage", sandbox::refused("服务器开小差了"));
+    list->scrollToTop();
+    drag({187, 150}, {187, 450});
+    server.restore("follow.listsbypage");
+    pullUpAtTheEnd();
+    EXPECT_EQ(pagesAsked(), (QStringList{"1", "2", "1", "2"}))
+        << "the pull took the footer out of its end, and the empty page was never loaded";
 }
 
 class WatchHistoryPageTest : public AppTest {

@@ -535,4 +535,13 @@ QStringList AppTest::eventNames() const {
     return names;
 }
 
+QStringList AppTest::labelsOf(const QString& event) const {
+    QStringList labels;
+    for (const AnalyticsEvent& counted : events) {
+        if (counted.name == event)
+            labels += counted.label;
+    }
+    return labels;
+}
+
 }  // namespace rovane

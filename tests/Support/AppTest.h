@@ -90,6 +90,19 @@ protected:
         return found.empty() ? nullptr : found.back();
     }
 
+    /// Whether the page of that kind that has just opened lies over the screen, first in a stack of its own,
+    /// rather than pushed onto the stack that showed.
+    template <class PageType>
+    testing::AssertionResult presentedAlone() {
+        advance(std::chrono::seconds(1));
+        PageType* page = inSight<PageType>();
+        if (!page)
+            return testing::AssertionFailure() << "nothing of that kind opened";
+        if (!screen().isPresenting() || page->stack()->indexOf(page) != 0)
+            return testing::AssertionFailure() << "pushed, not presented in a stack of its own";
+        return testing::AssertionSuccess();
+    }
+
     /// Whether a card, sheet or alert is in sight, and the view lies under it or is out of sight.
     static testing::AssertionResult coveredByPopup(const View* view);
 
@@ -144,6 +157,8 @@ protected:
     std::vector<AnalyticsEvent> events;
     /// The names of `events`.
     QStringList eventNames() const;
+    /// The labels of the events of that name, in order.
+    QStringList labelsOf(const QString& event) const;
     /// What was handed to other applications.
     QStringList openedAddresses;
 

@@ -54,15 +54,6 @@ protected:
         return evaluate(page, "JSON.stringify(page.commonMethods || [])").toString();
     }
 
-    QStringList labelsOf(const QString& event) const {
-        QStringList labels;
-        for (const AnalyticsEvent& counted : events) {
-            if (counted.name == event)
-                labels.append(counted.label);
-        }
-        return labels;
-    }
-
     H5BaseController* controller = nullptr;
 };
 

@@ -48,8 +48,8 @@ public:
 
     void refresh(bool useCache = false) {
         dropRequests();
-        if (footer_->state() == RVRereshAutoFooter::State::Refreshing)
-            footer_->endRefreshing();
+        // Out of a load under way and out of the list's end, whatever the first page brings.
+        footer_->resetNoMoreData();
         list_->setEmptyType(EmptyType::Loading);
         if (source_.emptiesOnRefresh) {
             items.clear();
@@ -116,7 +116,9 @@ private:
         }
         // Asked once the reply is in `items`, so that a total can be compared with what the list holds.
         const bool last = source_.isLastPage ? source_.isLastPage(reply, itemsInReply) : itemsInReply == 0;
-        nextPage_ = page + 1;
+        // A later page that brought nothing is not counted as loaded: after a pull, it is the one asked for.
+        if (first || itemsInReply > 0)
+            nextPage_ = page + 1;
         list_->setEmptyType(EmptyType::NoData);
         source_.changed();
         if (first)

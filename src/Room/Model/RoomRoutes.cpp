@@ -10,7 +10,8 @@ void enterRoom(const std::vector<RVRoomItem>& rooms, int index) {
         return;
     const RVRoomItem room = rooms[index];
     if (room.verscr || RVSettings::shared().isDrmpByGameID(room.gameId))
-        Router::shared().open(pages::portraitRoom, {{rooms.begin(), rooms.end()}, index});
+        Router::shared().open(pages::portraitRoom,
+                              {.rooms = {rooms.begin(), rooms.end()}, .index = index, .presented = true});
     else
         Router::shared().open(pages::gameRoom, room);
 }

@@ -9,8 +9,8 @@ namespace pages {
 inline constexpr Route<RVRoomConfig> gameRoom{"gameRoom"};
 }  // namespace pages
 
-/// The room-entry rule: an upright room, or one of a game that plays upright, opens the portrait room,
-/// which swipes through `rooms`; any other the game room.
+/// The room-entry rule: an upright room, or one of a game that plays upright, opens the portrait room
+/// over the screen in a stack of its own, swiping through `rooms`; any other pushes the game room.
 void enterRoom(const std::vector<RVRoomItem>& rooms, int index);
 inline void enterRoom(const RVRoomItem& room) {
     enterRoom({room}, 0);

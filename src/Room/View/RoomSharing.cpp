@@ -15,17 +15,6 @@ namespace {
 
 constexpr auto kShareEvent = "share_live";
 
-QString tipOf(ShareType type) {
-    switch (type) {
-    case ShareType::CopyLink:
-        return "复制链接成功";
-    case ShareType::Report:
-        return "已收到举报,感谢反馈";
-    default:
-        return "分享成功";
-    }
-}
-
 QString outcomeOf(ShareType type) {
     switch (type) {
     case ShareType::CopyLink:
@@ -76,7 +65,7 @@ void RoomSharing::tellOutcome(ShareType type, int state, const QString& label,
         return;
     const bool isShare = type != ShareType::CopyLink && type != ShareType::Report;
     RVStatTool::trackEvent(kShareEvent, isShare ? shareLabel : label + '-' + outcomeOf(type));
-    CommonFunc::showTip(tipOf(type));
+    CommonFunc::showTip(RVShareSheet::tipAfter(type));
 }
 
 void RoomSharing::showShareView() {
@@ -111,7 +100,7 @@ void RoomSharing::showShareWithContent(const Json& content, bool direct) {
         if (state == ShareState::Handed)
             reportShared();
         else if (state == ShareState::Succeeded)
-            CommonFunc::showTip(tipOf(type));
+            CommonFunc::showTip(RVShareSheet::tipAfter(type));
     };
     if (direct)
         RVShareTool::shareWithType(static_cast<ShareType>(content["share_platform"].safeInteger()), shared,
@@ -140,7 +129,7 @@ void RoomSharing::userDidTakeScreenshot() {
                     reportShared();
                     RVStatTool::trackEvent(event, "screenshot_onshare");
                 } else if (state == ShareState::Succeeded) {
-                    CommonFunc::showTip(tipOf(type));
+                    CommonFunc::showTip(RVShareSheet::tipAfter(type));
                     RVStatTool::trackEvent(event, "screenshot_sharesuccess");
                 }
                 if (self)

@@ -219,7 +219,8 @@ void SubscribeNoteController::setSections() {
             [this](int row) {
                 const SubscribeNoteModel& model = loader_.items[row];
                 if (model.verscr || RVSettings::shared().isDrmpByGameName(model.gameName))
-                    Router::shared().open(pages::portraitRoom, {{model}, 0});
+                    Router::shared().open(pages::portraitRoom,
+                                          {.rooms = {model}, .index = 0, .presented = true});
                 else
                     Router::shared().open(pages::gameRoom, model);
             },

@@ -216,7 +216,7 @@ void WatchHistoryController::rowTapped(int section, int row) {
         tableView_->refillCells();
         updateDeleteTitle();
     } else if (record.verscr || RVSettings::shared().isDrmpByGameID(record.gameId)) {
-        Router::shared().open(pages::portraitRoom, {{record}, 0});
+        Router::shared().open(pages::portraitRoom, {.rooms = {record}, .index = 0, .presented = true});
     } else {
         Router::shared().open(pages::gameRoom, record);
     }
