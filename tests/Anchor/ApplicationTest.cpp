@@ -6,6 +6,7 @@
 #include "Anchor/View/MPRegisterController.h"
 #include "Anchor/View/MPReviewController.h"
 #include "App/State/RVSession.h"
+#include "Platform/Desktop/StandInSheet.h"
 #include "Platform/ImagePicker.h"
 #include "Records/Json.h"
 #include "Records/RVUser.h"
@@ -309,6 +310,43 @@ TEST_F(ApplicationTest, TheKitsSheetGoesWithTheCheckThatTimedOut) {
     }));
     EXPECT_FALSE(asksForAnAction()) << textsInSight().join(" | ").toStdString();
     EXPECT_FALSE(find("桌面模拟 · 活体检测 · 请正对镜头"));
+}
+
+TEST_F(ApplicationTest, ALivenessActionsTenSecondsRunFromWhenItsSheetComes) {
+    open<MPRegisterController>();
+    fill("请输入您的真实姓名", "示例人");
+    fill("便于客服联系及问题反馈", "12345678");
+    fill("请输入您的身份证号", "11010519491231002X");
+    tap("下一步");
+    ASSERT_TRUE(inSight<LivenessDetectionViewController>());
+    // Another kit's sheet comes after the face's, and the action's sheet waits behind it.
+    showStandInSheet("定位服务", {{"允许定位", [] {}}});
+    tap("面部已在框内");
+    const auto announced = [] {
+        return std::ranges::any_of(textsInSight(), [](const QString& text) {
+            return QStringList{"请眨眨眼", "请张张嘴", "请左右摇头", "请上下点头"}.contains(text);
+        });
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return announced();
+    }));
+    ASSERT_TRUE(shows("允许定位"));
+    advance(12s);
+    settle();
+    EXPECT_TRUE(shows("10")) << "no time runs out on a question that is not in sight";
+    tap("允许定位");
+    ASSERT_TRUE(waitUntil([this] {
+        settle();
+        return std::ranges::any_of(textsInSight(),
+                                   [](const QString& text) { return text.startsWith("做了「"); });
+    }));
+    EXPECT_TRUE(shows("10"));
+    advance(11s);
+    ASSERT_TRUE(waitUntil([this] {
+        advance(500ms);
+        return bool(shows("检测失败，换个姿势再来一次"));
+    }));
 }
 
 }  // namespace

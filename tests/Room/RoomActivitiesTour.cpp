@@ -1,3 +1,4 @@
+#include "Gift/View/FireworkViews.h"
 #include "Gift/View/MPGiftView.h"
 #include "Media/MediaPlayer.h"
 #include "Message/View/RVOfficialDetailController.h"
@@ -136,6 +137,22 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
             Screen::current().topFullScreenPage()->innermostPage());
     }));
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/57.json");
+}
+
+TEST_F(RoomActivitiesTour, AFireworkThatWaitsShowsUnderTheBanner) {
+    PlayController* room = enter(100);
+    ASSERT_TRUE(
+        waitUntil([&] { return room->activities().banner() && room->activities().banner()->isVisible(); }));
+    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().sendUseFireCommand(3); }));
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return room->fireworkStrip()->isVisible();
+    }));
+    const RVPlayActivityBanner* banner = room->activities().banner();
+    EXPECT_GE(room->fireworkStrip()->mapTo(&screen(), QPoint()).y(),
+              banner->mapTo(&screen(), QPoint(0, banner->height())).y())
+        << "the banner hides nothing of the firework";
+    EXPECT_TRUE(shows("黄金烟花  将在 29s 后点燃"));
 }
 
 TEST_F(RoomActivitiesTour, AnotherRoomInPlaceGreetsTheSignedInViewerOnItsBanner) {

@@ -59,28 +59,32 @@ public:
     }
 
     void startNextAction() override {
-        if (index_ < 0 || index_ >= int(actions_.size()) || countdown_.isActive())
+        if (index_ < 0 || index_ >= int(actions_.size()) || askedIndex_ == index_)
             return;
+        askedIndex_ = index_;
         const int action = actions_[size_t(index_)];
         remaining_ = configuration_.timePerAction;
-        countdown_.startRepeating(kFrameInterval, [this] { tick(); });
+        // The person acts through the sheet: its time runs from when it comes, however late that is.
         ask(QString("活体检测 · 请%1").arg(actionName(action)),
             {{QString("做了「%1」").arg(actionName(action)), [this] { passAction(); }},
-             {"做错了动作", [this] { fail(LivenessKit::kWrongAction); }}});
+             {"做错了动作", [this] { fail(LivenessKit::kWrongAction); }}},
+            [this] { countdown_.startRepeating(kFrameInterval, [this] { tick(); }); });
     }
 
 private:
     /// The sheet's choices do nothing once the check has ended or moved on, and the sheet goes then.
-    void ask(const QString& title, std::vector<Choice> choices) {
+    void ask(const QString& title, std::vector<Choice> choices, Action shown = {}) {
         withdrawSheet();
         const int asked = ++question_;
-        for (Choice& choice : choices) {
-            choice.action = [alive = std::weak_ptr(alive_), asked, this, action = choice.action] {
+        const auto stillAsked = [alive = std::weak_ptr(alive_), asked, this](const Action& action) {
+            return [alive, asked, this, action] {
                 if (const auto living = alive.lock(); living && *living && asked == question_)
-                    action();
+                    callIfSet(action);
             };
-        }
-        sheet_ = showStandInSheet(title, std::move(choices));
+        };
+        for (Choice& choice : choices)
+            choice.action = stillAsked(choice.action);
+        sheet_ = showStandInSheet(title, std::move(choices), {}, stillAsked(shown));
     }
 
     /// The sheets may already have gone with the scope when a check outlives it.
@@ -131,6 +135,8 @@ private:
     std::vector<int> actions_;
     int step_ = 0;
     int index_ = -1;
+    /// The action whose sheet has been asked for, or -1.
+    int askedIndex_ = -1;
     int question_ = 0;
     /// The ticket of the sheet that asks now, or 0.
     int sheet_ = 0;

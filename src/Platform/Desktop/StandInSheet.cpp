@@ -2,8 +2,8 @@
 
 namespace rovane {
 
-int StandInSheets::show(const QString& kit, std::vector<Choice> outcomes, Action cancelled) {
-    waiting_.push_back({++lastTicket_, kit, std::move(outcomes), std::move(cancelled)});
+int StandInSheets::show(const QString& kit, std::vector<Choice> outcomes, Action cancelled, Action shown) {
+    waiting_.push_back({++lastTicket_, kit, std::move(outcomes), std::move(cancelled), std::move(shown)});
     showNext();
     return lastTicket_;
 }
@@ -27,6 +27,7 @@ void StandInSheets::showNext() {
         QMetaObject::invokeMethod(
             this, [this] { showNext(); }, Qt::QueuedConnection);
     });
+    callIfSet(next.shown);
 }
 
 }  // namespace rovane

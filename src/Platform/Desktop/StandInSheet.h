@@ -14,8 +14,8 @@ namespace rovane {
 /// has gone, however it went.
 class StandInSheets : public QObject, public Service<StandInSheets> {
 public:
-    /// Gives the sheet's ticket.
-    int show(const QString& kit, std::vector<Choice> outcomes, Action cancelled);
+    /// Gives the sheet's ticket. `shown` runs when the sheet comes on screen, which may be later.
+    int show(const QString& kit, std::vector<Choice> outcomes, Action cancelled, Action shown = {});
     /// The kit no longer waits for an answer: its sheet goes, or never comes, and reports nothing.
     void withdraw(int ticket);
 
@@ -25,6 +25,7 @@ private:
         QString kit;
         std::vector<Choice> outcomes;
         Action cancelled;
+        Action shown;
     };
 
     void showNext();
@@ -35,8 +36,9 @@ private:
     int lastTicket_ = 0;
 };
 
-inline int showStandInSheet(const QString& kit, std::vector<Choice> outcomes, Action cancelled = {}) {
-    return StandInSheets::shared().show(kit, std::move(outcomes), std::move(cancelled));
+inline int showStandInSheet(const QString& kit, std::vector<Choice> outcomes, Action cancelled = {},
+                            Action shown = {}) {
+    return StandInSheets::shared().show(kit, std::move(outcomes), std::move(cancelled), std::move(shown));
 }
 
 }  // namespace rovane

@@ -170,7 +170,9 @@ void RoomLayout::placeUpright(bool chatMode) {
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
     if (btmIndicator_)
         place(btmIndicator_).cover(scrollView_);
-    fireworkStrip_->setGeometry(0, 0, page_.width(), kFireworkStripHeight);
+    // Both head the chat list: the waiting fireworks come under the activity's banner, not behind it.
+    const int stripTop = banner_ ? kBannerHeight : 0;
+    fireworkStrip_->setGeometry(0, stripTop, page_.width(), kFireworkStripHeight);
     if (banner_)
         banner_->setGeometry(0, 0, page_.width(), kBannerHeight);
     // The input bar travels with the chat page.
