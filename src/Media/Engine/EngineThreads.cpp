@@ -7,9 +7,11 @@ namespace {
 
 /// A player frees megabytes of pictures and packets at its end, and the C library keeps freed memory in its
 /// heaps for the next allocation: after a few rooms the process held 10 to 25 MB more than it used, by
-/// chance of where each heap's free blocks lay.
+/// chance of where each heap's free blocks lay. Under the address sanitizer the memory is the sanitizer's,
+/// and the C library's heaps hold only its own leftovers: trimming them there, while another engine's
+/// thread ended, crashed inside the C library now and then.
 void giveBackFreedMemory() {
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     malloc_trim(0);
 #endif
 }

@@ -541,14 +541,15 @@ void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
     if (session_->hasLeft())
         return;
     watch5Timer_.stop();
-    std::optional<RoomHandOver> toMiniPlayer;
-    if (suspendShow && playback_->isLive() && player()->currentStyle() == VideoPlayer::Style::Live) {
+    const auto toMiniPlayer = [&]() -> std::optional<RoomHandOver> {
+        if (!suspendShow || !playback_->isLive() || player()->currentStyle() != VideoPlayer::Style::Live)
+            return std::nullopt;
         const RVPlayLiveModel& play = *playback_->liveModel();
-        toMiniPlayer = RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
-    }
+        return RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
+    }();
     partner_->roomClosed();
     layout_->bottomLoadViewEnd(true);
-    life_->leave(std::move(toMiniPlayer));
+    life_->leave(toMiniPlayer);
 }
 
 }  // namespace rovane
