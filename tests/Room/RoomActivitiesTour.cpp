@@ -1,3 +1,4 @@
+#include "Gift/Model/GiftCommands.h"
 #include "Gift/View/FireworkViews.h"
 #include "Gift/View/MPGiftView.h"
 #include "Media/MediaPlayer.h"
@@ -143,7 +144,7 @@ TEST_F(RoomActivitiesTour, AFireworkThatWaitsShowsUnderTheBanner) {
     PlayController* room = enter(100);
     ASSERT_TRUE(
         waitUntil([&] { return room->activities().banner() && room->activities().banner()->isVisible(); }));
-    ASSERT_TRUE(waitUntil([] { return BarrageTool::shared().sendUseFireCommand(3); }));
+    ASSERT_TRUE(waitUntil([] { return GiftCommands::lightFirework(BarrageTool::shared(), 3); }));
     ASSERT_TRUE(waitUntil([&] {
         settle();
         return room->fireworkStrip()->isVisible();
