@@ -99,7 +99,7 @@ inline constexpr QColor giftPanel{23, 22, 25};
 inline constexpr QColor systemTip{204, 153, 255};
 /// The names, system lines and gifts of the chat over the video.
 inline constexpr QColor chatName{255, 214, 102};
-inline constexpr QColor chatSystem{160, 230, 255};
+inline constexpr QColor chatSystem{170, 250, 190};
 inline constexpr QColor chatGift{255, 170, 110};
 /// The game room's chat tells how its connection goes in this colour.
 inline constexpr QColor chatConnectionTip{235, 122, 119};
