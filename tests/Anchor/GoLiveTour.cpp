@@ -142,7 +142,8 @@ TEST_F(GoLiveTour, AnAnchorGoesLiveIsWatchedAndEndsWithTheSummary) {
     // Any other client plays the room's line, which now carries the broadcast.
     MediaPlayer viewer(viewerAddress(sandbox::kAnchorRoom));
     viewer.prepareToPlay();
-    ASSERT_TRUE(waitFor([&] { return !viewer.currentFrame().isNull(); }));
+    // The engine's pictures can be read before its news of the stream's size reaches this thread.
+    ASSERT_TRUE(waitFor([&] { return !viewer.currentFrame().isNull() && viewer.naturalSize().isValid(); }));
     EXPECT_EQ(viewer.naturalSize(), QSize(540, 960));
     EXPECT_GT(warmth(viewer.currentFrame()), 20) << "the front camera";
 
