@@ -49,7 +49,9 @@
 namespace rovane {
 namespace {
 
-constexpr auto kPageName = "美拍直播间";
+/// What a guest who taps what needs an account is told.
+constexpr auto kGuestReason = "还未登录";
+
 }  // namespace
 
 MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
@@ -64,24 +66,17 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     // The chat server takes the viewer's name at sign-in only.
     giftView()->changeNameSeccessReConnect = [this](const QString&) { reloadForNewViewer(); };
     playback_ = std::make_unique<PortraitPlayback>(*player());
-    sharing_ = std::make_unique<RoomSharing>(*this, RoomSharing::portraitRoom());
     session_ = std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
                                              RoomSession::Rules{.keepsChatOpen = true});
     chat_ = std::make_unique<PortraitChat>(*barrageView(), *likeView(), *playback_, *session_);
     moreMenu_ = std::make_unique<PortraitMoreMenu>(*layout_, *playback_, *session_);
     session_->listenWith(*chat_);
-    addVideoAds();
-    life_ = std::make_unique<RoomPageLife>(RoomPageLife::Page{
-        .statisticsName = kPageName,
-        .session = *session_,
-        .chat = *chat_,
-        .sharing = *sharing_,
-        .videoAds = *videoAds_,
-        .viewerChanged = [this](bool) { reloadForNewViewer(); },
-        .wentToBackground = [this] { appDidEnterBackground(); },
-        .cameBack = [this] { reloadPlay(); },
-        .close = [this] { leave(); },
-    });
+    gifts_->hear(*chat_, *session_);
+    life_ = std::make_unique<RoomPageLife>(*this, RoomPageLife::portraitRoom, *session_, *chat_, *playback_);
+    connect(life_.get(), &RoomPageLife::viewerChanged, this, &MPPlayController::reloadForNewViewer);
+    connect(life_.get(), &RoomPageLife::wentToBackground, this, &MPPlayController::appDidEnterBackground);
+    connect(life_.get(), &RoomPageLife::cameBack, this, &MPPlayController::reloadPlay);
+    connectVideoAds();
     connectSession();
     connectContent();
     enterRoom(carried ? std::optional(carried->roomInfo) : std::nullopt);
@@ -105,7 +100,7 @@ void MPPlayController::connectContent() {
             [this] { gifts_->controlGiftClick(true); });
     connect(contentView(), &MPContentView::controlSendClick, this, [this](const QString& text) {
         // A guest's line waits in the field for the sign-in.
-        if (!RoomChatRules::isSignedInOrAsked("还未登录"))
+        if (!RoomChatRules::isSignedInOrAsked(kGuestReason))
             return;
         contentView()->inputBar()->textField()->setText({});
         chat_->sendBarrageMessage(text);
@@ -115,10 +110,8 @@ void MPPlayController::connectContent() {
     connect(contentView(), &MPContentView::bottomBarMoreClick, moreMenu_.get(), &PortraitMoreMenu::open);
     connectPanels();
     connectFireworks();
-    connect(chat_.get(), &PortraitChat::giftGiven, this, [this](const GiftGiven& gift) {
-        layout_->giftEffects()->addGiftEffect(gift, false);
-        gifts_->giftEchoed(gift);
-    });
+    connect(chat_.get(), &PortraitChat::giftGiven, this,
+            [this](const GiftGiven& gift) { layout_->giftEffects()->addGiftEffect(gift, false); });
     connect(playback_.get(), &PortraitPlayback::leaveWanted, this,
             [this] { closedControllerWithSuspendShow(false); });
     connect(layout_->openVideoButton(), &Button::clicked, this, &MPPlayController::openVideoButtonClick);
@@ -129,14 +122,11 @@ void MPPlayController::connectContent() {
     });
     connect(player(), &MPPlayer::videoSizeDidRecieved, this,
             [this](bool landscape) { contentView()->bottomBar()->updatePortraitVideo(!landscape); });
-    connect(contentView(), &MPContentView::controlShareClick, this, [this] {
-        RVStatTool::trackEvent("mp_share");
-        sharing_->showShareView();
-    });
+    connect(contentView(), &MPContentView::controlShareClick, &life_->sharing(), &RoomSharing::shareTapped);
     connect(contentView(), &MPContentView::controlLandscapeClick, this,
             &MPPlayController::controlLandscapeClick);
     connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
-        sharing_->removeScreenshotCard();
+        life_->sharing().removeScreenshotCard();
         layout_->turn(orientation == Orientation::Portrait, roomInfo() != nullptr);
         layoutAd(orientation == Orientation::Portrait);
     });
@@ -149,44 +139,24 @@ void MPPlayController::connectContent() {
     });
 }
 
-void MPPlayController::addVideoAds() {
-    videoAds_ = std::make_unique<RoomVideoAds>(RoomVideoAds::Room{
-        .kinds = "AB",
-        .over = *this,
-        .playsLive =
-            [this] {
-                const RVPlayLiveModel* play = playback_->liveModel();
-                return play && play->liveOrVideo && !play->chatMode;
-            },
-        .stopStream = [this] { player()->stop(); },
-        .playStream = [this] { playback_->play(); },
-        .roomId = [this] { return roomConfig().ID; },
-        .roomPath = [this] { return session_->knownInfo().url; },
-        .anchorLive =
-            [this] {
-                const RVPlayLiveModel* play = playback_->liveModel();
-                return play && play->liveStatus == LiveStatus::Live && player()->player();
-            },
-        .pausePlayer = [this] { player()->pause(); },
-        .resumePlayer = [this] { player()->play(); },
-    });
-    playback_->mayPlay = [this] { return !videoAds_->isShowing(); };
-    connect(chat_.get(), &PortraitChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);
-    connect(videoAds_.get(), &RoomVideoAds::adBack, this, [] { DeviceTool::toFullScreen(false); });
-    connect(videoAds_.get(), &RoomVideoAds::adStarted, this,
+void MPPlayController::connectVideoAds() {
+    RoomVideoAds& ads = videoAds();
+    playback_->mayPlay = [&ads] { return !ads.isShowing(); };
+    connect(&ads, &RoomVideoAds::adBack, this, [] { DeviceTool::toFullScreen(false); });
+    connect(&ads, &RoomVideoAds::adStarted, this,
             [this] { layoutAd(Device::shared().orientation() == Orientation::Portrait); });
-    connect(videoAds_.get(), &RoomVideoAds::adEnded, this, [this] {
+    connect(&ads, &RoomVideoAds::adEnded, this, [this] {
         layoutAd(true);
         layout_->showRoomControls(roomInfo() != nullptr);
     });
 }
 
 void MPPlayController::layoutAd(bool portrait) {
-    const bool full = videoAds_->isShowing() && !portrait;
-    videoAds_->adContainer()->setIsFull(full);
+    const bool full = videoAds().isShowing() && !portrait;
+    videoAds().adContainer()->setIsFull(full);
     layout_->closeButton()->setHidden(full);
     setStatusBarStyle(full ? StatusBarStyle::Hidden : StatusBarStyle::Light);
-    if (videoAds_->isShowing())
+    if (videoAds().isShowing())
         layout_->showRoomControls(!full);
 }
 
@@ -218,7 +188,7 @@ void MPPlayController::viewWillDisappear() {
 
 void MPPlayController::layoutChildren() {
     layout_->arrange(followed_);
-    videoAds_->placeOver(rect());
+    videoAds().placeOver(rect());
 }
 
 void MPPlayController::openVideoButtonClick() {
@@ -242,7 +212,7 @@ void MPPlayController::enterRoom(std::optional<RVRoomInfo> carried) {
 }
 
 void MPPlayController::scrollToNext(bool next) {
-    videoAds_->roomChanged();
+    videoAds().roomChanged();
     gifts_->forgetKeptGift();
     cleanData();
     index_ = next ? nextIndex() : previousIndex();
@@ -288,7 +258,7 @@ void MPPlayController::cleanData() {
 
 void MPPlayController::resetPreloadView() {
     player()->setImageUrl(roomConfig().spic);
-    videoAds_->resetOverlay(*player());
+    videoAds().resetOverlay(*player());
     contentView()->preView()->setRoomImage(configs_[size_t(previousIndex())].spic);
     contentView()->nextView()->setRoomImage(configs_[size_t(nextIndex())].spic);
 }
@@ -297,28 +267,13 @@ void MPPlayController::connectPanels() {
     connect(anchorHeader(), &MPAnchorHeader::anchorHeaderAvatarClick, this,
             &MPPlayController::showAnchorInfo);
     connect(anchorHeader(), &MPAnchorHeader::anchorHeaderFocusClick, this, [this](bool follow) {
-        if (!RVSession::shared().isLogin())
-            return Router::shared().open(pages::loginGate, "还未登录");
-        followClick(follow);
+        if (RoomChatRules::isSignedInOrAsked(kGuestReason))
+            followClick(follow);
     });
     connect(layout_->rankButton(), &Button::clicked, this, &MPPlayController::showRankView);
     connect(chat_.get(), &PortraitChat::vistorCame, layout_->vistorView(), &MPVistorView::addVistorList);
     connect(chat_.get(), &RoomChatListener::chatSignedIn, moreMenu_.get(), &PortraitMoreMenu::startCountdown);
-    connectEggs();
-}
-
-void MPPlayController::connectEggs() {
-    // Over the current page, at its right, above the chat's input.
-    const auto frame = [](const RewardDropView&, RoomRewardDrops::Side, QSize page) {
-        constexpr int kRight = 10;
-        constexpr int kAboveBottom = 80;
-        const QSize size = RVGoldEggView::kSize;
-        return QRect(
-            QPoint(page.width() - kRight - size.width(), page.height() - kAboveBottom - size.height()), size);
-    };
-    eggs_ = std::make_unique<RoomRewardDrops>(
-        RoomRewardDrops::Places{.upright = contentView()->currentView(), .frame = frame}, *session_);
-    connect(chat_.get(), &PortraitChat::listeningBegan, eggs_.get(), &RoomRewardDrops::listen);
+    eggs_ = std::make_unique<RoomRewardDrops>(layout_->rewardDropPlaces(), *session_, *chat_);
 }
 
 void MPPlayController::connectFireworks() {
@@ -331,9 +286,10 @@ void MPPlayController::connectFireworks() {
         layout_->fireworkTip()->removeFireworkByUid(firework->uid);
     });
     connect(chat_.get(), &PortraitChat::fireworkRewarded, this, [this](const RVFireWorkResult& reward) {
-        if (!dlogView_)
-            dlogView_ = RVFireworkRewardView::show(reward.user, RVFireTool::getFireworkName(reward.bp),
-                                                   reward.amount(), reward.currency());
+        rewardCard_.open([&reward] {
+            return RVFireworkRewardView::show(reward.user, RVFireTool::getFireworkName(reward.bp),
+                                              reward.amount(), reward.currency());
+        });
     });
     connect(chat_.get(), &PortraitChat::lineSaid, this, [this](bool own, const QString& content) {
         // The keywords rain in the upright room only.
@@ -342,9 +298,6 @@ void MPPlayController::connectFireworks() {
     });
     connect(chat_.get(), &PortraitChat::noticeCame, noticeStrip(), &RVNotiBrgCtnerView::addBarrage);
     connect(chat_.get(), &PortraitChat::giftNoticeCame, giftNoticeStrip(), &RVGiftBrgCtnView::addBarrage);
-    connect(chat_.get(), &PortraitChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
-    connect(chat_.get(), &PortraitChat::spendingChecked, this,
-            [this](const SpendingCheckResult& result) { gifts_->spendingVerified(result, roomConfig().ID); });
 }
 
 void MPPlayController::updateFollowState(bool followed) {
@@ -357,25 +310,7 @@ void MPPlayController::updateFollowState(bool followed) {
 
 void MPPlayController::followClick(bool follow) {
     updateFollowState(follow);
-    if (session_->standing().followed == follow || !roomInfo() || roomInfo()->uid.isEmpty())
-        return;
-    // Whatever goes wrong, the header shows the state that the session last knew.
-    const auto restore = [this] { updateFollowState(session_->standing().followed); };
-    const auto request = follow ? UserTool::followUser : UserTool::unfollowUser;
-    request(roomInfo()->uid, {
-                                 .owner = session_->load(),
-                                 .success =
-                                     [this, follow](const Json&) {
-                                         session_->setFollowed(follow);
-                                         updateFollowState(follow);
-                                     },
-                                 .error =
-                                     [restore](const Json& reply) {
-                                         CommonFunc::showAlert(reply["message"].safeString());
-                                         restore();
-                                     },
-                                 .failure = restore,
-                             });
+    session_->askToFollow(follow);
 }
 
 void MPPlayController::showAnchorInfo() {
@@ -390,22 +325,19 @@ void MPPlayController::showAnchorInfo() {
     card->setViewerIsFan(fan);
     connect(card, &MPAnchorInfoController::anchorInfoFoucsClick, this,
             [this, card = QPointer(card)](bool follow) {
-                if (!RVSession::shared().isLogin()) {
-                    if (card)
-                        card->backgroundTap();
-                    return Router::shared().open(pages::loginGate, "还未登录");
-                }
-                followClick(follow);
+                if (!RVSession::shared().isLogin() && card)
+                    card->backgroundTap();
+                if (RoomChatRules::isSignedInOrAsked(kGuestReason))
+                    followClick(follow);
             });
     connect(card, &MPAnchorInfoController::anchorInfoShowLogin, this, [card = QPointer(card)] {
         if (card)
             card->backgroundTap();
-        Router::shared().open(pages::loginGate, "还未登录");
+        Router::shared().open(pages::loginGate, kGuestReason);
     });
     connect(card, &MPAnchorInfoController::showGiftView, this, [this] { gifts_->controlGiftClick(true); });
-    connect(card, &MPAnchorInfoController::anchorInfoFansSign, this, [this] {
-        session_->signAsFan([this](qint64 coins) { RVFansSignController::showSigned(*this, coins); }, {});
-    });
+    connect(card, &MPAnchorInfoController::anchorInfoFansSign, this,
+            [this] { RVFansSignController::signFan(*this, *session_); });
     connect(card, &MPAnchorInfoController::showBuyGuard, this,
             [](const RVUserGuardModel& guard) { Router::shared().open(pages::guardChooser, guard); });
 }
@@ -429,10 +361,8 @@ void MPPlayController::loadRoomInfo() {
         moreMenu_->loadLottery();
     }
     gifts_->loadGifts(room, session_->load());
-    if (room.preloadCdn()) {
-        session_->preloadInfo();
-        playback_->playRoom(session_->knownInfo());
-    }
+    if (const std::optional<RVRoomInfo> known = session_->preloadInfo())
+        playback_->playRoom(*known);
 }
 
 void MPPlayController::roomInfoArrived(const Json& data) {

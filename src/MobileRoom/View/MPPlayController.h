@@ -4,7 +4,9 @@
 #include "Platform/Clock.h"
 #include "Platform/Owner.h"
 #include "Room/Model/RoomSession.h"
+#include "Room/View/RoomPageLife.h"
 #include "Ui/Page.h"
+#include "Ui/PopupSlot.h"
 
 namespace rovane {
 
@@ -13,11 +15,7 @@ class PortraitChat;
 class PortraitMoreMenu;
 class RoomRewardDrops;
 class PortraitPlayback;
-class Popup;
 class RoomGifts;
-class RoomPageLife;
-class RoomSharing;
-class RoomVideoAds;
 
 /// The portrait room: a full-screen page for upright broadcasts, through whose list of rooms the viewer
 /// swipes up and down. A swipe tears the room down in place and loads the neighbour into the same views,
@@ -53,7 +51,7 @@ public:
     RVGiftBrgCtnView* giftNoticeStrip() const { return layout_->giftNoticeStrip(); }
     RVKeywordAnimView* keywordAnimateView() const { return layout_->keywordAnimateView(); }
     RoomGifts& gifts() { return *gifts_; }
-    RoomVideoAds& videoAds() { return *videoAds_; }
+    RoomVideoAds& videoAds() { return life_->videoAds(); }
     /// Null until the menu is first opened.
     MPMoreView* moreView() const { return layout_->moreView(); }
 
@@ -87,9 +85,8 @@ private:
     void openVideoButtonClick();
     void controlLandscapeClick();
     void connectPanels();
-    void connectEggs();
     void connectFireworks();
-    void addVideoAds();
+    void connectVideoAds();
     /// An ad on a turned screen takes the whole of it.
     void layoutAd(bool portrait);
     /// Shows the asked state at once, and the real one again when the server says no.
@@ -106,18 +103,16 @@ private:
     std::unique_ptr<PortraitLayout> layout_;
     /// The anchor's card while it is shown.
     QPointer<MPAnchorInfoController> anchorInfoController_;
-    /// The firework reward card while it is open; rewards that come meanwhile are not shown.
-    QPointer<Popup> dlogView_;
+    /// The firework reward card, one at a time: rewards that come while it is open are not shown.
+    PopupSlot rewardCard_;
     bool followed_ = false;
     std::unique_ptr<PortraitPlayback> playback_;
     std::unique_ptr<RoomSession> session_;
     std::unique_ptr<PortraitChat> chat_;
     std::unique_ptr<PortraitMoreMenu> moreMenu_;
     std::unique_ptr<RoomRewardDrops> eggs_;
-    std::unique_ptr<RoomSharing> sharing_;
     std::unique_ptr<RoomPageLife> life_;
     std::unique_ptr<RoomGifts> gifts_;
-    std::unique_ptr<RoomVideoAds> videoAds_;
 };
 
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #include "MobileRoom/View/PortraitLayout.h"
 
+#include "Activity/View/RVGoldEggView.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Chat/View/RVKeywordAnimView.h"
@@ -189,6 +190,17 @@ void PortraitLayout::showRoomControls(bool shown) {
         control->setVisible(shown);
     contentView_->bottomBar()->setVisible(shown);
     barrageView_->setVisible(shown && isPortrait());
+}
+
+RoomRewardDrops::Places PortraitLayout::rewardDropPlaces() const {
+    const auto frame = [](const RewardDropView&, RoomRewardDrops::Side, QSize page) {
+        constexpr int kRight = 10;
+        constexpr int kAboveBottom = 80;
+        const QSize size = RVGoldEggView::kSize;
+        return QRect(
+            QPoint(page.width() - kRight - size.width(), page.height() - kAboveBottom - size.height()), size);
+    };
+    return {.upright = contentView_->currentView(), .frame = frame};
 }
 
 }  // namespace rovane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Room/View/RoomRewardDrops.h"
+
 #include <QRect>
 
 #include <memory>
@@ -62,6 +64,8 @@ public:
     void turn(bool portrait, bool loaded);
     /// The header, the counters and the chat wait for the room's information.
     void showRoomControls(bool shown);
+    /// Where the eggs lie: over the current page, at its right, above the chat's input.
+    RoomRewardDrops::Places rewardDropPlaces() const;
 
 private:
     void build();

@@ -69,6 +69,22 @@ void PortraitPlayback::play() {
     player_.play();
 }
 
+void PortraitPlayback::stopForAd() {
+    player_.stop();
+}
+
+bool PortraitPlayback::hasStream() const {
+    return player_.player() != nullptr;
+}
+
+void PortraitPlayback::pausePlayer() {
+    player_.pause();
+}
+
+void PortraitPlayback::resumePlayer() {
+    player_.play();
+}
+
 QString PortraitPlayback::playUrl() const {
     return player_.playerView()->isAudioMode() ? liveModel_->getAudioPlayUrl() : liveModel_->getPlayUrl();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Player/Model/RVPlayLiveModel.h"
+#include "Room/Model/AdStream.h"
 
 #include <QObject>
 
@@ -10,7 +11,7 @@ class MPPlayer;
 
 /// The playback of a portrait room: its stream on the player view, what the room's live status does to
 /// it, and the automatic restarts of a live stream that fails or ends.
-class PortraitPlayback : public QObject {
+class PortraitPlayback : public QObject, public AdStream {
     Q_OBJECT
 
 public:
@@ -20,7 +21,7 @@ public:
     explicit PortraitPlayback(MPPlayer& player);
 
     /// Null between rooms.
-    const RVPlayLiveModel* liveModel() const { return liveModel_ ? &*liveModel_ : nullptr; }
+    const RVPlayLiveModel* liveModel() const override { return liveModel_ ? &*liveModel_ : nullptr; }
     int autoPlayTryCount() const { return autoPlayTryCount_; }
 
     /// A room made current, by entry or a swipe: its restarts count from nothing again.
@@ -31,8 +32,12 @@ public:
     void liveStatusDidChanged(int status);
     /// Starts the stream, over the mobile network only once the viewer agreed to it, and not while
     /// `mayPlay` says no.
-    void play();
+    void play() override;
     std::function<bool()> mayPlay;
+    void stopForAd() override;
+    bool hasStream() const override;
+    void pausePlayer() override;
+    void resumePlayer() override;
     /// Sound alone or the picture again. Turning the picture on over mobile data asks first: false then.
     bool switchAudioMode();
     /// The network turned to mobile data: the viewer is asked, whether or not a stream plays.

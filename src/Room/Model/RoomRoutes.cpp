@@ -16,4 +16,9 @@ void enterRoom(const std::vector<RVRoomItem>& rooms, int index) {
         Router::shared().open(pages::gameRoom, room);
 }
 
+bool opensOnAnchorPage(const QString& roomId) {
+    constexpr auto kShowcaseRoom = "36596";
+    return roomId == kShowcaseRoom;
+}
+
 }  // namespace rovane

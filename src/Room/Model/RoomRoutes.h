@@ -16,4 +16,7 @@ inline void enterRoom(const RVRoomItem& room) {
     enterRoom({room}, 0);
 }
 
+/// The game room opens on the chat, except the platform's showcase room, which opens on its anchor's page.
+bool opensOnAnchorPage(const QString& roomId);
+
 }  // namespace rovane

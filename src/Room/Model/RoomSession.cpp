@@ -54,6 +54,27 @@ void RoomSession::setFollowed(bool followed) {
     standing_.followed = followed;
 }
 
+void RoomSession::askToFollow(bool follow) {
+    if (standing_.followed == follow || !info_ || info_->uid.isEmpty())
+        return;
+    const auto restore = [this] { emit followStateKnown(standing_.followed); };
+    const auto request = follow ? UserTool::followUser : UserTool::unfollowUser;
+    request(info_->uid, {
+                            .owner = &load_,
+                            .success =
+                                [this, follow](const Json&) {
+                                    setFollowed(follow);
+                                    emit followStateKnown(follow);
+                                },
+                            .error =
+                                [restore](const Json& reply) {
+                                    CommonFunc::showAlert(reply["message"].safeString());
+                                    restore();
+                                },
+                            .failure = restore,
+                        });
+}
+
 RoomSession::~RoomSession() {
     if (!left_)
         close();
@@ -108,8 +129,12 @@ void RoomSession::loadInfo(const QString& chatMovesFrom) {
         loadSignedInState();
 }
 
-void RoomSession::preloadInfo() {
-    CurrentRoom::shared().setInfo(knownInfo());
+std::optional<RVRoomInfo> RoomSession::preloadInfo() {
+    if (!config_.preloadCdn())
+        return std::nullopt;
+    const RVRoomInfo known = knownInfo();
+    CurrentRoom::shared().setInfo(known);
+    return known;
 }
 
 void RoomSession::joinKnownRoom() {

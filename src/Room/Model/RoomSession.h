@@ -57,8 +57,9 @@ public:
     /// Asks for the room's information, and joins the room's chat when it comes: on a new connection, or
     /// on the open one moved from the room `chatMovesFrom`.
     void loadInfo(const QString& chatMovesFrom = {});
-    /// What the room's configuration tells is all that the stream needs before the information comes.
-    void preloadInfo();
+    /// When the room's configuration tells all that the stream needs, the stream need not wait for the
+    /// information: what it tells, which the application reads as the current room's until then.
+    std::optional<RVRoomInfo> preloadInfo();
     /// Joins the chat of a room whose information came with it, as the broadcaster's does.
     void joinKnownRoom();
     /// The chat server takes the viewer's name at sign-in only: the room's chat again, on a new connection.
@@ -70,6 +71,10 @@ public:
     const ViewerStanding& standing() const { return standing_; }
     /// The viewer now follows the anchor, or no longer does.
     void setFollowed(bool followed);
+    /// A follow button's tap: asks the platform for the change, unless the standing has it already or the
+    /// anchor is not known yet. `followStateKnown` then tells the state that holds: the asked one, or,
+    /// when the platform refuses (its reason is shown) or cannot be reached, the one before.
+    void askToFollow(bool follow);
 
     bool fanSigned() const { return fanSigned_; }
     /// Signs the viewer in as the anchor's fan for today: `signedNow` hears the coins that it earned, and
@@ -98,7 +103,7 @@ signals:
     void chatReset();
     /// The chat connection closed, for whatever reason: what only the chat keeps up goes.
     void chatClosed();
-    /// Whether the viewer follows the anchor, once the chat knows it.
+    /// Whether the viewer follows the anchor, once the chat knows it, and after a follow button asked.
     void followStateKnown(bool followed);
     /// The chat told more of the viewer's standing: its answer to the sign-in, or the fans level.
     void standingChanged(const rovane::ViewerStanding& standing);

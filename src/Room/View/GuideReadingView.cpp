@@ -1,5 +1,6 @@
 #include "Room/View/GuideReadingView.h"
 
+#include "Common/Model/CommonFunc.h"
 #include "Common/View/JYMaskView.h"
 #include "Ui/ImageView.h"
 
@@ -13,6 +14,10 @@ constexpr double kPictureTop = 270;
 constexpr double kDesignWidth = 375;
 
 }  // namespace
+
+bool GuideReadingView::isDue() {
+    return CommonFunc::checkEnterTimesForKey(kEnterTimesKey) == 1;
+}
 
 GuideReadingView::GuideReadingView()
     : guideMask_(add<JYMaskView>()), channelView_(guideMask_->add<ImageView>("ic_tongyong_paihangbang")) {

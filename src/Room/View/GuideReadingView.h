@@ -15,6 +15,9 @@ public:
 
     GuideReadingView();
 
+    /// Counts a room's entry: true for the first room ever entered, which the guide is for.
+    static bool isDue();
+
     /// Where the rank tab lies in the room, which the guide covers whole.
     void setRankTab(const QRectF& rankTab);
 

@@ -1,14 +1,8 @@
 #include "Room/View/PlayController.h"
 
 #include "Account/Model/AccountRoutes.h"
-#include "Account/Model/UserTool.h"
-#include "Activity/View/RVBonusView.h"
-#include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVGuardView.h"
 #include "App/State/CurrentRoom.h"
-#include "App/State/RVRemoteConfig.h"
-#include "App/State/RVSession.h"
-#include "App/State/RVSettings.h"
 #include "Chat/Model/RVKeywordAnimModel.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/MPBarrageRender.h"
@@ -17,8 +11,6 @@
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
-#include "Common/Model/CommonFunc.h"
-#include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Gift/View/MPGiftEffectView.h"
@@ -50,15 +42,6 @@
 #include "Web/View/RVShareSheet.h"
 
 namespace rovane {
-namespace {
-
-constexpr auto kPageName = "游戏直播间";
-/// How long a guest watches before being offered better pictures for signing in.
-constexpr Duration kGuestReminder = 300s;
-/// The platform's showcase room, which opens on its anchor's page rather than on the chat.
-constexpr auto kOpensOnItsAnchor = "36596";
-
-}  // namespace
 
 PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     setSwipeBackWidth(0);
@@ -66,29 +49,8 @@ PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
     std::unique_ptr<RVSuspend> carried = RVSuspendWindow::shared().adoptFor(config.ID);
     makePlayer(carried.get());
     addBottom();
-    addQuizzes();
-    addVideoAds();
-    life_ = std::make_unique<RoomPageLife>(RoomPageLife::Page{
-        .statisticsName = kPageName,
-        .session = *session_,
-        .chat = *chat_,
-        .sharing = *sharing_,
-        .videoAds = *videoAds_,
-        .viewerChanged =
-            [this](bool signedIn) {
-                if (signedIn)
-                    watch5Timer_.stop();
-                reloadPlayItem(session_->config());
-            },
-        .wentToBackground = [this] { appDidEnterBackground(); },
-        .cameBack =
-            [this] {
-                // An ad plays on in the background, and the stream waits for its end.
-                if (!videoAds_->isShowing())
-                    playback_->play();
-            },
-        .close = [this] { leave(); },
-    });
+    quizzes_ = std::make_unique<RoomQuizzes>(*this, *player(), *session_, *chat_);
+    connectLife();
     session_->enter(config, carried ? std::optional(carried->roomInfo) : std::nullopt);
 }
 
@@ -106,23 +68,28 @@ void PlayController::warmUp(View& root) {
 }
 
 void PlayController::makePlayer(RVSuspend* carried) {
-    // Every room starts with the flying lines on, and the setting follows.
-    RVSettings& settings = RVSettings::shared();
-    RVBarrageConfig opened = settings.playerSettings().barrageConfig;
-    opened.closed = false;
-    settings.setBarrageConfig(opened);
-    const VideoPlayerConfig config{.barrageConfig = opened,
-                                   .hardDecode = settings.playerSettings().hardDecode};
-    layout_ = std::make_unique<RoomLayout>(*this, carried ? std::move(carried->playerView) : nullptr, config);
+    layout_ = std::make_unique<RoomLayout>(*this, carried ? std::move(carried->playerView) : nullptr,
+                                           RoomPlayback::openingPlayerConfig());
     playback_ = std::make_unique<RoomPlayback>(*player());
-    sharing_ = std::make_unique<RoomSharing>(*this, RoomSharing::gameRoom());
     casting_ = std::make_unique<RoomCasting>(*player(), *playback_);
     if (carried)
         playback_->carryOver(carried->line, carried->quality);
     session_ = std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
                                              RoomSession::Rules{.reportsLag = true});
+    chat_ =
+        std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_, *session_);
+    session_->listenWith(*chat_);
+    life_ = std::make_unique<RoomPageLife>(*this, RoomPageLife::gameRoom, *session_, *chat_, *playback_);
     connectSession();
     connectPlayer();
+}
+
+void PlayController::connectLife() {
+    connect(life_.get(), &RoomPageLife::viewerChanged, this, [this] { reloadPlayItem(session_->config()); });
+    connect(life_.get(), &RoomPageLife::wentToBackground, this, &PlayController::appDidEnterBackground);
+    // An ad plays on in the background, and the stream waits for its end.
+    connect(life_.get(), &RoomPageLife::cameBack, &videoAds(), &RoomVideoAds::playStreamUnlessShowing);
+    connect(&videoAds(), &RoomVideoAds::adBack, this, &PlayController::adBack);
 }
 
 void PlayController::connectPlayer() {
@@ -132,22 +99,10 @@ void PlayController::connectPlayer() {
         VideoPlayerTool::toFullScreen(false);
         closedControllerWithSuspendShow(false);
     });
-    connect(player(), &VideoPlayer::videoPlayerFullClick, this, [this](bool fullScreen) {
-        RVStatTool::trackEvent("gamelive_fullscreen");
-        if (!fullScreen || playback_->liveModel())
-            return VideoPlayerTool::toFullScreen(fullScreen);
-        CommonFunc::showTip("正在加载");
-    });
-    connect(player(), &VideoPlayer::barrageConfigChanged, this,
-            [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
-    connect(player(), &VideoPlayer::videoPlayerShareClick, this, [this] {
-        RVStatTool::trackEvent("gamelive_share");
-        sharing_->showShareView();
-    });
-    connect(player(), &VideoPlayer::videoPlayerFullShareClick, sharing_.get(),
+    connect(player(), &VideoPlayer::videoPlayerFullClick, playback_.get(), &RoomPlayback::fullScreenWanted);
+    connect(player(), &VideoPlayer::videoPlayerShareClick, &life_->sharing(), &RoomSharing::shareTapped);
+    connect(player(), &VideoPlayer::videoPlayerFullShareClick, &life_->sharing(),
             &RoomSharing::videoPlayerFullShareClick);
-    player()->liveControl()->setShouldCastTV(!RVRemoteConfig::shared().isCloseCastTV());
-    connect(player(), &VideoPlayer::videoPlayerAirplayClick, casting_.get(), &RoomCasting::castLink);
     connect(casting_.get(), &RoomCasting::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
     connect(player(), &VideoPlayer::videoPlayerRecommendClick, this, &PlayController::createChangeView);
     connect(player(), &VideoPlayer::videoPlayerChatBackLiveClick, this,
@@ -157,7 +112,7 @@ void PlayController::connectPlayer() {
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
         if (readingView_)
             readingView_->dispose();
-        sharing_->removeScreenshotCard();
+        life_->sharing().removeScreenshotCard();
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         layout_->turn(landscape);
         drops_->turned(landscape);
@@ -167,10 +122,8 @@ void PlayController::connectPlayer() {
 }
 
 void PlayController::addBottom() {
-    chat_ =
-        std::make_unique<RoomChat>(*barrageView(), layout_->fireworks(), *player(), *playback_, *session_);
-    session_->listenWith(*chat_);
     gifts_ = std::make_unique<RoomGifts>(*giftView());
+    gifts_->hear(*chat_, *session_);
     moreMenu_ =
         std::make_unique<RoomMoreMenu>(*layout_->keyboard()->moreView(), *player(), *gifts_, *session_);
     connect(moreMenu_.get(), &RoomMoreMenu::chatModeWanted, this, &PlayController::changeVideoOrChatMode);
@@ -181,7 +134,7 @@ void PlayController::addBottom() {
         .layout = *layout_,
         .session = *session_,
         .gifts = *gifts_,
-        .sharing = *sharing_,
+        .sharing = life_->sharing(),
         .player = *player(),
         .showPage = [this](int index) { itemSelect(index); },
         .changeRoom = [this](const RVRoomConfig& config) { reloadPlayItem(config); },
@@ -189,23 +142,14 @@ void PlayController::addBottom() {
     connect(chat_.get(), &RoomChat::activityArrived, activities_.get(), &RoomActivities::activityArrived);
     connect(chat_.get(), &RoomChat::signedIn, activities_.get(), &RoomActivities::chatSignedIn);
     giftView()->changeNameSeccessReConnect = [this](const QString&) { session_->rejoinChat(); };
-    connect(chat_.get(), &RoomChat::giftGiven, this, [this](const GiftGiven& gift) {
-        layout_->giftEffects()->addGiftEffect(gift, true);
-        gifts_->giftEchoed(gift);
-    });
-    connect(chat_.get(), &RoomChat::lineSaid, this, [this](bool own, const QString& content) {
-        if (isShowGift_ && !layout_->isLandscape() &&
-            layout_->pager()->currentIndex() == RoomLayout::ChatPage)
-            keywordRain()->showAnm(own, content);
-    });
+    connect(chat_.get(), &RoomChat::giftGiven, this,
+            [this](const GiftGiven& gift) { layout_->giftEffects()->addGiftEffect(gift, true); });
+    connect(chat_.get(), &RoomChat::lineSaid, this,
+            [this](bool own, const QString& content) { layout_->rainKeyword(own, content); });
     connect(chat_.get(), &RoomChat::noticeArrived, noticeStrip(), &RVNotiBrgCtnerView::addBarrage);
     connect(chat_.get(), &RoomChat::giftNoticeArrived, giftNoticeStrip(), &RVGiftBrgCtnView::addBarrage);
     connect(chat_.get(), &RoomChat::mascotsUnlocked, layout_->keyboard()->emojiView(),
             &RVEmojiView::setFnUnlockCode);
-    connect(chat_.get(), &RoomChat::spendingHeldBack, gifts_.get(), &RoomGifts::giftHeldBack);
-    connect(chat_.get(), &RoomChat::spendingChecked, this, [this](const SpendingCheckResult& result) {
-        gifts_->spendingVerified(result, session_->config().ID);
-    });
     connect(layout_->keyboard(), &RVKeyboardView::keyboardViewType, this, [this](RVKeyboardView::Kind kind) {
         if (kind == RVKeyboardView::Kind::Gift)
             return gifts_->controlGiftClick(true);
@@ -222,25 +166,27 @@ void PlayController::addBottom() {
     connect(player(), &VideoPlayer::videoPlayerGiftClick, this, [this] { gifts_->controlGiftClick(false); });
     connect(player(), &VideoPlayer::videoPlayerEffectClick, this, [this](bool hidden) {
         RVStatTool::trackEvent("gamelive_gift_effective");
-        isShowGift_ = !hidden;
-        layout_->giftEffects()->setVisible(isShowGift_);
+        layout_->setGiftEffectsShown(!hidden);
         drops_->setLandscapeEggHidden(hidden);
     });
 
     connect(header()->tabs(), &SegmentBar::tapped, this, &PlayController::itemSelect);
     connect(layout_->pager(), &Pager::scrolled, this, [this] { setNeedsLayout(); });
     connect(layout_->pager(), &Pager::currentChanged, this, [this](int index) {
-        if (index == RoomLayout::ChatPage && !barItemCanSelect_)
-            showVideoToLiveAlert();
+        if (index == RoomLayout::ChatPage)
+            playback_->chatPageMayShow();
         layout_->keyboard()->tapAction();
-        // Gifts go off over the chat, not over the anchor's card or the ranks.
-        layout_->giftEffects()->setVisible(isShowGift_ && index == RoomLayout::ChatPage);
+        layout_->pageShown(index);
         activities_->pageShown(index);
         setNeedsLayout();
     });
     connect(header(), &RVPlayHeader::signBtnClick, this, &PlayController::signBtnClick);
     connect(anchorView(), &VARizoAnchorView::updateFollowState, this, &PlayController::updateFollowState);
-    connect(anchorView(), &VARizoAnchorView::videoItemClick, this, &PlayController::videoItemClick);
+    connect(anchorView(), &VARizoAnchorView::videoItemClick, playback_.get(), &RoomPlayback::recordingChosen);
+    connect(playback_.get(), &RoomPlayback::backToLiveAsked, this,
+            [this] { layout_->pager()->setCurrentIndex(RoomLayout::AnchorPage); });
+    connect(playback_.get(), &RoomPlayback::backToLiveTaken, this,
+            [this] { layout_->pager()->setCurrentIndex(RoomLayout::ChatPage); });
     // A guest's line waits in the field for the sign-in.
     layout_->keyboard()->mayTakeLine = [] {
         return RoomChatRules::isSignedInOrAsked(RoomChatRules::kGuestLineReason);
@@ -250,72 +196,17 @@ void PlayController::addBottom() {
 }
 
 void PlayController::addPartnerGame() {
-    partner_ = std::make_unique<RoomPartnerGame>(*this, *layout_->keyboard()->moreView(),
+    partner_ = std::make_unique<RoomPartnerGame>(*this, *layout_->keyboard()->moreView(), *chat_,
                                                  [this] { return player()->geometry().bottom() + 1; });
     connect(moreMenu_.get(), &RoomMoreMenu::partnerEntryChosen, partner_.get(),
             &RoomPartnerGame::entryChosen);
-    connect(chat_.get(), &RoomChat::signedIn, partner_.get(), &RoomPartnerGame::chatSignedIn);
-    connect(chat_.get(), &RoomChat::ownLineCounted, partner_.get(), &RoomPartnerGame::ownLineCounted);
-    connect(chat_.get(), &RoomChat::giftGiven, partner_.get(), &RoomPartnerGame::giftGiven);
 }
 
 void PlayController::connectRewards() {
     connect(moreMenu_.get(), &RoomMoreMenu::rewardWaiting, layout_->keyboard(),
             &RVKeyboardView::setMoreDotShown);
     connect(chat_.get(), &RoomChat::signedIn, moreMenu_.get(), &RoomMoreMenu::startCountdown);
-    drops_ = std::make_unique<RoomRewardDrops>(
-        RoomRewardDrops::Places{
-            .upright = barrageView(),
-            .landscape = player()->gestureView(),
-            .envelopes = true,
-            .frame = &PlayController::rewardDropFrame,
-        },
-        *session_);
-    connect(chat_.get(), &RoomChat::listeningBegan, drops_.get(), &RoomRewardDrops::listen);
-}
-
-QRect PlayController::rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent) {
-    if (dynamic_cast<const RVBonusView*>(&view)) {
-        constexpr int kEnvelopeLeft = 12;
-        constexpr int kEnvelopeAboveBottom = 60;
-        return {QPoint(kEnvelopeLeft, parent.height() - kEnvelopeAboveBottom - RVBonusView::kSize.height()),
-                RVBonusView::kSize};
-    }
-    constexpr int kEggRight = 20;
-    const QSize size = RVGoldEggView::kSize;
-    const int left = parent.width() - kEggRight - size.width();
-    if (side == RoomRewardDrops::Side::Upright)
-        return {QPoint(left, (parent.height() - size.height()) / 2), size};
-    // A little below the middle of the turned screen, clear of the player's controls.
-    const double below = std::min(parent.width(), parent.height()) * 35.0 / 320.0;
-    return {QPoint(left, int(parent.height() / 2.0 + below - size.height() / 2.0)), size};
-}
-
-void PlayController::addQuizzes() {
-    quizzes_ = std::make_unique<RoomQuizzes>(*this, *player(), *session_);
-    connect(chat_.get(), &RoomChat::listeningBegan, quizzes_.get(), &RoomQuizzes::listen);
-    connect(&Notifications::shared(), &Notifications::userSignIn, quizzes_.get(), &RoomQuizzes::signedIn);
-}
-
-void PlayController::addVideoAds() {
-    videoAds_ = std::make_unique<RoomVideoAds>(RoomVideoAds::Room{
-        .kinds = "ABC",
-        .over = *this,
-        .playsLive = [this] { return playback_->isLive(); },
-        .stopStream = [this] { playback_->stop(); },
-        .playStream = [this] { playback_->play(); },
-        .roomId = [this] { return session_->config().ID; },
-        .roomPath = [this] { return session_->knownInfo().url; },
-        .anchorLive =
-            [this] {
-                const RVPlayLiveModel* play = playback_->liveModel();
-                return play && play->liveStatus == LiveStatus::Live && player()->player();
-            },
-        .pausePlayer = [this] { player()->pause(); },
-        .resumePlayer = [this] { player()->play(); },
-    });
-    connect(chat_.get(), &RoomChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);
-    connect(videoAds_.get(), &RoomVideoAds::adBack, this, &PlayController::adBack);
+    drops_ = std::make_unique<RoomRewardDrops>(layout_->rewardDropPlaces(), *session_, *chat_);
 }
 
 void PlayController::adBack() {
@@ -328,19 +219,12 @@ void PlayController::viewDidLoad() {
     RVStatTool::liveViewDidLoadSet();
     if (session_->config().ID == kWarmUpRoom)
         return;
-    if (CommonFunc::checkEnterTimesForKey(GuideReadingView::kEnterTimesKey) == 1)
+    if (GuideReadingView::isDue())
         showGuideReading();
     loadRoomInfo();
     RVCdnTool::shared().updateIPes();
-    watch5Timer_.startOnce(kGuestReminder, [this] { playback_->remindGuest(); });
+    playback_->remindGuestLater();
     life_->follow();
-    Notifications& notifications = Notifications::shared();
-    connect(&notifications, &Notifications::needLogin, this,
-            [] { Router::shared().open(pages::loginGate, "您还未登录"); });
-    connect(&notifications, &Notifications::needBind, this, [this] {
-        CommonFunc::showConfirm({}, "绑定手机聊得更畅快", this,
-                                [] { Router::shared().open(pages::bindPhone); });
-    });
 }
 
 void PlayController::viewWillAppear() {
@@ -361,7 +245,7 @@ bool PlayController::supportsOrientation(Orientation orientation) const {
 
 void PlayController::layoutChildren() {
     layout_->arrange(playback_->isChatMode());
-    videoAds_->placeOver(QRect(player()->mapTo(this, QPoint()), player()->size()));
+    videoAds().placeOver(QRect(player()->mapTo(this, QPoint()), player()->size()));
     if (readingView_)
         layout_->placeGuide(*readingView_);
 }
@@ -387,7 +271,7 @@ void PlayController::loadRoomInfo() {
     // Before the request: a reply may come at once.
     if (!room.ID.isEmpty())
         layout_->bottomLoadViewStart();
-    videoAds_->resetOverlay(*player());
+    videoAds().resetOverlay(*player());
     moreMenu_->loadRewards();
     quizzes_->updateGuessStatus();
     session_->loadInfo();
@@ -399,10 +283,8 @@ void PlayController::loadRoomInfo() {
     layout_->fireworkStrip()->cleanData();
     if (!room.ID.isEmpty())
         layout_->rankView()->guardView()->setRoomId(room.ID);
-    if (room.preloadCdn()) {
-        session_->preloadInfo();
-        playback_->playRoom(session_->knownInfo());
-    }
+    if (const std::optional<RVRoomInfo> known = session_->preloadInfo())
+        playback_->playRoom(*known);
 }
 
 void PlayController::roomInfoArrived(const Json& data) {
@@ -418,23 +300,20 @@ void PlayController::roomInfoArrived(const Json& data) {
     activities_->load(info);
     partner_->infoArrived(info);
     layout_->bottomLoadViewEnd(false);
-    if (info.ID == kOpensOnItsAnchor)
+    if (opensOnAnchorPage(info.ID))
         itemSelect(RoomLayout::AnchorPage);
 }
 
 void PlayController::appDidEnterBackground() {
-    const RVPlayLiveModel* play = playback_->liveModel();
-    if (!play || play->chatMode || videoAds_->isShowing())
+    if (playback_->staysInBackground(videoAds().isShowing()))
         return;
-    if (playback_->playsRecording())
-        return player()->pause();
     chat_->stopListening();
     if (!session_->playsInBackground())
         playback_->stop();
 }
 
 void PlayController::reloadPlayItem(const RVRoomConfig& config) {
-    videoAds_->leave();
+    videoAds().leave();
     session_->enter(config);
     moreMenu_->stopCountdown();
     barrageView()->cleanup();
@@ -452,26 +331,15 @@ void PlayController::updateFollowState(bool followed) {
 }
 
 void PlayController::signBtnClick() {
-    if (session_->standing().followed)
-        fanSignIn();
-    else
-        anchorView()->subscribeBtnClicked();
-}
-
-void PlayController::fanSignIn() {
-    RVStatTool::trackEvent("gamelive_signature");
-    if (!RVSession::shared().isLogin())
-        return Router::shared().open(pages::loginGate, "你还没有登录");
-    if (!session_->standing().isFan()) {
-        return RVFansSignController::show([this] {
+    if (session_->standing().followed) {
+        RVFansSignController::signIn(*this, *session_, [this] {
             if (layout_->isLandscape())
                 return;
             itemSelect(RoomLayout::ChatPage);
             gifts_->controlGiftClick(true);
         });
-    }
-    session_->signAsFan([this](qint64 coins) { RVFansSignController::showSigned(*this, coins); },
-                        [] { CommonFunc::showAlert("您已在该房间签到过了~"); });
+    } else
+        anchorView()->subscribeBtnClicked();
 }
 
 void PlayController::createChangeView() {
@@ -488,8 +356,8 @@ void PlayController::createChangeView() {
 }
 
 void PlayController::itemSelect(int index) {
-    if (index == RoomLayout::ChatPage && !barItemCanSelect_)
-        return showVideoToLiveAlert();
+    if (index == RoomLayout::ChatPage && !playback_->chatPageMayShow())
+        return;
     if (index == RoomLayout::AnchorPage) {
         RVStatTool::trackEvent("gamelive_anchorinfo");
         anchorView()->tbvScrollToTop();
@@ -500,37 +368,13 @@ void PlayController::itemSelect(int index) {
     layout_->pager()->setCurrentIndex(index);
 }
 
-void PlayController::videoItemClick(const RVVideoInfo& video) {
-    if (playback_->isChatMode())
-        return CommonFunc::showAlert("聊天模式不能观看视频，请先切换到视频模式");
-    if (playback_->playsRecording())
-        return playback_->playRecording(video);
-    CommonFunc::showConfirm({}, "观看视频将退出直播间，您确定吗？", this, [this, video] {
-        barItemCanSelect_ = false;
-        playback_->playRecording(video);
-    });
-}
-
-void PlayController::showVideoToLiveAlert() {
-    if (!playback_->playsRecording()) {
-        barItemCanSelect_ = true;
-        return;
-    }
-    layout_->pager()->setCurrentIndex(RoomLayout::AnchorPage);
-    CommonFunc::showConfirm("返回观看直播？", {}, this, [this] {
-        barItemCanSelect_ = true;
-        playback_->backToLive();
-        layout_->pager()->setCurrentIndex(RoomLayout::ChatPage);
-    });
-}
-
 void PlayController::showGuideReading() {
     readingView_ = add<GuideReadingView>();
     setNeedsLayout();
 }
 
 void PlayController::changeVideoOrChatMode() {
-    videoAds_->modeChanging();
+    videoAds().modeChanging();
     const bool chatMode = !playback_->isChatMode();
     playback_->setChatMode(chatMode);
     layout_->keyboard()->moreView()->setChatMode(!chatMode);
@@ -540,13 +384,8 @@ void PlayController::changeVideoOrChatMode() {
 void PlayController::closedControllerWithSuspendShow(bool suspendShow) {
     if (session_->hasLeft())
         return;
-    watch5Timer_.stop();
-    const auto toMiniPlayer = [&]() -> std::optional<RoomHandOver> {
-        if (!suspendShow || !playback_->isLive() || player()->currentStyle() != VideoPlayer::Style::Live)
-            return std::nullopt;
-        const RVPlayLiveModel& play = *playback_->liveModel();
-        return RoomHandOver{.line = play.selectedRoute, .quality = play.selectedQuality};
-    }();
+    playback_->forgetGuestReminder();
+    const std::optional<RoomHandOver> toMiniPlayer = suspendShow ? playback_->handOver() : std::nullopt;
     partner_->roomClosed();
     layout_->bottomLoadViewEnd(true);
     life_->leave(toMiniPlayer);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Platform/Clock.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomChat.h"
 #include "Room/View/RoomGifts.h"
 #include "Room/View/RoomLayout.h"
+#include "Room/View/RoomPageLife.h"
 #include "Room/View/RoomPlayback.h"
 #include "Room/View/RoomRewardDrops.h"
 #include "Ui/Page.h"
@@ -15,9 +15,6 @@ class GuideReadingView;
 class RVChangeRoomView;
 class RoomActivities;
 class RoomCasting;
-class RoomPageLife;
-class RoomSharing;
-class RoomVideoAds;
 class RoomMoreMenu;
 class RoomPartnerGame;
 class RoomQuizzes;
@@ -62,7 +59,7 @@ public:
     /// The pages wait under a spinner for the room's information.
     bool isBottomLoading() const { return layout_->isBottomLoading(); }
     RoomQuizzes& quizzes() { return *quizzes_; }
-    RoomVideoAds& videoAds() { return *videoAds_; }
+    RoomVideoAds& videoAds() { return life_->videoAds(); }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
 
@@ -83,8 +80,7 @@ protected:
 private:
     void makePlayer(RVSuspend* carried);
     void addBottom();
-    void addQuizzes();
-    void addVideoAds();
+    void connectLife();
     void adBack();
     void connectSession();
     void connectPlayer();
@@ -92,21 +88,17 @@ private:
     void loadRoomInfo();
     /// The slot machine's chances and the tasks' rewards, on the more panel and its button.
     void connectRewards();
-    static QRect rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent);
     void roomInfoArrived(const Json& data);
     void appDidEnterBackground();
     void updateFollowState(bool followed);
+    /// A follower signs in as a fan; anyone else is offered the follow first.
     void signBtnClick();
-    void fanSignIn();
     void createChangeView();
     void itemSelect(int index);
-    void videoItemClick(const RVVideoInfo& video);
-    void showVideoToLiveAlert();
     /// On the first room ever entered, the rank tab is pointed out.
     void showGuideReading();
     void changeVideoOrChatMode();
 
-    Timer watch5Timer_;
     std::unique_ptr<RoomLayout> layout_;
     std::unique_ptr<RoomPlayback> playback_;
     std::unique_ptr<RoomChat> chat_;
@@ -118,15 +110,11 @@ private:
     std::unique_ptr<RoomMoreMenu> moreMenu_;
     std::unique_ptr<RoomPartnerGame> partner_;
     std::unique_ptr<RoomRewardDrops> drops_;
-    std::unique_ptr<RoomSharing> sharing_;
+    /// After the session and the chat, which it holds; before the collaborators that share its sharing.
     std::unique_ptr<RoomPageLife> life_;
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
     std::unique_ptr<RoomQuizzes> quizzes_;
-    std::unique_ptr<RoomVideoAds> videoAds_;
-    /// The viewer may switch gift effects and keyword rain off.
-    bool isShowGift_ = true;
-    bool barItemCanSelect_ = true;
 };
 
 }  // namespace rovane

@@ -1,6 +1,12 @@
 #include "Room/View/RVFansSignController.h"
 
+#include "Account/Model/AccountRoutes.h"
+#include "App/State/RVSession.h"
+#include "Common/Model/CommonFunc.h"
+#include "Common/Model/RVStatTool.h"
+#include "Common/Model/Router.h"
 #include "Room/Model/RoomFanSign.h"
+#include "Room/Model/RoomSession.h"
 #include "Ui/Popup.h"
 #include "Ui/ProgressOverlay.h"
 
@@ -17,6 +23,24 @@ void RVFansSignController::showSigned(View& room, qint64 coins) {
     ProgressOverlay* overlay = ProgressOverlay::show(&room, "签到成功", ProgressOverlay::Mark::None);
     overlay->setDetail(RoomFanSign::signedInDetail(coins));
     overlay->hideAfter(kSignedShown);
+}
+
+void RVFansSignController::signIn(View& room, RoomSession& session, Action becomeFans) {
+    RVStatTool::trackEvent("gamelive_signature");
+    if (!RVSession::shared().isLogin())
+        return Router::shared().open(pages::loginGate, "你还没有登录");
+    if (!session.standing().isFan())
+        return show(std::move(becomeFans));
+    signFan(room, session, [] { CommonFunc::showAlert("您已在该房间签到过了~"); });
+}
+
+void RVFansSignController::signFan(View& room, RoomSession& session, Action signedEarlier) {
+    session.signAsFan(
+        [room = QPointer(&room)](qint64 coins) {
+            if (room)
+                showSigned(*room, coins);
+        },
+        std::move(signedEarlier));
 }
 
 void RVFansSignController::show(Action becomeFans) {

@@ -6,6 +6,8 @@
 
 namespace rovane {
 
+class RoomSession;
+
 /// The rules of the fans sign-in, for a viewer who is not a fan yet, with the way to become one.
 class RVFansSignController : public View {
     Q_OBJECT
@@ -17,6 +19,11 @@ public:
     static void show(Action becomeFans);
     /// Over the room's page for two seconds: the sign-in went through and earned these coins.
     static void showSigned(View& room, qint64 coins);
+    /// The fans sign-in of the room's header: a guest is asked to sign in, a viewer who is no fan yet sees
+    /// the rules (`becomeFans` as in `show`), and a fan signs in for today, told over `room`.
+    static void signIn(View& room, RoomSession& session, Action becomeFans);
+    /// A fan's sign-in from the anchor's card, told over `room`.
+    static void signFan(View& room, RoomSession& session, Action signedEarlier = {});
 
     RVFansSignController();
 

@@ -1,5 +1,6 @@
 #include "Room/View/RoomCasting.h"
 
+#include "App/State/RVRemoteConfig.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/RoomPlayback.h"
@@ -8,6 +9,8 @@ namespace rovane {
 
 RoomCasting::RoomCasting(VideoPlayer& player, RoomPlayback& playback) : player_(player), playback_(playback) {
     connect(&link_, &CastLink::playStateChanged, this, &RoomCasting::tvPlayStateChanged);
+    player.liveControl()->setShouldCastTV(!RVRemoteConfig::shared().isCloseCastTV());
+    connect(&player, &VideoPlayer::videoPlayerAirplayClick, this, &RoomCasting::castLink);
 }
 
 void RoomCasting::castLink() {

@@ -45,13 +45,12 @@ void RoomChatReceiver::subscribeViewer(QObject* listening) {
     SpendingChecks{
         .smsCodeAsked =
             [this] {
-                showSpendingCheck(SpendingCheck::SmsCode,
-                                  [this] { return RVSafePayController::present(session_.config().ID); });
+                smsCodeCheck_.open([this] { return RVSafePayController::present(session_.config().ID); });
                 emit spendingHeldBack();
             },
         .sentCodeAsked =
             [this](const Json& notice) {
-                showSpendingCheck(SpendingCheck::SentCode, [this, &notice] {
+                sentCodeCheck_.open([this, &notice] {
                     return RVSafePayTool::didRecivedGoldUpCheck(
                         notice, unbound_ == RoomChatRules::UnboundPhone::OfferBinding);
                 });
@@ -83,13 +82,6 @@ void RoomChatReceiver::listLine(const RVChatMessage& line) {
 bool RoomChatReceiver::isViewer(const QString& uid) {
     const RVSession& session = RVSession::shared();
     return session.isLogin() && !uid.isEmpty() && uid == session.user().uid;
-}
-
-void RoomChatReceiver::showSpendingCheck(SpendingCheck kind, const std::function<View*()>& open) {
-    QPointer<View>& last = spendingChecks_[size_t(kind)];
-    const Popup* shown = last ? nearest<Popup>(last.data()) : nullptr;
-    if (!shown || shown->isDismissed())
-        last = open();
 }
 
 }  // namespace rovane

@@ -4,16 +4,12 @@
 #include "Pay/Model/SpendingChecks.h"
 #include "Room/Model/RoomChatListener.h"
 #include "Room/Model/RoomChatRules.h"
-
-#include <QPointer>
-
-#include <array>
+#include "Ui/PopupSlot.h"
 
 namespace rovane {
 
 class ChatListView;
 class RoomSession;
-class View;
 struct RVChatMessage;
 
 /// The one receiver of a room's chat, for the game room, the portrait room and the broadcaster's room: it
@@ -57,22 +53,19 @@ protected:
     static bool isViewer(const QString& uid);
 
 private:
-    /// The two kinds of spending check, each shown once at a time.
-    enum class SpendingCheck { SmsCode, SentCode };
-
     void subscribe(QObject* listening) final;
     void subscribeShared(QObject* listening);
     /// What only a viewer's room hears: the spending checks, the firework's answer and the lines counted
     /// at sign-in.
     void subscribeViewer(QObject* listening);
-    /// Shows the card or alert that `open` makes for a check of that kind, unless the last one is still on
-    /// screen: a server that repeats the check gets one answer at a time.
-    void showSpendingCheck(SpendingCheck kind, const std::function<View*()>& open);
 
     ChatListView& list_;
     const RoomSession& session_;
     RoomChatRules::UnboundPhone unbound_;
-    std::array<QPointer<View>, 2> spendingChecks_;
+    /// The card or alert of each kind of spending check, one at a time: a server that repeats the check gets
+    /// one answer while the last still shows.
+    PopupSlot smsCodeCheck_;
+    PopupSlot sentCodeCheck_;
 };
 
 }  // namespace rovane

@@ -12,6 +12,8 @@
 #include "Pay/Model/PayRoutes.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/Model/RoomSession.h"
+#include "Room/View/RoomChatReceiver.h"
 
 namespace rovane {
 
@@ -89,6 +91,15 @@ bool RoomGifts::send(const KeptGift& kept) {
     else if (kept.gift.coinType == qint64(CoinType::Coin))
         lower(CoinType::Coin, cost);
     return true;
+}
+
+void RoomGifts::hear(const RoomChatReceiver& chat, const RoomSession& session) {
+    connect(&chat, &RoomChatReceiver::giftGiven, this, &RoomGifts::giftEchoed);
+    connect(&chat, &RoomChatReceiver::spendingHeldBack, this, &RoomGifts::giftHeldBack);
+    connect(&chat, &RoomChatReceiver::spendingChecked, this,
+            [this, &session](const SpendingCheckResult& result) {
+                spendingVerified(result, session.config().ID);
+            });
 }
 
 void RoomGifts::giftHeldBack() {

@@ -12,6 +12,8 @@
 namespace rovane {
 
 class MPGiftView;
+class RoomChatReceiver;
+class RoomSession;
 
 /// The gifts of a game room: its gift list and fireworks on the shared panel, and their sending over the
 /// chat, with the balance lowered once a send was written.
@@ -35,6 +37,9 @@ public:
     void fireIndex(int index);
     void goRecharge();
 
+    /// Follows the room's chat: the echoes of the viewer's gifts, and the spending checks in the session's
+    /// room.
+    void hear(const RoomChatReceiver& chat, const RoomSession& session);
     /// The platform held a gift back for the consumption-safety check: the balance it lowered comes back.
     void giftHeldBack();
     /// The server showed the viewer's own gift: it went through and is not kept for a resend.

@@ -1,5 +1,7 @@
 #include "Room/View/RoomLayout.h"
 
+#include "Activity/View/RVBonusView.h"
+#include "Activity/View/RVGoldEggView.h"
 #include "Chat/View/ChatListView.h"
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVKeywordAnimView.h"
@@ -110,6 +112,20 @@ bool RoomLayout::isLandscape() const {
     return page_.width() > page_.height();
 }
 
+void RoomLayout::setGiftEffectsShown(bool shown) {
+    giftEffectsShown_ = shown;
+    giftEffects_->setVisible(shown);
+}
+
+void RoomLayout::rainKeyword(bool own, const QString& content) {
+    if (giftEffectsShown_ && !isLandscape() && scrollView_->currentIndex() == ChatPage)
+        keywordAnmView_->showAnm(own, content);
+}
+
+void RoomLayout::pageShown(int index) {
+    giftEffects_->setVisible(giftEffectsShown_ && index == ChatPage);
+}
+
 void RoomLayout::turn(bool landscape) {
     player_->liveControl()->setFullScreen(landscape);
     page_.setNeedsLayout();
@@ -198,6 +214,30 @@ void RoomLayout::placeGuide(GuideReadingView& guide) {
     guide.setRankTab(
         QRectF(tabs.left() + int(RankPage) * tabWidth, tabs.top(), tabWidth, RVPlayHeader::kHeight - 1));
     place(&guide).fill();
+}
+
+RoomRewardDrops::Places RoomLayout::rewardDropPlaces() const {
+    return {.upright = barrageView_,
+            .landscape = player_->gestureView(),
+            .envelopes = true,
+            .frame = &RoomLayout::rewardDropFrame};
+}
+
+QRect RoomLayout::rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent) {
+    if (dynamic_cast<const RVBonusView*>(&view)) {
+        constexpr int kEnvelopeLeft = 12;
+        constexpr int kEnvelopeAboveBottom = 60;
+        return {QPoint(kEnvelopeLeft, parent.height() - kEnvelopeAboveBottom - RVBonusView::kSize.height()),
+                RVBonusView::kSize};
+    }
+    constexpr int kEggRight = 20;
+    const QSize size = RVGoldEggView::kSize;
+    const int left = parent.width() - kEggRight - size.width();
+    if (side == RoomRewardDrops::Side::Upright)
+        return {QPoint(left, (parent.height() - size.height()) / 2), size};
+    // A little below the middle of the turned screen, clear of the player's controls.
+    const double below = std::min(parent.width(), parent.height()) * 35.0 / 320.0;
+    return {QPoint(left, int(parent.height() / 2.0 + below - size.height() / 2.0)), size};
 }
 
 }  // namespace rovane

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Room/View/RoomRewardDrops.h"
+
+#include <QString>
+
 #include <memory>
 
 namespace rovane {
@@ -54,6 +58,12 @@ public:
     RVGiftBrgCtnView* giftNoticeStrip() const { return giftBrgView_; }
     MPGiftView* giftView() const { return giftView_; }
     bool isLandscape() const;
+    /// The viewer may switch the gift effects and the keyword rain off. Both go off over the chat page
+    /// only, not over the anchor's card or the ranks, and the keywords rain upright only.
+    void setGiftEffectsShown(bool shown);
+    void rainKeyword(bool own, const QString& content);
+    /// The pager came to rest on `index`.
+    void pageShown(int index);
 
     /// Places every view for the page's present size; in chat mode the upright player is only a strip.
     void arrange(bool chatMode);
@@ -68,8 +78,11 @@ public:
     /// Takes the spinner away, at once or fading while the pages fill.
     void bottomLoadViewEnd(bool now);
     bool isBottomLoading() const { return bottomLoading_; }
+    /// Where the eggs and envelopes lie: over the chat upright, over the player turned.
+    RoomRewardDrops::Places rewardDropPlaces() const;
 
 private:
+    static QRect rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent);
     void placeUpright(bool chatMode);
 
     Page& page_;
@@ -98,6 +111,7 @@ private:
     /// Over the pages, made the first time the room loads.
     View* btmIndicator_ = nullptr;
     bool bottomLoading_ = false;
+    bool giftEffectsShown_ = true;
 };
 
 }  // namespace rovane

@@ -4,42 +4,64 @@
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
 #include "Platform/Device.h"
-#include "Room/Model/RoomChatListener.h"
 #include "Room/Model/RoomSession.h"
-#include "Room/View/RoomSharing.h"
-#include "Room/View/RoomVideoAds.h"
+#include "Room/View/RoomChatReceiver.h"
+#include "Ui/Page.h"
 
 namespace rovane {
 
+const RoomPageLife::Kind RoomPageLife::gameRoom{
+    .statisticsName = "游戏直播间",
+    .sharing = &RoomSharing::gameRoom,
+    .adKinds = "ABC",
+};
+
+const RoomPageLife::Kind RoomPageLife::portraitRoom{
+    .statisticsName = "美拍直播间",
+    .sharing = &RoomSharing::portraitRoom,
+    .adKinds = "AB",
+};
+
+RoomPageLife::RoomPageLife(Page& page, const Kind& kind, RoomSession& session, RoomChatReceiver& chat,
+                           AdStream& stream)
+    : page_(page),
+      kind_(kind),
+      session_(session),
+      chat_(chat),
+      sharing_(page, kind.sharing()),
+      videoAds_({.kinds = kind.adKinds, .over = page, .session = session, .stream = stream}) {
+    connect(&chat, &RoomChatReceiver::listeningBegan, &videoAds_, &RoomVideoAds::listen);
+}
+
 void RoomPageLife::follow() {
     Notifications& notifications = Notifications::shared();
-    connect(&notifications, &Notifications::userSignIn, this, [this] { page_.viewerChanged(true); });
-    connect(&notifications, &Notifications::userSignOut, this, [this] { page_.viewerChanged(false); });
+    connect(&notifications, &Notifications::userSignIn, this, [this] { emit viewerChanged(true); });
+    connect(&notifications, &Notifications::userSignOut, this, [this] { emit viewerChanged(false); });
     Device& device = Device::shared();
-    connect(&device, &Device::enteredBackground, this, [this] { page_.wentToBackground(); });
+    connect(&device, &Device::enteredBackground, this, &RoomPageLife::wentToBackground);
     connect(&device, &Device::enteredForeground, this, [this] {
-        page_.chat.listen();
-        page_.cameBack();
+        chat_.listen();
+        emit cameBack();
     });
 }
 
-void RoomPageLife::appeared() const {
-    RVStatTool::trackPageBegin(page_.statisticsName);
-    page_.sharing.setWatchesScreenshots(true);
+void RoomPageLife::appeared() {
+    RVStatTool::trackPageBegin(kind_.statisticsName);
+    sharing_.setWatchesScreenshots(true);
 }
 
-void RoomPageLife::disappeared() const {
-    RVStatTool::trackPageEnd(page_.statisticsName);
-    page_.sharing.setWatchesScreenshots(false);
+void RoomPageLife::disappeared() {
+    RVStatTool::trackPageEnd(kind_.statisticsName);
+    sharing_.setWatchesScreenshots(false);
 }
 
 void RoomPageLife::leave(std::optional<RoomHandOver> toMiniPlayer, const Action& left) {
-    if (page_.session.hasLeft())
+    if (session_.hasLeft())
         return;
-    page_.videoAds.leave();
-    page_.session.leave(std::move(toMiniPlayer));
+    videoAds_.leave();
+    session_.leave(std::move(toMiniPlayer));
     callIfSet(left);
-    page_.close();
+    page_.leave();
     // What was watched here may have moved a task on.
     RVTaskModel::updateAllMisstions();
 }

@@ -15,6 +15,7 @@
 #include "Partner/View/RVSgsTaskView.h"
 #include "Partner/View/RVSgsView.h"
 #include "Records/RVRoomInfo.h"
+#include "Room/View/RoomChat.h"
 #include "Ui/Alert.h"
 #include "Ui/Page.h"
 
@@ -31,8 +32,12 @@ bool isSignedInToChat() {
 
 }  // namespace
 
-RoomPartnerGame::RoomPartnerGame(Page& room, RVMoreView& entries, std::function<int()> bottomTop)
+RoomPartnerGame::RoomPartnerGame(Page& room, RVMoreView& entries, const RoomChat& chat,
+                                 std::function<int()> bottomTop)
     : room_(room), entries_(entries), bottomTop_(std::move(bottomTop)) {
+    connect(&chat, &RoomChat::signedIn, this, &RoomPartnerGame::chatSignedIn);
+    connect(&chat, &RoomChat::ownLineCounted, this, &RoomPartnerGame::ownLineCounted);
+    connect(&chat, &RoomChat::giftGiven, this, &RoomPartnerGame::giftGiven);
     connect(&RVPresentWebTool::shared(), &RVPresentWebTool::presentReceived, this,
             &RoomPartnerGame::recieveSgsPresent);
 }

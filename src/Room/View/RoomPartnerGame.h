@@ -10,6 +10,7 @@
 namespace rovane {
 
 class Page;
+class RoomChat;
 class RVPresentView;
 class RVSgsView;
 struct RVRoomInfo;
@@ -24,8 +25,9 @@ public:
     static constexpr auto kPcGame = "13";
     static constexpr auto kMobileGame = "105";
 
-    /// `bottomTop` tells where the room's area under the player begins.
-    RoomPartnerGame(Page& room, RVMoreView& entries, std::function<int()> bottomTop);
+    /// `bottomTop` tells where the room's area under the player begins; the room's own lines and gifts
+    /// are counted from `chat`.
+    RoomPartnerGame(Page& room, RVMoreView& entries, const RoomChat& chat, std::function<int()> bottomTop);
     ~RoomPartnerGame() override;
 
     void infoArrived(const RVRoomInfo& info);

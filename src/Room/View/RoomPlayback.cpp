@@ -5,6 +5,7 @@
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Chat/Model/ChatConnection.h"
+#include "Common/Model/CommonFunc.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
@@ -14,6 +15,7 @@
 #include "Player/Model/RVPlayInfoCenter.h"
 #include "Player/Model/RVPlayVideoTool.h"
 #include "Player/Model/VARizoRouteTool.h"
+#include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/View/VARizoInfoController.h"
@@ -63,7 +65,18 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
         if (network == NetworkKind::Mobile)
             mobileNetworkCame();
     });
+    connect(&player, &VideoPlayer::barrageConfigChanged, this,
+            [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
     connect(&Notifications::shared(), &Notifications::settingDidChange, this, &RoomPlayback::settingsChanged);
+    connect(&Notifications::shared(), &Notifications::userSignIn, this, &RoomPlayback::forgetGuestReminder);
+}
+
+VideoPlayerConfig RoomPlayback::openingPlayerConfig() {
+    RVSettings& settings = RVSettings::shared();
+    RVBarrageConfig opened = settings.playerSettings().barrageConfig;
+    opened.closed = false;
+    settings.setBarrageConfig(opened);
+    return {.barrageConfig = opened, .hardDecode = settings.playerSettings().hardDecode};
 }
 
 void RoomPlayback::playRoom(const RVRoomInfo& info) {
@@ -176,6 +189,18 @@ void RoomPlayback::play() {
     setPlayerContentString(video.playAddress());
 }
 
+bool RoomPlayback::hasStream() const {
+    return player_.player() != nullptr;
+}
+
+void RoomPlayback::pausePlayer() {
+    player_.pause();
+}
+
+void RoomPlayback::resumePlayer() {
+    player_.play();
+}
+
 void RoomPlayback::stop() {
     keepsCarriedStream_ = false;
     if (playsRecording()) {
@@ -218,6 +243,54 @@ void RoomPlayback::backToLive() {
     stop();
     liveModel_->liveOrVideo = true;
     play();
+}
+
+void RoomPlayback::recordingChosen(const RVVideoInfo& video) {
+    if (isChatMode())
+        return CommonFunc::showAlert("聊天模式不能观看视频，请先切换到视频模式");
+    if (playsRecording())
+        return playRecording(video);
+    CommonFunc::showConfirm({}, "观看视频将退出直播间，您确定吗？", this, [this, video] {
+        leftLiveForRecording_ = true;
+        playRecording(video);
+    });
+}
+
+bool RoomPlayback::chatPageMayShow() {
+    if (!leftLiveForRecording_)
+        return true;
+    if (!playsRecording()) {
+        leftLiveForRecording_ = false;
+        return false;
+    }
+    emit backToLiveAsked();
+    CommonFunc::showConfirm("返回观看直播？", {}, this, [this] {
+        leftLiveForRecording_ = false;
+        backToLive();
+        emit backToLiveTaken();
+    });
+    return false;
+}
+
+void RoomPlayback::fullScreenWanted(bool fullScreen) {
+    RVStatTool::trackEvent("gamelive_fullscreen");
+    if (!fullScreen || liveModel_)
+        return VideoPlayerTool::toFullScreen(fullScreen);
+    CommonFunc::showTip("正在加载");
+}
+
+bool RoomPlayback::staysInBackground(bool adShows) {
+    if (!liveModel_ || liveModel_->chatMode || adShows)
+        return true;
+    if (playsRecording())
+        player_.pause();
+    return playsRecording();
+}
+
+std::optional<RoomHandOver> RoomPlayback::handOver() const {
+    if (!isLive() || player_.currentStyle() != VideoPlayer::Style::Live)
+        return std::nullopt;
+    return RoomHandOver{.line = liveModel_->selectedRoute, .quality = liveModel_->selectedQuality};
 }
 
 bool RoomPlayback::isOnStream(const QString& address) const {
@@ -366,6 +439,10 @@ void RoomPlayback::remindGuest() {
     if (liveModel_->selectedQuality != RVPlayLiveModel::kDefaultQuality)
         selectNormalQuality();
     emit signInWanted("已切换为【标清】画质\n登录可享受高清画质");
+}
+
+void RoomPlayback::remindGuestLater() {
+    guestReminder_.startOnce(kGuestReminder, [this] { remindGuest(); });
 }
 
 void RoomPlayback::settingsChanged() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Platform/Clock.h"
 #include "Player/Model/RVPlayLiveModel.h"
+#include "Room/Model/AdStream.h"
+#include "Room/Model/MiniPlayer.h"
 #include "Room/Model/RoomLagReports.h"
 
 #include <QObject>
@@ -8,10 +11,11 @@
 namespace rovane {
 
 class VideoPlayer;
+struct VideoPlayerConfig;
 
 /// The playback of a game room: which stream its player shows, live or recorded, on which line and in
 /// which quality, and what a failing or finished stream leads to. The portrait room plays by other rules.
-class RoomPlayback : public QObject {
+class RoomPlayback : public QObject, public AdStream {
     Q_OBJECT
 
 public:
@@ -22,10 +26,17 @@ public:
     /// Recorded positions this close to either end are not remembered.
     static constexpr double kUnrememberedEnds = 5;
 
+    /// How long a guest watches before being offered better pictures for signing in.
+    static constexpr Duration kGuestReminder = 300s;
+
     explicit RoomPlayback(VideoPlayer& player);
 
+    /// What a new room's player starts with: the player's settings, with the flying lines on, which the
+    /// settings then follow.
+    static VideoPlayerConfig openingPlayerConfig();
+
     /// Null until the room's first line is known.
-    const RVPlayLiveModel* liveModel() const { return liveModel_ ? &*liveModel_ : nullptr; }
+    const RVPlayLiveModel* liveModel() const override { return liveModel_ ? &*liveModel_ : nullptr; }
     /// The lag reports of the chat's sign-in and of a line that the viewer sent.
     void reportOpenRoom() const;
     void reportSilenceBroken();
@@ -41,12 +52,27 @@ public:
     /// The player took over the mini player's stream: live plays go on with it
     /// while it plays, until the room stops it or changes the line.
     void carryOver(int route, int quality);
-    void play();
+    void play() override;
     void stop();
+    void stopForAd() override { stop(); }
+    bool hasStream() const override;
+    void pausePlayer() override;
+    void resumePlayer() override;
 
     /// A recording of the room's anchor, in place of the live stream.
     void playRecording(const RVVideoInfo& video);
     void backToLive();
+    /// A recording chosen on the anchor's page. Chat-only mode has none; over the live stream the viewer
+    /// is asked first, since the live stream ends.
+    void recordingChosen(const RVVideoInfo& video);
+    /// The chat page goes with the live stream: while a recording that the viewer left the live stream
+    /// for plays, the viewer is asked to go back (`backToLiveAsked`, then `backToLiveTaken`), and false
+    /// comes back.
+    bool chatPageMayShow();
+    /// The full-screen button: the player turns once the room's first line is known.
+    void fullScreenWanted(bool fullScreen);
+    /// What the mini player takes to go on with the stream: a live stream in the live player only.
+    std::optional<RoomHandOver> handOver() const;
     /// "标清" on the same line, for a guest or a viewer who does not want to be warned of mobile data.
     void selectNormalQuality();
     /// The network turned to mobile data: unless the viewer accepted it, the play stops and asks.
@@ -55,6 +81,10 @@ public:
     /// Only the chat, under a slim bar: nothing plays until the viewer asks for the video again.
     void setChatMode(bool chatMode);
     bool isChatMode() const { return liveModel_ && liveModel_->chatMode; }
+
+    /// Whether the play goes on as it is while the app is in the background: the chat alone, or the
+    /// stream under an ad on screen (`adShows`); a recording pauses, and stays. A live stream does not.
+    bool staysInBackground(bool adShows);
 
     /// Plays on air; shows why not otherwise.
     void liveStatusDidChanged(LiveStatus status);
@@ -66,6 +96,9 @@ public:
     /// A guest who has watched a while is switched to "标清" and offered better pictures for signing in,
     /// once a day.
     void remindGuest();
+    /// `remindGuest` once the guest has watched `kGuestReminder`; a sign-in or the room's end calls it off.
+    void remindGuestLater();
+    void forgetGuestReminder() { guestReminder_.stop(); }
     /// The viewer changed the player's settings: a change of decoding restarts the live stream.
     void settingsChanged();
     /// The diagnostics of the play, for the room `info`.
@@ -74,6 +107,10 @@ public:
 signals:
     /// The viewer asked for something that a guest may not have; the text says why.
     void signInWanted(const QString& reason);
+    /// The viewer is asked, over the anchor's page, whether to go back from a recording to live; and said
+    /// yes.
+    void backToLiveAsked();
+    void backToLiveTaken();
 
 private:
     void setPlayerContentString(const QString& address);
@@ -95,6 +132,9 @@ private:
     bool keepsSameStream_ = false;
     /// The viewer said yes to mobile data for this room.
     bool acceptsMobileData_ = false;
+    /// The viewer left the live stream for a recording, and the chat page waits for the return.
+    bool leftLiveForRecording_ = false;
+    Timer guestReminder_;
 };
 
 }  // namespace rovane

@@ -9,12 +9,14 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Links.h"
+#include "Common/Model/Notifications.h"
 #include "Common/View/Messages.h"
 #include "Platform/Random.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomSession.h"
+#include "Room/View/RoomChatReceiver.h"
 #include "Ui/Page.h"
 #include "Web/Model/PlatformHosts.h"
 
@@ -41,7 +43,7 @@ QString viewerUid() {
 
 }  // namespace
 
-RoomQuizzes::RoomQuizzes(Page& page, VideoPlayer& player, RoomSession& session)
+RoomQuizzes::RoomQuizzes(Page& page, VideoPlayer& player, RoomSession& session, const RoomChatReceiver& chat)
     : page_(page),
       player_(player),
       session_(session),
@@ -51,6 +53,8 @@ RoomQuizzes::RoomQuizzes(Page& page, VideoPlayer& player, RoomSession& session)
           }) {
     connect(player.liveControl(), &LiveControl::liveStartGuessBtnDown, this,
             [] { Router::shared().open(pages::loginGate, kGuestReason); });
+    connect(&chat, &RoomChatReceiver::listeningBegan, this, &RoomQuizzes::listen);
+    connect(&Notifications::shared(), &Notifications::userSignIn, this, &RoomQuizzes::signedIn);
 }
 
 RoomQuizzes::~RoomQuizzes() {

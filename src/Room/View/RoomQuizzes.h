@@ -14,6 +14,7 @@ namespace rovane {
 
 class Page;
 class RVGuessView;
+class RoomChatReceiver;
 class RoomSession;
 class VideoPlayer;
 
@@ -23,7 +24,8 @@ class RoomQuizzes : public QObject {
     Q_OBJECT
 
 public:
-    RoomQuizzes(Page& page, VideoPlayer& player, RoomSession& session);
+    /// The quizzes come over `chat`.
+    RoomQuizzes(Page& page, VideoPlayer& player, RoomSession& session, const RoomChatReceiver& chat);
     ~RoomQuizzes() override;
 
     /// Asks for the room's quizzes, for a signed-in viewer; the earlier room's are gone.

@@ -4,6 +4,7 @@
 #include "Activity/View/RVGoldEggView.h"
 #include "Chat/Model/ChatConnection.h"
 #include "Room/Model/RoomSession.h"
+#include "Room/View/RoomChatReceiver.h"
 
 #include <QEvent>
 
@@ -18,8 +19,9 @@ int indexOf(RoomRewardDrops::Side side) {
 
 }  // namespace
 
-RoomRewardDrops::RoomRewardDrops(Places places, const RoomSession& session)
+RoomRewardDrops::RoomRewardDrops(Places places, const RoomSession& session, const RoomChatReceiver& chat)
     : places_(std::move(places)), session_(session) {
+    connect(&chat, &RoomChatReceiver::listeningBegan, this, &RoomRewardDrops::listen);
     // The drops are announced over the chat: they go with its connection.
     connect(&session, &RoomSession::chatClosed, this, &RoomRewardDrops::clear);
     if (places_.landscape) {

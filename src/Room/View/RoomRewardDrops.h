@@ -7,6 +7,7 @@ namespace rovane {
 
 class RVBonusView;
 class RVGoldEggView;
+class RoomChatReceiver;
 class RoomSession;
 
 /// The gold eggs and red envelopes that the chat drops into a room, on the views of either kind of room:
@@ -26,7 +27,8 @@ public:
         Frame frame;
     };
 
-    RoomRewardDrops(Places places, const RoomSession& session);
+    /// The drops come over `chat`, while it listens in the session's room.
+    RoomRewardDrops(Places places, const RoomSession& session, const RoomChatReceiver& chat);
 
     /// Hears the room's chat in the name of `listening`.
     void listen(QObject* listening);

@@ -36,14 +36,16 @@ RoomSharing::Texts RoomSharing::gameRoom() {
     return {.kind = RoomShareKind::GameRoom,
             .sheetLabel = "游戏直播间分享界面",
             .fullScreenShareLabel = "游戏直播间分享-分享成功",
-            .screenshotEvent = "gamelive_screenshot_share"};
+            .screenshotEvent = "gamelive_screenshot_share",
+            .shareButtonEvent = "gamelive_share"};
 }
 
 RoomSharing::Texts RoomSharing::portraitRoom() {
     return {.kind = RoomShareKind::PortraitRoom,
             .sheetLabel = "美拍直播间分享界面",
             .fullScreenShareLabel = "美拍直播间分享界面-分享成功",
-            .screenshotEvent = "mp_screenshot_share"};
+            .screenshotEvent = "mp_screenshot_share",
+            .shareButtonEvent = "mp_share"};
 }
 
 RoomSharing::RoomSharing(View& page, Texts texts) : page_(page), texts_(std::move(texts)) {}
@@ -66,6 +68,11 @@ void RoomSharing::tellOutcome(ShareType type, int state, const QString& label,
     const bool isShare = type != ShareType::CopyLink && type != ShareType::Report;
     RVStatTool::trackEvent(kShareEvent, isShare ? shareLabel : label + '-' + outcomeOf(type));
     CommonFunc::showTip(RVShareSheet::tipAfter(type));
+}
+
+void RoomSharing::shareTapped() {
+    RVStatTool::trackEvent(texts_.shareButtonEvent);
+    showShareView();
 }
 
 void RoomSharing::showShareView() {

@@ -24,6 +24,8 @@ public:
         QString fullScreenShareLabel;
         /// Counts the screenshot card's shares.
         QString screenshotEvent;
+        /// Counts the taps of the room's share button.
+        QString shareButtonEvent;
     };
     static Texts gameRoom();
     static Texts portraitRoom();
@@ -33,6 +35,8 @@ public:
     ~RoomSharing() override;
 
     void showShareView();
+    /// The room's share button.
+    void shareTapped();
     void videoPlayerFullShareClick();
     /// An activity page's share event: the sheet, or straight to the target the page names.
     void showShareWithContent(const Json& content, bool direct);

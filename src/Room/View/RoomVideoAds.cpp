@@ -4,7 +4,9 @@
 #include "Chat/Model/ChatConnection.h"
 #include "Common/Model/Router.h"
 #include "Platform/Random.h"
+#include "Player/Model/RVPlayLiveModel.h"
 #include "Room/Model/RoomCommands.h"
+#include "Room/Model/RoomSession.h"
 #include "Web/Model/WebRoutes.h"
 
 namespace rovane {
@@ -35,12 +37,12 @@ RoomVideoAds::RoomVideoAds(Room room)
                             &InteractiveVideoLayer::webLinkOpened, &InteractiveVideoLayer::pictureLinkOpened})
         connect(&overlayLayer_, link, this, &RoomVideoAds::openOverlayPage);
     connect(&overlayLayer_, &InteractiveVideoLayer::adBegan, this, [this] {
-        if (room_.anchorLive())
-            room_.pausePlayer();
+        if (anchorLive())
+            room_.stream.pausePlayer();
     });
     connect(&overlayLayer_, &InteractiveVideoLayer::adEnded, this, [this] {
-        if (room_.anchorLive())
-            room_.resumePlayer();
+        if (anchorLive())
+            room_.stream.resumePlayer();
     });
 }
 
@@ -48,7 +50,8 @@ void RoomVideoAds::resetOverlay(QWidget& player) {
     delete overlay_;
     if (!RVRemoteConfig::shared().isInteractiveVideo())
         return;
-    overlay_ = InteractiveVideoKit::shared().makeView(player, {.userId = room_.roomId()}, overlayLayer_);
+    overlay_ =
+        InteractiveVideoKit::shared().makeView(player, {.userId = room_.session.config().ID}, overlayLayer_);
     overlay_->setGeometry(player.rect());
 }
 
@@ -58,6 +61,16 @@ void RoomVideoAds::openOverlayPage(const QString& address) {
 }
 
 RoomVideoAds::~RoomVideoAds() = default;
+
+bool RoomVideoAds::playsLive() const {
+    const RVPlayLiveModel* play = room_.stream.liveModel();
+    return play && play->liveOrVideo && !play->chatMode;
+}
+
+bool RoomVideoAds::anchorLive() const {
+    const RVPlayLiveModel* play = room_.stream.liveModel();
+    return play && play->liveStatus == LiveStatus::Live && room_.stream.hasStream();
+}
 
 void RoomVideoAds::listen(QObject* listening) {
     RoomCommands{.adOrdered = [this](const VideoAdOrder& order) { didRecivedStartAD(order); }}.subscribe(
@@ -70,13 +83,13 @@ void RoomVideoAds::didRecivedStartAD(const VideoAdOrder& order) {
 }
 
 void RoomVideoAds::startAd(const VideoAdOrder& order) {
-    if (!order.isAccepted(room_.kinds) || !room_.playsLive() || maker_.isShowing())
+    if (!order.isAccepted(room_.kinds) || !playsLive() || maker_.isShowing())
         return;
     if (order.isCountdown())
         maker_.setCrrDelayTime(order.countdown());
-    maker_.requestAd(
-        VideoAdMaker::createAdUrlWithSource(order.source, room_.roomId(), order.kind, room_.roomPath()),
-        !order.isCountdown());
+    maker_.requestAd(VideoAdMaker::createAdUrlWithSource(order.source, room_.session.config().ID, order.kind,
+                                                         room_.session.knownInfo().url),
+                     !order.isCountdown());
 }
 
 void RoomVideoAds::adLoaded(qint64 delay, bool autoPlay) {
@@ -86,17 +99,17 @@ void RoomVideoAds::adLoaded(qint64 delay, bool autoPlay) {
 
 void RoomVideoAds::countdownEnded() {
     timerBtn_->setVisible(false);
-    if (room_.playsLive())
+    if (playsLive())
         maker_.start();
 }
 
 void RoomVideoAds::started() {
     // The room may have turned to its chat alone or to a recording while the ad loaded.
-    if (!room_.playsLive())
+    if (!playsLive())
         return maker_.forceEndAd(false);
     container_->setVisible(true);
     container_->raise();
-    room_.stopStream();
+    room_.stream.stopForAd();
     emit adStarted();
 }
 
@@ -105,8 +118,8 @@ void RoomVideoAds::ended(bool forced) {
     // Nothing is left to count down to.
     timerBtn_->stopTimer();
     if (!forced) {
-        room_.stopStream();
-        room_.playStream();
+        room_.stream.stopForAd();
+        room_.stream.play();
     }
     emit adEnded();
 }
@@ -130,6 +143,11 @@ void RoomVideoAds::leave() {
 
 void RoomVideoAds::roomChanged() {
     maker_.forceEndAd(true);
+}
+
+void RoomVideoAds::playStreamUnlessShowing() {
+    if (!isShowing())
+        room_.stream.play();
 }
 
 void RoomVideoAds::modeChanging() {

@@ -3,6 +3,7 @@
 #include "Common/View/RVTimerBtn.h"
 #include "Platform/InteractiveVideoKit.h"
 #include "Platform/Owner.h"
+#include "Room/Model/AdStream.h"
 #include "Room/View/RVVideoAdContainer.h"
 #include "Room/View/VideoAdMaker.h"
 #include "Web/Model/VideoAd.h"
@@ -10,6 +11,8 @@
 #include <QPointer>
 
 namespace rovane {
+
+class RoomSession;
 
 /// The video ads that the chat server orders in a room: the order's checks, the countdown before an ad
 /// of the countdown kind, the container that plays the ad over the stopped stream, and the stream's
@@ -24,17 +27,9 @@ public:
         QString kinds;
         /// Where the container and the countdown lie.
         View& over;
-        /// The room plays its live stream, not a recording, and not the chat alone.
-        std::function<bool()> playsLive;
-        std::function<void()> stopStream;
-        std::function<void()> playStream;
         /// The room's id and its page's path on the site, for the ad tag.
-        std::function<QString()> roomId;
-        std::function<QString()> roomPath;
-        /// The anchor is live, and the room's player has a stream to pause for the overlay's own ads.
-        std::function<bool()> anchorLive;
-        std::function<void()> pausePlayer;
-        std::function<void()> resumePlayer;
+        const RoomSession& session;
+        AdStream& stream;
     };
 
     explicit RoomVideoAds(Room room);
@@ -63,6 +58,8 @@ public:
     void roomChanged();
     /// The chat alone or the video again: an ad ends and the stream plays.
     void modeChanging();
+    /// The room's stream plays again, unless an ad on screen holds it until its end.
+    void playStreamUnlessShowing();
 
 signals:
     /// The container's back button.
@@ -71,6 +68,10 @@ signals:
     void adEnded();
 
 private:
+    /// The room plays its live stream, not a recording, and not the chat alone.
+    bool playsLive() const;
+    /// The anchor is live, and the room's player has a stream to pause for the overlay's own ads.
+    bool anchorLive() const;
     void startAd(const VideoAdOrder& order);
     void adLoaded(qint64 delay, bool autoPlay);
     void countdownEnded();

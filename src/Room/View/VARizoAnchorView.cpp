@@ -1,12 +1,13 @@
 #include "Room/View/VARizoAnchorView.h"
 
+#include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
-#include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
+#include "Common/Model/Router.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Message/Model/RVPushManager.h"
@@ -158,10 +159,8 @@ void VARizoAnchorView::tbvScrollToTop() {
 }
 
 void VARizoAnchorView::subscribeBtnClicked() {
-    if (!RVSession::shared().isLogin()) {
-        emit Notifications::shared().needLogin();
-        return;
-    }
+    if (!RVSession::shared().isLogin())
+        return Router::shared().open(pages::loginGate, "您还未登录");
     const QString anchorUid = room_.uid;
     const auto refused = [](const Json& reply) {
         CommonFunc::showHudTips(reply["message"].safeString(), HudType::Error);
