@@ -29,6 +29,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
+#include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
@@ -303,6 +304,63 @@ TEST_F(GameRoomTest, TheAnchorTabsFooterGoesOnceAllRecordingsAreListedAndAPullRe
     drain();
     EXPECT_TRUE(server.requests("static/v2.1/video/").empty()) << "the tab has no pull to refresh";
     EXPECT_EQ(countOf(room->anchorView()->videos()), 45);
+}
+
+TEST_F(GameRoomTest, TheSwitchersRoomsEndWhereTheirTotalSaysAndAFailedRefreshClearsThem) {
+    struct Case {
+        int total;
+        std::vector<QString> pagesAskedFor;
+    };
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    int total = 0;
+    server.override("static/v2.1/game/live/", [&total](const sandbox::Request& request) {
+        // ".../game/live/<game>/<page size>/<page>.json"
+        const int pageSize = request.path.section('/', -2, -2).toInt();
+        const int page = request.path.section('/', -1).section('.', 0, 0).toInt();
+        QJsonArray rooms;
+        for (int index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)
+            rooms.append(QJsonObject{{"id", QString::number(90000 + index)},
+                                     {"title", QString("换台%1").arg(index)},
+                                     {"nickname", "主播"},
+                                     {"online", "12"}});
+        return sandbox::ok(QJsonObject{{"cnt", total}, {"rooms", rooms}});
+    });
+    tap("全屏");
+    const auto openSwitcher = [&] {
+        if (!find("推荐"))
+            tap(room->player());
+        tap("推荐");
+        settle();
+        return room->changeRoomView();
+    };
+    for (const Case& test : std::vector<Case>{{40, {"1", "2"}}, {41, {"1", "2", "3"}}, {0, {"1"}}}) {
+        SCOPED_TRACE(test.total);
+        total = test.total;
+        server.forgetRequests();
+        RVChangeRoomView* panel = openSwitcher();
+        ASSERT_TRUE(panel && panel->isShowing());
+        const QPoint middle = centerOf(panel);
+        for (int drags = 0; drags < 16; ++drags)
+            drag(middle + QPoint(0, 120), middle - QPoint(0, 120));
+        drain();
+        EXPECT_EQ(countOf(panel->recommended()), test.total);
+        std::vector<QString> pages;
+        for (const sandbox::Request& request : server.requests("static/v2.1/game/live/"))
+            pages.push_back(request.path.section('/', -1).section('.', 0, 0));
+        EXPECT_EQ(pages, test.pagesAskedFor);
+        tapAt({20, 20});
+        settle();
+    }
+
+    total = 5;
+    RVChangeRoomView* panel = openSwitcher();
+    ASSERT_EQ(countOf(panel->recommended()), 5);
+    server.drop("static/v2.1/game/live/");
+    drag(centerOf(panel) - QPoint(0, 100), centerOf(panel) + QPoint(0, 150));
+    drain();
+    EXPECT_TRUE(panel->recommended().empty());
+    EXPECT_TRUE(shows("网络错误"));
 }
 
 TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {

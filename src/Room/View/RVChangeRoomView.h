@@ -60,6 +60,9 @@ private:
     RVBaseTableView* recmdView_;
     RVBaseTableView* historyView_;
     RVRoomLoginView* roomLoginView_;
+    /// The game's live rooms, as the first page counted them, and the page asked for last.
+    qint64 totalCount_ = 0;
+    int pageAsked_ = 0;
     PagedLoader<RVRoomItem> recommended_;
     std::vector<WatchHistorySection> history_;
     Lifetime historyLoad_;
