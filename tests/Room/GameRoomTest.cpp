@@ -40,6 +40,7 @@
 #include "Ui/ProgressOverlay.h"
 #include "Ui/TextField.h"
 #include "User/Model/RVUserLevelTool.h"
+#include "Web/View/H5BaseController.h"
 
 namespace rovane {
 namespace {
@@ -942,25 +943,28 @@ TEST_F(GameRoomTest, GuestsAndAClosedChatAreToldBeforeTheMascotsAndThePartnerGam
     EXPECT_TRUE(shows("还未连接聊天服"));
 }
 
-TEST_F(GameRoomTest, TheMascotLinksOpenItsAnnouncementAndTheAdoptionPageOfTheSignedInViewer) {
+TEST_F(GameRoomTest, TheMascotLinksOpenItsAnnouncementAndPresentTheAdoptionPageOfTheSignedInViewer) {
     sandbox.clientSettings["mobileUrl"] = "http://127.0.0.1:9/m/";
     restart();
     signIn();
     PlayController* room = enter(kGameRoom);
     RVKeyboardView* keyboard = room->findChild<RVKeyboardView*>();
-    // Inside the application's scope, so that its router answers first.
-    Scope recording;
-    Router& router = recording.provide<Router>();
-    QStringList opened;
-    router.add(pages::webPage,
-               [&opened](const WebAddress& page) { opened += page.title + " " + page.address; });
-    router.add(pages::announcement, [&opened](const QString& id) { opened += "announcement " + id; });
-    emit keyboard->emojiGoType(0);
+    {
+        // Inside the application's scope, so that its router answers first.
+        Scope recording;
+        Router& router = recording.provide<Router>();
+        QStringList opened;
+        router.add(pages::announcement, [&opened](const QString& id) { opened += "announcement " + id; });
+        emit keyboard->emojiGoType(0);
+        EXPECT_EQ(opened, QStringList{"announcement 630"});
+    }
     emit keyboard->emojiGoType(1);
-    EXPECT_EQ(opened,
-              QStringList({"announcement 630",
-                           "凡娘表情领养中心 http://127.0.0.1:9/m/act/fanniang/h/index.html?imeifrom=1&sid=" +
-                               RVSession::shared().user().token}));
+    EXPECT_TRUE(presentedAlone<H5BaseController>());
+    const auto* page = inSight<H5BaseController>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(shows("凡娘表情领养中心"));
+    EXPECT_EQ(page->urlString(), "http://127.0.0.1:9/m/act/fanniang/h/index.html?imeifrom=1&sid=" +
+                                     RVSession::shared().user().token);
 }
 
 TEST_F(GameRoomTest, NoticesMutesTipsSignInsAndAwardsFromTheChatReachTheRoom) {
