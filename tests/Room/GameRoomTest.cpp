@@ -364,6 +364,51 @@ TEST_F(GameRoomTest, TheSwitchersRoomsEndWhereTheirTotalSaysAndAFailedRefreshCle
     EXPECT_TRUE(shows("网络错误"));
 }
 
+TEST_F(GameRoomTest, TheSwitcherStaysOverTheRoomsItChangesToAndItsHistoryReloadsOnAPull) {
+    const sandbox::Room& first = world.room(kGameRoom);
+    const auto other = std::ranges::find_if(world.rooms, [&first](const sandbox::Room& room) {
+        return room.gameId != first.gameId && room.status == sandbox::Room::Live;
+    });
+    ASSERT_NE(other, world.rooms.end());
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    advance(60s);
+    room->reloadPlayItem({.ID = QString::number(other->id)});
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    for (const QString control : {"全屏", "推荐"}) {
+        if (!find(control))
+            tap(room->player());
+        tap(control);
+    }
+    settle();
+    RVChangeRoomView* panel = room->changeRoomView();
+    ASSERT_TRUE(panel && panel->isShowing());
+    ASSERT_GE(panel->recommended().size(), 2U);
+    const RVRoomItem next = panel->recommended()[1];
+    advance(60s);
+    tap(find(next.title));
+    settle();
+    EXPECT_EQ(room->roomConfig().ID, next.ID);
+    EXPECT_TRUE(panel->isShowing()) << "the room changes behind the panel";
+
+    tap("观看历史");
+    settle();
+    EXPECT_EQ(RVSession::shared().user().lastWatchTitle, other->title) << "the newest record at the opening";
+    server.forgetRequests();
+    tap(find(first.title));
+    settle();
+    EXPECT_EQ(room->roomConfig().ID, QString::number(kGameRoom));
+    EXPECT_TRUE(panel->isShowing());
+    EXPECT_EQ(server.requests(QString("game/live/%1/20/1.json").arg(first.gameId)).size(), 1U)
+        << "the rooms of the chosen room's game";
+
+    server.forgetRequests();
+    drag(centerOf(panel) - QPoint(0, 100), centerOf(panel) + QPoint(0, 150));
+    drain();
+    EXPECT_EQ(server.requests("record.watch_list").size(), 1U) << "a pull reloads the history";
+}
+
 TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));

@@ -492,8 +492,7 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     ASSERT_TRUE(joined());
     EXPECT_EQ(BarrageTool::shared().roomId(), next.ID);
 
-    tap(room->player());
-    tap("推荐");
+    ASSERT_TRUE(panel->isShowing()) << "the room changed behind the panel";
     tap("观看历史");
     settle();
     capture("room-switcher-history");
