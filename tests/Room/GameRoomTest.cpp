@@ -168,6 +168,11 @@ TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime
         tap("关闭小窗");
         EXPECT_EQ(shows("小窗播放,可在我的设置中关闭"), first);
         EXPECT_FALSE(RVSuspendWindow::shared().data());
+        if (const View* tip = find("小窗播放,可在我的设置中关闭")) {
+            EXPECT_NEAR(centerOf(tip).y(), screen().height() / 2, 20) << "in the middle of the screen";
+            advance(2500ms);
+            EXPECT_TRUE(shows("小窗播放,可在我的设置中关闭")) << "for three seconds";
+        }
         advance(4s);
     }
     RVSettings::shared().setSuspendClosed(true);
