@@ -224,17 +224,15 @@ void RVChangeRoomView::loadHistory() {
         },
         {
             .owner = &historyLoad_,
-            .error =
-                [this](const Json&) {
-                    historyHeader_->endRefreshing();
-                    historyView_->setEmptyType(EmptyType::DataError);
-                },
-            .failure =
-                [this] {
-                    historyHeader_->endRefreshing();
-                    historyView_->setEmptyType(EmptyType::NetError);
-                },
+            .error = [this](const Json&) { historyFailed(EmptyType::DataError); },
+            .failure = [this] { historyFailed(EmptyType::NetError); },
         });
+}
+
+// The rows already shown stay; the reason shows only without them.
+void RVChangeRoomView::historyFailed(EmptyType reason) {
+    historyHeader_->endRefreshing();
+    historyView_->setEmptyType(reason);
 }
 
 void RVChangeRoomView::showHistory(std::vector<WatchHistorySection> sections) {

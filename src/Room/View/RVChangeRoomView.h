@@ -52,6 +52,7 @@ private:
     void showHistoryTab(bool shown);
     void showRecommended();
     void loadHistory();
+    void historyFailed(EmptyType reason);
     void showHistory(std::vector<WatchHistorySection> sections);
     void choose(const RVRoomItem& room);
     void choose(const WatchHistory& record);
