@@ -399,6 +399,7 @@ TEST_F(GameRoomTest, TheSwitcherStaysOverTheRoomsItChangesToAndItsHistoryReloads
 
     tap("观看历史");
     settle();
+    EXPECT_EQ(eventNames().count("gamelive_player_history"), 1);
     EXPECT_EQ(RVSession::shared().user().lastWatchTitle, other->title) << "the newest record at the opening";
     server.forgetRequests();
     tap(find(first.title));
@@ -412,6 +413,25 @@ TEST_F(GameRoomTest, TheSwitcherStaysOverTheRoomsItChangesToAndItsHistoryReloads
     drag(centerOf(panel) - QPoint(0, 100), centerOf(panel) + QPoint(0, 150));
     drain();
     EXPECT_EQ(server.requests("record.watch_list").size(), 1U) << "a pull reloads the history";
+}
+
+TEST_F(GameRoomTest, ACannedPhraseGoesOutAsAnOrdinaryLineAndIsCounted) {
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    tap("全屏");
+    if (!find("常用语"))
+        tap(room->player());
+    tap("常用语");
+    settle();
+    tap("110");
+    settle();
+    ASSERT_TRUE(
+        waitUntil([this] { return !chat.received.empty() && chat.received.back()["content"] == "110"; }));
+    EXPECT_EQ(chat.received.back()["cmdid"], "chatmessage");
+    EXPECT_EQ(chat.received.back()["toid"].toInt(), 0);
+    EXPECT_EQ(eventNames().count("gamelive_hotword"), 1);
+    EXPECT_FALSE(shows("这游戏太难了")) << "the panel closes";
 }
 
 TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
