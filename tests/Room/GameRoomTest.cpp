@@ -312,7 +312,7 @@ TEST_F(GameRoomTest, TheAnchorTabsFooterGoesOnceAllRecordingsAreListedAndAPullRe
     EXPECT_EQ(countOf(room->anchorView()->videos()), 45);
 }
 
-TEST_F(GameRoomTest, TheSwitchersRoomsEndWhereTheirTotalSaysAndAFailedRefreshClearsThem) {
+TEST_F(GameRoomTest, TheSwitchersRoomsStayUntilReplacedEndWhereTheirTotalSaysAndGoWithAFailedRefresh) {
     struct Case {
         int total;
         std::vector<QString> pagesAskedFor;
@@ -362,6 +362,13 @@ TEST_F(GameRoomTest, TheSwitchersRoomsEndWhereTheirTotalSaysAndAFailedRefreshCle
     total = 5;
     RVChangeRoomView* panel = openSwitcher();
     ASSERT_EQ(countOf(panel->recommended()), 5);
+    tapAt({20, 20});
+    settle();
+    server.hold("static/v2.1/game/live/");
+    openSwitcher();
+    EXPECT_EQ(countOf(panel->recommended()), 5) << "the rows stay until the first page replaces them";
+    server.release("static/v2.1/game/live/");
+    drain();
     server.drop("static/v2.1/game/live/");
     drag(centerOf(panel) - QPoint(0, 100), centerOf(panel) + QPoint(0, 150));
     drain();

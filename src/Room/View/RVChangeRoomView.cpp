@@ -178,7 +178,7 @@ void RVChangeRoomView::show(const QString& gameId, const QString& roomId) {
     gameId_ = gameId;
     recommendedMark_ = roomId;
     historyMark_ = roomId;
-    recommended_.clear();
+    // The rows of the last opening stay until the first page replaces them.
     recommended_.refresh();
     showHistoryTab(segment_->selectedIndex() == 1);
     // The rows stay between openings, but never a guest's: the prompt stands in for them.
@@ -273,7 +273,6 @@ void RVChangeRoomView::choose(const WatchHistory& record) {
     // The recommended rooms become those of the chosen room's game, without a mark.
     gameId_ = chosen.gameId;
     recommendedMark_.clear();
-    recommended_.clear();
     recommended_.refresh();
     historyMark_ = chosen.ID;
     showHistory(std::move(history_));
