@@ -98,7 +98,8 @@ QJsonArray itemsOf(const World& world, const std::vector<const Room*>& rooms, qs
 Response roomsPage(const World& world, const std::vector<const Room*>& rooms, const Request& request) {
     const int pageSize = request.capture(int(request.captures.size()) - 2);
     const int page = request.capture(int(request.captures.size()) - 1);
-    return ok(QJsonObject{{"rooms", pageOf(rooms, pageSize, page,
+    return ok(QJsonObject{{"cnt", int(rooms.size())},
+                          {"rooms", pageOf(rooms, pageSize, page,
                                            [&world](const Room* room) { return world.itemJson(*room); })}});
 }
 

@@ -238,6 +238,26 @@ TEST_F(ChatInputTest, TheMuteListPagesByTenAndKeepsARowWhoseLiftCouldNotGoOut) {
     EXPECT_FALSE(shows("禁言管理")) << "a turn closes the sheet";
 }
 
+TEST_F(ChatInputTest, AMuteListEndsByThePagesItLoadedAlsoAfterALift) {
+    for (int index = 0; index < 25; ++index)
+        chat.mutes.push_back(
+            {.roomId = kGameRoom, .uid = 5000 + index, .name = QString("观众%1").arg(index)});
+    join("admin");
+    RVBlockUserViewController::show(QString::number(kGameRoom), {375, 400});
+    settle();
+    tap(find("观众0")->parentWidget()->findChild<Button*>());
+    settle();
+    ASSERT_EQ(chat.mutes.size(), 24u);
+    server.forgetRequests();
+    for (int drags = 0; drags < 12; ++drags)
+        drag({200, 640}, {200, 300});
+    drain();
+    std::vector<QString> pages;
+    for (const sandbox::Request& request : server.requests("block.list"))
+        pages.push_back(request.path.section('-', -1).section('.', 0, 0));
+    EXPECT_EQ(pages, std::vector<QString>({"2", "3"})) << "three pages of ten hold the 24 left";
+}
+
 TEST_F(ChatInputTest, OnlyAManagerGetsActionsAndNotOnHisOwnLine) {
     list = stage->put<RVBarrageView>({0, 200, 375, 300});
     join("demo");

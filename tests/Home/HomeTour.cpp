@@ -68,6 +68,13 @@ TEST_F(HomeTour, RecommendationsSwapABatchAndOpenRooms) {
     EXPECT_TRUE(shows("竞技热榜"));
 }
 
+TEST_F(HomeTour, TheHomeTabRefreshesTheBackpacksPropsWhenItLoads) {
+    launch();
+    drain();
+    // One request at start-up, one with the home tab's games.
+    EXPECT_EQ(server.requests("user/prop.propList").size(), 2U);
+}
+
 TEST_F(HomeTour, ABatchOfOneRoomLeavesTheOtherSlotEmpty) {
     server.override("index/hot.json", [this](const sandbox::Request&) {
         return sandbox::ok(QJsonObject{{"120", world.itemJson(world.room(120))}});

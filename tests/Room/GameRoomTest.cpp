@@ -29,6 +29,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
+#include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/VARizoAnchorView.h"
@@ -39,6 +40,7 @@
 #include "Ui/ProgressOverlay.h"
 #include "Ui/TextField.h"
 #include "User/Model/RVUserLevelTool.h"
+#include "Web/View/H5BaseController.h"
 
 namespace rovane {
 namespace {
@@ -166,6 +168,11 @@ TEST_F(GameRoomTest, ClosingTheMiniPlayerTellsWhereToSwitchItOffOnlyTheFirstTime
         tap("关闭小窗");
         EXPECT_EQ(shows("小窗播放,可在我的设置中关闭"), first);
         EXPECT_FALSE(RVSuspendWindow::shared().data());
+        if (const View* tip = find("小窗播放,可在我的设置中关闭")) {
+            EXPECT_NEAR(centerOf(tip).y(), screen().height() / 2, 20) << "in the middle of the screen";
+            advance(2500ms);
+            EXPECT_TRUE(shows("小窗播放,可在我的设置中关闭")) << "for three seconds";
+        }
         advance(4s);
     }
     RVSettings::shared().setSuspendClosed(true);
@@ -303,6 +310,135 @@ TEST_F(GameRoomTest, TheAnchorTabsFooterGoesOnceAllRecordingsAreListedAndAPullRe
     drain();
     EXPECT_TRUE(server.requests("static/v2.1/video/").empty()) << "the tab has no pull to refresh";
     EXPECT_EQ(countOf(room->anchorView()->videos()), 45);
+}
+
+TEST_F(GameRoomTest, TheSwitchersRoomsStayUntilReplacedEndWhereTheirTotalSaysAndGoWithAFailedRefresh) {
+    struct Case {
+        int total;
+        std::vector<QString> pagesAskedFor;
+    };
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    int total = 0;
+    server.override("static/v2.1/game/live/", [&total](const sandbox::Request& request) {
+        // ".../game/live/<game>/<page size>/<page>.json"
+        const int pageSize = request.path.section('/', -2, -2).toInt();
+        const int page = request.path.section('/', -1).section('.', 0, 0).toInt();
+        QJsonArray rooms;
+        for (int index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)
+            rooms.append(QJsonObject{{"id", QString::number(90000 + index)},
+                                     {"title", QString("换台%1").arg(index)},
+                                     {"nickname", "主播"},
+                                     {"online", "12"}});
+        return sandbox::ok(QJsonObject{{"cnt", total}, {"rooms", rooms}});
+    });
+    tap("全屏");
+    const auto openSwitcher = [&] {
+        if (!find("推荐"))
+            tap(room->player());
+        tap("推荐");
+        settle();
+        return room->changeRoomView();
+    };
+    for (const Case& test : std::vector<Case>{{40, {"1", "2"}}, {41, {"1", "2", "3"}}, {0, {"1"}}}) {
+        SCOPED_TRACE(test.total);
+        total = test.total;
+        server.forgetRequests();
+        RVChangeRoomView* panel = openSwitcher();
+        ASSERT_TRUE(panel && panel->isShowing());
+        const QPoint middle = centerOf(panel);
+        for (int drags = 0; drags < 16; ++drags)
+            drag(middle + QPoint(0, 120), middle - QPoint(0, 120));
+        drain();
+        EXPECT_EQ(countOf(panel->recommended()), test.total);
+        std::vector<QString> pages;
+        for (const sandbox::Request& request : server.requests("static/v2.1/game/live/"))
+            pages.push_back(request.path.section('/', -1).section('.', 0, 0));
+        EXPECT_EQ(pages, test.pagesAskedFor);
+        tapAt({20, 20});
+        settle();
+    }
+
+    total = 5;
+    RVChangeRoomView* panel = openSwitcher();
+    ASSERT_EQ(countOf(panel->recommended()), 5);
+    tapAt({20, 20});
+    settle();
+    server.hold("static/v2.1/game/live/");
+    openSwitcher();
+    EXPECT_EQ(countOf(panel->recommended()), 5) << "the rows stay until the first page replaces them";
+    server.release("static/v2.1/game/live/");
+    drain();
+    server.drop("static/v2.1/game/live/");
+    drag(centerOf(panel) - QPoint(0, 100), centerOf(panel) + QPoint(0, 150));
+    drain();
+    EXPECT_TRUE(panel->recommended().empty());
+    EXPECT_TRUE(shows("网络错误"));
+}
+
+TEST_F(GameRoomTest, TheSwitcherStaysOverTheRoomsItChangesToAndItsHistoryReloadsOnAPull) {
+    const sandbox::Room& first = world.room(kGameRoom);
+    const auto other = std::ranges::find_if(world.rooms, [&first](const sandbox::Room& room) {
+        return room.gameId != first.gameId && room.status == sandbox::Room::Live;
+    });
+    ASSERT_NE(other, world.rooms.end());
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    advance(60s);
+    room->reloadPlayItem({.ID = QString::number(other->id)});
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    for (const QString control : {"全屏", "推荐"}) {
+        if (!find(control))
+            tap(room->player());
+        tap(control);
+    }
+    settle();
+    RVChangeRoomView* panel = room->changeRoomView();
+    ASSERT_TRUE(panel && panel->isShowing());
+    ASSERT_GE(panel->recommended().size(), 2U);
+    const RVRoomItem next = panel->recommended()[1];
+    advance(60s);
+    tap(find(next.title));
+    settle();
+    EXPECT_EQ(room->roomConfig().ID, next.ID);
+    EXPECT_TRUE(panel->isShowing()) << "the room changes behind the panel";
+
+    tap("观看历史");
+    settle();
+    EXPECT_EQ(eventNames().count("gamelive_player_history"), 1);
+    EXPECT_EQ(RVSession::shared().user().lastWatchTitle, other->title) << "the newest record at the opening";
+    server.forgetRequests();
+    tap(find(first.title));
+    settle();
+    EXPECT_EQ(room->roomConfig().ID, QString::number(kGameRoom));
+    EXPECT_TRUE(panel->isShowing());
+    EXPECT_EQ(server.requests(QString("game/live/%1/20/1.json").arg(first.gameId)).size(), 1U)
+        << "the rooms of the chosen room's game";
+
+    server.forgetRequests();
+    drag(centerOf(panel) - QPoint(0, 100), centerOf(panel) + QPoint(0, 150));
+    drain();
+    EXPECT_EQ(server.requests("record.watch_list").size(), 1U) << "a pull reloads the history";
+}
+
+TEST_F(GameRoomTest, ACannedPhraseGoesOutAsAnOrdinaryLineAndIsCounted) {
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    tap("全屏");
+    if (!find("常用语"))
+        tap(room->player());
+    tap("常用语");
+    settle();
+    tap("110");
+    settle();
+    ASSERT_TRUE(
+        waitUntil([this] { return !chat.received.empty() && chat.received.back()["content"] == "110"; }));
+    EXPECT_EQ(chat.received.back()["cmdid"], "chatmessage");
+    EXPECT_EQ(chat.received.back()["toid"].toInt(), 0);
+    EXPECT_EQ(eventNames().count("gamelive_hotword"), 1);
+    EXPECT_FALSE(shows("这游戏太难了")) << "the panel closes";
 }
 
 TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
@@ -884,25 +1020,28 @@ TEST_F(GameRoomTest, GuestsAndAClosedChatAreToldBeforeTheMascotsAndThePartnerGam
     EXPECT_TRUE(shows("还未连接聊天服"));
 }
 
-TEST_F(GameRoomTest, TheMascotLinksOpenItsAnnouncementAndTheAdoptionPageOfTheSignedInViewer) {
+TEST_F(GameRoomTest, TheMascotLinksOpenItsAnnouncementAndPresentTheAdoptionPageOfTheSignedInViewer) {
     sandbox.clientSettings["mobileUrl"] = "http://127.0.0.1:9/m/";
     restart();
     signIn();
     PlayController* room = enter(kGameRoom);
     RVKeyboardView* keyboard = room->findChild<RVKeyboardView*>();
-    // Inside the application's scope, so that its router answers first.
-    Scope recording;
-    Router& router = recording.provide<Router>();
-    QStringList opened;
-    router.add(pages::webPage,
-               [&opened](const WebAddress& page) { opened += page.title + " " + page.address; });
-    router.add(pages::announcement, [&opened](const QString& id) { opened += "announcement " + id; });
-    emit keyboard->emojiGoType(0);
+    {
+        // Inside the application's scope, so that its router answers first.
+        Scope recording;
+        Router& router = recording.provide<Router>();
+        QStringList opened;
+        router.add(pages::announcement, [&opened](const QString& id) { opened += "announcement " + id; });
+        emit keyboard->emojiGoType(0);
+        EXPECT_EQ(opened, QStringList{"announcement 630"});
+    }
     emit keyboard->emojiGoType(1);
-    EXPECT_EQ(opened,
-              QStringList({"announcement 630",
-                           "凡娘表情领养中心 http://127.0.0.1:9/m/act/fanniang/h/index.html?imeifrom=1&sid=" +
-                               RVSession::shared().user().token}));
+    EXPECT_TRUE(presentedAlone<H5BaseController>());
+    const auto* page = inSight<H5BaseController>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(shows("凡娘表情领养中心"));
+    EXPECT_EQ(page->urlString(), "http://127.0.0.1:9/m/act/fanniang/h/index.html?imeifrom=1&sid=" +
+                                     RVSession::shared().user().token);
 }
 
 TEST_F(GameRoomTest, NoticesMutesTipsSignInsAndAwardsFromTheChatReachTheRoom) {

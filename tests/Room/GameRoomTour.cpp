@@ -492,8 +492,7 @@ TEST_F(GameRoomTour, TheSwitcherOpensAnotherRoomOfTheGameOrFromTheHistoryInPlace
     ASSERT_TRUE(joined());
     EXPECT_EQ(BarrageTool::shared().roomId(), next.ID);
 
-    tap(room->player());
-    tap("推荐");
+    ASSERT_TRUE(panel->isShowing()) << "the room changed behind the panel";
     tap("观看历史");
     settle();
     capture("room-switcher-history");
@@ -545,6 +544,7 @@ TEST_F(GameRoomTour, TheRankPageShowsTheWeekAndAllTimeFansOnAPodium) {
     drain();
     tap("排行榜");
     settle();
+    EXPECT_EQ(labelsOf("gamelive_fansrank"), QStringList{"守护"}) << "a load shows the guards";
     tap("周榜");
     settle();
     EXPECT_TRUE(shows("贡献 5.2万")) << "the first of the week";
@@ -552,6 +552,7 @@ TEST_F(GameRoomTour, TheRankPageShowsTheWeekAndAllTimeFansOnAPodium) {
     capture("room-rank-week");
     tap("总榜");
     settle();
+    EXPECT_EQ(labelsOf("gamelive_fansrank"), QStringList({"守护", "粉丝周榜", "粉丝总榜"}));
     EXPECT_TRUE(shows("贡献 88.0万"));
     EXPECT_TRUE(shows("4")) << "the fourth place opens the rows";
     capture("room-rank-total");

@@ -13,6 +13,7 @@
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"
+#include "Web/View/H5BaseController.h"
 
 namespace rovane {
 namespace {
@@ -184,6 +185,20 @@ TEST_F(PartnerGameTour, TheMobileEditionCountsDownToItsPacksAndClaimsThemForTheN
     settle();
     EXPECT_EQ(packs->cells()[1]->model()->status, "2");
     EXPECT_EQ(room->partnerGame().sgsLocalInfo()->leftChance, 0);
+}
+
+TEST_F(PartnerGameTour, APackNotYetWatchedForPresentsItsExplanationOverTheRoom) {
+    PlayController* room = enterGame(105);
+    tap("更多");
+    tap("三国杀手游");
+    ASSERT_TRUE(room->partnerGame().presentView());
+    settle();
+    tap("白银宝箱");
+    tap("领取礼包");
+    ASSERT_TRUE(waitUntil([] { return find("一大波礼包正在袭来") != nullptr; }));
+    tap("查看详情");
+    EXPECT_TRUE(presentedAlone<H5BaseController>());
+    EXPECT_TRUE(shows("三国杀礼包说明"));
 }
 
 }  // namespace

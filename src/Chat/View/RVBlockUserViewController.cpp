@@ -62,6 +62,10 @@ private:
     std::function<void(const RVBlockUserModel&)> unBlockUser_;
 };
 
+std::vector<RVBlockUserModel> mutesOf(const Json& reply) {
+    return listOf<RVBlockUserModel>(reply["data"]["blocks"]);
+}
+
 }  // namespace
 
 RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize contentSize)
@@ -76,18 +80,29 @@ RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize conte
     closeBtn_->onClick([this] { close(); });
     // The sheet is laid out for one orientation: a turn closes it.
     connect(&Device::shared(), &Device::orientationChanged, this, [this] { close(); });
-    loader_.emplace(
-        tableView_,
-        PagedLoader<RVBlockUserModel>::Source{
-            .request =
-                [this](int page, bool, const Callbacks& callbacks) {
-                    LiveTool::loadBlockUsers(roomId_, kPageSize, page, callbacks);
-                },
-            .parse = [](const Json& reply) { return listOf<RVBlockUserModel>(reply["data"]["blocks"]); },
-            .changed = [this] { showRows(); },
-            .isLastPage = [this](const Json& reply,
-                                 int) { return countOf(loader_->items) >= reply["data"]["cnt"].safeInt(); },
-        });
+    loader_.emplace(tableView_, PagedLoader<RVBlockUserModel>::Source{
+                                    .request =
+                                        [this](int page, bool, const Callbacks& callbacks) {
+                                            LiveTool::loadBlockUsers(roomId_, kPageSize, page, callbacks);
+                                        },
+                                    .parse =
+                                        [this](const Json& reply) {
+                                            std::vector<RVBlockUserModel> mutes = mutesOf(reply);
+                                            if (!mutes.empty())
+                                                ++pagesLoaded_;
+                                            return mutes;
+                                        },
+                                    .parseFirstPage =
+                                        [this](const Json& reply) {
+                                            pagesLoaded_ = 1;
+                                            return mutesOf(reply);
+                                        },
+                                    .changed = [this] { showRows(); },
+                                    .isLastPage =
+                                        [this](const Json& reply, int) {
+                                            return pagesLoaded_ * kPageSize >= reply["data"]["cnt"].safeInt();
+                                        },
+                                });
     loader_->refresh();
 }
 

@@ -39,6 +39,9 @@ private:
     Button* closeBtn_;
     Hairline* divider_;
     RVBaseTableView* tableView_;
+    /// The pages that brought mutes since the last refresh. They, not the rows, end the list: a lifted
+    /// mute leaves fewer rows than the server's total.
+    int pagesLoaded_ = 0;
     std::optional<PagedLoader<RVBlockUserModel>> loader_;
 };
 

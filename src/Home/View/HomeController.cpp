@@ -1,6 +1,7 @@
 #include "Home/View/HomeController.h"
 
 #include "Common/Model/RVStatTool.h"
+#include "Gift/Model/PropTool.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/Model/RVThemeManager.h"
 #include "Home/View/ChannelRecController.h"
@@ -73,6 +74,8 @@ void HomeController::initLocalData() {
 }
 
 void HomeController::loadData() {
+    // The backpack pairs the viewer's props with these configurations.
+    PropTool::updatePropConfigs(this);
     HomeTool::loadGame2List({.owner = this, .success = [this](const Json& reply) {
                                  const int selected = lists_.selectedIndex;
                                  lists_ =

@@ -19,7 +19,9 @@ namespace {
 constexpr int kPageSize = 20;
 constexpr int kBarHeight = 55;
 constexpr int kRowHeight = 70;
-constexpr int kHeaderHeight = 30;
+/// The day headings of the history: the first one lower, just under the segment.
+constexpr double kFirstHeaderHeight = 18;
+constexpr double kHeaderHeight = 25;
 const QColor kPanel = Colors::black(0.8);
 const QColor kPromptText{165, 167, 170};
 constexpr int kPromptLineHeight = 20;
@@ -130,15 +132,32 @@ RVChangeRoomView::RVChangeRoomView()
       recmdView_(darkList(this)),
       historyView_(darkList(this)),
       roomLoginView_(add<RVRoomLoginView>()),
-      recommended_(recmdView_,
-                   {
-                       .request =
-                           [this](int page, bool, const Callbacks& callbacks) {
-                               HomeTool::loadLiveListWithCategory(gameId_, kPageSize, page, callbacks);
-                           },
-                       .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
-                       .changed = [this] { showRecommended(); },
-                   }) {
+      recommended_(
+          recmdView_,
+          {
+              .request =
+                  [this](int page, bool, const Callbacks& callbacks) {
+                      pageAsked_ = page;
+                      HomeTool::loadLiveListWithCategory(gameId_, kPageSize, page, callbacks);
+                  },
+              .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
+              .parseFirstPage =
+                  [this](const Json& reply) {
+                      totalCount_ = reply["data"]["cnt"].safeInteger();
+                      return roomListOf(reply["data"]["rooms"]);
+                  },
+              .changed = [this] { showRecommended(); },
+              // The first page's total ends the list; the first page itself never does.
+              .isLastPage = [this](const Json&,
+                                   int) { return pageAsked_ > 1 && pageAsked_ * kPageSize >= totalCount_; },
+              .failed =
+                  [this](const Json&, bool firstPage) {
+                      if (!firstPage)
+                          return;
+                      recommended_.items.clear();
+                      showRecommended();
+                  },
+          }) {
     Backdrop::addTo(this, kPanel);
     setAccessibleName("换个房间");
     historyView_->hide();
@@ -149,23 +168,24 @@ RVChangeRoomView::RVChangeRoomView()
         if (index == 1)
             RVStatTool::trackEvent("gamelive_player_history");
     });
+    historyHeader_ = RVRefreshHeader::addTo(historyView_, [this] { loadHistory(); });
+    historyHeader_->setSpinnerColor(Qt::white);
     connect(roomLoginView_->loginBtn(), &Button::clicked, this,
             [this] { hideWithAnimation([this] { emit needLogin(); }); });
 }
 
 void RVChangeRoomView::show(const QString& gameId, const QString& roomId) {
     gameId_ = gameId;
-    roomId_ = roomId;
-    recommended_.clear();
+    recommendedMark_ = roomId;
+    historyMark_ = roomId;
+    // The rows of the last opening stay until the first page replaces them.
     recommended_.refresh();
-    historyLoad_.reset();
     showHistoryTab(segment_->selectedIndex() == 1);
-    showHistory({});
-    if (RVSession::shared().isLogin()) {
-        WatchHistoryTool::requestHistory(
-            false, [this](std::vector<WatchHistorySection> sections) { showHistory(std::move(sections)); },
-            {.owner = &historyLoad_});
-    }
+    // The rows stay between openings, but never a guest's: the prompt stands in for them.
+    if (RVSession::shared().isLogin())
+        loadHistory();
+    else
+        showHistory({});
     showWithDistance(-kWidth, Qt::Horizontal);
 }
 
@@ -183,10 +203,36 @@ void RVChangeRoomView::showRecommended() {
         .rowLength = kRowHeight,
         .cells = cellsOf<RVChangeRoomCell>([this, &rooms](RVChangeRoomCell& cell, int row) {
             const RVRoomItem& room = rooms[row];
-            cell.setModel(room, room.ID == roomId_);
+            cell.setModel(room, room.ID == recommendedMark_);
         }),
         .selected = [this, &rooms](int row) { choose(rooms[row]); },
     }});
+}
+
+void RVChangeRoomView::loadHistory() {
+    historyLoad_.reset();
+    historyView_->setEmptyType(EmptyType::Loading);
+    WatchHistoryTool::requestHistory(
+        false,
+        [this](std::vector<WatchHistorySection> sections) {
+            historyHeader_->endRefreshing();
+            if (!sections.empty()) {
+                const QString newest = sections.front().data.front().title;
+                RVSession::shared().updateUser([&newest](RVUser& user) { user.lastWatchTitle = newest; });
+            }
+            showHistory(std::move(sections));
+        },
+        {
+            .owner = &historyLoad_,
+            .error = [this](const Json&) { historyFailed(EmptyType::DataError); },
+            .failure = [this] { historyFailed(EmptyType::NetError); },
+        });
+}
+
+// The rows already shown stay; the reason shows only without them.
+void RVChangeRoomView::historyFailed(EmptyType reason) {
+    historyHeader_->endRefreshing();
+    historyView_->setEmptyType(reason);
 }
 
 void RVChangeRoomView::showHistory(std::vector<WatchHistorySection> sections) {
@@ -196,14 +242,14 @@ void RVChangeRoomView::showHistory(std::vector<WatchHistorySection> sections) {
         shown.push_back({
             .count = countOf(section.data),
             .rowLength = kRowHeight,
-            .header = {.length = kHeaderHeight,
+            .header = {.length = shown.empty() ? kFirstHeaderHeight : kHeaderHeight,
                        .view = cellsOf<RVChangeRoomHeader>(
                            [title = section.title()](RVChangeRoomHeader& header, int) {
                                header.setTitle(title);
                            })},
             .cells = cellsOf<RVChangeRoomCell>([this, &section](RVChangeRoomCell& cell, int row) {
                 const WatchHistory& record = section.data[row];
-                cell.setHistoryModel(record, record.ID == roomId_);
+                cell.setHistoryModel(record, record.ID == historyMark_);
             }),
             .selected = [this, &section](int row) { choose(section.data[row]); },
         });
@@ -212,9 +258,25 @@ void RVChangeRoomView::showHistory(std::vector<WatchHistorySection> sections) {
     historyView_->setEmptyType(history_.empty() ? EmptyType::NoData : EmptyType::Blank);
 }
 
-void RVChangeRoomView::choose(const RVRoomConfig& room) {
+// The panel stays over the room, which changes behind it; the mark moves to the chosen row.
+void RVChangeRoomView::choose(const RVRoomItem& room) {
     const RVRoomConfig chosen = room;
-    hideWithAnimation([this, chosen] { emit changeRoom(chosen); });
+    historyMark_.clear();
+    recommendedMark_ = chosen.ID;
+    showRecommended();
+    showHistory(std::move(history_));
+    emit changeRoom(chosen);
+}
+
+void RVChangeRoomView::choose(const WatchHistory& record) {
+    const WatchHistory chosen = record;
+    // The recommended rooms become those of the chosen room's game, without a mark.
+    gameId_ = chosen.gameId;
+    recommendedMark_.clear();
+    recommended_.refresh();
+    historyMark_ = chosen.ID;
+    showHistory(std::move(history_));
+    emit changeRoom(chosen);
 }
 
 void RVChangeRoomView::layoutChildren() {

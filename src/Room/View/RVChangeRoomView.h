@@ -51,15 +51,24 @@ protected:
 private:
     void showHistoryTab(bool shown);
     void showRecommended();
+    void loadHistory();
+    void historyFailed(EmptyType reason);
     void showHistory(std::vector<WatchHistorySection> sections);
-    void choose(const RVRoomConfig& room);
+    void choose(const RVRoomItem& room);
+    void choose(const WatchHistory& record);
 
     QString gameId_;
-    QString roomId_;
+    /// The room marked in each list: the room on screen at an opening, then the row chosen last.
+    QString recommendedMark_;
+    QString historyMark_;
     SegmentedControl* segment_;
     RVBaseTableView* recmdView_;
     RVBaseTableView* historyView_;
     RVRoomLoginView* roomLoginView_;
+    RVRefreshHeader* historyHeader_;
+    /// The game's live rooms, as the first page counted them, and the page asked for last.
+    qint64 totalCount_ = 0;
+    int pageAsked_ = 0;
     PagedLoader<RVRoomItem> recommended_;
     std::vector<WatchHistorySection> history_;
     Lifetime historyLoad_;

@@ -2,8 +2,8 @@
 
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSettings.h"
-#include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
+#include "Common/View/Messages.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RoomPlayer.h"
@@ -16,6 +16,7 @@ namespace rovane {
 namespace {
 
 constexpr auto kCloseTipKey = "RVSuspendCloseTipKey";
+constexpr Duration kCloseTipDuration = 3s;
 constexpr int kButtonSide = 30;
 constexpr int kRefreshSide = 40;
 constexpr int kSpinnerSide = 60;
@@ -283,7 +284,8 @@ void RVSuspendWindow::closed() {
     if (!defaults.value(kCloseTipKey).toString().isEmpty())
         return;
     defaults.setValue(kCloseTipKey, "1");
-    CommonFunc::showTip("小窗播放,可在我的设置中关闭");
+    CommonFunc::showTip("小窗播放,可在我的设置中关闭", Screen::current().rootPage(), Tip::Position::Center,
+                        kCloseTipDuration);
 }
 
 }  // namespace rovane

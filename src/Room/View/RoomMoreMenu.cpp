@@ -7,13 +7,13 @@
 #include "App/State/RVSession.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Chat/View/RVMoreView.h"
-#include "Common/Model/Links.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/Model/Router.h"
 #include "Mine/Model/MineRoutes.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomGifts.h"
+#include "Web/Model/WebRoutes.h"
 
 namespace rovane {
 namespace {
@@ -115,7 +115,7 @@ void RoomMoreMenu::emojiLinkChosen(int link) {
         return Router::shared().open(pages::loginGate, "登录以后可以玩游戏领取凡娘表情");
     const QString address = RVAPIConfig::shared().mobileSite() +
                             "/act/fanniang/h/index.html?imeifrom=1&sid=" + session.user().token;
-    Router::shared().open(pages::webPage, {address, "凡娘表情领养中心"});
+    Router::shared().open(pages::presentedWebPage, {address, "凡娘表情领养中心"});
 }
 
 void RoomMoreMenu::showBlockUserList() {

@@ -5,7 +5,6 @@
 #include "App/State/RVSession.h"
 #include "Chat/Model/ChatConnection.h"
 #include "Common/Model/CommonFunc.h"
-#include "Common/Model/Links.h"
 #include "Common/Model/Router.h"
 #include "Partner/Model/RVSgsHelper.h"
 #include "Partner/View/PartnerViews.h"
@@ -18,6 +17,7 @@
 #include "Room/View/RoomChat.h"
 #include "Ui/Alert.h"
 #include "Ui/Page.h"
+#include "Web/Model/WebRoutes.h"
 
 namespace rovane {
 namespace {
@@ -222,7 +222,7 @@ void RoomPartnerGame::showSgsRecieveFailedMsg() {
     Alert::show({}, "一大波礼包正在袭来",
                 {{"再等等", {}}, {"查看详情", [page] {
                                       Router::shared().open(
-                                          pages::webPage,
+                                          pages::presentedWebPage,
                                           {RVAPIConfig::shared().mobileSite() + page, "三国杀礼包说明"});
                                   }}});
 }

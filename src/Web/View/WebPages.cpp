@@ -13,6 +13,9 @@ void addWebPages(Router& router) {
     router.add(pages::webPage, [](const WebAddress& address) {
         pushPage(std::make_unique<H5BaseController>(address.address, address.title));
     });
+    router.add(pages::presentedWebPage, [](const WebAddress& address) {
+        presentPage(std::make_unique<H5BaseController>(address.address, address.title));
+    });
     router.add(pages::popupWeb, [](const PopupWebPage& page) { PopupWebController::show(page); });
     router.add(pages::agreement, [] { presentPage(std::make_unique<RVProtocolViewController>()); });
 }
