@@ -881,6 +881,7 @@ TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSa
 
     tap(RVSuspendWindow::shared().content());
     settle();
+    EXPECT_TRUE(presentedAlone<MPPlayController>()) << "as a list page opens it";
     auto* reopened = inSight<MPPlayController>();
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->index(), 1);
