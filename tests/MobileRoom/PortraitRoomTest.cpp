@@ -24,6 +24,7 @@
 #include "Player/View/MPPlayer.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
+#include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
@@ -774,6 +775,24 @@ TEST_F(PortraitRoomTest, AGuardsEndDateOnTheAnchorCardOpensTheChooserOnItsLevelW
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->contentView()->currentIndex(), 3) << "伯爵";
     EXPECT_TRUE(shows("续费守护"));
+}
+
+TEST_F(PortraitRoomTest, TheRoomAsksForTheViewersGuardAndHandsItToTheRankPage) {
+    signIn();
+    server.forgetRequests();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    settle();
+    const std::vector<sandbox::Request> asked = server.requests("user/guard.status");
+    ASSERT_EQ(asked.size(), 1u) << "with the room's other signed-in requests";
+    EXPECT_EQ(asked.front().value("roomid"), QString::number(kPortraitRoom));
+
+    tap(find("粉丝榜"));
+    auto* rank = inSight<MPRankController>();
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(rank->stack(), room->stack()) << "pushed onto the room's own stack";
+    ASSERT_TRUE(rank->guardModel) << "given before the page asks for itself";
+    EXPECT_EQ(rank->guardModel->level, 4) << "伯爵";
 }
 
 TEST_F(PortraitRoomTest, AViewerWithoutABoundPhoneIsOnlyToldWhyTheLineWaits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/Model/RVUserGuardModel.h"
 #include "MobileRoom/View/PortraitLayout.h"
 #include "Platform/Clock.h"
 #include "Platform/Owner.h"
@@ -109,6 +110,8 @@ private:
     /// The firework reward card while it is open; rewards that come meanwhile are not shown.
     QPointer<Popup> dlogView_;
     bool followed_ = false;
+    /// The signed-in viewer's guard of the room, which the rank page is opened with.
+    std::optional<RVUserGuardModel> guardModel_;
     std::unique_ptr<PortraitPlayback> playback_;
     std::unique_ptr<RoomSession> session_;
     std::unique_ptr<PortraitChat> chat_;
