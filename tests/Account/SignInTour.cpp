@@ -1,6 +1,8 @@
 #include "Account/Model/AccountRoutes.h"
+#include "Account/View/PhoneAreaCodePicker.h"
 #include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVLoginViewController.h"
+#include "Account/View/RVRegisterViewController.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
@@ -378,6 +380,34 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     EXPECT_EQ(world.findAccount("demo")->email, address);
     EXPECT_TRUE(shows("a****her.long.address")) << "the security page shows the masked address";
     EXPECT_FALSE(dataFolderBytes().contains("a****her.long.address")) << "the binding stores no user";
+}
+
+TEST_F(SignInTour, TheAreaCodeIsPickedOnAPickerPushedOverTheFormThatPopsItself) {
+    launch();
+    Router::shared().open(pages::signIn);
+    settle();
+    tap("注册");
+    settle();
+    Page* form = inSight<RVRegisterViewController>();
+    ASSERT_TRUE(form);
+    tap("+86");
+    settle();
+    auto* picker = inSight<PhoneAreaCodePicker>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->stack(), form->stack()) << "pushed onto the form's own stack, not presented";
+    const View* searchBar = find("搜索");
+    ASSERT_TRUE(searchBar);
+    EXPECT_EQ(colorAt(searchBar->mapTo(searchBar->window(), QPoint(3, 3))), QColor(85, 85, 85))
+        << "in the account pages' theme";
+    capture("account-area-code");
+    fill("搜索", "85");
+    EXPECT_TRUE(shows("中国香港 (+852)"));
+    EXPECT_FALSE(find("美国 (+1)")) << "the search names countries by their code too";
+    tap("中国香港 (+852)");
+    settle();
+    EXPECT_FALSE(inSight<PhoneAreaCodePicker>());
+    EXPECT_EQ(inSight<Page>(), form);
+    EXPECT_TRUE(shows("+852"));
 }
 
 TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
