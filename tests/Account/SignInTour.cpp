@@ -410,6 +410,39 @@ TEST_F(SignInTour, TheAreaCodeIsPickedOnAPickerPushedOverTheFormThatPopsItself) 
     EXPECT_TRUE(shows("+852"));
 }
 
+TEST_F(SignInTour, TheCheckBeforeARebindShowsWhereElseTheCodeGoes) {
+    launch();
+    for (const auto& [account, line] :
+         {std::pair{"demo", "demo@example.com"}, {"newbie", "您还没绑定邮箱"}}) {
+        signIn(account);
+        server.hold("user/user.info");
+        open<RVChangeCheckController>();
+        EXPECT_FALSE(find(line)) << "the line waits for the user's information";
+        server.release("user/user.info");
+        settle();
+        EXPECT_TRUE(find(line)) << "the address alone, after the mail icon";
+        if (account == QString("demo"))
+            capture("account-check-rebind");
+        server.restore("user/user.info");
+        press(Qt::Key_Escape);
+        settle();
+    }
+}
+
+TEST_F(SignInTour, TheRebindPageCutsThePhoneAndTheCodeButNotThePictureCode) {
+    launch();
+    signIn();
+    open<RVChangeBindController>();
+    fill("输入手机号码", "1390000000012345678901");
+    fill("输入验证码", "1234567");
+    fill("输入图片验证码", "abcdef");
+    const std::vector<TextField*> fields = allInSight<TextField>();
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0]->text(), "13900000000123456789");
+    EXPECT_EQ(fields[1]->text(), "123456");
+    EXPECT_EQ(fields[2]->text(), "abcdef") << "the server judges the picture code";
+}
+
 TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {
     launch();
     Router::shared().open(pages::loginGate, {});
