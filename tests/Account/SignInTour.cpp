@@ -6,6 +6,7 @@
 #include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
+#include "Common/View/CodeButton.h"
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
 #include "Ui/TextField.h"
@@ -259,7 +260,7 @@ TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     tap("获取验证码");
     settle();
     fill("请输入验证码", lastCode());
-    tap("确定");
+    tap("下一步");
     settle();
     for (TextField* field : allInSight<TextField>()) {
         tap(field);
@@ -270,6 +271,25 @@ TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     capture("signin-reset-done");
     EXPECT_TRUE(shows("密码设置成功，请重新登录"));
     EXPECT_EQ(world.findAccount("demo")->password, "brand-new-1");
+}
+
+TEST_F(SignInTour, TheRecoveryCodeCountsDownInItsOwnWords) {
+    recoverDemoPassword();
+    tap("通过短信找回密码");
+    auto* button = inSight<CodeButton>();
+    ASSERT_TRUE(button);
+    tap(button);
+    settle();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->title(), "获取验证码") << "for the count's first second";
+    advance(1s);
+    EXPECT_EQ(button->title(), "59s重新发送");
+    capture("signin-recovery-code");
+    advance(59s);
+    EXPECT_EQ(button->title(), "0s重新发送");
+    advance(1s);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(find("下一步"));
 }
 
 TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
