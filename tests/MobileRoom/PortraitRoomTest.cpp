@@ -24,6 +24,7 @@
 #include "Player/View/MPPlayer.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
+#include "Room/View/Portrait/MPMoreView.h"
 #include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
@@ -290,6 +291,18 @@ TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheCha
     BarrageTool::shared().closeSocket();
     advance(5s);
     EXPECT_EQ(lottery.lefttime, left - 5) << "time away from the chat does not count";
+}
+
+TEST_F(PortraitRoomTest, TheRoomClosesTheMoreMenuAtOnceWhenAnEntryIsChosen) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    tap("更多");
+    MPMoreView* menu = room->moreView();
+    ASSERT_TRUE(menu && menu->isVisible());
+    emit menu->clickMPMoreType(MPMoreCell::Tiger);
+    EXPECT_FALSE(menu->isVisible()) << "without the slide that a tap on the mask has";
+    settle();
+    EXPECT_TRUE(shows("你还没有登录"));
 }
 
 TEST_F(PortraitRoomTest, WithBackgroundPlayTheLockScreenTellsTheRoomFromItsFirstPicture) {
