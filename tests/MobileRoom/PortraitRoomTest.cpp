@@ -293,6 +293,47 @@ TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheCha
     EXPECT_EQ(lottery.lefttime, left - 5) << "time away from the chat does not count";
 }
 
+TEST_F(PortraitRoomTest, ARoomWithoutAnIdIsRefusedAndClosesWithoutTheMiniPlayer) {
+    server.forgetRequests();
+    enter({{.ID = "", .verscr = true}});
+    settle();
+    EXPECT_TRUE(shows("进入直播间失败"));
+    EXPECT_TRUE(server.requests("static/v2.1/room").empty()) << "the load goes no further";
+    tap("确定");
+    settle();
+    EXPECT_FALSE(inSight<MPPlayController>());
+    EXPECT_FALSE(RVSuspendWindow::shared().data());
+}
+
+TEST_F(PortraitRoomTest, AGuestIsAskedToSignInWithTheReasonOfEachAction) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    settle();
+    struct Case {
+        const char* action;
+        std::function<void()> take;
+        QString reason;
+    };
+    const auto chooseEntry = [this, room](MPMoreCell::Entry entry) {
+        tap("更多");
+        emit room->moreView()->clickMPMoreType(entry);
+    };
+    const std::vector<Case> cases{
+        {"gifts", [this] { tap("礼物"); }, "还未登录"},
+        {"follow", [this, room] { tap(room->anchorHeader()->focusBtn()); }, "还未登录"},
+        {"task centre", [chooseEntry] { chooseEntry(MPMoreCell::Task); }, "请先登录"},
+        {"slot machine", [chooseEntry] { chooseEntry(MPMoreCell::Tiger); }, "你还没有登录"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.action);
+        each.take();
+        settle();
+        EXPECT_TRUE(shows(each.reason));
+        press(Qt::Key_Escape);
+        settle();
+    }
+}
+
 TEST_F(PortraitRoomTest, TheRoomClosesTheMoreMenuAtOnceWhenAnEntryIsChosen) {
     MPPlayController* room = enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
