@@ -334,6 +334,26 @@ TEST_F(PortraitRoomTest, AGuestIsAskedToSignInWithTheReasonOfEachAction) {
     }
 }
 
+TEST_F(PortraitRoomTest, AGiftThatCannotGoSaysWhyOverTheRoomForTwoSeconds) {
+    signIn();
+    // The viewer is the anchor of this room.
+    world.room(kPortraitRoom).anchorUid = world.findAccount("demo")->uid;
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    const auto saysFor = [this](const QString& why, const std::function<void()>& send) {
+        send();
+        advance(1500ms);
+        EXPECT_TRUE(shows(why)) << "a message stays longer than a tip";
+        advance(1s);
+        EXPECT_FALSE(shows(why));
+    };
+    saysFor("不能给自己的直播间送礼", [room] { room->gifts().sendGiftIndex(0, 1); });
+    BarrageTool::shared().closeSocket();
+    saysFor("尚未连接聊天服", [room] { room->gifts().sendGiftIndex(0, 1); });
+    saysFor("尚未连接聊天服", [room] { room->gifts().fireIndex(0); });
+}
+
 TEST_F(PortraitRoomTest, TheRoomClosesTheMoreMenuAtOnceWhenAnEntryIsChosen) {
     MPPlayController* room = enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
