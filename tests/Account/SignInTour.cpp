@@ -1,9 +1,12 @@
 #include "Account/Model/AccountRoutes.h"
+#include "Account/View/PhoneAreaCodePicker.h"
 #include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVLoginViewController.h"
+#include "Account/View/RVRegisterViewController.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
+#include "Common/View/CodeButton.h"
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
 #include "Ui/TextField.h"
@@ -257,7 +260,7 @@ TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     tap("获取验证码");
     settle();
     fill("请输入验证码", lastCode());
-    tap("确定");
+    tap("下一步");
     settle();
     for (TextField* field : allInSight<TextField>()) {
         tap(field);
@@ -268,6 +271,25 @@ TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     capture("signin-reset-done");
     EXPECT_TRUE(shows("密码设置成功，请重新登录"));
     EXPECT_EQ(world.findAccount("demo")->password, "brand-new-1");
+}
+
+TEST_F(SignInTour, TheRecoveryCodeCountsDownInItsOwnWords) {
+    recoverDemoPassword();
+    tap("通过短信找回密码");
+    auto* button = inSight<CodeButton>();
+    ASSERT_TRUE(button);
+    tap(button);
+    settle();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->title(), "获取验证码") << "for the count's first second";
+    advance(1s);
+    EXPECT_EQ(button->title(), "59s重新发送");
+    capture("signin-recovery-code");
+    advance(59s);
+    EXPECT_EQ(button->title(), "0s重新发送");
+    advance(1s);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(find("下一步"));
 }
 
 TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
@@ -378,6 +400,67 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     EXPECT_EQ(world.findAccount("demo")->email, address);
     EXPECT_TRUE(shows("a****her.long.address")) << "the security page shows the masked address";
     EXPECT_FALSE(dataFolderBytes().contains("a****her.long.address")) << "the binding stores no user";
+}
+
+TEST_F(SignInTour, TheAreaCodeIsPickedOnAPickerPushedOverTheFormThatPopsItself) {
+    launch();
+    Router::shared().open(pages::signIn);
+    settle();
+    tap("注册");
+    settle();
+    Page* form = inSight<RVRegisterViewController>();
+    ASSERT_TRUE(form);
+    tap("+86");
+    settle();
+    auto* picker = inSight<PhoneAreaCodePicker>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->stack(), form->stack()) << "pushed onto the form's own stack, not presented";
+    const View* searchBar = find("搜索");
+    ASSERT_TRUE(searchBar);
+    EXPECT_EQ(colorAt(searchBar->mapTo(searchBar->window(), QPoint(3, 3))), QColor(85, 85, 85))
+        << "in the account pages' theme";
+    capture("account-area-code");
+    fill("搜索", "85");
+    EXPECT_TRUE(shows("中国香港 (+852)"));
+    EXPECT_FALSE(find("美国 (+1)")) << "the search names countries by their code too";
+    tap("中国香港 (+852)");
+    settle();
+    EXPECT_FALSE(inSight<PhoneAreaCodePicker>());
+    EXPECT_EQ(inSight<Page>(), form);
+    EXPECT_TRUE(shows("+852"));
+}
+
+TEST_F(SignInTour, TheCheckBeforeARebindShowsWhereElseTheCodeGoes) {
+    launch();
+    for (const auto& [account, line] :
+         {std::pair{"demo", "demo@example.com"}, {"newbie", "您还没绑定邮箱"}}) {
+        signIn(account);
+        server.hold("user/user.info");
+        open<RVChangeCheckController>();
+        EXPECT_FALSE(find(line)) << "the line waits for the user's information";
+        server.release("user/user.info");
+        settle();
+        EXPECT_TRUE(find(line)) << "the address alone, after the mail icon";
+        if (account == QString("demo"))
+            capture("account-check-rebind");
+        server.restore("user/user.info");
+        press(Qt::Key_Escape);
+        settle();
+    }
+}
+
+TEST_F(SignInTour, TheRebindPageCutsThePhoneAndTheCodeButNotThePictureCode) {
+    launch();
+    signIn();
+    open<RVChangeBindController>();
+    fill("输入手机号码", "1390000000012345678901");
+    fill("输入验证码", "1234567");
+    fill("输入图片验证码", "abcdef");
+    const std::vector<TextField*> fields = allInSight<TextField>();
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0]->text(), "13900000000123456789");
+    EXPECT_EQ(fields[1]->text(), "123456");
+    EXPECT_EQ(fields[2]->text(), "abcdef") << "the server judges the picture code";
 }
 
 TEST_F(SignInTour, ASocialAccountBindsAPhoneAndAPasswordAfterAClosedCaptcha) {

@@ -179,6 +179,38 @@ TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPag
     capture("activity-page");
 }
 
+TEST_F(RewardsTour, TheActivityCentreKeepsItsCardsThroughAFailedPullAndAsksForNoFurtherPage) {
+    launch();
+    tap("我的");
+    tap("活动中心");
+    auto* centre = inSight<RVMoreActivityViewController>();
+    ASSERT_TRUE(centre && waitUntil([&] { return countOf(centre->activities()) == 3; }));
+    settle();
+    const auto pullDown = [this] {
+        drag({187, 200}, {187, 500});
+        settle();
+    };
+    const size_t loaded = server.requests("actives/task/info.promote").size();
+    server.hold("actives/task/info.promote");
+    pullDown();
+    ASSERT_EQ(server.requests("actives/task/info.promote").size(), loaded + 1);
+    EXPECT_TRUE(shows("新人七日礼 每天登录领金币")) << "the cards stay while the list loads";
+    server.restore("actives/task/info.promote");
+    server.release("actives/task/info.promote");
+    settle();
+    server.override("actives/task/info.promote", sandbox::refused("服务器繁忙"));
+    pullDown();
+    ASSERT_EQ(server.requests("actives/task/info.promote").size(), loaded + 2);
+    EXPECT_TRUE(shows("新人七日礼 每天登录领金币")) << "a refused pull keeps the cards shown before";
+    server.restore("actives/task/info.promote");
+
+    const size_t asked = server.requests("actives/task/info.promote").size();
+    for (int pull = 0; pull < 3; ++pull)
+        fling({187, 600}, {187, 100});
+    settle();
+    EXPECT_EQ(server.requests("actives/task/info.promote").size(), asked) << "the list is one page";
+}
+
 TEST_F(RewardsTour, AnEggDropsCountsDownAndIsSmashedByATrustedViewerAfterTheCaptcha) {
     launch();
     signIn();

@@ -24,6 +24,8 @@
 #include "Player/View/MPPlayer.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPAnchorInfoController.h"
+#include "Room/View/Portrait/MPMoreView.h"
+#include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
@@ -289,6 +291,79 @@ TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheCha
     BarrageTool::shared().closeSocket();
     advance(5s);
     EXPECT_EQ(lottery.lefttime, left - 5) << "time away from the chat does not count";
+}
+
+TEST_F(PortraitRoomTest, ARoomWithoutAnIdIsRefusedAndClosesWithoutTheMiniPlayer) {
+    server.forgetRequests();
+    enter({{.ID = "", .verscr = true}});
+    settle();
+    EXPECT_TRUE(shows("进入直播间失败"));
+    EXPECT_TRUE(server.requests("static/v2.1/room").empty()) << "the load goes no further";
+    tap("确定");
+    settle();
+    EXPECT_FALSE(inSight<MPPlayController>());
+    EXPECT_FALSE(RVSuspendWindow::shared().data());
+}
+
+TEST_F(PortraitRoomTest, AGuestIsAskedToSignInWithTheReasonOfEachAction) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    settle();
+    struct Case {
+        const char* action;
+        std::function<void()> take;
+        QString reason;
+    };
+    const auto chooseEntry = [this, room](MPMoreCell::Entry entry) {
+        tap("更多");
+        emit room->moreView()->clickMPMoreType(entry);
+    };
+    const std::vector<Case> cases{
+        {"gifts", [this] { tap("礼物"); }, "还未登录"},
+        {"follow", [this, room] { tap(room->anchorHeader()->focusBtn()); }, "还未登录"},
+        {"task centre", [chooseEntry] { chooseEntry(MPMoreCell::Task); }, "请先登录"},
+        {"slot machine", [chooseEntry] { chooseEntry(MPMoreCell::Tiger); }, "你还没有登录"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.action);
+        each.take();
+        settle();
+        EXPECT_TRUE(shows(each.reason));
+        press(Qt::Key_Escape);
+        settle();
+    }
+}
+
+TEST_F(PortraitRoomTest, AGiftThatCannotGoSaysWhyOverTheRoomForTwoSeconds) {
+    signIn();
+    // The viewer is the anchor of this room.
+    world.room(kPortraitRoom).anchorUid = world.findAccount("demo")->uid;
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    const auto saysFor = [this](const QString& why, const std::function<void()>& send) {
+        send();
+        advance(1500ms);
+        EXPECT_TRUE(shows(why)) << "a message stays longer than a tip";
+        advance(1s);
+        EXPECT_FALSE(shows(why));
+    };
+    saysFor("不能给自己的直播间送礼", [room] { room->gifts().sendGiftIndex(0, 1); });
+    BarrageTool::shared().closeSocket();
+    saysFor("尚未连接聊天服", [room] { room->gifts().sendGiftIndex(0, 1); });
+    saysFor("尚未连接聊天服", [room] { room->gifts().fireIndex(0); });
+}
+
+TEST_F(PortraitRoomTest, TheRoomClosesTheMoreMenuAtOnceWhenAnEntryIsChosen) {
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    tap("更多");
+    MPMoreView* menu = room->moreView();
+    ASSERT_TRUE(menu && menu->isVisible());
+    emit menu->clickMPMoreType(MPMoreCell::Tiger);
+    EXPECT_FALSE(menu->isVisible()) << "without the slide that a tap on the mask has";
+    settle();
+    EXPECT_TRUE(shows("你还没有登录"));
 }
 
 TEST_F(PortraitRoomTest, WithBackgroundPlayTheLockScreenTellsTheRoomFromItsFirstPicture) {
@@ -776,6 +851,24 @@ TEST_F(PortraitRoomTest, AGuardsEndDateOnTheAnchorCardOpensTheChooserOnItsLevelW
     EXPECT_TRUE(shows("续费守护"));
 }
 
+TEST_F(PortraitRoomTest, TheRoomAsksForTheViewersGuardAndHandsItToTheRankPage) {
+    signIn();
+    server.forgetRequests();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    settle();
+    const std::vector<sandbox::Request> asked = server.requests("user/guard.status");
+    ASSERT_EQ(asked.size(), 1u) << "with the room's other signed-in requests";
+    EXPECT_EQ(asked.front().value("roomid"), QString::number(kPortraitRoom));
+
+    tap(find("粉丝榜"));
+    auto* rank = inSight<MPRankController>();
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(rank->stack(), room->stack()) << "pushed onto the room's own stack";
+    ASSERT_TRUE(rank->guardModel) << "given before the page asks for itself";
+    EXPECT_EQ(rank->guardModel->level, 4) << "伯爵";
+}
+
 TEST_F(PortraitRoomTest, AViewerWithoutABoundPhoneIsOnlyToldWhyTheLineWaits) {
     signIn("newbie");
     enter(rooms({kPortraitRoom}));
@@ -881,6 +974,7 @@ TEST_F(PortraitRoomTest, ClosingHandsTheStreamToTheMiniPlayerAndATapReopensTheSa
 
     tap(RVSuspendWindow::shared().content());
     settle();
+    EXPECT_TRUE(presentedAlone<MPPlayController>()) << "as a list page opens it";
     auto* reopened = inSight<MPPlayController>();
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->index(), 1);

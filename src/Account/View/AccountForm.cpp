@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Account/View/PhoneAreaCodePicker.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Ui/Screen.h"
@@ -59,8 +60,8 @@ AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std
     setAccessibleName("选择国家和地区");
     onClick([this] {
         Screen::current().endEditing();
-        Screen::current().topFullScreenPage()->present(std::make_unique<RVCountriesViewController>(
-            [self = QPointer<AreaCodeButton>(this)](const Country& country) {
+        Screen::current().topFullScreenPage()->push(std::make_unique<PhoneAreaCodePicker>(
+            RVCodeChooseTheme(), [self = QPointer<AreaCodeButton>(this)](const Country& country) {
                 if (!self)
                     return;
                 self->code_ = country.code;

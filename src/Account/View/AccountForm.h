@@ -38,7 +38,7 @@ private:
     std::vector<Row> rows_;
 };
 
-/// The "+86" before a phone number. A tap opens the list of countries, and a pick shows its code.
+/// The "+86" before a phone number. A tap pushes the area-code picker, and a pick shows its code.
 class AreaCodeButton : public Button {
 public:
     explicit AreaCodeButton(QString code = "86");

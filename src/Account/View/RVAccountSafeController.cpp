@@ -19,6 +19,7 @@ constexpr CodeButton::CountRule kCheckCount{.showsFullCount = false, .holdsZero 
 /// The bindings show the full count at once.
 constexpr CodeButton::CountRule kBindingCount{.showsFullCount = true, .holdsZero = true};
 constexpr int kMaskedCharacters = 4;
+constexpr int kMailIconSide = 40;
 
 const RVUser& user() {
     return RVSession::shared().user();
@@ -267,7 +268,7 @@ RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验�
     addTip("验证码将发送到您的绑定手机和邮箱");
     phoneTf_ = addField("请输入已绑定的手机号", 20);
     phoneTf_->field()->setDigitsOnly();
-    emailLab_ = form()->addRow<Label>(40, 10, 20, "", 14, Colors::detailText);
+    emailLab_ = form()->addRow<Label>(40, 10, 20, "", 16);
     verifyCodeTf_ = addCodeField("六位数字验证码", verifyCodeBtn_);
     verifyCodeBtn_->setCountRule(kCheckCount);
     verifyCodeBtn_->onClick([this] {
@@ -308,7 +309,8 @@ void RVChangeCheckController::requestUserInfo() {
         [this](const Json&) {
             CommonFunc::hudTipsDismiss();
             const QString email = user().bindEmail;
-            emailLab_->setText(email.isEmpty() ? "您还没绑定邮箱" : "绑定邮箱：" + email);
+            emailLab_->setStyledText({TextRun::picture("ic_mail", {kMailIconSide, kMailIconSide}),
+                                      {.text = email.isEmpty() ? "您还没绑定邮箱" : email}});
         },
         Refusal::Hud));
 }
@@ -317,7 +319,7 @@ RVChangeBindController::RVChangeBindController() : AccountFormPage("重置绑定
     phoneTF_ = addPhoneField("输入手机号码", countryBtn_);
     verifyTF_ = addCodeField("输入验证码", verifyBtn_);
     verifyBtn_->setCountRule(kBindingCount);
-    imgverifyTF_ = addField("输入图片验证码", 4);
+    imgverifyTF_ = addField("输入图片验证码");
     imgverifyTF_->setTrailingView(verifyImg_, 80);
     verifyImg_->setAccessibleName("换一张");
     verifyImg_->onTap([this] { loadCaptcha(); });

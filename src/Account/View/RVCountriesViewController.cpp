@@ -20,13 +20,17 @@ std::vector<Country> countriesFromJson(const QByteArray& json) {
     return list;
 }
 
+std::vector<Country> bundledCountries() {
+    QFile file(":/account/phoneCode.json");
+    file.open(QIODevice::ReadOnly);
+    return countriesFromJson(file.readAll());
+}
+
 RVCountriesViewController::RVCountriesViewController(std::function<void(const Country&)> selected)
     : selected_(std::move(selected)) {
     addBackTypeNavBar("选择国家和地区");
-    QFile file(":/account/phoneCode.json");
-    file.open(QIODevice::ReadOnly);
     std::vector<Setting> rows;
-    for (const Country& country : countriesFromJson(file.readAll())) {
+    for (const Country& country : bundledCountries()) {
         rows.push_back(
             {.title = QString("%1 (+%2)").arg(country.name, country.code), .tapped = [this, country] {
                  callIfSet(selected_, country);

@@ -13,6 +13,8 @@ struct Country {
 /// Reads the list of countries and their calling codes. Where the two lists differ in length, only the
 /// countries that have a code are listed.
 std::vector<Country> countriesFromJson(const QByteArray& json);
+/// The countries of the application's own list.
+std::vector<Country> bundledCountries();
 
 /// The list of countries with their calling codes. A tap hands the country back and closes the list.
 class RVCountriesViewController : public RVBaseViewController {

@@ -123,6 +123,8 @@ RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType ve
     : AccountFormPage("找回密码"), findpwdKey_(std::move(findpwdKey)), verifyType_(verifyType) {
     form()->addRow<Label>(50, 10, 20, (verifyType == Mobile ? "手机 ：" : "邮箱 ：") + topTitle, 15);
     codeField_ = addCodeField("请输入验证码", codeButton_, kCodeLength);
+    // The button keeps its title for the count's first second, and 0 has a second of its own.
+    codeButton_->setCountRule({.showsFullCount = false, .holdsZero = true});
     codeButton_->onClick([this] {
         UserTool::verifyWithType(wireType(), findpwdKey_, std::nullopt,
                                  request(
@@ -132,7 +134,7 @@ RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType ve
                                      },
                                      Refusal::DelayedAlert));
     });
-    addPrimaryButton("确定", [this] {
+    addPrimaryButton("下一步", [this] {
         if (codeField_->text().isEmpty())
             return showMessage("请输入验证码");
         UserTool::verifyWithType(wireType(), findpwdKey_, codeField_->text(),

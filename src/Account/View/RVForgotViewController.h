@@ -47,7 +47,7 @@ private:
 
     QString findpwdKey_;
     VerifyType verifyType_;
-    CodeButton* codeButton_ = new CodeButton;
+    CodeButton* codeButton_ = new CodeButton("获取验证码", "%1s重新发送");
     FormField* codeField_;
 };
 

@@ -29,6 +29,7 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
+#include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
@@ -239,6 +240,7 @@ void MPPlayController::reloadForNewViewer() {
 
 void MPPlayController::cleanData() {
     delayedLoad_.stop();
+    guardModel_.reset();
     moreMenu_->stopCountdown();
     eggs_->clear();
     layout_->showRoomControls(false);
@@ -346,7 +348,9 @@ void MPPlayController::showRankView() {
     if (!roomInfo())
         return;
     Device::shared().rotateTo(Orientation::Portrait);
-    push(std::make_unique<MPRankController>(roomInfo()->fansTitle, roomInfo()->ID));
+    auto rank = std::make_unique<MPRankController>(roomInfo()->fansTitle, roomInfo()->ID);
+    rank->guardModel = guardModel_;
+    push(std::move(rank));
 }
 
 void MPPlayController::loadRoomInfo() {
@@ -358,6 +362,9 @@ void MPPlayController::loadRoomInfo() {
     contentView()->bottomBar()->updatePortraitVideo(room.verscr);
     if (RVSession::shared().isLogin()) {
         UserTool::getUserInfo({});
+        LiveTool::userGuardStatus(room.ID, {.owner = session_->load(), .success = [this](const Json& reply) {
+                                                guardModel_ = RVUserGuardModel::fromJson(reply["data"]);
+                                            }});
         moreMenu_->loadLottery();
     }
     gifts_->loadGifts(room, session_->load());

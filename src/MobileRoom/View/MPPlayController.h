@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/Model/RVUserGuardModel.h"
 #include "MobileRoom/View/PortraitLayout.h"
 #include "Platform/Clock.h"
 #include "Platform/Owner.h"
@@ -106,6 +107,8 @@ private:
     /// The firework reward card, one at a time: rewards that come while it is open are not shown.
     PopupSlot rewardCard_;
     bool followed_ = false;
+    /// The signed-in viewer's guard of the room, which the rank page is opened with.
+    std::optional<RVUserGuardModel> guardModel_;
     std::unique_ptr<PortraitPlayback> playback_;
     std::unique_ptr<RoomSession> session_;
     std::unique_ptr<PortraitChat> chat_;

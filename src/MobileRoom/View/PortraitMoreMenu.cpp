@@ -105,7 +105,8 @@ void PortraitMoreMenu::chosen(int entry) {
         openSignedIn(pages::taskCentre, "请先登录");
         break;
     }
-    menu()->show(false, true);
+    // What was chosen opens at once, with no menu sliding away over it.
+    menu()->show(false, false);
 }
 
 }  // namespace rovane

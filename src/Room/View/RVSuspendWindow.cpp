@@ -274,7 +274,7 @@ void RVSuspendWindow::reopen() {
         destroyPlayerAndWindow();
     if (game || rooms.empty())
         return Router::shared().open(pages::gameRoom, info.toRoomConfig());
-    Router::shared().open(pages::portraitRoom, {rooms, index});
+    Router::shared().open(pages::portraitRoom, {.rooms = rooms, .index = index, .presented = true});
 }
 
 void RVSuspendWindow::closed() {

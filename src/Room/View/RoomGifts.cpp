@@ -7,6 +7,7 @@
 #include "Chat/Model/ChatConnection.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
+#include "Common/View/Messages.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Gift/View/MPGiftView.h"
 #include "Pay/Model/PayRoutes.h"
@@ -14,6 +15,7 @@
 #include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomChatReceiver.h"
+#include "Ui/Page.h"
 
 namespace rovane {
 
@@ -65,9 +67,9 @@ void RoomGifts::showFireworkPanel() {
 void RoomGifts::sendGiftIndex(int index, int count) {
     RVSession& session = RVSession::shared();
     if (!ChatConnection::isSignedIn())
-        return CommonFunc::showTip("尚未连接聊天服");
+        return showMessage("尚未连接聊天服");
     if (const RVRoomInfo* room = CurrentRoom::shared().info(); room && room->uid == session.user().uid)
-        return CommonFunc::showTip("不能给自己的直播间送礼");
+        return showMessage("不能给自己的直播间送礼");
     if (index < 0 || index >= countOf(giftList_))
         return;
     const RVGiftModel& gift = giftList_[size_t(index)];
@@ -125,7 +127,7 @@ void RoomGifts::fireIndex(int index) {
     if (!session.isLogin())
         return Router::shared().open(pages::loginGate, "你还未登录");
     if (!ChatConnection::isSignedIn())
-        return CommonFunc::showTip("尚未连接聊天服");
+        return showMessage("尚未连接聊天服");
     const std::vector<RVUseFireworkModel> fireworks = RVUseFireworkModel::onSale();
     if (index < 0 || index >= countOf(fireworks))
         return;
@@ -141,6 +143,12 @@ void RoomGifts::fireIndex(int index) {
         if (GiftCommands::lightFirework(ChatConnection::shared(), int(firework.levelFor(tier))))
             lower(CoinType::Gold, firework.gold);
     });
+}
+
+void RoomGifts::showMessage(const QString& text) {
+    // Over the room, for two seconds, whether or not the panel is open.
+    if (Page* room = nearest<Page>(&panel_))
+        CommonFunc::showMessage(text, room);
 }
 
 void RoomGifts::lower(CoinType type, qint64 amount) {

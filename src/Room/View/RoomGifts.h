@@ -60,6 +60,7 @@ private:
     /// Sends the gift, and lowers the balance by what it costs only when it was written.
     bool send(const KeptGift& kept);
     void lower(CoinType type, qint64 amount);
+    void showMessage(const QString& text);
 
     MPGiftView& panel_;
     const Room room_;
