@@ -894,8 +894,10 @@ TEST_F(GameRoomTest, TheMascotLinksOpenItsAnnouncementAndTheAdoptionPageOfTheSig
     Scope recording;
     Router& router = recording.provide<Router>();
     QStringList opened;
-    router.add(pages::webPage,
-               [&opened](const WebAddress& page) { opened += page.title + " " + page.address; });
+    router.add(pages::webPage, [&opened](const WebAddress& page) {
+        EXPECT_EQ(page.opening, WebAddress::Opening::PresentedAlone) << "over the room, emptied as it goes";
+        opened += page.title + " " + page.address;
+    });
     router.add(pages::announcement, [&opened](const QString& id) { opened += "announcement " + id; });
     emit keyboard->emojiGoType(0);
     emit keyboard->emojiGoType(1);

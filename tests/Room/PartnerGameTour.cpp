@@ -13,6 +13,7 @@
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"
+#include "Web/View/H5BaseController.h"
 
 namespace rovane {
 namespace {
@@ -173,6 +174,15 @@ TEST_F(PartnerGameTour, TheMobileEditionCountsDownToItsPacksAndClaimsThemForTheN
     ASSERT_TRUE(packs->cells()[0]->model());
     EXPECT_EQ(packs->cells()[0]->model()->status, "2") << "the claimed pack";
     EXPECT_TRUE(shows("已领取"));
+
+    tap("白银宝箱");
+    tap("领取礼包");
+    ASSERT_TRUE(waitUntil([] { return find("一大波礼包正在袭来") != nullptr; })) << "not watched long enough";
+    tap("查看详情");
+    EXPECT_TRUE(presentedAlone<H5BaseController>()) << "the rules over the room, in a stack of their own";
+    EXPECT_TRUE(shows("三国杀礼包说明"));
+    tap("返回");
+    settle();
 
     advance(300s);
     tap("白银宝箱");

@@ -218,7 +218,9 @@ void RoomPartnerGame::showSgsRecieveFailedMsg() {
                 {{"再等等", {}}, {"查看详情", [page] {
                                       Router::shared().open(
                                           pages::webPage,
-                                          {RVAPIConfig::shared().mobileSite() + page, "三国杀礼包说明"});
+                                          {.address = RVAPIConfig::shared().mobileSite() + page,
+                                           .title = "三国杀礼包说明",
+                                           .opening = WebAddress::Opening::Presented});
                                   }}});
 }
 
