@@ -169,6 +169,7 @@ void MPPlayController::addVideoAds() {
             },
         .pausePlayer = [this] { player()->pause(); },
         .resumePlayer = [this] { player()->play(); },
+        .pagesInSheet = false,
     });
     playback_->mayPlay = [this] { return !videoAds_->isShowing(); };
     connect(chat_.get(), &PortraitChat::listeningBegan, videoAds_.get(), &RoomVideoAds::listen);

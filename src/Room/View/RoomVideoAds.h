@@ -35,6 +35,9 @@ public:
         std::function<bool()> anchorLive;
         std::function<void()> pausePlayer;
         std::function<void()> resumePlayer;
+        /// The layer's pages open in a sheet over the room below its player; otherwise, as in the
+        /// portrait room, as a web page over the whole room.
+        bool pagesInSheet = true;
     };
 
     explicit RoomVideoAds(Room room);
