@@ -1,6 +1,7 @@
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Media/MediaPlayer.h"
+#include "Partner/View/PartnerViews.h"
 #include "Partner/View/RVPresentView.h"
 #include "Partner/View/RVSgsAccountForm.h"
 #include "Partner/View/RVSgsSelectController.h"
@@ -55,7 +56,8 @@ protected:
         tap("点击选择服务器");
         ASSERT_TRUE(waitUntil([] { return inSight<RVSgsSelectController>() != nullptr; }));
         settle();
-        capture(picker);
+        if (!picker.isEmpty())
+            capture(picker);
         tap(server);
         tap(inSight<RVSgsSelectController>()->findChild<Button*>());
         settle();
@@ -194,6 +196,29 @@ TEST_F(PartnerGameTour, TheMobileEditionCountsDownToItsPacksAndClaimsThemForTheN
     settle();
     EXPECT_EQ(packs->cells()[1]->model()->status, "2");
     EXPECT_EQ(room->partnerGame().sgsLocalInfo()->leftChance, 0);
+}
+
+TEST_F(PartnerGameTour, AClaimThatIsRefusedSaysWhy) {
+    enterGame(105);
+    // The form as the room opens it for a pack.
+    const auto claimOnTheForm = [this](const QString& level) {
+        PartnerViews::presentCard(std::make_unique<RVSgsUserController>(level, "三国杀手游"));
+        settle();
+        fillForm(inSight<RVSgsUserController>(), "xiaoqiao88", "手游二区 三顾茅庐", {});
+        tap("领取");
+    };
+    claimOnTheForm("999");
+    EXPECT_TRUE(waitUntil([] { return find("没有这个礼包") != nullptr; }))
+        << "the server's reason, not a claim that never was";
+    EXPECT_FALSE(shows("您已领取过该礼包"));
+    EXPECT_TRUE(inSight<RVSgsUserController>()) << "the form stays";
+    tap("确定");
+    inSight<RVSgsUserController>()->dismiss(false);
+    settle();
+
+    claimOnTheForm("");
+    EXPECT_TRUE(waitUntil([] { return find("一大波礼包正在袭来") != nullptr; }))
+        << "a pack without a level is never watched long enough, rather than claimed already";
 }
 
 }  // namespace
