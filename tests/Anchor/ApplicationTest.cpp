@@ -259,7 +259,10 @@ TEST_F(ApplicationTest, ALivenessActionLeftAloneTimesOutAndTheFormSaysSo) {
     fill("便于客服联系及问题反馈", "12345678");
     fill("请输入您的身份证号", "11010519491231003X");
     tap("下一步");
-    EXPECT_TRUE(shows("请输入正确的身份证号"));
+    advance(1300ms);
+    EXPECT_TRUE(shows("请输入正确的身份证号")) << "a tip of the form stays a second and a half";
+    advance(500ms);
+    EXPECT_FALSE(shows("请输入正确的身份证号"));
     fill("请输入您的身份证号", "11010519491231002X");
     tap("下一步");
     ASSERT_TRUE(inSight<LivenessDetectionViewController>());

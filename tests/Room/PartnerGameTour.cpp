@@ -1,6 +1,7 @@
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Media/MediaPlayer.h"
+#include "Partner/View/PartnerViews.h"
 #include "Partner/View/RVPresentView.h"
 #include "Partner/View/RVSgsAccountForm.h"
 #include "Partner/View/RVSgsSelectController.h"
@@ -55,7 +56,8 @@ protected:
         tap("点击选择服务器");
         ASSERT_TRUE(waitUntil([] { return inSight<RVSgsSelectController>() != nullptr; }));
         settle();
-        capture(picker);
+        if (!picker.isEmpty())
+            capture(picker);
         tap(server);
         tap(inSight<RVSgsSelectController>()->findChild<Button*>());
         settle();
@@ -175,6 +177,15 @@ TEST_F(PartnerGameTour, TheMobileEditionCountsDownToItsPacksAndClaimsThemForTheN
     EXPECT_EQ(packs->cells()[0]->model()->status, "2") << "the claimed pack";
     EXPECT_TRUE(shows("已领取"));
 
+    tap("白银宝箱");
+    tap("领取礼包");
+    ASSERT_TRUE(waitUntil([] { return find("一大波礼包正在袭来") != nullptr; })) << "not watched long enough";
+    tap("查看详情");
+    EXPECT_TRUE(presentedAlone<H5BaseController>()) << "the rules over the room, in a stack of their own";
+    EXPECT_TRUE(shows("三国杀礼包说明"));
+    tap("返回");
+    settle();
+
     advance(300s);
     tap("白银宝箱");
     tap("领取礼包");
@@ -187,18 +198,27 @@ TEST_F(PartnerGameTour, TheMobileEditionCountsDownToItsPacksAndClaimsThemForTheN
     EXPECT_EQ(room->partnerGame().sgsLocalInfo()->leftChance, 0);
 }
 
-TEST_F(PartnerGameTour, APackNotYetWatchedForPresentsItsExplanationOverTheRoom) {
-    PlayController* room = enterGame(105);
-    tap("更多");
-    tap("三国杀手游");
-    ASSERT_TRUE(room->partnerGame().presentView());
+TEST_F(PartnerGameTour, AClaimThatIsRefusedSaysWhy) {
+    enterGame(105);
+    // The form as the room opens it for a pack.
+    const auto claimOnTheForm = [this](const QString& level) {
+        PartnerViews::presentCard(std::make_unique<RVSgsUserController>(level, "三国杀手游"));
+        settle();
+        fillForm(inSight<RVSgsUserController>(), "xiaoqiao88", "手游二区 三顾茅庐", {});
+        tap("领取");
+    };
+    claimOnTheForm("999");
+    EXPECT_TRUE(waitUntil([] { return find("没有这个礼包") != nullptr; }))
+        << "the server's reason, not a claim that never was";
+    EXPECT_FALSE(shows("您已领取过该礼包"));
+    EXPECT_TRUE(inSight<RVSgsUserController>()) << "the form stays";
+    tap("确定");
+    inSight<RVSgsUserController>()->dismiss(false);
     settle();
-    tap("白银宝箱");
-    tap("领取礼包");
-    ASSERT_TRUE(waitUntil([] { return find("一大波礼包正在袭来") != nullptr; }));
-    tap("查看详情");
-    EXPECT_TRUE(presentedAlone<H5BaseController>());
-    EXPECT_TRUE(shows("三国杀礼包说明"));
+
+    claimOnTheForm("");
+    EXPECT_TRUE(waitUntil([] { return find("一大波礼包正在袭来") != nullptr; }))
+        << "a pack without a level is never watched long enough, rather than claimed already";
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include "Player/View/MPPlayer.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
+#include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/RoomVideoAds.h"
 #include "Support/ChatTest.h"
+#include "Ui/Button.h"
 #include "Web/Model/VideoAd.h"
+#include "Web/View/H5BaseController.h"
 #include "Web/View/PopupWebController.h"
 #include "sandbox/routes/Routes.h"
 
@@ -200,6 +203,31 @@ TEST_F(VideoAdTour, TheInteractiveLayerOpensItsPagesInASheetAndItsOwnAdsHoldTheP
         settle();
         EXPECT_FALSE(inSight<PopupWebController>()) << choice;
     }
+}
+
+TEST_F(VideoAdTour, ThePortraitRoomPresentsTheInteractiveLayersPagesOverTheWholeRoom) {
+    sandbox.clientSettings["remoteConfig"] = QJsonObject{{"isInteractiveVideo", true}};
+    restart();
+    // Its first-use guides were seen already.
+    MPReadingView guidesSeen;
+    auto* room = open<MPPlayController>(
+        std::vector<RVRoomConfig>{{.ID = QString::number(sandbox::kPortraitRoom), .title = "竖屏"}}, 0);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    ASSERT_TRUE(room->videoAds().overlay());
+    // A view over the portrait room's pages takes the chip's taps; the chip's own signal stands in.
+    auto* chip = dynamic_cast<Button*>(find("模拟·互动视频"));
+    ASSERT_TRUE(chip);
+    emit chip->clicked();
+    settle();
+    tap("打开链接");
+    EXPECT_FALSE(inSight<PopupWebController>());
+    ASSERT_TRUE(presentedAlone<H5BaseController>()) << "over the room, not in a sheet";
+    EXPECT_TRUE(shows("活动"));
+    EXPECT_TRUE(waitUntil([this] { return !server.requests("act/popup.html").empty(); }));
+    tap("返回");
+    settle();
+    EXPECT_FALSE(inSight<H5BaseController>());
+    EXPECT_EQ(screen().topFullScreenPage()->innermostPage(), room);
 }
 
 TEST_F(VideoAdTour, ThePortraitRoomPlaysTwoKindsAndAnAdOnATurnedScreenTakesItWhole) {

@@ -2,6 +2,8 @@
 #include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Links.h"
+#include "Pay/Model/PayRoutes.h"
+#include "Pay/View/RVRechargeController.h"
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Room/View/PlayController.h"
 #include "Ui/Alert.h"
@@ -394,6 +396,43 @@ TEST_F(WebPagesTour, ASuccessfulShareFromTheMoreButtonTellsThePageAndIsCounted) 
     EXPECT_TRUE(waitUntil([&] { return commonMethods(page) == "[1,3,1]"; }))
         << commonMethods(page).toStdString();
     EXPECT_EQ(labelsOf("share_h5"), QStringList({"H5分享-成功", "H5分享-成功"}));
+}
+
+TEST_F(WebPageTest, EachOpenerPushesOrPresentsThePageAsItAsks) {
+    Router::shared().open(pages::recharge);
+    settle();
+    auto* recharge = inSight<RVRechargeController>();
+    ASSERT_TRUE(recharge);
+    scrollTo("充值特别提示和约定");
+    tap("充值特别提示和约定");
+    settle();
+    auto* notice = inSight<H5BaseController>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->stack()->indexOf(notice), recharge->stack()->indexOf(recharge) + 1)
+        << "pushed onto the recharge page's stack";
+    EXPECT_TRUE(notice->moreBtn()->isHidden()) << "the notice has nothing to share";
+    notice->leave(false);
+    settle();
+
+    const QString rules = world.baseUrl + "/act/rules.html";
+    Router::shared().open(pages::webPage,
+                          {.address = rules, .title = "活动规则", .opening = WebAddress::Opening::Presented});
+    ASSERT_TRUE(presentedAlone<H5BaseController>());
+    EXPECT_FALSE(inSight<H5BaseController>()->moreBtn()->isHidden());
+    tap("返回");
+    settle();
+    EXPECT_FALSE(inSight<H5BaseController>()) << "the first page of its stack is dismissed";
+
+    Router::shared().open(
+        pages::webPage,
+        {.address = rules, .title = "活动规则", .opening = WebAddress::Opening::PresentedAlone});
+    ASSERT_TRUE(presentedAlone<H5Controller>());
+    web::WebPage* page = inSight<H5Controller>()->broswer()->page();
+    ASSERT_TRUE(hasLoaded(page, "/act/rules.html"));
+    inSight<H5Controller>()->present(std::make_unique<Page>(), false);
+    settle();
+    EXPECT_TRUE(waitUntil([page] { return page->url() == QUrl("about:blank"); }))
+        << "a page hidden by a screen over it is emptied";
 }
 
 TEST_F(WebPageTest, ThePagesUserAgentCarriesTheBuildsVersion) {

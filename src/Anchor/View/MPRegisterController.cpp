@@ -18,6 +18,8 @@ constexpr int kLivenessMode = 2;
 constexpr int kSectionGap = 15;
 constexpr int kNextHeight = 40;
 constexpr int kNextGap = 40;
+/// The form's checks speak a little longer than other tips.
+constexpr Duration kTipDuration = std::chrono::milliseconds(1500);
 
 }  // namespace
 
@@ -119,7 +121,7 @@ void MPRegisterController::endEditing() {
 void MPRegisterController::nextClick() {
     endEditing();
     if (const std::optional<QString> tip = registerFormTip(registerModel_)) {
-        CommonFunc::showTip(*tip, this);
+        CommonFunc::showTip(*tip, this, Tip::Position::Bottom, kTipDuration);
         return;
     }
     startLiveness();

@@ -21,8 +21,15 @@ struct JumpCode {
 
 /// A web page and the title of its navigation bar.
 struct WebAddress {
+    /// Pushed onto the stack that is showing, or presented over the screen: as the first page of a
+    /// stack of its own, or alone, when the page is emptied each time it leaves the screen.
+    enum class Opening { Pushed, Presented, PresentedAlone };
+
     QString address;
     QString title;
+    Opening opening = Opening::Pushed;
+    /// A page with nothing of its own to share has no more button.
+    bool hideMore = false;
 };
 
 /// A room that a link, a push or a jump code names by its id alone.

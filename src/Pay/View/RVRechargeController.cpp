@@ -129,7 +129,8 @@ void RVRechargeController::addAllSubViews() {
     protocalBtn_->onClick([] {
         QUrl notice(RVAPIConfig::shared().mobileSite() + kNoticeAddress);
         notice.setScheme("https");
-        Router::shared().open(pages::webPage, {notice.toString(), "充值提示"});
+        Router::shared().open(pages::webPage,
+                              {.address = notice.toString(), .title = "充值提示", .hideMore = true});
     });
     setNeedsLayout();
 }

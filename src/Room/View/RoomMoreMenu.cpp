@@ -115,7 +115,9 @@ void RoomMoreMenu::emojiLinkChosen(int link) {
         return Router::shared().open(pages::loginGate, "登录以后可以玩游戏领取凡娘表情");
     const QString address = RVAPIConfig::shared().mobileSite() +
                             "/act/fanniang/h/index.html?imeifrom=1&sid=" + session.user().token;
-    Router::shared().open(pages::presentedWebPage, {address, "凡娘表情领养中心"});
+    Router::shared().open(
+        pages::webPage,
+        {.address = address, .title = "凡娘表情领养中心", .opening = WebAddress::Opening::PresentedAlone});
 }
 
 void RoomMoreMenu::showBlockUserList() {

@@ -14,12 +14,14 @@ const RoomPageLife::Kind RoomPageLife::gameRoom{
     .statisticsName = "游戏直播间",
     .sharing = &RoomSharing::gameRoom,
     .adKinds = "ABC",
+    .adPagesInSheet = true,
 };
 
 const RoomPageLife::Kind RoomPageLife::portraitRoom{
     .statisticsName = "美拍直播间",
     .sharing = &RoomSharing::portraitRoom,
     .adKinds = "AB",
+    .adPagesInSheet = false,
 };
 
 RoomPageLife::RoomPageLife(Page& page, const Kind& kind, RoomSession& session, RoomChatReceiver& chat,
@@ -29,7 +31,11 @@ RoomPageLife::RoomPageLife(Page& page, const Kind& kind, RoomSession& session, R
       session_(session),
       chat_(chat),
       sharing_(page, kind.sharing()),
-      videoAds_({.kinds = kind.adKinds, .over = page, .session = session, .stream = stream}) {
+      videoAds_({.kinds = kind.adKinds,
+                 .over = page,
+                 .session = session,
+                 .stream = stream,
+                 .pagesInSheet = kind.adPagesInSheet}) {
     connect(&chat, &RoomChatReceiver::listeningBegan, &videoAds_, &RoomVideoAds::listen);
 }
 

@@ -31,6 +31,8 @@ public:
         RoomSharing::Texts (*sharing)();
         /// The kinds of video ad that the room plays.
         const char* adKinds;
+        /// The interactive layer's pages open in a sheet below the player, or over the whole room.
+        bool adPagesInSheet;
     };
     static const Kind gameRoom;
     static const Kind portraitRoom;

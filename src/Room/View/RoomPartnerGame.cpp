@@ -222,8 +222,10 @@ void RoomPartnerGame::showSgsRecieveFailedMsg() {
     Alert::show({}, "一大波礼包正在袭来",
                 {{"再等等", {}}, {"查看详情", [page] {
                                       Router::shared().open(
-                                          pages::presentedWebPage,
-                                          {RVAPIConfig::shared().mobileSite() + page, "三国杀礼包说明"});
+                                          pages::webPage,
+                                          {.address = RVAPIConfig::shared().mobileSite() + page,
+                                           .title = "三国杀礼包说明",
+                                           .opening = WebAddress::Opening::Presented});
                                   }}});
 }
 

@@ -56,8 +56,12 @@ void RoomVideoAds::resetOverlay(QWidget& player) {
 }
 
 void RoomVideoAds::openOverlayPage(const QString& address) {
-    if (!address.isEmpty())
-        Router::shared().open(pages::popupWeb, PopupWebPage{.address = address});
+    if (address.isEmpty())
+        return;
+    if (room_.pagesInSheet)
+        return Router::shared().open(pages::popupWeb, PopupWebPage{.address = address});
+    Router::shared().open(pages::webPage,
+                          {.address = address, .title = "活动", .opening = WebAddress::Opening::Presented});
 }
 
 RoomVideoAds::~RoomVideoAds() = default;

@@ -30,6 +30,9 @@ public:
         /// The room's id and its page's path on the site, for the ad tag.
         const RoomSession& session;
         AdStream& stream;
+        /// The layer's pages open in a sheet over the room below its player; otherwise, as in the
+        /// portrait room, as a web page over the whole room.
+        bool pagesInSheet = true;
     };
 
     explicit RoomVideoAds(Room room);

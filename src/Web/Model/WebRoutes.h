@@ -15,8 +15,6 @@ struct PopupWebPage {
 
 namespace pages {
 inline constexpr Route<PopupWebPage> popupWeb{"popupWeb"};
-/// A web page presented over the screen in a stack of its own, rather than pushed onto the one showing.
-inline constexpr Route<WebAddress> presentedWebPage{"presentedWebPage"};
 }  // namespace pages
 
 }  // namespace rovane

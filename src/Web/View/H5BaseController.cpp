@@ -250,4 +250,9 @@ void H5BaseController::runJScode(const QString& script) {
         broswer_->page()->runScript(script);
 }
 
+void H5Controller::viewDidDisappear() {
+    H5BaseController::viewDidDisappear();
+    broswer()->loadHTMLString({});
+}
+
 }  // namespace rovane

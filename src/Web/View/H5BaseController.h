@@ -63,4 +63,16 @@ private:
     QJsonObject shareInfo_;
 };
 
+/// A platform page presented alone, over a room: it empties itself whenever it leaves the screen, so
+/// that nothing it played goes on behind the room.
+class H5Controller : public H5BaseController {
+    Q_OBJECT
+
+public:
+    using H5BaseController::H5BaseController;
+
+protected:
+    void viewDidDisappear() override;
+};
+
 }  // namespace rovane

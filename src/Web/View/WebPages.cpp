@@ -10,11 +10,15 @@
 namespace rovane {
 
 void addWebPages(Router& router) {
-    router.add(pages::webPage, [](const WebAddress& address) {
-        pushPage(std::make_unique<H5BaseController>(address.address, address.title));
-    });
-    router.add(pages::presentedWebPage, [](const WebAddress& address) {
-        presentPage(std::make_unique<H5BaseController>(address.address, address.title));
+    router.add(pages::webPage, [](const WebAddress& page) {
+        switch (page.opening) {
+        case WebAddress::Opening::Pushed:
+            return pushPage(std::make_unique<H5BaseController>(page.address, page.title, page.hideMore));
+        case WebAddress::Opening::Presented:
+            return presentPage(std::make_unique<H5BaseController>(page.address, page.title, page.hideMore));
+        case WebAddress::Opening::PresentedAlone:
+            return presentPage(std::make_unique<H5Controller>(page.address, page.title, page.hideMore));
+        }
     });
     router.add(pages::popupWeb, [](const PopupWebPage& page) { PopupWebController::show(page); });
     router.add(pages::agreement, [] { presentPage(std::make_unique<RVProtocolViewController>()); });
