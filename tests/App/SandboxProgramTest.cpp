@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -16,6 +17,8 @@ namespace {
 
 /// How long the sandbox program may take to start its ingest, or to end: only a hung one takes this long.
 constexpr int kPatienceMilliseconds = 60'000;
+/// How often a test looks for a process that has no other way of saying that it has started.
+constexpr int kPollMilliseconds = 20;
 
 /// A process that is not necessarily a child, watched through a descriptor of its own, so that its number
 /// can never be taken by another in the meantime.
@@ -150,6 +153,36 @@ TEST(SandboxProgramTest, HoweverItEndsItsIngestEndsAndOnlyAKillLeavesItsFolder) 
         program.sandbox = 0;
         QDir(program.ingestFolder).removeRecursively();
     }
+}
+
+TEST(SandboxProgramTest, AStreamBeingMadeEndsWhenTheSandboxIsKilled) {
+    // A folder without streams, so that the sandbox has one made.
+    const QTemporaryDir temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporary.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationDirPath() + "/rovane-sandbox",
+                  {"--make-streams", "/video/100_1.mp4"});
+    ASSERT_TRUE(process.waitForStarted());
+    const auto sandbox = pid_t(process.processId());
+    std::vector<pid_t> making;
+    for (const QDeadlineTimer deadline(kPatienceMilliseconds); making.empty() && !deadline.hasExpired();) {
+        if (process.waitForFinished(kPollMilliseconds))
+            break;
+        making = childrenRunning(sandbox, "ffmpeg");
+    }
+    ASSERT_EQ(making.size(), 1u) << "the sandbox makes its stream with ffmpeg";
+    const WatchedProcess ffmpeg(making.front());
+    ASSERT_TRUE(ffmpeg.isValid());
+    // Stopped, it would never finish the stream by itself.
+    ::kill(making.front(), SIGSTOP);
+
+    ::kill(sandbox, SIGKILL);
+    EXPECT_TRUE(ffmpeg.waitForEnd(kPatienceMilliseconds)) << "ffmpeg is left running";
+    ffmpeg.kill();
+    process.waitForFinished();
 }
 
 }  // namespace
