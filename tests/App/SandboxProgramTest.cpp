@@ -118,19 +118,18 @@ public:
     QByteArray said;
 };
 
-TEST(SandboxProgramTest, HoweverItEndsItsIngestEndsAndOnlyAKillLeavesItsFolder) {
+TEST(SandboxProgramTest, HoweverItEndsItsIngestEndsAndItsFolderGoes) {
     using Parent = SandboxProgram::Parent;
     struct Ending {
         const char* way;
         Parent parent;
         std::function<void(SandboxProgram&)> end;
-        bool leavesFolder = false;
     };
     const std::vector<Ending> endings{
         {"SIGTERM", Parent::Test, [](SandboxProgram& program) { ::kill(program.sandbox, SIGTERM); }},
         {"SIGINT", Parent::Test, [](SandboxProgram& program) { ::kill(program.sandbox, SIGINT); }},
         {"the end of its parent", Parent::Shell, [](SandboxProgram& program) { program.process.kill(); }},
-        {"SIGKILL", Parent::Test, [](SandboxProgram& program) { ::kill(program.sandbox, SIGKILL); }, true},
+        {"SIGKILL", Parent::Test, [](SandboxProgram& program) { ::kill(program.sandbox, SIGKILL); }},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.way);
@@ -139,17 +138,23 @@ TEST(SandboxProgramTest, HoweverItEndsItsIngestEndsAndOnlyAKillLeavesItsFolder) 
         ASSERT_TRUE(QDir(program.ingestFolder).exists()) << program.ingestFolder.toStdString();
         const std::vector<pid_t> ingest = childrenRunning(program.sandbox, "nginx");
         ASSERT_EQ(ingest.size(), 1u) << "one nginx, a child of the sandbox itself";
+        // The shell that removes the folder after a kill.
+        const std::vector<pid_t> janitor = childrenRunning(program.sandbox, "sh");
+        ASSERT_EQ(janitor.size(), 1u);
         const WatchedProcess sandboxProcess(program.sandbox);
         const WatchedProcess nginx(ingest.front());
-        ASSERT_TRUE(sandboxProcess.isValid() && nginx.isValid());
+        const WatchedProcess janitorProcess(janitor.front());
+        ASSERT_TRUE(sandboxProcess.isValid() && nginx.isValid() && janitorProcess.isValid());
 
         ending.end(program);
         EXPECT_TRUE(sandboxProcess.waitForEnd(kPatienceMilliseconds));
         EXPECT_TRUE(nginx.waitForEnd(kPatienceMilliseconds)) << "the ingest is left running";
-        EXPECT_EQ(QDir(program.ingestFolder).exists(), ending.leavesFolder);
+        EXPECT_TRUE(janitorProcess.waitForEnd(kPatienceMilliseconds)) << "the janitor is left running";
+        EXPECT_FALSE(QDir(program.ingestFolder).exists());
         // What a failure left.
         sandboxProcess.kill();
         nginx.kill();
+        janitorProcess.kill();
         program.sandbox = 0;
         QDir(program.ingestFolder).removeRecursively();
     }
