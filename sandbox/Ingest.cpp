@@ -62,7 +62,16 @@ bool takesConnections(int port) {
     return socket.waitForConnected(kProbeInterval);
 }
 
+/// Waits for the end of its input, whose other end only this program holds and which ends with it however
+/// it ends, and removes the folder then. The signals that end a terminal's whole group leave it waiting.
+constexpr auto kJanitorScript = R"(trap '' HUP INT TERM; read -r _; rm -rf -- "$0")";
+
 }  // namespace
+
+Ingest::Ingest() {
+    janitor_.setStandardOutputFile(QProcess::nullDevice());
+    janitor_.start("/bin/sh", {"-c", kJanitorScript, folder_.path()});
+}
 
 Ingest::~Ingest() {
     stop();

@@ -10,7 +10,7 @@ namespace sandbox {
 /// publish, plays them to whoever asks over RTMP, serves them as HLS, and keeps a recording of each.
 class Ingest {
 public:
-    Ingest() = default;
+    Ingest();
     ~Ingest();
     Q_DISABLE_COPY_MOVE(Ingest)
 
@@ -34,6 +34,8 @@ private:
     int rtmpPort_ = 0;
     int httpPort_ = 0;
     QProcess nginx_;
+    /// Removes the folder should this program be killed, when nothing of its own can.
+    QProcess janitor_;
 };
 
 }  // namespace sandbox

@@ -151,7 +151,31 @@ void Server::stop() {
 }
 
 void Server::stream(const std::string& regularExpression, StreamHandler handler) {
-    http_->Get(regularExpression, std::move(handler));
+    http_->Get(regularExpression,
+               [this, handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
+                   if (waitWhileHeld(QString::fromStdString(in.path).mid(1)))
+                       handler(in, out);
+                   else
+                       write({.broken = true}, out);
+               });
+}
+
+bool Server::waitWhileHeld(const QString& path) {
+    const auto promise = std::make_shared<std::promise<void>>();
+    std::future<void> released = promise->get_future();
+    QMetaObject::invokeMethod(this, [this, path, promise] {
+        const bool holds = std::ranges::any_of(rules_, [&](const Rule& rule) {
+            return path.contains(rule.part) && rule.delay == rovane::Duration::max();
+        });
+        if (!holds)
+            return promise->set_value();
+        held_[nextHeld_++] = {.path = path, .send = [promise] { promise->set_value(); }, .isStream = true};
+    });
+    while (released.wait_for(20ms) != std::future_status::ready) {
+        if (stopping_)
+            return false;
+    }
+    return true;
 }
 
 void Server::override(const QString& part, const Response& response) {

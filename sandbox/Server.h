@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <thread>
@@ -71,13 +72,17 @@ public:
     void override(const QString& part, Handler handler) { rules_.push_back({part, std::move(handler)}); }
     void override(const QString& part, const Response& response);
     void drop(const QString& part) { override(part, Response{.broken = true}); }
-    /// The route runs at once; its reply waits until `release`, or for that long.
+    /// The route runs at once; its reply waits until `release`, or for that long. A stream that is held
+    /// begins once it is released.
     void hold(const QString& part) { rules_.push_back({part, {}, rovane::Duration::max()}); }
     void delay(const QString& part, rovane::Duration duration) { rules_.push_back({part, {}, duration}); }
     /// Sends the held replies, and restores.
     void release(const QString& part);
     void restore(const QString& part);
-    int repliesHeld() const { return rovane::countOf(held_); }
+    /// The replies held, streams aside: what the client still waits for from the routes.
+    int repliesHeld() const {
+        return int(std::ranges::count_if(held_, [](const auto& entry) { return !entry.second.isStream; }));
+    }
     /// Connections, streams among them, that a thread serves now, and those that wait for a free thread.
     int connectionsServed() const { return connectionsServed_; }
     int connectionsWaiting() const { return connectionsWaiting_; }
@@ -103,12 +108,15 @@ private:
     struct Held {
         QString path;
         rovane::Action send;
+        bool isStream = false;
     };
     using Reply = std::function<void(const Response&)>;
 
     static QRegularExpression patternOf(const QString& path);
 
     void serve(const httplib::Request& in, httplib::Response& out);
+    /// On a stream's thread: waits while a test holds the stream. False when the server stops first.
+    bool waitWhileHeld(const QString& path);
     void answer(const Request& request, const Reply& reply);
     Response route(Request request) const;
 

@@ -1,5 +1,7 @@
 #include "sandbox/Streams.h"
 
+#include "sandbox/Stopping.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -211,6 +213,8 @@ QString StreamMaker::make(const QString& name,
     const QString output = intoFolder ? aside + "/" + QFileInfo(path).fileName() : aside;
     QDir().mkpath(intoFolder ? aside : folder_);
     QProcess ffmpeg;
+    // The thread that starts it waits for it, so it dies only with this program.
+    ffmpeg.setChildProcessModifier(diesWithThisProgram());
     ffmpeg.start("ffmpeg", arguments(output));
     const bool finished =
         ffmpeg.waitForFinished(-1) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;

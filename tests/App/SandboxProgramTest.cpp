@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -16,6 +17,8 @@ namespace {
 
 /// How long the sandbox program may take to start its ingest, or to end: only a hung one takes this long.
 constexpr int kPatienceMilliseconds = 60'000;
+/// How often a test looks for a process that has no other way of saying that it has started.
+constexpr int kPollMilliseconds = 20;
 
 /// A process that is not necessarily a child, watched through a descriptor of its own, so that its number
 /// can never be taken by another in the meantime.
@@ -115,19 +118,18 @@ public:
     QByteArray said;
 };
 
-TEST(SandboxProgramTest, HoweverItEndsItsIngestEndsAndOnlyAKillLeavesItsFolder) {
+TEST(SandboxProgramTest, HoweverItEndsItsIngestEndsAndItsFolderGoes) {
     using Parent = SandboxProgram::Parent;
     struct Ending {
         const char* way;
         Parent parent;
         std::function<void(SandboxProgram&)> end;
-        bool leavesFolder = false;
     };
     const std::vector<Ending> endings{
         {"SIGTERM", Parent::Test, [](SandboxProgram& program) { ::kill(program.sandbox, SIGTERM); }},
         {"SIGINT", Parent::Test, [](SandboxProgram& program) { ::kill(program.sandbox, SIGINT); }},
         {"the end of its parent", Parent::Shell, [](SandboxProgram& program) { program.process.kill(); }},
-        {"SIGKILL", Parent::Test, [](SandboxProgram& program) { ::kill(program.sandbox, SIGKILL); }, true},
+        {"SIGKILL", Parent::Test, [](SandboxProgram& program) { ::kill(program.sandbox, SIGKILL); }},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.way);
@@ -136,20 +138,56 @@ TEST(SandboxProgramTest, HoweverItEndsItsIngestEndsAndOnlyAKillLeavesItsFolder) 
         ASSERT_TRUE(QDir(program.ingestFolder).exists()) << program.ingestFolder.toStdString();
         const std::vector<pid_t> ingest = childrenRunning(program.sandbox, "nginx");
         ASSERT_EQ(ingest.size(), 1u) << "one nginx, a child of the sandbox itself";
+        // The shell that removes the folder after a kill.
+        const std::vector<pid_t> janitor = childrenRunning(program.sandbox, "sh");
+        ASSERT_EQ(janitor.size(), 1u);
         const WatchedProcess sandboxProcess(program.sandbox);
         const WatchedProcess nginx(ingest.front());
-        ASSERT_TRUE(sandboxProcess.isValid() && nginx.isValid());
+        const WatchedProcess janitorProcess(janitor.front());
+        ASSERT_TRUE(sandboxProcess.isValid() && nginx.isValid() && janitorProcess.isValid());
 
         ending.end(program);
         EXPECT_TRUE(sandboxProcess.waitForEnd(kPatienceMilliseconds));
         EXPECT_TRUE(nginx.waitForEnd(kPatienceMilliseconds)) << "the ingest is left running";
-        EXPECT_EQ(QDir(program.ingestFolder).exists(), ending.leavesFolder);
+        EXPECT_TRUE(janitorProcess.waitForEnd(kPatienceMilliseconds)) << "the janitor is left running";
+        EXPECT_FALSE(QDir(program.ingestFolder).exists());
         // What a failure left.
         sandboxProcess.kill();
         nginx.kill();
+        janitorProcess.kill();
         program.sandbox = 0;
         QDir(program.ingestFolder).removeRecursively();
     }
+}
+
+TEST(SandboxProgramTest, AStreamBeingMadeEndsWhenTheSandboxIsKilled) {
+    // A folder without streams, so that the sandbox has one made.
+    const QTemporaryDir temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporary.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationDirPath() + "/rovane-sandbox",
+                  {"--make-streams", "/video/100_1.mp4"});
+    ASSERT_TRUE(process.waitForStarted());
+    const auto sandbox = pid_t(process.processId());
+    std::vector<pid_t> making;
+    for (const QDeadlineTimer deadline(kPatienceMilliseconds); making.empty() && !deadline.hasExpired();) {
+        if (process.waitForFinished(kPollMilliseconds))
+            break;
+        making = childrenRunning(sandbox, "ffmpeg");
+    }
+    ASSERT_EQ(making.size(), 1u) << "the sandbox makes its stream with ffmpeg";
+    const WatchedProcess ffmpeg(making.front());
+    ASSERT_TRUE(ffmpeg.isValid());
+    // Stopped, it would never finish the stream by itself.
+    ::kill(making.front(), SIGSTOP);
+
+    ::kill(sandbox, SIGKILL);
+    EXPECT_TRUE(ffmpeg.waitForEnd(kPatienceMilliseconds)) << "ffmpeg is left running";
+    ffmpeg.kill();
+    process.waitForFinished();
 }
 
 }  // namespace

@@ -109,8 +109,11 @@ class RechargeKillTest : public RechargeTest, public testing::WithParamInterface
 protected:
     /// Runs the buyer to its stop, and kills it there.
     void buyUntilKilled(Stop stop) {
+        // A killed buyer removes nothing of its own: what it makes goes where this test removes it.
+        const QTemporaryDir buyersTemporaryFolder;
         QProcess buyer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", buyersTemporaryFolder.path());
         environment.insert(kBuyerSettings,
                            QJsonDocument(sandbox.clientSettings).toJson(QJsonDocument::Compact));
         environment.insert(kBuyerFolder, dataFolder.path());

@@ -191,19 +191,25 @@ TEST_F(RoomActivitiesTour, EscapeGoesBackFromTheActivityTabOnceItsPageWasTapped)
 
 TEST_F(RoomActivitiesTour, TheBannersPageStartsOnlyOnceTheRoomsFirstPictureIsOnTheScreen) {
     // Starting a web page holds the main thread for tens of milliseconds, and the picture is painted there.
+    // The stream waits until the activity has come, which would otherwise race the first picture.
+    server.hold("live/100_live");
     auto page = std::make_unique<PlayController>(RVRoomConfig{.ID = "100", .title = "房间"});
     PlayController* room = page.get();
-    std::optional<bool> activityAsked, bannerMade;
+    std::optional<bool> bannerMade;
     QObject::connect(room->player(), &VideoPlayer::videoPlayerLoadType, room, [&](int type) {
-        if (type != VideoPlayer::FirstFrame || activityAsked)
-            return;
-        activityAsked = !server.requests("mobile.room.top").empty();
-        bannerMade = room->activities().banner() != nullptr;
+        if (type == VideoPlayer::FirstFrame && !bannerMade)
+            bannerMade = room->activities().banner() != nullptr;
     });
     screen().topFullScreenPage()->push(std::move(page), false);
+    ASSERT_TRUE(waitUntil([&] { return !server.requests("mobile.room.top").empty(); }));
+    drain();
+    ASSERT_FALSE(bannerMade.has_value()) << "the stream was not held";
+    EXPECT_EQ(room->activities().banner(), nullptr) << "the banner was made before the picture came";
+
+    server.release("live/100_live");
     ASSERT_TRUE(
         waitUntil([&] { return room->activities().banner() && room->activities().banner()->isVisible(); }));
-    ASSERT_TRUE(activityAsked.value_or(false)) << "the picture came before the room asked for its activity";
+    ASSERT_TRUE(bannerMade.has_value()) << "the banner came without a picture";
     EXPECT_FALSE(*bannerMade) << "the banner was made before the picture came";
 }
 
