@@ -1,7 +1,6 @@
 #include "MobileRoom/View/MPPlayController.h"
 
 #include "Account/Model/AccountRoutes.h"
-#include "Account/Model/UserTool.h"
 #include "Activity/Model/ActivityRoutes.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "App/State/RVSession.h"
@@ -25,11 +24,11 @@
 #include "MobileRoom/View/MPBottomBar.h"
 #include "MobileRoom/View/MPContentView.h"
 #include "MobileRoom/View/PortraitChat.h"
+#include "MobileRoom/View/PortraitFireworks.h"
 #include "MobileRoom/View/PortraitMoreMenu.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/MPPlayer.h"
-#include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
@@ -67,8 +66,9 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     // The chat server takes the viewer's name at sign-in only.
     giftView()->changeNameSeccessReConnect = [this](const QString&) { reloadForNewViewer(); };
     playback_ = std::make_unique<PortraitPlayback>(*player());
-    session_ = std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
-                                             RoomSession::Rules{.keepsChatOpen = true});
+    session_ =
+        std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
+                                      RoomSession::Rules{.keepsChatOpen = true, .refreshesViewer = true});
     chat_ = std::make_unique<PortraitChat>(*barrageView(), *likeView(), *playback_, *session_);
     moreMenu_ = std::make_unique<PortraitMoreMenu>(*layout_, *playback_, *session_);
     session_->listenWith(*chat_);
@@ -240,7 +240,7 @@ void MPPlayController::reloadForNewViewer() {
 
 void MPPlayController::cleanData() {
     delayedLoad_.stop();
-    guardModel_.reset();
+    viewerGuard_.forget();
     moreMenu_->stopCountdown();
     eggs_->clear();
     layout_->showRoomControls(false);
@@ -252,8 +252,7 @@ void MPPlayController::cleanData() {
     giftView()->cleanData();
     layout_->giftEffects()->cleanData();
     anchorHeader()->cleanData();
-    layout_->fireworkTip()->cleanData();
-    fireworkContainer()->cleanData();
+    fireworks_->cleanData();
     noticeStrip()->cleanData();
     layout_->vistorView()->cleanData();
 }
@@ -279,20 +278,7 @@ void MPPlayController::connectPanels() {
 }
 
 void MPPlayController::connectFireworks() {
-    connect(chat_.get(), &PortraitChat::fireworkLit, layout_->fireworkTip(), &MPFireworkTip::addFirework);
-    connect(chat_.get(), &PortraitChat::fireworkExploded, this, [this](const QString& uid) {
-        const std::optional<RVFireWorkModel> firework = layout_->fireworkTip()->getFireworkModelByUid(uid);
-        if (!firework)
-            return;
-        fireworkContainer()->addFirework(*firework);
-        layout_->fireworkTip()->removeFireworkByUid(firework->uid);
-    });
-    connect(chat_.get(), &PortraitChat::fireworkRewarded, this, [this](const RVFireWorkResult& reward) {
-        rewardCard_.open([&reward] {
-            return RVFireworkRewardView::show(reward.user, RVFireTool::getFireworkName(reward.bp),
-                                              reward.amount(), reward.currency());
-        });
-    });
+    fireworks_ = std::make_unique<PortraitFireworks>(*chat_, *layout_->fireworkTip(), *fireworkContainer());
     connect(chat_.get(), &PortraitChat::lineSaid, this, [this](bool own, const QString& content) {
         // The keywords rain in the upright room only.
         if (Device::shared().orientation() == Orientation::Portrait)
@@ -349,7 +335,7 @@ void MPPlayController::showRankView() {
         return;
     Device::shared().rotateTo(Orientation::Portrait);
     auto rank = std::make_unique<MPRankController>(roomInfo()->fansTitle, roomInfo()->ID);
-    rank->guardModel = guardModel_;
+    rank->guardModel = viewerGuard_.guard();
     push(std::move(rank));
 }
 
@@ -360,13 +346,8 @@ void MPPlayController::loadRoomInfo() {
     if (room.ID.isEmpty())
         return;
     contentView()->bottomBar()->updatePortraitVideo(room.verscr);
-    if (RVSession::shared().isLogin()) {
-        UserTool::getUserInfo({});
-        LiveTool::userGuardStatus(room.ID, {.owner = session_->load(), .success = [this](const Json& reply) {
-                                                guardModel_ = RVUserGuardModel::fromJson(reply["data"]);
-                                            }});
-        moreMenu_->loadLottery();
-    }
+    viewerGuard_.load(room.ID, session_->load());
+    moreMenu_->loadLottery();
     gifts_->loadGifts(room, session_->load());
     if (const std::optional<RVRoomInfo> known = session_->preloadInfo())
         playback_->playRoom(*known);

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Activity/Model/RVUserGuardModel.h"
+#include "Activity/Model/ViewerGuard.h"
 #include "MobileRoom/View/PortraitLayout.h"
 #include "Platform/Clock.h"
 #include "Platform/Owner.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomPageLife.h"
 #include "Ui/Page.h"
-#include "Ui/PopupSlot.h"
 
 namespace rovane {
 
 class MPAnchorInfoController;
 class PortraitChat;
+class PortraitFireworks;
 class PortraitMoreMenu;
 class RoomRewardDrops;
 class PortraitPlayback;
@@ -104,14 +104,13 @@ private:
     std::unique_ptr<PortraitLayout> layout_;
     /// The anchor's card while it is shown.
     QPointer<MPAnchorInfoController> anchorInfoController_;
-    /// The firework reward card, one at a time: rewards that come while it is open are not shown.
-    PopupSlot rewardCard_;
     bool followed_ = false;
-    /// The signed-in viewer's guard of the room, which the rank page is opened with.
-    std::optional<RVUserGuardModel> guardModel_;
+    /// The rank page is opened with it.
+    ViewerGuard viewerGuard_;
     std::unique_ptr<PortraitPlayback> playback_;
     std::unique_ptr<RoomSession> session_;
     std::unique_ptr<PortraitChat> chat_;
+    std::unique_ptr<PortraitFireworks> fireworks_;
     std::unique_ptr<PortraitMoreMenu> moreMenu_;
     std::unique_ptr<RoomRewardDrops> eggs_;
     std::unique_ptr<RoomPageLife> life_;

@@ -64,6 +64,9 @@ void PortraitMoreMenu::open() {
 }
 
 void PortraitMoreMenu::loadLottery() {
+    // A guest has no chances to draw.
+    if (!RVSession::shared().isLogin())
+        return;
     lottery_.load(session_.config().ID, session_.load());
 }
 

@@ -159,6 +159,8 @@ void RoomSession::loadSignedInState() {
     UserTool::recordWatch(config_.ID, {});
     UserTool::userRichUpdate();
     RoomFanSign::loadStatus(config_.ID, &load_, [this](bool signedToday) { setFanSigned(signedToday); });
+    if (rules_.refreshesViewer)
+        UserTool::getUserInfo({});
 }
 
 void RoomSession::setFanSigned(bool signedToday) {

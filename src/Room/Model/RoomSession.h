@@ -32,6 +32,8 @@ public:
         bool broadcasts = false;
         /// The broadcast is on trial: the chat is signed in to as such.
         bool onTrial = false;
+        /// A signed-in viewer's own record is asked for again with each room.
+        bool refreshesViewer = false;
     };
 
     RoomSession(RoomPlayer& player, MiniPlayer& miniPlayer, Rules rules);
