@@ -15,7 +15,7 @@ struct CellSource {
     std::function<void(View&, int row)> fill;
 };
 
-/// Cells are recycled, so `fill` sets everything that differs between rows, callbacks included.
+/// Cells are recycled, so `fill` sets everything that differs between rows.
 template <class Cell>
 CellSource cellsOf(std::function<void(Cell&, int row)> fill = {}) {
     return {
@@ -24,6 +24,19 @@ CellSource cellsOf(std::function<void(Cell&, int row)> fill = {}) {
         .fill = [fill = std::move(fill)](View& view,
                                          int row) { callIfSet(fill, static_cast<Cell&>(view), row); },
     };
+}
+
+/// As above, with `wire` run once on each cell as it is made: the place to connect its signals. A
+/// connection serves every row the cell will show, so what differs between rows comes with the signal.
+template <class Cell>
+CellSource cellsOf(std::function<void(Cell&)> wire, std::function<void(Cell&, int row)> fill) {
+    CellSource source = cellsOf<Cell>(std::move(fill));
+    source.make = [wire = std::move(wire)] {
+        auto cell = std::make_unique<Cell>();
+        wire(*cell);
+        return cell;
+    };
+    return source;
 }
 
 /// A section's header or footer. Without a view it is a gap. Its `fill` gets the section's index.

@@ -61,7 +61,7 @@ TEST_F(QuizViewsTest, AnEndedQuizMarksItsWinnerOrBothSidesVoid) {
     EXPECT_TRUE(shows("1200(40%)"));
     EXPECT_TRUE(shows("已投注 500")) << "the stake line stays beside the winner's mark";
     int picked = 0;
-    cell->clikeCellItem = [&picked](const RVGuessItemModel&) { ++picked; };
+    QObject::connect(cell, &RVGuessTableViewCell::clikeCellItem, [&picked] { ++picked; });
     tap(cell->leftItem());
     tap(cell->rightItem());
     EXPECT_EQ(picked, 0) << "an ended quiz takes no pick";
@@ -98,7 +98,8 @@ TEST_F(QuizViewsTest, TheCountdownLineFollowsTheStatus) {
 TEST_F(QuizViewsTest, TheBetBarStakesWhatTheBalanceCovers) {
     auto* bar = stage->put<RVGuessBottomView>({0, 200, 270, 60});
     std::vector<qint64> staked;
-    bar->payCoinCount = [&staked](qint64 amount) { staked.push_back(amount); };
+    QObject::connect(bar, &RVGuessBottomView::payCoinCount,
+                     [&staked](qint64 amount) { staked.push_back(amount); });
     setCoins(10'000);
     bar->updateCoin();
     settle();
@@ -190,7 +191,8 @@ TEST_F(QuizViewsTest, TheActivityCardShowsTwoOptionsAndEndsItsCount) {
     EXPECT_FALSE(far.timerText().isEmpty());
 
     std::vector<RVActivityGuessView::Tap> taps;
-    card->clickBlk = [&taps](RVActivityGuessView::Tap tap) { taps.push_back(tap); };
+    QObject::connect(card, &RVActivityGuessView::clickBlk,
+                     [&taps](RVActivityGuessView::Tap tap) { taps.push_back(tap); });
     card->bettingBtnRefreshed(true);
     tap(card->rightBtn());
     tap(card->themeBtn());

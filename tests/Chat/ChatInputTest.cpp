@@ -126,8 +126,9 @@ TEST_F(ChatInputTest, MascotsStayLockedUntilTheirBitsArrive) {
     auto* panel = stage->put<RVEmojiView>({0, 400, 375, RVEmojiView::kHeight}, 375);
     std::vector<int> goTypes;
     QStringList chosen;
-    panel->goType = [&goTypes](int type) { goTypes.push_back(type); };
-    panel->emojiChosen = [&chosen](const RVEmoji& emoji) { chosen += emoji.emojiText; };
+    QObject::connect(panel, &RVEmojiView::goType, [&goTypes](int type) { goTypes.push_back(type); });
+    QObject::connect(panel, &RVEmojiView::emojiChosen,
+                     [&chosen](const RVEmoji& emoji) { chosen += emoji.emojiText; });
     tap("小凡");
     EXPECT_TRUE(shows("解锁小凡表情"));
     EXPECT_FALSE(shows("小凡开心"));

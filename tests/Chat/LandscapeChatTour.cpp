@@ -15,6 +15,12 @@ namespace {
 
 using sandbox::kGameRoom;
 
+/// A signed-in viewer who has earned the first four colours.
+struct FirstFourColours : LandscapeChatRules {
+    bool videoInputShouldSelected(int colourIndex) const override { return colourIndex < 4; }
+    bool videoPlayerUserLogined() const override { return true; }
+};
+
 /// The landscape player's chat, as the game room will hold it: the flying lines, the notice strip, the canned
 /// phrases and the colour input, over the video.
 class LandscapeChatTour : public ChatTest {
@@ -79,7 +85,8 @@ TEST_F(LandscapeChatTour, APhraseAndAColouredLineFlyAndNoticesTakeTurns) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.back().dict["content"], "110");
 
-    input->videoInputShouldSelected = [](int index) { return index < 4; };
+    const FirstFourColours earned;
+    input->setRules(&earned);
     input->show();
     tap("颜色6");
     EXPECT_EQ(input->selectedIndex(), 0) << "a colour that the viewer has not earned";

@@ -35,9 +35,10 @@ protected:
         panel->setDatas(gifts);
         panel->setFireworks(RVUseFireworkModel::onSale());
         panel->setRoomInfo(roomInfo(kPortraitRoom));
-        panel->sendGiftIndex = [this](int index, int count) { sendGift(index, count); };
-        panel->fireIndex = [this](int index) { lit.push_back(index); };
-        panel->goRecharge = [this] { ++recharges; };
+        QObject::connect(panel, &MPGiftView::sendGiftIndex,
+                         [this](int index, int count) { sendGift(index, count); });
+        QObject::connect(panel, &MPGiftView::fireIndex, [this](int index) { lit.push_back(index); });
+        QObject::connect(panel, &MPGiftView::goRecharge, [this] { ++recharges; });
     }
 
     void sendGift(int index, int count) {
@@ -266,7 +267,7 @@ TEST_F(GiftPanelTour, TheTabBarClosesUpWithoutFireworks) {
     EXPECT_FALSE(find("烟花"));
     EXPECT_EQ(left("背包"), 65);
     int clicked = -1;
-    bar->clickType = [&clicked](int type) { clicked = type; };
+    QObject::connect(bar, &MPGiftTopBar::clickType, [&clicked](int type) { clicked = type; });
     tap("背包");
     EXPECT_EQ(clicked, 2);
     EXPECT_EQ(bar->type(), 2);
@@ -394,7 +395,8 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
 
 TEST_F(GiftPanelTour, ARenameCardRenamesAndTheRoomHearsTheNewName) {
     QString renamed;
-    panel->changeNameSeccessReConnect = [&renamed](const QString& nickname) { renamed = nickname; };
+    QObject::connect(panel, &MPGiftView::changeNameSeccessReConnect,
+                     [&renamed](const QString& nickname) { renamed = nickname; });
     openPanel();
     tap("背包");
     settle();

@@ -18,7 +18,8 @@ protected:
         auto* page = open<StagePage>();
         page->showDarkBackdrop(QColor(40, 44, 60), QColor(16, 18, 28));
         auto* sheet = page->put<RVUseFireworkView>({});
-        sheet->sendUseFirework = [this](qint64 level) { levels.push_back(level); };
+        QObject::connect(sheet, &RVUseFireworkView::sendUseFirework,
+                         [this](qint64 level) { levels.push_back(level); });
         sheet->showView();
         settle();
         return sheet;

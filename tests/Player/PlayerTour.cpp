@@ -20,6 +20,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A room whose viewer is signed in and may choose any colour.
+struct SignedInChat : LandscapeChatRules {
+    bool videoInputShouldSelected(int) const override { return true; }
+    bool videoPlayerUserLogined() const override { return true; }
+};
+
 /// The player on a page of its own: the rooms that will hold it are not built yet.
 class PlayerTour : public AppTest {
 protected:
@@ -164,7 +170,8 @@ TEST_F(PlayerTour, FullScreenTurnsTheScreenAndTheLockKeepsTheControlsAway) {
     tap("发送");
     EXPECT_TRUE(sent.isEmpty()) << "nothing goes out while nobody says who is signed in";
     EXPECT_TRUE(player->liveControl()->inputPopView()->isHidden());
-    player->videoPlayerUserLogined = [] { return true; };
+    const SignedInChat signedIn;
+    player->setChatRules(&signedIn);
     tap(player);
     tap("发个弹幕吧");
     tap("发送");

@@ -66,7 +66,7 @@ AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std
                     return;
                 self->code_ = country.code;
                 self->setTitle("+" + country.code);
-                callIfSet(self->picked, country);
+                emit self->picked(country);
             }));
     });
 }

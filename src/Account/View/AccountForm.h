@@ -40,12 +40,16 @@ private:
 
 /// The "+86" before a phone number. A tap pushes the area-code picker, and a pick shows its code.
 class AreaCodeButton : public Button {
+    Q_OBJECT
+
 public:
     explicit AreaCodeButton(QString code = "86");
 
     /// Digits, without "+".
     QString code() const { return code_; }
-    std::function<void(const Country&)> picked;
+
+signals:
+    void picked(const Country& country);
 
 private:
     QString code_;

@@ -28,7 +28,8 @@ void addAccountPages(Router& router) {
     router.add(pages::verifyPhone, [] { presentPage(std::make_unique<RVVerifyBindingViewController>()); });
     router.add(pages::nickname, [](const Renamed& renamed) {
         auto page = std::make_unique<RVUserNickNameController>();
-        page->changeNameSuccess = renamed;
+        if (renamed)
+            QObject::connect(page.get(), &RVUserNickNameController::changeNameSuccess, page.get(), renamed);
         pushPage(std::move(page));
     });
 }

@@ -32,13 +32,13 @@ BindInfoView::BindInfoView(bool isPhone) : isPhone_(isPhone) {
         Screen::current().endEditing();
         if (CommonFunc::isEmptyString(phoneTF_->text()))
             return CommonFunc::showMessage(isPhone_ ? "请输入手机号" : "请输入邮箱地址", this);
-        callIfSet(bindViewRequestVerifyCode, phoneTF_->text());
+        emit bindViewRequestVerifyCode(phoneTF_->text());
     });
     bind->onClick([this] {
         Screen::current().endEditing();
         if (verifyTF_->text().size() != kCodeLength)
             return CommonFunc::showMessage("请输入六位数字验证码", this);
-        callIfSet(bindViewCommitBinding, phoneTF_->text(), verifyTF_->text());
+        emit bindViewCommitBinding(phoneTF_->text(), verifyTF_->text());
     });
 }
 

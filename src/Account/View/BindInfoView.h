@@ -7,11 +7,10 @@ namespace rovane {
 /// The form of the binding pages: a phone number after its area code, or an e-mail address, and a code.
 /// It checks what it can on the spot and hands every action to its page.
 class BindInfoView : public FormView {
+    Q_OBJECT
+
 public:
     explicit BindInfoView(bool isPhone);
-
-    std::function<void(const QString& target)> bindViewRequestVerifyCode;
-    std::function<void(const QString& target, const QString& code)> bindViewCommitBinding;
 
     bool isPhone() const { return isPhone_; }
     AreaCodeButton* countryBtn() const { return countryBtn_; }
@@ -22,6 +21,10 @@ public:
     /// The longest phone number, and the longest e-mail address.
     static constexpr int kPhoneLength = 20;
     static constexpr int kEmailLength = 254;
+
+signals:
+    void bindViewRequestVerifyCode(const QString& target);
+    void bindViewCommitBinding(const QString& target, const QString& code);
 
 private:
     bool isPhone_;

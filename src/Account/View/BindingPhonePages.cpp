@@ -87,7 +87,7 @@ CountryRow::CountryRow(QString label, QString name) : Button({}, 15), label_(std
                     return;
                 self->code_ = country.code;
                 self->showName(country.name);
-                callIfSet(self->picked, country);
+                emit self->picked(country);
             }));
     });
 }
@@ -188,7 +188,7 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
     addTip("需要验证手机才能领取奖励");
     form()->addRow<Label>(FormField::kHeight, 20, kMargin, "手机号： " + user().bindMobile, 15);
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
-    countryBtn_->picked = [this](const Country&) { picked_ = true; };
+    connect(countryBtn_, &CountryRow::picked, this, [this] { picked_ = true; });
     verifyCodeTF_ = addField("验证码是六位数字");
     verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
     verifyCodeTF_->setTrailingView(verifyBtn_, 100);
@@ -243,7 +243,8 @@ RVThreeBindingController::RVThreeBindingController() : PhoneBindingPage("绑定�
     phoneNumTF_->field()->setDigitsOnly();
     phoneNumTF_->setLeadingView(codeLabel_, 50);
     phoneNumTF_->setTrailingView(verityBtn_, 90);
-    countryBtn_->picked = [this](const Country& country) { codeLabel_->setText("+" + country.code); };
+    connect(countryBtn_, &CountryRow::picked, this,
+            [this](const Country& country) { codeLabel_->setText("+" + country.code); });
     vertCodeTF_ = addField("请填写收到的验证码", 6);
     vertCodeTF_->field()->setDigitsOnly();
     // Hidden from the start; the eye reveals it.

@@ -6,12 +6,16 @@ namespace rovane {
 
 /// The row that names the chosen country after `label`, or alone without one; a tap opens the list.
 class CountryRow : public Button {
+    Q_OBJECT
+
 public:
     explicit CountryRow(QString label = "选择地区:", QString name = "中国大陆");
 
     /// Digits, without "+".
     QString code() const { return code_; }
-    std::function<void(const Country&)> picked;
+
+signals:
+    void picked(const Country& country);
 
 private:
     void showName(const QString& name);

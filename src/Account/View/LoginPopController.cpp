@@ -26,14 +26,12 @@ void openNicknamePage(const QString& platformAvatar, View* host) {
     page->setNickname(RVSession::shared().user().nickname);
     auto* signInPage = dynamic_cast<RVLoginViewController*>(host);
     if (signInPage && Owner(signInPage).isAlive()) {
-        page->logInPopSuccess = [signIn = QPointer(signInPage)] {
-            if (signIn)
-                signIn->dismiss();
-        };
+        QObject::connect(page.get(), &RVNicknameController::logInPopSuccess, signInPage,
+                         [signInPage] { signInPage->dismiss(); });
         return signInPage->push(std::move(page));
     }
-    // The gate, or the page that opened it, has closed on the sign-in: the page comes over whatever shows.
-    page->didOtherLoginSucceed = [] {};
+    // The gate, or the page that opened it, has closed on the sign-in: the page comes over whatever shows,
+    // on a stack of its own that it dismisses when it is done.
     Screen::current().present(std::move(page));
 }
 
@@ -50,10 +48,10 @@ LoginPopController::LoginPopController() {
         button->setCornerRadius(3);
     registerButton_->onClick([this] { present(std::make_unique<RVRegisterViewController>()); });
     loginButton_->onClick([this] { present(std::make_unique<RVLoginViewController>()); });
-    platforms_->loginType = [this](LoginType type) {
+    connect(platforms_, &RVLoginBottomView::loginType, this, [this](LoginType type) {
         CommonFunc::showLoadingMessage("", this);
         socialSignIn(type, this);
-    };
+    });
     connect(&Notifications::shared(), &Notifications::userSignIn, this, &LoginPopController::userDidSignIn);
 }
 

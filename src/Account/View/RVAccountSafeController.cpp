@@ -156,37 +156,39 @@ void RVSetPswController::commitResetPsw() {
 RVPhoneBindController::RVPhoneBindController() : AccountFormPage("绑定手机") {
     bindView_->verifyBtn()->setCountRule(kBindingCount);
     const auto countryCode = [this] { return bindView_->countryBtn()->code(); };
-    bindView_->bindViewRequestVerifyCode = [this, countryCode](const QString& mobile) {
-        showHud("正在请求验证码...", HudType::Busy);
-        UserTool::bbBindingPhoneWithCode(QString(), mobile, countryCode(),
-                                         request(
-                                             [this](const Json&) {
-                                                 showHud("发送验证码成功");
-                                                 bindView_->verifyBtn()->startCountdown();
-                                             },
-                                             Refusal::Hud));
-    };
-    bindView_->bindViewCommitBinding = [this, countryCode](const QString& mobile, const QString& code) {
-        showHud("正在绑定...", HudType::Busy);
-        UserTool::bbBindingPhoneWithCode(
-            code, mobile, countryCode(),
-            request(
-                [this](const Json& reply) {
-                    const QString key = reply["data"]["checkKey"].safeString();
-                    UserTool::getUserInfo(request(
-                        [this, key](const Json&) {
-                            showHud("绑定成功");
-                            Clock::after(kNextStepDelay, this, [this, key] {
-                                if (!CommonFunc::isEmptyString(user().account))
-                                    return leave();
-                                push(std::make_unique<RVSetPswController>(
-                                    RVSetPswController::Mode::AfterBinding, key));
-                            });
+    connect(bindView_, &BindInfoView::bindViewRequestVerifyCode, this,
+            [this, countryCode](const QString& mobile) {
+                showHud("正在请求验证码...", HudType::Busy);
+                UserTool::bbBindingPhoneWithCode(QString(), mobile, countryCode(),
+                                                 request(
+                                                     [this](const Json&) {
+                                                         showHud("发送验证码成功");
+                                                         bindView_->verifyBtn()->startCountdown();
+                                                     },
+                                                     Refusal::Hud));
+            });
+    connect(bindView_, &BindInfoView::bindViewCommitBinding, this,
+            [this, countryCode](const QString& mobile, const QString& code) {
+                showHud("正在绑定...", HudType::Busy);
+                UserTool::bbBindingPhoneWithCode(
+                    code, mobile, countryCode(),
+                    request(
+                        [this](const Json& reply) {
+                            const QString key = reply["data"]["checkKey"].safeString();
+                            UserTool::getUserInfo(request(
+                                [this, key](const Json&) {
+                                    showHud("绑定成功");
+                                    Clock::after(kNextStepDelay, this, [this, key] {
+                                        if (!CommonFunc::isEmptyString(user().account))
+                                            return leave();
+                                        push(std::make_unique<RVSetPswController>(
+                                            RVSetPswController::Mode::AfterBinding, key));
+                                    });
+                                },
+                                Refusal::Hud));
                         },
                         Refusal::Hud));
-                },
-                Refusal::Hud));
-    };
+            });
 }
 
 QString maskedAddress(const QString& address) {
@@ -198,7 +200,7 @@ QString maskedAddress(const QString& address) {
 
 RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("绑定邮箱"), isReset_(isReset) {
     bindView_->verifyBtn()->setCountRule(kBindingCount);
-    bindView_->bindViewRequestVerifyCode = [this](const QString& email) {
+    connect(bindView_, &BindInfoView::bindViewRequestVerifyCode, this, [this](const QString& email) {
         showHud("正在获取验证码", HudType::Busy);
         UserTool::bindEmailWithEmail(email, std::nullopt,
                                      request(
@@ -207,26 +209,27 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
                                              bindView_->verifyBtn()->startCountdown();
                                          },
                                          Refusal::Hud));
-    };
-    bindView_->bindViewCommitBinding = [this](const QString& email, const QString& code) {
-        UserTool::bindEmailWithEmail(email, code,
-                                     request(
-                                         [this, email](const Json&) {
-                                             // The next reload of the user stores the address.
-                                             RVSession::shared().updateUserUnsaved([&email](RVUser& user) {
-                                                 user.bindEmail = maskedAddress(email);
-                                             });
-                                             showHud("绑定成功");
-                                             Clock::after(kNextStepDelay, this, [this] {
-                                                 PageStack* pages = stack();
-                                                 // A reset also skips the page that proved the old address.
-                                                 if (isReset_ && pages && pages->depth() >= 3)
-                                                     return pages->popToDepth(pages->depth() - 2);
-                                                 leave();
-                                             });
-                                         },
-                                         Refusal::Hud));
-    };
+    });
+    connect(bindView_, &BindInfoView::bindViewCommitBinding, this,
+            [this](const QString& email, const QString& code) {
+                UserTool::bindEmailWithEmail(
+                    email, code,
+                    request(
+                        [this, email](const Json&) {
+                            // The next reload of the user stores the address.
+                            RVSession::shared().updateUserUnsaved(
+                                [&email](RVUser& user) { user.bindEmail = maskedAddress(email); });
+                            showHud("绑定成功");
+                            Clock::after(kNextStepDelay, this, [this] {
+                                PageStack* pages = stack();
+                                // A reset also skips the page that proved the old address.
+                                if (isReset_ && pages && pages->depth() >= 3)
+                                    return pages->popToDepth(pages->depth() - 2);
+                                leave();
+                            });
+                        },
+                        Refusal::Hud));
+            });
 }
 
 RVVerifyEmailController::RVVerifyEmailController() : AccountFormPage("验证邮箱") {

@@ -20,7 +20,7 @@ RVLoginBottomView::RVLoginBottomView(QString qqPicture, QString weiboPicture, QS
 
 Button* RVLoginBottomView::addPlatform(const QString& picture, const QString& name, LoginType type) {
     auto* button = add<Button>(Icon{picture, name});
-    button->onClick([this, type] { callIfSet(loginType, type); });
+    button->onClick([this, type] { emit loginType(type); });
     buttons_.push_back(button);
     return button;
 }

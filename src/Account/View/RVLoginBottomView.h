@@ -9,10 +9,13 @@ namespace rovane {
 
 /// "其他登录方式": the social platforms, with WeChat only when its app is installed.
 class RVLoginBottomView : public View {
+    Q_OBJECT
+
 public:
     RVLoginBottomView(QString qqPicture, QString weiboPicture, QString weChatPicture, int buttonSize);
 
-    std::function<void(LoginType)> loginType;
+signals:
+    void loginType(LoginType type);
 
 protected:
     void layoutChildren() override;

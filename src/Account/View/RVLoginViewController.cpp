@@ -56,7 +56,8 @@ RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Qt::
         abroadBtn_ = add<Button>("海外手机登录", 12, Palette::quietText);
         abroadBtn_->onClick([this] { push(std::make_unique<RVLoginViewController>(Type::Overseas)); });
         bottomView_ = add<RVLoginBottomView>("login_qq", "login_wb", "login_wx", 45);
-        bottomView_->loginType = [this](LoginType platform) { quickLoginBtnClicked(platform); };
+        connect(bottomView_, &RVLoginBottomView::loginType, this,
+                &RVLoginViewController::quickLoginBtnClicked);
         connect(&Notifications::shared(), &Notifications::userRegisterSucceed, this, [this] { goBack(); });
     }
 }

@@ -48,20 +48,18 @@ void RVNicknameController::goBack() {
 }
 
 void RVNicknameController::nicknameSaved(const QString&) {
-    if (didOtherLoginSucceed)
-        return dismiss(true, std::exchange(didOtherLoginSucceed, {}));
     if (PageStack* pages = stack(); pages && pages->depth() > 1)
         pages->popToRoot();
     else
         dismiss();
-    callIfSet(logInPopSuccess);
+    emit logInPopSuccess();
 }
 
 RVUserNickNameController::RVUserNickNameController()
     : NicknameForm("修改昵称", RVSession::shared().user().nickname) {}
 
 void RVUserNickNameController::nicknameSaved(const QString& nickname) {
-    callIfSet(changeNameSuccess, nickname);
+    emit changeNameSuccess(nickname);
     leave();
 }
 

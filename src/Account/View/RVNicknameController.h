@@ -24,18 +24,19 @@ private:
 
 /// The page after a first social sign-in: the platform's picture and a nickname to choose.
 class RVNicknameController : public NicknameForm {
+    Q_OBJECT
+
 public:
     RVNicknameController();
 
     void setIconUrl(const QString& address);
     void setNickname(const QString& nickname) { field()->setText(nickname); }
-    /// With this, the page dismisses its stack and then calls it; it is how the login gate hears that
-    /// the set-up after its sign-in has finished.
-    Action didOtherLoginSucceed;
-    /// Without it, the page pops back to the first page of its stack and then runs this.
-    Action logInPopSuccess;
 
     void goBack() override;
+
+signals:
+    /// The page has popped back to the first page of its stack, or dismissed a stack of its own.
+    void logInPopSuccess();
 
 private:
     void nicknameSaved(const QString& nickname) override;
@@ -43,10 +44,13 @@ private:
 
 /// The rename page of the profile.
 class RVUserNickNameController : public NicknameForm {
+    Q_OBJECT
+
 public:
     RVUserNickNameController();
 
-    std::function<void(const QString&)> changeNameSuccess;
+signals:
+    void changeNameSuccess(const QString& nickname);
 
 private:
     void nicknameSaved(const QString& nickname) override;

@@ -19,7 +19,8 @@ void addActivityPages(Router& router) {
     router.add(pages::taskCentre, [] {
         auto tasks = std::make_unique<RVTaskController>();
         // A claim may have left nothing to claim: the rooms' marks follow the loader.
-        tasks->popBlk = [] { RVTaskDataTool::shared().requestTaskData(); };
+        QObject::connect(tasks.get(), &RVTaskController::popBlk,
+                         [] { RVTaskDataTool::shared().requestTaskData(); });
         pushPage(std::move(tasks));
     });
     router.add(pages::activityCentre, pushing<RVMoreActivityViewController>());

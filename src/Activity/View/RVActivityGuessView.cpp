@@ -120,8 +120,7 @@ void RVActivityGuessView::activityGuessBtnClicked(Tap tap) {
     const bool chosen = leftBtn_->isSelected() || rightBtn_->isSelected();
     if (tap != Tap::Close && chosen)
         return;
-    if (clickBlk)
-        clickBlk(tap);
+    emit clickBlk(tap);
 }
 
 void RVActivityGuessView::layoutChildren() {

@@ -13,6 +13,8 @@ class WebImageView;
 /// The card of an activity quiz in the game room: the title and the time left, the two options and their
 /// shares, the activity's picture and a close button that shows after a while. It reports taps alone.
 class RVActivityGuessView : public View {
+    Q_OBJECT
+
 public:
     enum class Tap { Close = 0, Left = 1, Right = 2, Theme = 3 };
     static constexpr QSize kSize{450, 70};
@@ -33,8 +35,6 @@ public:
     void destroy();
     void close();
 
-    std::function<void(Tap tap)> clickBlk;
-
     QString timerText() const { return timerLabel_->text(); }
     QString leftText() const { return leftLabel_->text(); }
     QString rightText() const { return rightLabel_->text(); }
@@ -42,6 +42,9 @@ public:
     Button* rightBtn() const { return rightBtn_; }
     Button* closeBtn() const { return closeBtn_; }
     View* themeBtn() const;
+
+signals:
+    void clickBlk(RVActivityGuessView::Tap tap);
 
 protected:
     void layoutChildren() override;

@@ -45,8 +45,8 @@ RVGuessClickItem::RVGuessClickItem(const QColor& colour)
     container_->setBorder(Palette::quizHighlight, 0);
     statuesImageView_->hide();
     onTap([this] {
-        if (type_ != Mark::Winner && clickBlock)
-            clickBlock();
+        if (type_ != Mark::Winner)
+            emit clickBlock();
     });
 }
 
@@ -89,8 +89,8 @@ RVGuessTableViewCell::RVGuessTableViewCell()
     container_->setBackground(Palette::quizCard);
     container_->setBorder(Palette::quizCardLine, 0.5);
     versus_->setAccessibleName("对战");
-    leftItem_->clickBlock = [this] { picked(GuessAnswer::First); };
-    rightItem_->clickBlock = [this] { picked(GuessAnswer::Second); };
+    connect(leftItem_, &RVGuessClickItem::clickBlock, this, [this] { picked(GuessAnswer::First); });
+    connect(rightItem_, &RVGuessClickItem::clickBlock, this, [this] { picked(GuessAnswer::Second); });
 }
 
 void RVGuessTableViewCell::configCell(RVGuessItemModel* model) {
@@ -152,10 +152,10 @@ void RVGuessTableViewCell::updateEndTime() {
 }
 
 void RVGuessTableViewCell::picked(GuessAnswer answer) {
-    if (!model_ || !model_->isOpen() || !clikeCellItem)
+    if (!model_ || !model_->isOpen())
         return;
     model_->type = answer;
-    clikeCellItem(*model_);
+    emit clikeCellItem(*model_);
 }
 
 void RVGuessTableViewCell::layoutChildren() {
@@ -212,8 +212,7 @@ void RVGuessBottomView::choose(RVGuessNumBtn* button) {
 void RVGuessBottomView::confirm() {
     if (RVSession::shared().user().rich.coin.count < payCount_)
         return CommonFunc::showTip("余额不足,下注失败", nearest<Page>(this));
-    if (payCoinCount)
-        payCoinCount(payCount_);
+    emit payCoinCount(payCount_);
 }
 
 void RVGuessBottomView::layoutChildren() {

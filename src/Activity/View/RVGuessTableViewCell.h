@@ -9,6 +9,8 @@ namespace rovane {
 
 /// One answer on a quiz card: its text, total and share, a mark, the viewer's stake and the pick frame.
 class RVGuessClickItem : public View {
+    Q_OBJECT
+
 public:
     enum class Mark { None = 0, Staked = 1, Winner = 2, Void = 5 };
 
@@ -20,8 +22,10 @@ public:
     void setSelect(bool selected);
     bool isSelected() const { return selected_; }
     void setTexts(const QString& answer, const QString& score, const QString& stake);
-    /// Not called while the item shows the winning mark.
-    std::function<void()> clickBlock;
+
+signals:
+    /// Not sent while the item shows the winning mark.
+    void clickBlock();
 
 protected:
     void layoutChildren() override;
@@ -38,6 +42,8 @@ private:
 
 /// The card of one quiz in the drawer: the question, the two answers and the time left for bets.
 class RVGuessTableViewCell : public View {
+    Q_OBJECT
+
 public:
     RVGuessTableViewCell();
 
@@ -45,12 +51,14 @@ public:
     void configCell(RVGuessItemModel* model);
     /// One second has passed.
     void updateEndTime();
-    /// The viewer picked an answer of an open quiz; the record's pick is set already.
-    std::function<void(RVGuessItemModel& model)> clikeCellItem;
 
     RVGuessClickItem* leftItem() const { return leftItem_; }
     RVGuessClickItem* rightItem() const { return rightItem_; }
     QString countDownText() const { return countDownTimeLabel_->text(); }
+
+signals:
+    /// The viewer picked an answer of an open quiz; the record's pick is set already.
+    void clikeCellItem(const RVGuessItemModel& model);
 
 protected:
     void layoutChildren() override;
@@ -80,14 +88,18 @@ private:
 
 /// The bar under the quizzes: the viewer's coins, four amounts and the confirmation.
 class RVGuessBottomView : public View {
+    Q_OBJECT
+
 public:
     RVGuessBottomView();
 
     /// Reads the balance from the signed-in user.
     void updateCoin();
     qint64 payCount() const { return payCount_; }
+
+signals:
     /// The viewer confirmed an amount that the balance covers.
-    std::function<void(qint64 amount)> payCoinCount;
+    void payCoinCount(qint64 amount);
 
 protected:
     void layoutChildren() override;

@@ -29,7 +29,7 @@ RVGuessView::RVGuessView()
     maskView_->setTouchPolicy(TouchPolicy::Takes);
     maskView_->onTap([this] { show(false, true); });
     container_->setTouchPolicy(TouchPolicy::Takes);
-    guessBottomView_->payCoinCount = [this](qint64 amount) { payCoinCount(amount); };
+    connect(guessBottomView_, &RVGuessBottomView::payCoinCount, this, &RVGuessView::payCoinCount);
     container_->setTranslation({bodyOffset_, 0});
     hide();
     relodData();
@@ -58,10 +58,11 @@ void RVGuessView::relodData() {
         .rowLength = kCardHeight,
         .rowSpacing = kCardGap,
         .footer = {.length = kTableFooter},
-        .cells = cellsOf<RVGuessTableViewCell>([this](RVGuessTableViewCell& cell, int row) {
-            cell.configCell(&dataArr_[size_t(row)]);
-            cell.clikeCellItem = [this](const RVGuessItemModel& model) { clikeCellItem(model); };
-        }),
+        .cells = cellsOf<RVGuessTableViewCell>(
+            [this](RVGuessTableViewCell& cell) {
+                connect(&cell, &RVGuessTableViewCell::clikeCellItem, this, &RVGuessView::clikeCellItem);
+            },
+            [this](RVGuessTableViewCell& cell, int row) { cell.configCell(&dataArr_[size_t(row)]); }),
     }});
 }
 

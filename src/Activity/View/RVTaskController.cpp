@@ -45,6 +45,8 @@ private:
 };
 
 class RVTaskCell : public View {
+    Q_OBJECT
+
 public:
     RVTaskCell() : View(kRowBackground) {
         operationBtn_->setPicture("btn_jinxingzhong_normal", Button::Disabled);
@@ -52,13 +54,8 @@ public:
         operationBtn_->setPicture("btn_lingqujiangli_pressed", Button::Pressed);
         operationBtn_->setPictureSize(kClaimSize);
         operationBtn_->setEnabled(false);
-        operationBtn_->onClick([this] {
-            if (clickBlk)
-                clickBlk(taskModel_);
-        });
+        operationBtn_->onClick([this] { emit clickBlk(taskModel_); });
     }
-
-    std::function<void(const RVTaskModel&)> clickBlk;
 
     void setTaskModel(const RVTaskModel& task) {
         taskModel_ = task;
@@ -72,6 +69,9 @@ public:
         progressView_->setVisible(task.type != TaskType::Newbie);
         setAccessibleName(task.desc);
     }
+
+signals:
+    void clickBlk(const RVTaskModel& task);
 
 protected:
     void layoutChildren() override {
@@ -148,10 +148,12 @@ void RVTaskController::setSections() {
         return ListSection{
             .count = countOf(*tasks),
             .rowLength = kRowHeight,
-            .cells = cellsOf<RVTaskCell>([this, tasks](RVTaskCell& cell, int row) {
-                cell.setTaskModel((*tasks)[row]);
-                cell.clickBlk = [this](const RVTaskModel& task) { completeTask(task.type, task.ID); };
-            }),
+            .cells = cellsOf<RVTaskCell>(
+                [this](RVTaskCell& cell) {
+                    connect(&cell, &RVTaskCell::clickBlk, this,
+                            [this](const RVTaskModel& task) { completeTask(task.type, task.ID); });
+                },
+                [tasks](RVTaskCell& cell, int row) { cell.setTaskModel((*tasks)[row]); }),
         };
     };
     tbv_->setSections({section(&newerTaskArr_), section(&taskArr_)});
@@ -204,3 +206,5 @@ QString RVTaskController::createAwardString(const RVTaskModel& task) {
 }
 
 }  // namespace rovane
+
+#include "RVTaskController.moc"

@@ -56,9 +56,9 @@ private:
 
 /// The letters at the side; a tap on one goes to its section.
 class SectionIndex : public View {
-public:
-    std::function<void(int)> chosen;
+    Q_OBJECT
 
+public:
     void setTitles(const std::vector<GameSection>& sections) {
         for (Button* letter : letters_)
             letter->dispose();
@@ -66,12 +66,15 @@ public:
         for (int index = 0; const GameSection& section : sections) {
             Button* letter = add<Button>(section.title, 11, Qt::black);
             letter->setAccessibleName("索引 " + section.title);
-            letter->onClick([this, index] { callIfSet(chosen, index); });
+            letter->onClick([this, index] { emit chosen(index); });
             letters_.push_back(letter);
             ++index;
         }
         setNeedsLayout();
     }
+
+signals:
+    void chosen(int section);
 
 protected:
     void layoutChildren() override {
@@ -121,7 +124,9 @@ MPGameSelectController::MPGameSelectController(std::vector<RVGameItem> gameList,
     connect(searchBar_, &TextField::textChanged, this, &MPGameSelectController::search);
     auto* index = static_cast<SectionIndex*>(sectionIndex_);
     index->setTitles(sections_);
-    index->chosen = [this](int section) { tableView_->scrollToRow({section, 0}); };
+    connect(index, &SectionIndex::chosen, this, [this](int section) {
+        tableView_->scrollToRow({section, 0});
+    });
     resultsView_->hide();
     emptyView_->hide();
     showSections();
@@ -190,3 +195,5 @@ void MPGameSelectController::layoutChildren() {
 }
 
 }  // namespace rovane
+
+#include "MPGameSelectController.moc"

@@ -27,7 +27,7 @@ MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placehol
     textField_->setTextColor(Qt::black);
     connect(textField_, &TextField::editingChanged, this, [this](bool editing) {
         if (!editing)
-            callIfSet(textEdit, textField_->text());
+            emit textEdit(textField_->text());
     });
 }
 
@@ -49,7 +49,7 @@ MPRegisterRadioCell::MPRegisterRadioCell(const QString& title, const QString& fi
         radio->setAccessibleName(QString("%1%2").arg(title, radio->title()));
         radio->onClick([this, index] {
             select(index);
-            callIfSet(radioClick, index);
+            emit radioClick(index);
         });
         ++index;
     }

@@ -2,8 +2,6 @@
 
 #include "Ui/View.h"
 
-#include <functional>
-
 namespace rovane {
 
 class Button;
@@ -15,11 +13,15 @@ inline constexpr int kRegisterRowHeight = 60;
 
 /// A title and a field; every end of editing hands the text to `textEdit`.
 class MPRegistTextCell : public View {
+    Q_OBJECT
+
 public:
     MPRegistTextCell(const QString& title, const QString& placeholder);
 
     TextField* textField() const { return textField_; }
-    std::function<void(const QString&)> textEdit;
+
+signals:
+    void textEdit(const QString& text);
 
 protected:
     void layoutChildren() override;
@@ -33,11 +35,15 @@ private:
 /// A title and two options, the first chosen at the start; a tap hands the option's index to
 /// `radioClick`.
 class MPRegisterRadioCell : public View {
+    Q_OBJECT
+
 public:
     MPRegisterRadioCell(const QString& title, const QString& first, const QString& second);
 
     int selectedIndex() const { return selectedIndex_; }
-    std::function<void(int)> radioClick;
+
+signals:
+    void radioClick(int index);
 
 protected:
     void layoutChildren() override;

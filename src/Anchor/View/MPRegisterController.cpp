@@ -52,10 +52,12 @@ MPRegisterController::MPRegisterController()
     View* list = form_;
     addTextRow("姓名", "请输入您的真实姓名", &MPRegisterModel::username);
     auto* gender = list->add<MPRegisterRadioCell>("性别", "男", "女");
-    gender->radioClick = [this](int index) { registerModel_.gender = index == 0 ? 2 : 1; };
+    connect(gender, &MPRegisterRadioCell::radioClick, this,
+            [this](int index) { registerModel_.gender = index == 0 ? 2 : 1; });
     form_->rows.push_back(gender);
     auto* abroad = list->add<MPRegisterRadioCell>("国外直播", "否", "是");
-    abroad->radioClick = [this](int index) { registerModel_.isForeign = index == 1; };
+    connect(abroad, &MPRegisterRadioCell::radioClick, this,
+            [this](int index) { registerModel_.isForeign = index == 1; });
     form_->rows.push_back(abroad);
     categoryCell_ = list->add<MPCategoryCell>("游戏分类");
     categoryCell_->setValue(registerModel_.gameName);
@@ -73,7 +75,8 @@ MPRegisterController::MPRegisterController()
 MPRegistTextCell* MPRegisterController::addTextRow(const QString& title, const QString& placeholder,
                                                    QString MPRegisterModel::*field) {
     auto* row = form_->add<MPRegistTextCell>(title, placeholder);
-    row->textEdit = [this, field](const QString& text) { registerModel_.*field = text; };
+    connect(row, &MPRegistTextCell::textEdit, this,
+            [this, field](const QString& text) { registerModel_.*field = text; });
     connect(row->textField(), &TextField::submitted, row->textField(), &TextField::endEditing);
     form_->rows.push_back(row);
     textRows_.push_back(row);

@@ -32,7 +32,7 @@ RVEmojiView::RVEmojiView(int width)
     strip_->setPaging(true);
     bottom_->setBackground(Qt::white);
     send_->setFill(Colors::accent);
-    send_->onClick([this] { callIfSet(sendPressed); });
+    send_->onClick([this] { emit sendPressed(); });
     dots_->setTouchPolicy(TouchPolicy::Ignores);
     connect(strip_, &ScrollView::scrolled, this, [this](double offset) { scrolled(offset); });
 
@@ -96,7 +96,7 @@ void RVEmojiView::layOut(size_t packIndex) {
             erase->setFrame(QRectF(place.start + norms.spaceBoard + (perRow - 1) * column + page * width_,
                                    norms.spaceBoard + (norms.lines - 1) * row, norms.boardWH, norms.boardWH)
                                 .toRect());
-            erase->onClick([this] { callIfSet(deletePressed); });
+            erase->onClick([this] { emit deletePressed(); });
         }
     }
     if (mascot)
@@ -122,11 +122,11 @@ void RVEmojiView::addUnlockView(PackPlace& place) {
     auto* introduction = place.unlock->add<Button>(Icon{"pic_emoji", "小凡表情"});
     introduction->setPictureSize({200, 110});
     introduction->setFrame(QRect((width_ - 200) / 2, 20, 200, 110));
-    introduction->onClick([this] { callIfSet(goType, 0); });
+    introduction->onClick([this] { emit goType(0); });
     auto* unlock = place.unlock->add<Button>(Icon{"pic_emoji_add", "解锁小凡表情"});
     unlock->setPictureSize({110, 30});
     unlock->setFrame(QRect((width_ - 110) / 2, 132, 110, 30));
-    unlock->onClick([this] { callIfSet(goType, 1); });
+    unlock->onClick([this] { emit goType(1); });
 }
 
 void RVEmojiView::setFnUnlockCode(qint64 code) {
@@ -181,8 +181,9 @@ void RVEmojiView::scrolled(double offset) {
 
 void RVEmojiView::tapped(const RVEmoji& emoji, bool mascot) {
     if (mascot && (integerValue(emoji.emojiCode) & fnUnlockCode_) == 0)
-        return callIfSet(goType, 1);
-    callIfSet(emojiChosen, emoji);
+        emit goType(1);
+    else
+        emit emojiChosen(emoji);
 }
 
 void RVEmojiView::showNameOf(const RVEmoji& emoji) {

@@ -11,6 +11,8 @@ class ScrollView;
 
 /// The emoticon keyboard: every pack side by side in one paging strip, a bar of pack buttons and "发送".
 class RVEmojiView : public View {
+    Q_OBJECT
+
 public:
     static constexpr int kHeight = 205;
 
@@ -20,11 +22,12 @@ public:
     void setFnUnlockCode(qint64 code);
     qint64 fnUnlockCode() const { return fnUnlockCode_; }
 
-    std::function<void(const RVEmoji&)> emojiChosen;
-    Action deletePressed;
-    Action sendPressed;
+signals:
+    void emojiChosen(const RVEmoji& emoji);
+    void deletePressed();
+    void sendPressed();
     /// 0 opens the mascots' introduction, 1 the page that unlocks them.
-    std::function<void(int)> goType;
+    void goType(int type);
 
 protected:
     void layoutChildren() override;

@@ -74,23 +74,22 @@ RVKeyboardView::RVKeyboardView()
         setState(State::Active);
         emit keyboardViewType(Kind::SystemKeyboard);
     });
-    emojiView_->emojiChosen = [this](const RVEmoji& emoji) {
+    connect(emojiView_, &RVEmojiView::emojiChosen, this, [this](const RVEmoji& emoji) {
         if (!emoji.emojiCode.isEmpty())
             textField_->setText(textField_->text() + emoji.emojiText);
-    };
-    emojiView_->deletePressed = [this] {
-        textField_->setText(RVEmojiFile::shared().deletingBackward(textField_->text()));
-    };
-    emojiView_->sendPressed = [this] {
+    });
+    connect(emojiView_, &RVEmojiView::deletePressed, this,
+            [this] { textField_->setText(RVEmojiFile::shared().deletingBackward(textField_->text())); });
+    connect(emojiView_, &RVEmojiView::sendPressed, this, [this] {
         if (!textField_->text().isEmpty()) {
             send();
             tapAction();
         }
-    };
-    emojiView_->goType = [this](int type) {
+    });
+    connect(emojiView_, &RVEmojiView::goType, this, [this](int type) {
         tapAction();
         emit emojiGoType(type);
-    };
+    });
 }
 
 void RVKeyboardView::setMoreDotShown(bool shown) {
@@ -169,7 +168,7 @@ void RVKeyboardView::setState(State state) {
 
 void RVKeyboardView::send() {
     const QString text = textField_->text();
-    if (text.isEmpty() || (mayTakeLine && !mayTakeLine()))
+    if (text.isEmpty() || (lineGate_ && !lineGate_->mayTakeLine()))
         return;
     textField_->setText({});
     emit sendResource(text);

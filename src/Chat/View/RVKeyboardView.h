@@ -9,6 +9,16 @@ class RVEmojiView;
 class RVMoreView;
 class TextField;
 
+/// What the keyboard asks before a typed line leaves the field; a line held back stays there, to be sent
+/// later.
+class LineGate {
+public:
+    virtual bool mayTakeLine() const = 0;
+
+protected:
+    ~LineGate() = default;
+};
+
 /// The game room's chat input: a bar with the emoticon button, the text field, the gift and the more button,
 /// and below it the emoticon keyboard or the more panel. Its host places it `kHeight` tall with only the bar
 /// in sight; it rises to show the panel. It sends nothing itself.
@@ -35,8 +45,8 @@ public:
     void setMoreDotShown(bool shown);
     bool isMoreDotShown() const;
 
-    /// Asked before a typed line leaves the field; a line held back stays there, to be sent later.
-    std::function<bool()> mayTakeLine;
+    /// Without a gate every line is taken. The gate outlives the keyboard.
+    void setLineGate(const LineGate* gate) { lineGate_ = gate; }
 
 signals:
     void keyboardViewType(RVKeyboardView::Kind kind);
@@ -61,6 +71,7 @@ private:
     void setState(State state);
     void send();
 
+    const LineGate* lineGate_ = nullptr;
     View* topView_;
     Button* emoji_;
     TextField* textField_;

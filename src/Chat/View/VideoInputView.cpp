@@ -90,7 +90,7 @@ void VideoInputView::layoutChildren() {
 }
 
 void VideoInputView::select(int index) {
-    if (videoInputShouldSelected && !videoInputShouldSelected(index))
+    if (rules_ && !rules_->videoInputShouldSelected(index))
         return;
     selectedIndex_ = index;
     textField_->setTextColor(colorOf(index), Palette::quietText);

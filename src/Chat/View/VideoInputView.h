@@ -7,6 +7,18 @@ namespace rovane {
 class Button;
 class TextField;
 
+/// What the landscape chat asks of its room.
+class LandscapeChatRules {
+public:
+    /// Whether the viewer may choose that colour for a line; a refusal is the room's to explain.
+    virtual bool videoInputShouldSelected(int colourIndex) const = 0;
+    /// Whether a viewer is signed in: a line sent then leaves the field, and a guest's stays in it.
+    virtual bool videoPlayerUserLogined() const = 0;
+
+protected:
+    ~LandscapeChatRules() = default;
+};
+
 /// The chat input over the landscape video: seven colours of barrage, the text and "发送", over a mask that
 /// closes it. The chosen colour stays for the next line.
 class VideoInputView : public View {
@@ -17,8 +29,8 @@ public:
 
     VideoInputView();
 
-    /// Asked before a colour is chosen; without it every colour may be.
-    std::function<bool(int index)> videoInputShouldSelected;
+    /// Asked before a colour is chosen; without them every colour may be. The rules outlive the input.
+    void setRules(const LandscapeChatRules* rules) { rules_ = rules; }
     int selectedIndex() const { return selectedIndex_; }
     TextField* textField() const { return textField_; }
     /// The colour of a colour-barrage index, as the landscape input shows it.
@@ -33,6 +45,7 @@ protected:
 private:
     void select(int index);
 
+    const LandscapeChatRules* rules_ = nullptr;
     View* maskView_;
     View* inputContainer_;
     View* colorTitleLabel_;

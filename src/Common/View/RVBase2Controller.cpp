@@ -17,7 +17,7 @@ RVBase2Controller::RVBase2Controller(const QColor& background) : Page(background
 
 void RVBase2Controller::goBack() {
     leave();
-    callIfSet(popBlk);
+    emit popBlk();
 }
 
 void RVBase2Controller::addBackTypeNavBar(const QString& title) {

@@ -8,11 +8,10 @@ namespace rovane {
 /// The base of pages with a navigation bar. Content goes into `containerView`, or is placed below the bar.
 /// A subclass that overrides `layoutChildren` calls this one first.
 class RVBase2Controller : public Page {
+    Q_OBJECT
+
 public:
     explicit RVBase2Controller(const QColor& background = Colors::pageBackground);
-
-    /// Runs after the back button or Escape has closed the page.
-    Action popBlk;
 
     NavigationBar* navBarView() const { return navBarView_; }
     Label* titleLabel() const { return navBarView_->titleLabel(); }
@@ -20,6 +19,10 @@ public:
     View* containerView() const { return containerView_; }
 
     void goBack() override;
+
+signals:
+    /// After the back button or Escape has closed the page.
+    void popBlk();
 
 protected:
     /// A title and a back button.

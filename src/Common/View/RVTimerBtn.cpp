@@ -21,8 +21,8 @@ void RVTimerBtn::setupTimer(int seconds) {
     raise();
     countdown_.start(seconds, [this](int remaining) {
         showCount(remaining);
-        if (remaining == 0 && timerEnded)
-            timerEnded();
+        if (remaining == 0)
+            emit timerEnded();
     });
 }
 

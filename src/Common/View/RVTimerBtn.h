@@ -7,6 +7,8 @@ namespace rovane {
 
 /// A button that counts seconds down in its title, as "即将播放广告：8s", and then says it is done.
 class RVTimerBtn : public Button {
+    Q_OBJECT
+
 public:
     RVTimerBtn(int startCount, QString prefix, QString suffix);
 
@@ -14,7 +16,9 @@ public:
     void setupTimer(int seconds);
     void stopTimer();
     bool isCounting() const { return countdown_.isRunning(); }
-    std::function<void()> timerEnded;
+
+signals:
+    void timerEnded();
 
 private:
     void showCount(int seconds);

@@ -75,8 +75,7 @@ void RVFireworkView::tick() {
     if (++timeCount_ < config_.totalCount)
         return;
     cleanData();
-    if (finished)
-        finished(model_);
+    emit finished(model_);
 }
 
 void RVFireworkView::cleanData() {
@@ -93,7 +92,7 @@ MPFireworkContainer::MPFireworkContainer() {
 void MPFireworkContainer::addFirework(const RVFireWorkModel& model) {
     auto* explosion = add<RVFireworkView>(RVFireworkView::Room::Portrait);
     explosion->setFrame(rect());
-    explosion->finished = [this](const RVFireWorkModel& done) { didFireworkFinishExplode(done); };
+    connect(explosion, &RVFireworkView::finished, this, &MPFireworkContainer::didFireworkFinishExplode);
     firworkViews_.push_back(explosion);
     explosion->startFirework(model);
     explosion->show();

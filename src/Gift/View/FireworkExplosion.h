@@ -14,6 +14,8 @@ class Popup;
 /// One firework's explosion over a dimmed area: its level's sheet, each frame fading into the next. It ends
 /// by itself `totalCount` - 1 seconds after its start, tells `finished`, and goes.
 class RVFireworkView : public View {
+    Q_OBJECT
+
 public:
     enum class Room { Game, Portrait };
 
@@ -24,7 +26,8 @@ public:
     void cleanData();
     const RVFireWorkModel& model() const { return model_; }
 
-    std::function<void(const RVFireWorkModel&)> finished;
+signals:
+    void finished(const RVFireWorkModel& model);
 
 protected:
     void paint(QPainter& painter) override;

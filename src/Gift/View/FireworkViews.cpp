@@ -261,8 +261,7 @@ void MPFireworkTip::stopTimer() {
 }
 
 void MPFireworkTip::tellPlacement() {
-    if (placementChanged)
-        placementChanged();
+    emit placementChanged();
 }
 
 void MPFireworkTip::countDown() {

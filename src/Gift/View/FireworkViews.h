@@ -89,6 +89,8 @@ private:
 /// The portrait room's tip of waiting fireworks, above its gift effects: the sender, the firework and the
 /// seconds left, or folded the seconds only. It counts them all down and hides when none is left.
 class MPFireworkTip : public FireworkCountDown {
+    Q_OBJECT
+
 public:
     static constexpr int kFoldedWidth = 85;
     static constexpr int kUnfoldedWidth = 285;
@@ -102,8 +104,10 @@ public:
     bool isFolded() const { return folded_; }
     /// The width that the room gives it.
     int preferredWidth() const { return folded_ ? kFoldedWidth : kUnfoldedWidth; }
-    /// Told when the tip appears, folds, unfolds or goes, so that the room places it and what lies near it.
-    Action placementChanged;
+
+signals:
+    /// The tip appeared, folded, unfolded or went, so that the room places it and what lies near it.
+    void placementChanged();
 
 private:
     void stopTimer();

@@ -188,8 +188,7 @@ MPGiftTopBar::MPGiftTopBar(const GiftColorOption& colors) : colors_(colors) {
         tab->setTitleColor(Colors::accent, Button::Selected);
         tab->onClick([this, type] {
             setType(type);
-            if (clickType)
-                clickType(type);
+            emit clickType(type);
         });
         tabs_[size_t(type)] = tab;
     }

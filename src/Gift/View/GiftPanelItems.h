@@ -120,6 +120,8 @@ private:
 /// The section titles above the portrait grid, between hairlines: "礼物", "烟花" and "背包". Without
 /// fireworks the bar drops their title and closes up. It lies on the page's ground and has none of its own.
 class MPGiftTopBar : public View {
+    Q_OBJECT
+
 public:
     static constexpr int kTabWidth = 40;
 
@@ -133,7 +135,8 @@ public:
     void setHideFireBtn(bool hide);
     bool isHideFireBtn() const { return hideFireBtn_; }
 
-    std::function<void(int type)> clickType;
+signals:
+    void clickType(int type);
 
 protected:
     void layoutChildren() override;

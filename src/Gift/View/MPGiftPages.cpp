@@ -209,10 +209,9 @@ void MPGiftPage::propUsed(PropType type, const QString& nickname) {
     // The tool has refreshed the wealth that a pack or a currency prop changes.
     if (type == PropType::Package || type == PropType::Currency)
         giftView_.updateRich();
-    if (type == PropType::RenameCard && changeNameSuccess)
-        changeNameSuccess(nickname);
-    if (giftView_.propUsed)
-        giftView_.propUsed(type);
+    if (type == PropType::RenameCard)
+        emit changeNameSuccess(nickname);
+    emit giftView_.propUsed(type);
 }
 
 void MPGiftPage::showStorageBag() {
@@ -354,7 +353,7 @@ void MPGiftPage::layoutSections() {
 MPGiftPortraitView::MPGiftPortraitView(MPGiftView& giftView) : MPGiftPage(giftView, true) {
     topBar_ = add<MPGiftTopBar>(giftView.option());
     topBar_->setHideFireBtn(true);
-    topBar_->clickType = [this](int type) { clickType(type); };
+    connect(topBar_, &MPGiftTopBar::clickType, this, &MPGiftPortraitView::clickType);
 }
 
 void MPGiftPortraitView::clickType(int type) {

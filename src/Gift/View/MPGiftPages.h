@@ -14,6 +14,8 @@ class ScrollView;
 /// to a page; the section on screen decides what the bar offers. A gift chosen on one page is chosen on
 /// its sibling too, so that the panel turns without losing it.
 class MPGiftPage : public View {
+    Q_OBJECT
+
 public:
     enum Section { Gifts, Fireworks, Backpack };
     static constexpr int kItemsPerPage = 8;
@@ -42,8 +44,9 @@ public:
     /// Turns straight to the first page of a section.
     void jumpTo(Section section);
 
+signals:
     /// With the new nickname, after a rename card was used from the backpack.
-    std::function<void(const QString&)> changeNameSuccess;
+    void changeNameSuccess(const QString& nickname);
 
 protected:
     void layoutChildren() override;

@@ -18,12 +18,8 @@ MPGiftView::MPGiftView(const GiftColorOption& colors) : colors_(colors) {
     landscapeView_ = add<MPGiftLandscapeView>(*this, colors);
     portraitView_->setSibling(landscapeView_);
     landscapeView_->setSibling(portraitView_);
-    for (MPGiftPage* page : std::initializer_list<MPGiftPage*>{portraitView_, landscapeView_}) {
-        page->changeNameSuccess = [this](const QString& nickname) {
-            if (changeNameSeccessReConnect)
-                changeNameSeccessReConnect(nickname);
-        };
-    }
+    for (MPGiftPage* page : std::initializer_list<MPGiftPage*>{portraitView_, landscapeView_})
+        connect(page, &MPGiftPage::changeNameSuccess, this, &MPGiftView::changeNameSeccessReConnect);
     landscapeView_->showPage(false);
     hide();
 }
@@ -110,20 +106,19 @@ int MPGiftView::hiddenDrop(const MPGiftPage* page) const {
 
 void MPGiftView::sendBtnClick(Button* button) {
     const int index = selectedIndex();
-    if (index >= 0 && index < countOf(gifts_) && sendGiftIndex)
-        sendGiftIndex(index, count());
+    if (index >= 0 && index < countOf(gifts_))
+        emit sendGiftIndex(index, count());
     press(button);
 }
 
 void MPGiftView::fireBtnClick(Button* button, int index) {
-    if (index >= 0 && index < countOf(fireworks_) && fireIndex)
-        fireIndex(index);
+    if (index >= 0 && index < countOf(fireworks_))
+        emit fireIndex(index);
     press(button);
 }
 
 void MPGiftView::richTap() {
-    if (goRecharge)
-        goRecharge();
+    emit goRecharge();
 }
 
 void MPGiftView::press(View* button) {

@@ -7,6 +7,8 @@ namespace rovane {
 /// The gift panel of both rooms: it slides up from the bottom with the page of the room's orientation,
 /// and hands the viewer's choice to the room, which checks and sends it.
 class MPGiftView : public View {
+    Q_OBJECT
+
 public:
     static constexpr int kPortraitHeight = MPGiftPortraitView::kHeight;
     static constexpr int kLandscapeHeight = MPGiftLandscapeView::kHeight;
@@ -39,18 +41,19 @@ public:
     void fireBtnClick(Button* button, int index);
     void richTap();
 
-    std::function<void(int index, int count)> sendGiftIndex;
-    std::function<void(int index)> fireIndex;
-    std::function<void()> goRecharge;
-    /// After a rename card was used, with the new nickname.
-    std::function<void(const QString&)> changeNameSeccessReConnect;
-    /// After a prop was used, with its kind.
-    std::function<void(PropType)> propUsed;
-
     int selectedIndex() const { return portraitView_->selectedIndex(); }
     int count() const { return portraitView_->num().toInt(); }
     MPGiftPortraitView* portraitView() const { return portraitView_; }
     MPGiftLandscapeView* landscapeView() const { return landscapeView_; }
+
+signals:
+    void sendGiftIndex(int index, int count);
+    void fireIndex(int index);
+    void goRecharge();
+    /// After a rename card was used, with the new nickname.
+    void changeNameSeccessReConnect(const QString& nickname);
+    /// After a prop was used, with its kind.
+    void propUsed(PropType type);
 
 protected:
     void layoutChildren() override;

@@ -15,8 +15,10 @@ constexpr size_t kMostAwards = 50;
 
 }  // namespace
 
-RVBarrageFireworks::RVBarrageFireworks(View* chatList)
-    : chatList_(chatList), clock_(chatList->add<FireworkCountDown>()) {
+RVBarrageFireworks::RVBarrageFireworks(View* chatList, Exploder landScreenExploder)
+    : chatList_(chatList),
+      landScreenExploder_(std::move(landScreenExploder)),
+      clock_(chatList->add<FireworkCountDown>()) {
     clock_->hide();
     layoutClock();
 }
@@ -47,14 +49,15 @@ void RVBarrageFireworks::explodeFirework(const QString& uid) {
 }
 
 void RVBarrageFireworks::didFireworkExploded(const RVFireWorkModel& firework) {
-    if (DeviceTool::isPortrait() || !landScreenExploder) {
+    if (DeviceTool::isPortrait() || !landScreenExploder_) {
         auto* explosion = chatList_->add<RVFireworkView>();
         explosion->setFrame({0, 0, chatList_->width(), chatList_->height() - kInputBarHeight});
-        explosion->finished = [this](const RVFireWorkModel& done) { didFireworkFinishExplode(done); };
+        QObject::connect(explosion, &RVFireworkView::finished, chatList_,
+                         [this](const RVFireWorkModel& done) { didFireworkFinishExplode(done); });
         explosion->startFirework(firework);
         explosion->show();
     } else {
-        landScreenExploder(firework);
+        landScreenExploder_(firework);
     }
     strip_->removeFireworkByUid(firework.uid);
 }

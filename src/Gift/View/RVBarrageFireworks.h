@@ -10,8 +10,12 @@ namespace rovane {
 /// firework's explosion has ended.
 class RVBarrageFireworks {
 public:
-    /// Over `chatList`, which holds the clock and the explosions.
-    explicit RVBarrageFireworks(View* chatList);
+    /// Plays an explosion elsewhere, and tells `didFireworkFinishExplode` when it ends.
+    using Exploder = std::function<void(const RVFireWorkModel&)>;
+
+    /// Over `chatList`, which holds the clock and the explosions; in landscape the room may play them with
+    /// `landScreenExploder` instead.
+    explicit RVBarrageFireworks(View* chatList, Exploder landScreenExploder = {});
 
     /// The strip that the room built for the top of its chat list.
     void setWaitFireworkView(RVWaitFireworkView* strip);
@@ -24,9 +28,6 @@ public:
     void didFireworkFinishExplode(const RVFireWorkModel& firework);
     void stopFireWorkTimer();
 
-    /// In landscape the room plays an explosion over its player, and tells `didFireworkFinishExplode`.
-    std::function<void(const RVFireWorkModel&)> landScreenExploder;
-
     FireworkCountDown* clock() const { return clock_; }
     const std::vector<RVFireWorkResult>& awardList() const { return awardList_; }
 
@@ -35,6 +36,7 @@ private:
     void layoutClock();
 
     QPointer<View> chatList_;
+    Exploder landScreenExploder_;
     FireworkCountDown* clock_;
     QPointer<RVWaitFireworkView> strip_;
     std::vector<RVFireWorkResult> awardList_;

@@ -52,8 +52,8 @@ void refreshWealth(std::function<void()> done) {
 
 }  // namespace
 
-RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
-    : View(Qt::white), prop_(prop), room_(room) {
+RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room, Use onUse)
+    : View(Qt::white), prop_(prop), room_(room), used_(std::move(onUse)) {
     setCornerRadius(7);
     closeButton_ = add<Button>(Icon{"login_pop_close", "关闭"});
     closeButton_->onClick([this] { close(); });
@@ -93,11 +93,8 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room)
     useCountLabel_->setText(QString::number(useCount_));
 }
 
-Popup* RVPropDetailView::show(const RVProp& prop, const RVRoomInfo& room,
-                              std::function<void(RVPropDetailView*, const RVProp&, qint64)> onUse) {
-    auto detail = std::make_unique<RVPropDetailView>(prop, room);
-    detail->used = std::move(onUse);
-    return Popup::show(std::move(detail));
+Popup* RVPropDetailView::show(const RVProp& prop, const RVRoomInfo& room, Use onUse) {
+    return Popup::show(std::make_unique<RVPropDetailView>(prop, room, std::move(onUse)));
 }
 
 bool RVPropDetailView::isTimeLimited() const {
@@ -131,18 +128,18 @@ void RVPropDetailView::setUserProp(const RVProp& prop) {
 }
 
 void RVPropDetailView::use() {
-    if (!used)
+    if (!used_)
         return;
     const qint64 count = stepperShown_ ? useCount_ : 1;
     // A single-use holding, or fragments, which become something else, are done with the card; the card of a
     // holding used several at a time stays and shows what is left.
     if (!prop_.lightProp || prop_.lightProp->multiUse == 0 || isFragment()) {
-        const auto onUse = used;
+        const Use onUse = used_;
         const RVProp prop = prop_;
         close();
         return onUse(nullptr, prop, count);
     }
-    used(this, prop_, count);
+    used_(this, prop_, count);
 }
 
 void RVPropDetailView::close() {

@@ -17,18 +17,18 @@ class WebImageView;
 class RVPropDetailView : public View {
 public:
     static constexpr int kWidth = 270;
+    /// A use of `count`, with the card while it stays open to show what is left, or null once it closed.
+    using Use = std::function<void(RVPropDetailView* detail, const RVProp& prop, qint64 count)>;
 
-    RVPropDetailView(const RVProp& prop, const RVRoomInfo& room);
+    /// Without `onUse` the use button does nothing.
+    RVPropDetailView(const RVProp& prop, const RVRoomInfo& room, Use onUse = {});
 
-    static Popup* show(const RVProp& prop, const RVRoomInfo& room,
-                       std::function<void(RVPropDetailView*, const RVProp&, qint64 count)> onUse);
+    static Popup* show(const RVProp& prop, const RVRoomInfo& room, Use onUse);
 
     /// Shows the holding anew after a use.
     void setUserProp(const RVProp& prop);
     void close();
     qint64 useCount() const { return useCount_; }
-
-    std::function<void(RVPropDetailView*, const RVProp&, qint64 count)> used;
 
 protected:
     void layoutChildren() override;
@@ -44,6 +44,7 @@ private:
 
     RVProp prop_;
     RVRoomInfo room_;
+    Use used_;
     qint64 useCount_ = 1;
     bool stepperShown_ = false;
     Button* closeButton_;

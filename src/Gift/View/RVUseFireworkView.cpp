@@ -41,10 +41,7 @@ RVUseFireworkView::RVUseFireworkView() {
     bottomBar_ = sheet_->add<View>(Qt::white);
     goldLabel_ = bottomBar_->add<Label>();
     rechargeBtn_ = bottomBar_->add<Button>(Icon{"recharge_ic_arrow", "充值"});
-    rechargeBtn_->onClick([this] {
-        if (goToRecharge)
-            goToRecharge();
-    });
+    rechargeBtn_->onClick([this] { emit goToRecharge(); });
     useFireworkBtn_ = bottomBar_->add<Button>("确定", 16, Qt::white);
     useFireworkBtn_->setStyle(Styles::useButton);
     useFireworkBtn_->onClick([this] { useFirework(); });
@@ -91,8 +88,7 @@ void RVUseFireworkView::useFirework() {
                                     if (!guard)
                                         return;
                                     closeView();
-                                    if (sendUseFirework)
-                                        sendUseFirework(level);
+                                    emit sendUseFirework(level);
                                 }}});
 }
 

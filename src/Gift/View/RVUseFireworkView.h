@@ -8,6 +8,8 @@ namespace rovane {
 /// A sheet of its own for lighting a firework: the seven on sale, the gold balance and a fire button. It
 /// checks the choice and the balance, asks for confirmation, and hands the level to the room.
 class RVUseFireworkView : public View {
+    Q_OBJECT
+
 public:
     static constexpr int kSheetHeight = 270;
 
@@ -17,8 +19,9 @@ public:
     void closeView();
     void setGoldNum(qint64 gold);
 
-    std::function<void(qint64 level)> sendUseFirework;
-    std::function<void()> goToRecharge;
+signals:
+    void sendUseFirework(qint64 level);
+    void goToRecharge();
 
 protected:
     void layoutChildren() override;

@@ -294,12 +294,12 @@ void ChannelRecController::roomTapped(int section, int row) {
 
 void ChannelRecController::openPrograms(bool reloadsAll) {
     auto page = std::make_unique<RVProgamaReverseController>(reverseData_);
-    page->backFreshBlcok = [this, reloadsAll] {
+    connect(page.get(), &RVProgamaReverseController::backFreshBlcok, this, [this, reloadsAll] {
         if (reloadsAll)
             loadByCache(false);
         else
             collection_->refillCells();
-    };
+    });
     push(std::move(page));
 }
 

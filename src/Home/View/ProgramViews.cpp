@@ -190,7 +190,7 @@ void RVProgamaReverseController::viewWillAppear() {
 }
 
 void RVProgamaReverseController::viewDidDisappear() {
-    callIfSet(backFreshBlcok);
+    emit backFreshBlcok();
 }
 
 void RVProgamaReverseController::requestData() {

@@ -117,11 +117,14 @@ private:
 
 /// "节目预订": every programme, with its picture and how many have reserved it.
 class RVProgamaReverseController : public RVBase2Controller {
+    Q_OBJECT
+
 public:
     explicit RVProgamaReverseController(std::vector<RVReverseProgramModel> programs);
 
-    /// Runs whenever the page goes out of sight, also when a room covers it.
-    Action backFreshBlcok;
+signals:
+    /// Whenever the page goes out of sight, also when a room covers it.
+    void backFreshBlcok();
 
 protected:
     void viewWillAppear() override;

@@ -52,15 +52,22 @@ private:
 };
 
 class RVShowUploadCell : public View {
-public:
-    std::function<void()> deleteBlk;
+    Q_OBJECT
 
+public:
     RVShowUploadCell() {
         img_->setBackground(Colors::pageBackground);
-        closeBtn_->onClick([this] { callIfSet(deleteBlk); });
+        closeBtn_->onClick([this] { emit deleteBlk(tag_); });
     }
 
-    void setPicture(const QImage& picture) { img_->setPixmap(QPixmap::fromImage(picture)); }
+    void setPicture(const ImgOpreation& picture) {
+        img_->setPixmap(QPixmap::fromImage(picture.thumbImg));
+        tag_ = picture.tag;
+    }
+
+signals:
+    /// With the tag of the picture shown.
+    void deleteBlk(int tag);
 
 protected:
     void layoutChildren() override {
@@ -69,6 +76,7 @@ protected:
     }
 
 private:
+    int tag_ = 0;
     ImageView* img_ = add<ImageView>("", ContentMode::Fill);
     Button* closeBtn_ = add<Button>(Icon{"ic_advice_close", "删除截图"});
 };
@@ -124,11 +132,11 @@ void RVShowUploadView::setSections() {
         .count = countOf(dataArr_),
         .rowLength = double(kTileSize.width()),
         .rowSpacing = kTileGap,
-        .cells = cellsOf<RVShowUploadCell>([this](RVShowUploadCell& cell, int row) {
-            const ImgOpreation& picture = dataArr_[size_t(row)];
-            cell.setPicture(picture.thumbImg);
-            cell.deleteBlk = [this, tag = picture.tag] { deletePicture(tag); };
-        }),
+        .cells = cellsOf<RVShowUploadCell>(
+            [this](RVShowUploadCell& cell) {
+                connect(&cell, &RVShowUploadCell::deleteBlk, this, &RVShowUploadView::deletePicture);
+            },
+            [this](RVShowUploadCell& cell, int row) { cell.setPicture(dataArr_[size_t(row)]); }),
     }});
 }
 
@@ -200,12 +208,12 @@ AdviceMiddleView::AdviceMiddleView() : View(Colors::pageBackground) {
     for (int line = 0; line < 4; ++line)
         lines_.push_back(add<Hairline>());
     connect(textView_, &TextInput::editingChanged, this,
-            [this](bool editing) { callIfSet(kbStateBlk, 0, editing); });
+            [this](bool editing) { emit kbStateBlk(0, editing); });
     connect(textField_, &TextInput::editingChanged, this,
-            [this](bool editing) { callIfSet(kbStateBlk, 1, editing); });
+            [this](bool editing) { emit kbStateBlk(1, editing); });
     connect(textView_, &TextInput::textChanged, this, [this](const QString& text) { contentChanged(text); });
     connect(textField_, &TextInput::textChanged, this, [this](const QString& text) { contactChanged(text); });
-    connect(textField_, &TextField::submitted, this, [this] { callIfSet(returnBlk); });
+    connect(textField_, &TextField::submitted, this, &AdviceMiddleView::returnBlk);
     commitBtn_->onClick([this] { commitBtnClicked(); });
 }
 
@@ -218,11 +226,11 @@ void AdviceMiddleView::contentChanged(const QString& text) {
     // The return key ends the editing instead of breaking the line.
     if (text.contains('\n')) {
         textView_->setText(QString(text).remove('\n'));
-        callIfSet(returnBlk);
+        emit returnBlk();
         return;
     }
     if (text.size() >= kContentLimit) {
-        callIfSet(textStateBlk, 0, kContentLimit);
+        emit textStateBlk(0, kContentLimit);
         if (text.size() > kContentLimit)
             textView_->setText(text.first(kContentLimit));
     }
@@ -230,7 +238,7 @@ void AdviceMiddleView::contentChanged(const QString& text) {
 
 void AdviceMiddleView::contactChanged(const QString& text) {
     if (text.size() >= kContactLimit) {
-        callIfSet(textStateBlk, 1, kContactLimit);
+        emit textStateBlk(1, kContactLimit);
         if (text.size() > kContactLimit)
             textField_->setText(text.first(kContactLimit));
     }
@@ -246,12 +254,11 @@ void AdviceMiddleView::commitBtnClicked() {
         uploadView_->getUploadImageString(),
         {
             .owner = this,
-            .success = [this](const Json&) { callIfSet(commitBlk, true, QString()); },
-            .error =
-                [this](const Json& reply) { callIfSet(commitBlk, false, reply["message"].safeString()); },
+            .success = [this](const Json&) { emit commitBlk(true, QString()); },
+            .error = [this](const Json& reply) { emit commitBlk(false, reply["message"].safeString()); },
             .failure =
                 [this] {
-                    callIfSet(commitBlk, false, QString());
+                    emit commitBlk(false, QString());
                     CommonFunc::showMessage("请检查网络", this);
                 },
         });
@@ -273,3 +280,5 @@ void AdviceMiddleView::layoutChildren() {
 }
 
 }  // namespace rovane
+
+#include "AdviceMiddleView.moc"

@@ -53,17 +53,13 @@ private:
 };
 
 /// The feedback form: its kind, the text, the screenshots, a contact and "提交". It tells the page what
-/// happens through four callbacks.
+/// happens through four signals.
 class AdviceMiddleView : public View {
+    Q_OBJECT
+
 public:
     static constexpr int kContentLimit = 100;
     static constexpr int kContactLimit = 30;
-
-    /// The field: 0 the text, 1 the contact.
-    std::function<void(int field, bool editing)> kbStateBlk;
-    std::function<void(int field, int limit)> textStateBlk;
-    std::function<void(bool accepted, const QString& message)> commitBlk;
-    Action returnBlk;
 
     AdviceMiddleView();
 
@@ -73,6 +69,13 @@ public:
     TextField* textField() const { return textField_; }
     /// Ends the editing of both fields.
     void endEditing();
+
+signals:
+    /// The field: 0 the text, 1 the contact.
+    void kbStateBlk(int field, bool editing);
+    void textStateBlk(int field, int limit);
+    void commitBlk(bool accepted, const QString& message);
+    void returnBlk();
 
 protected:
     void layoutChildren() override;

@@ -79,7 +79,7 @@ void MineWatchHistoryCell::setData(std::vector<WatchHistory> records) {
         .insets = {0, 2, 0, 10},
         .cells = cellsOf<MineHistoryRoomCell>(
             [this](MineHistoryRoomCell& cell, int row) { cell.setData(data_[row]); }),
-        .selected = [this](int row) { callIfSet(roomTapped, data_[row]); },
+        .selected = [this](int row) { emit roomTapped(data_[row]); },
     }});
     setNeedsLayout();
 }

@@ -40,14 +40,17 @@ private:
 
 /// The history row: its title line, and the three rooms that were watched last.
 class MineWatchHistoryCell : public MineCell {
+    Q_OBJECT
+
 public:
     static constexpr double kHeightWithRooms = 136;
-
-    std::function<void(const WatchHistory&)> roomTapped;
 
     MineWatchHistoryCell();
 
     void setData(std::vector<WatchHistory> records);
+
+signals:
+    void roomTapped(const WatchHistory& record);
 
 protected:
     void layoutChildren() override;

@@ -267,14 +267,17 @@ void MineController::setSections() {
         {
             .count = 1,
             .rowLength = kHeaderRow,
-            .cells = cellsOf<MineLoginCell>([headerTapped](MineLoginCell& cell, int) {
-                const RVSession& session = RVSession::shared();
-                if (session.isLogin())
-                    cell.resetWithUser(session.user());
-                else
-                    cell.resetWithNoLogin();
-                cell.clicked = headerTapped;
-            }),
+            .cells = cellsOf<MineLoginCell>(
+                [this, headerTapped](MineLoginCell& cell) {
+                    connect(&cell, &MineLoginCell::clicked, this, headerTapped);
+                },
+                [](MineLoginCell& cell, int) {
+                    const RVSession& session = RVSession::shared();
+                    if (session.isLogin())
+                        cell.resetWithUser(session.user());
+                    else
+                        cell.resetWithNoLogin();
+                }),
             .selected =
                 [](int) {
                     Router::shared().open(RVSession::shared().isLogin() ? pages::profile : pages::signIn);
@@ -311,11 +314,13 @@ void MineController::setSections() {
                 [this, rows](int row) {
                     if (row == 2) {
                         return cellsOf<MineWatchHistoryCell>(
+                            [this](MineWatchHistoryCell& cell) {
+                                connect(&cell, &MineWatchHistoryCell::roomTapped, this, openRoom);
+                            },
                             [this, rows](MineWatchHistoryCell& cell, int at) {
                                 cell.setRow(rows[at]);
                                 cell.setData(RVSession::shared().isLogin() ? tableModel_.watchHistoryList
                                                                            : std::vector<WatchHistory>{});
-                                cell.roomTapped = openRoom;
                             });
                     }
                     return cellsOf<MineCell>([rows](MineCell& cell, int at) {

@@ -19,10 +19,10 @@ MineLoginCell::MineLoginCell() {
     nameButton_->setTitleFont(Fonts::bold(16));
     rechargeButton_->setStyle(Styles::primaryButton);
     gradeButton_->setPictureSize({kBadgeWidth, 14});
-    avatarButton_->onTap([this] { callIfSet(clicked, ClickType::Avatar); });
-    gradeButton_->onClick([this] { callIfSet(clicked, ClickType::Grade); });
-    nameButton_->onClick([this] { callIfSet(clicked, ClickType::Name); });
-    rechargeButton_->onClick([this] { callIfSet(clicked, ClickType::Recharge); });
+    avatarButton_->onTap([this] { emit clicked(ClickType::Avatar); });
+    gradeButton_->onClick([this] { emit clicked(ClickType::Grade); });
+    nameButton_->onClick([this] { emit clicked(ClickType::Name); });
+    rechargeButton_->onClick([this] { emit clicked(ClickType::Recharge); });
     setSeparatorVisible(false);
     resetWithNoLogin();
 }

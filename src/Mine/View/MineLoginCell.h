@@ -10,16 +10,19 @@ namespace rovane {
 
 /// The me tab's first row: who is signed in, with the balances and a way to recharge.
 class MineLoginCell : public RVBaseCell {
+    Q_OBJECT
+
 public:
     enum class ClickType { Avatar = 0, Grade = 1, Recharge = 2, Name = 3 };
-
-    std::function<void(ClickType)> clicked;
 
     MineLoginCell();
 
     void resetWithUser(const RVUser& user);
     void resetWithNoLogin();
     static StyledText getRichString(bool gold, qint64 count);
+
+signals:
+    void clicked(MineLoginCell::ClickType type);
 
 protected:
     void layoutChildren() override;

@@ -122,28 +122,19 @@ RVAdviceController::RVAdviceController() : RVBaseViewController(Colors::pageBack
     kbMaskBtn_->onTap([this] { maskClicked(); });
 
     AdviceMiddleView* form = adviceView_->middleView();
-    const QPointer<RVAdviceController> page(this);
-    form->kbStateBlk = [page](int field, bool editing) {
-        if (!page)
-            return;
+    connect(form, &AdviceMiddleView::kbStateBlk, this, [this](int field, bool editing) {
         if (editing)
-            page->upAnm(field);
+            upAnm(field);
         else
-            page->downAnm();
-    };
-    form->textStateBlk = [](int field, int limit) {
+            downAnm();
+    });
+    connect(form, &AdviceMiddleView::textStateBlk, this, [](int field, int limit) {
         CommonFunc::showHudTips(
             field == 0 ? QString("不能超过%1个字").arg(limit) : QString("请输入正确联系方式"),
             HudType::Information);
-    };
-    form->commitBlk = [page](bool accepted, const QString& message) {
-        if (page)
-            page->commitEnded(accepted, message);
-    };
-    form->returnBlk = [page] {
-        if (page)
-            page->maskClicked();
-    };
+    });
+    connect(form, &AdviceMiddleView::commitBlk, this, &RVAdviceController::commitEnded);
+    connect(form, &AdviceMiddleView::returnBlk, this, &RVAdviceController::maskClicked);
 }
 
 void RVAdviceController::viewWillAppear() {

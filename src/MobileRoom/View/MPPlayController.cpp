@@ -64,8 +64,10 @@ MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
     likeView()->startTimer();
     gifts_ = std::make_unique<RoomGifts>(*giftView(), RoomGifts::Room::Portrait);
     // The chat server takes the viewer's name at sign-in only.
-    giftView()->changeNameSeccessReConnect = [this](const QString&) { reloadForNewViewer(); };
-    playback_ = std::make_unique<PortraitPlayback>(*player());
+    connect(giftView(), &MPGiftView::changeNameSeccessReConnect, this, &MPPlayController::reloadForNewViewer);
+    // No stream starts while a video ad plays in its place.
+    playback_ =
+        std::make_unique<PortraitPlayback>(*player(), [this] { return !life_ || !videoAds().isShowing(); });
     session_ =
         std::make_unique<RoomSession>(*player(), RVSuspendWindow::shared(),
                                       RoomSession::Rules{.keepsChatOpen = true, .refreshesViewer = true});
@@ -142,7 +144,6 @@ void MPPlayController::connectContent() {
 
 void MPPlayController::connectVideoAds() {
     RoomVideoAds& ads = videoAds();
-    playback_->mayPlay = [&ads] { return !ads.isShowing(); };
     connect(&ads, &RoomVideoAds::adBack, this, [] { DeviceTool::toFullScreen(false); });
     connect(&ads, &RoomVideoAds::adStarted, this,
             [this] { layoutAd(Device::shared().orientation() == Orientation::Portrait); });

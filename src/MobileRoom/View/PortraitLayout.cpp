@@ -85,7 +85,8 @@ void PortraitLayout::build() {
     rankBtn_->setPicture("ic_yulezhibojian_paihangbang_pressed", Button::Pressed);
     vistorView_ = current->add<MPVistorView>();
     fireworkTip_ = current->add<MPFireworkTip>();
-    fireworkTip_->placementChanged = [&page = page_] { page.setNeedsLayout(); };
+    QObject::connect(fireworkTip_, &MPFireworkTip::placementChanged, &page_,
+                     [&page = page_] { page.setNeedsLayout(); });
     closeBtn_ = current->add<Button>(Icon{"ic_live_close", "关闭直播间"});
     openVideoButton_ = current->add<Button>("打开画面", 14, Qt::white);
     openVideoButton_->setStyle(Styles::accentButton);

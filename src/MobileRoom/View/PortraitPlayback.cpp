@@ -21,7 +21,8 @@ bool mobileAlertShowing = false;
 
 }  // namespace
 
-PortraitPlayback::PortraitPlayback(MPPlayer& player) : player_(player) {
+PortraitPlayback::PortraitPlayback(MPPlayer& player, std::function<bool()> mayPlay)
+    : player_(player), mayPlay_(std::move(mayPlay)) {
     connect(&player, &MPPlayer::playerEvent, this, &PortraitPlayback::playerEvent);
     connect(&Device::shared(), &Device::networkChanged, this, [this](NetworkKind network) {
         if (network == NetworkKind::Mobile)
@@ -61,7 +62,7 @@ void PortraitPlayback::liveStatusDidChanged(int status) {
 }
 
 void PortraitPlayback::play() {
-    if (!liveModel_ || (mayPlay && !mayPlay()))
+    if (!liveModel_ || !mayPlay_())
         return;
     if (asksBeforeMobileData())
         return show4gAlert();

@@ -18,7 +18,8 @@ public:
     /// A room is restarted at most this often a visit, before the viewer is told the anchor is away.
     static constexpr int kAutoPlayTries = 5;
 
-    explicit PortraitPlayback(MPPlayer& player);
+    /// `mayPlay` is asked before each start: the page's own reasons to hold the stream back.
+    PortraitPlayback(MPPlayer& player, std::function<bool()> mayPlay);
 
     /// Null between rooms.
     const RVPlayLiveModel* liveModel() const override { return liveModel_ ? &*liveModel_ : nullptr; }
@@ -33,7 +34,6 @@ public:
     /// Starts the stream, over the mobile network only once the viewer agreed to it, and not while
     /// `mayPlay` says no.
     void play() override;
-    std::function<bool()> mayPlay;
     void stopForAd() override;
     bool hasStream() const override;
     void pausePlayer() override;
@@ -65,6 +65,7 @@ private:
     void retry();
 
     MPPlayer& player_;
+    std::function<bool()> mayPlay_;
     std::optional<RVPlayLiveModel> liveModel_;
     int autoPlayTryCount_ = 0;
     /// The viewer chose to go on over mobile data; not asked again while the room lives.

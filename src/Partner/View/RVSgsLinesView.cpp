@@ -107,12 +107,12 @@ void RVSgsLinesView::exchange(const RVSgsRewardModel& prize) {
                                                 {.owner = this,
                                                  .succeed =
                                                      [this](const QString& message) {
-                                                         callIfSet(lineUseBlk, true);
+                                                         emit lineUseBlk(true);
                                                          alt_.show(message);
                                                      },
                                                  .failed =
                                                      [this](const QString& message) {
-                                                         callIfSet(lineUseBlk, false);
+                                                         emit lineUseBlk(false);
                                                          alt_.show(message);
                                                      }});
 }

@@ -45,12 +45,14 @@ public:
     RVSgsLinesView();
 
     void refreshData();
-    /// Told true after an exchange that succeeded, false after one that failed.
-    std::function<void(bool)> lineUseBlk;
     const std::array<RVSgsLinesItemView*, kRegularSlots>& exchangeSlots() const { return exchangeView_; }
     const std::array<RVSgsLinesItemView*, kEveningSlots>& timeExchangeSlots() const {
         return timeExchangeView_;
     }
+
+signals:
+    /// True after an exchange that succeeded, false after one that failed.
+    void lineUseBlk(bool spent);
 
 protected:
     void layoutChildren() override;

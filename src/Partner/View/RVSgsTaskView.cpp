@@ -97,13 +97,13 @@ void RVSgsTaskView::sgsTaskCellBtnClicked(RVSgsTaskCell* cell) {
                                                  {.owner = this,
                                                   .succeed =
                                                       [this, cell](const QString& message) {
-                                                          callIfSet(linesGetBlk, true);
+                                                          emit linesGetBlk(true);
                                                           alt_.show(message);
                                                           cell->refreshBtnState(RVSgsTarget::Claimed);
                                                       },
                                                   .failed =
                                                       [this](const QString& message) {
-                                                          callIfSet(linesGetBlk, false);
+                                                          emit linesGetBlk(false);
                                                           alt_.show(message);
                                                       }});
 }

@@ -59,8 +59,10 @@ public:
 
     void sgsTaskRefreshData();
     const std::array<RVSgsTaskCell*, kRows>& cells() const { return cells_; }
-    /// Told true after a claim that succeeded, false after one that failed.
-    std::function<void(bool)> linesGetBlk;
+
+signals:
+    /// True after a claim that succeeded, false after one that failed.
+    void linesGetBlk(bool claimed);
 
 protected:
     void layoutChildren() override;

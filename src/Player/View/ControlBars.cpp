@@ -219,12 +219,16 @@ VideoInputView* LiveControl::inputPopView() {
         inputPopView_ = add<VideoInputView>();
         inputPopView_->hide();
         connect(inputPopView_, &VideoInputView::videoInputClickSend, this, &LiveControl::inputSent);
-        inputPopView_->videoInputShouldSelected = [this](int colourIndex) {
-            return !videoInputShouldSelected || videoInputShouldSelected(colourIndex);
-        };
+        inputPopView_->setRules(chatRules_);
         setNeedsLayout();
     }
     return inputPopView_;
+}
+
+void LiveControl::setChatRules(const LandscapeChatRules* rules) {
+    chatRules_ = rules;
+    if (inputPopView_)
+        inputPopView_->setRules(rules);
 }
 
 void LiveControl::openInput() {

@@ -12,6 +12,7 @@ namespace rovane {
 
 /// What the live and the recorded-video controls share: a top bar with back and title, a bottom bar,
 /// shown on a tap and hidden again after a while.
+class LandscapeChatRules;
 class MPBarrageRender;
 class RVGuessView;
 class VideoHotwrodView;
@@ -100,8 +101,8 @@ public:
     void hotBtnClick();
     /// The landscape chat input, made hidden on first use.
     VideoInputView* inputPopView();
-    /// Whether the viewer may choose that colour for a line; every colour without it.
-    std::function<bool(int colourIndex)> videoInputShouldSelected;
+    /// For the landscape chat input; without them every colour may be chosen. They outlive the bars.
+    void setChatRules(const LandscapeChatRules* rules);
     /// The room's quiz drawer, made hidden on first use and laid over the whole player.
     RVGuessView* guessView();
     /// Whether the room has quizzes: in landscape the quiz button then shows, with a tip the first time.
@@ -149,6 +150,7 @@ private:
         return {cast_, gift_, effect_, recommend_, hotword_, input_};
     }
 
+    const LandscapeChatRules* chatRules_ = nullptr;
     bool locked_ = false;
     bool effectsShown_ = true;
     bool castOffered_ = true;

@@ -184,11 +184,16 @@ void VideoPlayer::videoInputClickSend() {
     const int colorIndex = input->selectedIndex();
     input->textField()->endEditing();
     input->hide();
-    if (!videoPlayerUserLogined)
+    if (!chatRules_)
         return;
-    if (videoPlayerUserLogined())
+    if (chatRules_->videoPlayerUserLogined())
         input->textField()->setText({});
     emit videoPlayerSendText(text, colorIndex);
+}
+
+void VideoPlayer::setChatRules(const LandscapeChatRules* rules) {
+    chatRules_ = rules;
+    liveControl_->setChatRules(rules);
 }
 
 void VideoPlayer::shutDown() {

@@ -66,10 +66,10 @@ public:
     void stop();
     /// Shows the controls again and passes the canned phrase on.
     void hotwordClick(const QString& phrase);
-    /// Sends what the landscape input holds, when the room says who is signed in.
+    /// Sends what the landscape input holds, when the room's rules say who is signed in.
     void videoInputClickSend();
-    /// Whether a user is signed in; without it nothing typed is sent.
-    std::function<bool()> videoPlayerUserLogined;
+    /// The room's rules for its landscape chat; without them nothing typed is sent. They outlive the player.
+    void setChatRules(const LandscapeChatRules* rules);
 
     /// Stops, and ends the sleep timer too.
     void shutDown() override;
@@ -115,6 +115,7 @@ private:
     VideoPlayerConfig config_;
     Style style_ = Style::Live;
     bool videoLoaded_ = false;
+    const LandscapeChatRules* chatRules_ = nullptr;
     Timer clock_;
     RVSuspendPlayer* playerView_;
     Spinner* spinner_ = add<Spinner>(Qt::white);

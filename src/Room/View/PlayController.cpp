@@ -20,7 +20,6 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
-#include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVChangeRoomView.h"
@@ -141,7 +140,7 @@ void PlayController::addBottom() {
     });
     connect(chat_.get(), &RoomChat::activityArrived, activities_.get(), &RoomActivities::activityArrived);
     connect(chat_.get(), &RoomChat::signedIn, activities_.get(), &RoomActivities::chatSignedIn);
-    giftView()->changeNameSeccessReConnect = [this](const QString&) { session_->rejoinChat(); };
+    connect(giftView(), &MPGiftView::changeNameSeccessReConnect, this, [this] { session_->rejoinChat(); });
     connect(chat_.get(), &RoomChat::giftGiven, this,
             [this](const GiftGiven& gift) { layout_->giftEffects()->addGiftEffect(gift, true); });
     connect(chat_.get(), &RoomChat::lineSaid, this,
@@ -187,10 +186,7 @@ void PlayController::addBottom() {
             [this] { layout_->pager()->setCurrentIndex(RoomLayout::AnchorPage); });
     connect(playback_.get(), &RoomPlayback::backToLiveTaken, this,
             [this] { layout_->pager()->setCurrentIndex(RoomLayout::ChatPage); });
-    // A guest's line waits in the field for the sign-in.
-    layout_->keyboard()->mayTakeLine = [] {
-        return RoomChatRules::isSignedInOrAsked(RoomChatRules::kGuestLineReason);
-    };
+    layout_->keyboard()->setLineGate(chat_.get());
     connect(layout_->keyboard(), &RVKeyboardView::sendResource, this,
             [this](const QString& text) { chat_->sendBarrageMessage(text); });
 }

@@ -46,19 +46,24 @@ RoomChat::RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlay
       playback_(playback) {
     player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
                                                      RVSettings::shared().playerSettings().barrageConfig);
-    player.videoPlayerUserLogined = [] { return RVSession::shared().isLogin(); };
+    player.setChatRules(this);
     connect(&player, &VideoPlayer::videoPlayerHotText, this, [this](const QString& phrase) {
         RVStatTool::trackEvent("gamelive_hotword");
         sendBarrageMessage(phrase);
     });
     connect(&player, &VideoPlayer::videoPlayerSendText, this,
             [this](const QString& text, int colorIndex) { sendBarrageMessage(text, colorIndex); });
-    player.liveControl()->videoInputShouldSelected = [this](int colourIndex) {
-        return mayChooseColour(colourIndex);
-    };
 }
 
-bool RoomChat::mayChooseColour(int colourIndex) const {
+bool RoomChat::mayTakeLine() const {
+    return RoomChatRules::isSignedInOrAsked(RoomChatRules::kGuestLineReason);
+}
+
+bool RoomChat::videoPlayerUserLogined() const {
+    return RVSession::shared().isLogin();
+}
+
+bool RoomChat::videoInputShouldSelected(int colourIndex) const {
     const QString refusal =
         RVSession::shared().user().colorBrgInfo.checkCanUseBrg(static_cast<BarrageColor>(colourIndex));
     if (refusal.isEmpty())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Chat/Model/RVNotiModel.h"
+#include "Chat/View/RVKeyboardView.h"
+#include "Chat/View/VideoInputView.h"
 #include "Room/Model/RoomActivity.h"
 #include "Room/View/RoomChatReceiver.h"
 
@@ -14,8 +16,9 @@ class VideoPlayer;
 struct RVChatMessage;
 
 /// The chat of a game room, which the room session joins and leaves: it lists what is said, flies it over
-/// the video in landscape, and passes on what concerns the play and the gifts.
-class RoomChat : public RoomChatReceiver {
+/// the video in landscape, and passes on what concerns the play and the gifts. The room's chat inputs ask it
+/// before they act.
+class RoomChat : public RoomChatReceiver, public LineGate, public LandscapeChatRules {
     Q_OBJECT
 
 public:
@@ -30,6 +33,12 @@ public:
     MPBarrageRender* flying() const;
     /// Lines fly in landscape only, over a live stream, unless the viewer switched them off.
     void turned(bool landscape);
+
+    /// A guest's line waits in the field for the sign-in.
+    bool mayTakeLine() const override;
+    /// Whether the viewer has earned the colour of the colour barrage; the room is told why not.
+    bool videoInputShouldSelected(int colourIndex) const override;
+    bool videoPlayerUserLogined() const override;
 
 signals:
     /// For the strip over the landscape video.
@@ -48,8 +57,6 @@ signals:
 
 private:
     void subscribeRoom(QObject* listening) override;
-    /// Whether the viewer has earned the colour of the colour barrage; the room is told why not.
-    bool mayChooseColour(int colourIndex) const;
     void subscribeFireworks(QObject* listening);
     void didLoginBarrageServer(const Json& answer);
     /// A note from the platform: one that asks for a bound phone offers the binding.

@@ -21,9 +21,9 @@ namespace rovane {
 
 RoomGifts::RoomGifts(MPGiftView& panel, Room room) : panel_(panel), room_(room) {
     panel_.hide();
-    panel_.sendGiftIndex = [this](int index, int count) { sendGiftIndex(index, count); };
-    panel_.fireIndex = [this](int index) { fireIndex(index); };
-    panel_.goRecharge = [this] { goRecharge(); };
+    connect(&panel_, &MPGiftView::sendGiftIndex, this, &RoomGifts::sendGiftIndex);
+    connect(&panel_, &MPGiftView::fireIndex, this, &RoomGifts::fireIndex);
+    connect(&panel_, &MPGiftView::goRecharge, this, &RoomGifts::goRecharge);
 }
 
 void RoomGifts::loadGifts(const RVRoomConfig& room, Owner owner) {

@@ -85,19 +85,17 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     liveRankView_ = scrollView_->addPage<VARizoRankView>();
     fireworkStrip_ = barrageView_->add<RVWaitFireworkView>();
     barrageView_->keepClearOf(fireworkStrip_);
-    fireworks_ = std::make_unique<RVBarrageFireworks>(barrageView_);
-    fireworks_->setWaitFireworkView(fireworkStrip_);
     // Turned, an explosion goes off over the whole video.
-    fireworks_->landScreenExploder = [this](const RVFireWorkModel& firework) {
+    fireworks_ = std::make_unique<RVBarrageFireworks>(barrageView_, [this](const RVFireWorkModel& firework) {
         View* overlays = player_->gestureView();
         auto* explosion = overlays->add<RVFireworkView>();
         explosion->setFrame(overlays->rect());
-        explosion->finished = [this](const RVFireWorkModel& done) {
-            fireworks_->didFireworkFinishExplode(done);
-        };
+        QObject::connect(explosion, &RVFireworkView::finished, &page_,
+                         [this](const RVFireWorkModel& done) { fireworks_->didFireworkFinishExplode(done); });
         explosion->startFirework(firework);
         explosion->show();
-    };
+    });
+    fireworks_->setWaitFireworkView(fireworkStrip_);
     playHeader_->tabs()->attachTo(scrollView_);
     scrollView_->setCurrentIndex(ChatPage);
     keyBoard_ = page_.add<RVKeyboardView>();

@@ -160,17 +160,17 @@ RVSgsView& RoomPartnerGame::makeSgsView() {
         return *sgsView_;
     sgsView_ = room_.add<RVSgsView>();
     RVSgsContentView& content = *sgsView_->sgsContentView();
-    content.taskView()->linesGetBlk = [this](bool claimed) {
+    connect(content.taskView(), &RVSgsTaskView::linesGetBlk, this, [this](bool claimed) {
         if (claimed)
             sgsView_->refreshData();
-    };
-    content.linesView()->lineUseBlk = [this](bool spent) {
+    });
+    connect(content.linesView(), &RVSgsLinesView::lineUseBlk, this, [this](bool spent) {
         if (spent)
             return sgsView_->refreshData();
         const std::optional<RVSgsOptModel>& state = RVSgsHelper::shared().optModel();
         if (!state || !state->isBind)
             PartnerViews::presentCard(std::make_unique<RVSgsBindController>());
-    };
+    });
     if (RVSgsHelper::shared().optModel()) {
         sgsView_->refreshData();
         content.taskView()->sgsTaskRefreshData();

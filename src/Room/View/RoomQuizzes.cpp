@@ -207,7 +207,7 @@ void RoomQuizzes::createGuessView() {
                                   page_.height() - kCardTopFromBottom, size.width(), size.height()));
     actGuessView_->setVisible(!DeviceTool::isPortrait());
     actGuessView_->raise();
-    actGuessView_->clickBlk = [this](RVActivityGuessView::Tap tap) {
+    connect(actGuessView_, &RVActivityGuessView::clickBlk, this, [this](RVActivityGuessView::Tap tap) {
         switch (tap) {
         case RVActivityGuessView::Tap::Close:
             return removeGuessView();
@@ -218,7 +218,7 @@ void RoomQuizzes::createGuessView() {
         case RVActivityGuessView::Tap::Theme:
             return actGuessJumpToWeb();
         }
-    };
+    });
     actGuessManager_.isViewOn = true;
 }
 

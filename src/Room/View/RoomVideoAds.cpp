@@ -28,7 +28,7 @@ RoomVideoAds::RoomVideoAds(Room room)
       timerBtn_(room_.over.add<RVTimerBtn>(kCountdownStart, "即将播放广告：", "s")),
       maker_(*container_->contentView()) {
     container_->setVisible(false);
-    timerBtn_->timerEnded = [this] { countdownEnded(); };
+    connect(timerBtn_, &RVTimerBtn::timerEnded, this, &RoomVideoAds::countdownEnded);
     connect(container_->endBtn(), &Button::clicked, this, &RoomVideoAds::endAd);
     connect(container_->backBtn(), &Button::clicked, this, &RoomVideoAds::adBack);
     maker_.setupHandles([this] { started(); }, [this](bool forced) { ended(forced); },

@@ -13,23 +13,28 @@ constexpr double kRowHeight = 52;
 constexpr double kGap = 10;
 
 class BlackRoomCell : public RVBaseCell {
-public:
-    std::function<void(bool on)> blackOnOff;
+    Q_OBJECT
 
+public:
     BlackRoomCell() {
         setPressedBackground(Qt::white);
         avatar_->setCornerRadius(4);
         avatar_->setClipsToCorners(true);
-        connect(blockSwitch_, &Switch::toggled, this, [this](bool on) { callIfSet(blackOnOff, on); });
+        connect(blockSwitch_, &Switch::toggled, this, [this](bool on) { emit blackOnOff(row_, on); });
     }
 
-    void setData(const BlackRoomModel& model) {
+    void setData(const BlackRoomModel& model, int row) {
+        row_ = row;
         avatar_->downloadImage(model.spic, "default_room");
         name_->setText(model.title);
         blockSwitch_->setAccessibleName(model.title);
         if (blockSwitch_->isOn() != model.blocked)
             blockSwitch_->setOn(model.blocked);
     }
+
+signals:
+    /// With the row shown.
+    void blackOnOff(int row, bool on);
 
 protected:
     void layoutChildren() override {
@@ -41,6 +46,7 @@ protected:
     }
 
 private:
+    int row_ = 0;
     WebImageView* avatar_ = add<WebImageView>();
     Label* name_ = add<Label>("", 14);
     Switch* blockSwitch_ = add<Switch>("");
@@ -57,11 +63,14 @@ BlacklistRoomController::BlacklistRoomController() {
         .count = countOf(data_),
         .rowLength = kRowHeight,
         .header = {kGap},
-        .cells = cellsOf<BlackRoomCell>([this](BlackRoomCell& cell, int row) {
-            cell.setData(data_[row]);
-            cell.blackOnOff = [this, row](bool on) { setBlocked(row, on); };
-            cell.setSeparatorVisible(row + 1 < countOf(data_));
-        }),
+        .cells = cellsOf<BlackRoomCell>(
+            [this](BlackRoomCell& cell) {
+                connect(&cell, &BlackRoomCell::blackOnOff, this, &BlacklistRoomController::setBlocked);
+            },
+            [this](BlackRoomCell& cell, int row) {
+                cell.setData(data_[row], row);
+                cell.setSeparatorVisible(row + 1 < countOf(data_));
+            }),
     }});
 }
 
@@ -75,3 +84,5 @@ void BlacklistRoomController::setBlocked(int row, bool blocked) {
 }
 
 }  // namespace rovane
+
+#include "BlacklistRoomController.moc"

@@ -27,7 +27,8 @@ SubscribeController::SubscribeController()
             showPopLogin();
     });
     scrollController_->hide();
-    scrollController_->titleBarWanted = [this](bool shown) { showTitleBar(shown); };
+    connect(scrollController_, &SubscribeSetController::titleBarWanted, this,
+            &SubscribeController::showTitleBar);
     const Notifications& notifications = Notifications::shared();
     connect(&notifications, &Notifications::userSignIn, this, &SubscribeController::userChanged);
     connect(&notifications, &Notifications::userSignOut, this, &SubscribeController::userChanged);
@@ -83,7 +84,6 @@ void SubscribeController::showRec() {
     stopTiming();
     showTitleBar(true);
     scrollController_->hide();
-    scrollController_->titleBarWanted = [this](bool shown) { showTitleBar(shown); };
     recController_->show();
     recController_->willAppear();
 }

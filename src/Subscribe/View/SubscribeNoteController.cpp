@@ -41,9 +41,9 @@ private:
 };
 
 class SubscribeNoteCell : public RVBaseCell {
-public:
-    std::function<void(SubscribeNoteController::ButtonType)> clickBlock;
+    Q_OBJECT
 
+public:
     SubscribeNoteCell() {
         setSeparatorInset(0);
         avatar_->setCornerRadius(29);
@@ -55,12 +55,13 @@ public:
         unfocusButton_->setTitleColor(Qt::white);
         noteButton_->setAccessibleName("开播提醒");
         using Type = SubscribeNoteController::ButtonType;
-        noteButton_->onClick([this] { callIfSet(clickBlock, Type::Notice); });
-        focusButton_->onClick([this] { callIfSet(clickBlock, Type::Follow); });
-        unfocusButton_->onClick([this] { callIfSet(clickBlock, Type::Unfollow); });
+        noteButton_->onClick([this] { emit clickBlock(Type::Notice, uid_); });
+        focusButton_->onClick([this] { emit clickBlock(Type::Follow, uid_); });
+        unfocusButton_->onClick([this] { emit clickBlock(Type::Unfollow, uid_); });
     }
 
     void setData(const SubscribeNoteModel& model) {
+        uid_ = model.uid;
         avatar_->downloadImage(model.avatar + "-big", "default_avatar");
         gender_->setPicture(model.gender == 1 ? "gender_female" : "gender_male");
         liveIcon_->setVisible(model.status == LiveStatus::Live);
@@ -73,6 +74,10 @@ public:
         setAccessibleName(model.nickname);
         setNeedsLayout();
     }
+
+signals:
+    /// With the anchor of the row shown.
+    void clickBlock(rovane::SubscribeNoteController::ButtonType type, const QString& anchorUid);
 
 protected:
     void layoutChildren() override {
@@ -90,6 +95,7 @@ protected:
     }
 
 private:
+    QString uid_;
     WebImageView* avatar_ = add<WebImageView>();
     ImageView* gender_ = add<ImageView>();
     Label* name_ = add<Label>("", 16);
@@ -210,11 +216,12 @@ void SubscribeNoteController::setSections() {
     tableView_->setSections({{
         .count = countOf(loader_.items),
         .rowLength = kRowHeight,
-        .cells = cellsOf<SubscribeNoteCell>([this](SubscribeNoteCell& cell, int row) {
-            const SubscribeNoteModel& model = loader_.items[row];
-            cell.setData(model);
-            cell.clickBlock = [this, uid = model.uid](ButtonType type) { clickCellButtonType(type, uid); };
-        }),
+        .cells = cellsOf<SubscribeNoteCell>(
+            [this](SubscribeNoteCell& cell) {
+                connect(&cell, &SubscribeNoteCell::clickBlock, this,
+                        &SubscribeNoteController::clickCellButtonType);
+            },
+            [this](SubscribeNoteCell& cell, int row) { cell.setData(loader_.items[row]); }),
         .selected =
             [this](int row) {
                 const SubscribeNoteModel& model = loader_.items[row];
@@ -228,3 +235,5 @@ void SubscribeNoteController::setSections() {
 }
 
 }  // namespace rovane
+
+#include "SubscribeNoteController.moc"

@@ -25,7 +25,7 @@ SubscribeFollowPage::SubscribeFollowPage(Kind kind)
     // start it comes back, and a drag that stands still changes nothing.
     const auto follow = [this](double velocity) {
         if (velocity != 0)
-            callIfSet(titleBarWanted, velocity < 0);
+            emit titleBarWanted(velocity < 0);
     };
     connect(collection_, &ScrollView::dragBegan, this, follow);
     connect(collection_, &ScrollView::dragEnded, this, follow);
@@ -99,7 +99,7 @@ SubscribeSetController::SubscribeSetController() : View(Qt::white) {
               contentView_->addPage<SubscribeFollowPage>(SubscribeFollowPage::Kind::Entertainment)};
     segmentView_->attachTo(contentView_);
     for (SubscribeFollowPage* page : pages_)
-        page->titleBarWanted = [this](bool shown) { callIfSet(titleBarWanted, shown); };
+        connect(page, &SubscribeFollowPage::titleBarWanted, this, &SubscribeSetController::titleBarWanted);
     connect(contentView_, &Pager::currentChanged, this, [this] { currentPage()->willAppear(); });
 }
 

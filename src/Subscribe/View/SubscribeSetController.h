@@ -11,19 +11,22 @@ class RVRefreshHeader;
 
 /// The live rooms among those that the user follows: games or entertainment.
 class SubscribeFollowPage : public View {
+    Q_OBJECT
+
 public:
     enum class Kind { Games, Entertainment };
 
     explicit SubscribeFollowPage(Kind kind);
-
-    /// A drag towards the end of the list wants the title bar out of the way, one towards its start back.
-    std::function<void(bool shown)> titleBarWanted;
 
     /// Loads the first time it is shown after `forget`.
     void willAppear();
     /// Empties the page, as when the user changes.
     void forget();
     void loadData();
+
+signals:
+    /// A drag towards the end of the list wants the title bar out of the way, one towards its start back.
+    void titleBarWanted(bool shown);
 
 protected:
     void layoutChildren() override;
@@ -43,14 +46,17 @@ private:
 
 /// The subscription tab of a signed-in user: a page of game anchors and one of entertainers.
 class SubscribeSetController : public View {
+    Q_OBJECT
+
 public:
     SubscribeSetController();
-
-    std::function<void(bool shown)> titleBarWanted;
 
     void willAppear();
     /// Both pages load again when they are next shown.
     void forget();
+
+signals:
+    void titleBarWanted(bool shown);
 
 protected:
     void layoutChildren() override;

@@ -81,7 +81,8 @@ void UserController::reloadRows() {
          .tapped =
              [this] {
                  auto page = std::make_unique<RVUserNickNameController>();
-                 page->changeNameSuccess = [this](const QString&) { reloadRows(); };
+                 connect(page.get(), &RVUserNickNameController::changeNameSuccess, this,
+                         [this] { reloadRows(); });
                  push(std::move(page));
              }},
         {.title = "性别", .detail = genderText(user().gender), .tapped = [this] { chooseGender(); }},
