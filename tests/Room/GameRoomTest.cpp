@@ -22,6 +22,8 @@
 #include "Gift/View/RVAwardPopView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Partner/View/RVPresentView.h"
+#include "Partner/View/RVSgsView.h"
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
@@ -32,6 +34,7 @@
 #include "Room/View/RVChangeRoomView.h"
 #include "Room/View/RVPlayHeader.h"
 #include "Room/View/RVSuspendWindow.h"
+#include "Room/View/RoomPartnerGame.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Support/ChatTest.h"
 #include "Ui/Alert.h"
@@ -1018,6 +1021,76 @@ TEST_F(GameRoomTest, GuestsAndAClosedChatAreToldBeforeTheMascotsAndThePartnerGam
     tap("更多");
     tap("三国杀礼包");
     EXPECT_TRUE(shows("还未连接聊天服"));
+}
+
+TEST_F(GameRoomTest, ThePartnerGamesEntriesAreOfferedUntilTheChatHasSignedInAndThenFollowTheRoomsGame) {
+    struct Case {
+        int game;
+        /// Once the chat has signed in; before, every room offers "三国杀礼包" alone.
+        bool offersHunt;
+        bool offersPacks;
+    };
+    const auto roomOf = [this](int game) {
+        return QString::number(std::ranges::find(world.rooms, game, &sandbox::Room::gameId)->id);
+    };
+    const auto offers = [](const QString& entry) { return find(entry) != nullptr; };
+    const int otherGame = world.room(kGameRoom).gameId;
+    // For each viewer one page, whose room changes in place from game to game: the mobile edition's room
+    // comes before another game's, which must leave no entry of it behind.
+    const std::map<bool, std::vector<Case>> cases{
+        {false, {{13, true, false}, {105, true, false}, {otherGame, false, false}}},
+        {true, {{13, true, false}, {105, false, true}, {otherGame, false, false}}},
+    };
+    for (const auto& [signedIn, rooms] : cases) {
+        if (signedIn)
+            signIn();
+        PlayController* page = nullptr;
+        for (const Case& room : rooms) {
+            SCOPED_TRACE(
+                QString("game %1, %2").arg(room.game).arg(signedIn ? "signed in" : "guest").toStdString());
+            server.hold("public/room.viewer");
+            if (page)
+                page->reloadPlayItem({.ID = roomOf(room.game)});
+            else
+                page = open<PlayController>(RVRoomConfig{.ID = roomOf(room.game), .title = "房间"});
+            settle();
+            ASSERT_TRUE(page->roomInfo());
+            ASSERT_EQ(page->roomInfo()->gameId, QString::number(room.game));
+            tap("更多");
+            EXPECT_TRUE(offers("三国杀礼包"));
+            EXPECT_FALSE(offers("三国杀手游"));
+            tap("三国杀礼包");
+            EXPECT_TRUE(shows(signedIn ? "还未连接聊天服" : "你还未登陆"));
+            if (signedIn)
+                tap("确定");
+            else
+                press(Qt::Key_Escape);
+            settle();
+
+            server.release("public/room.viewer");
+            ASSERT_TRUE(joined());
+            settle();
+            tap("更多");
+            EXPECT_EQ(offers("三国杀礼包"), room.offersHunt);
+            EXPECT_EQ(offers("三国杀手游"), room.offersPacks);
+            if (!room.offersHunt && !room.offersPacks) {
+                tap("更多");
+                continue;
+            }
+            tap(room.offersHunt ? "三国杀礼包" : "三国杀手游");
+            if (!signedIn) {
+                EXPECT_TRUE(shows("你还未登陆"));
+                press(Qt::Key_Escape);
+                settle();
+                continue;
+            }
+            const RoomPartnerGame& partner = page->partnerGame();
+            EXPECT_TRUE(room.offersHunt ? partner.sgsView()->isShown() : partner.presentView()->isShown());
+            tap("关闭");
+        }
+        page->closedControllerWithSuspendShow(false);
+        settle();
+    }
 }
 
 TEST_F(GameRoomTest, TheMascotLinksOpenItsAnnouncementAndPresentTheAdoptionPageOfTheSignedInViewer) {

@@ -312,6 +312,7 @@ void PlayController::reloadPlayItem(const RVRoomConfig& config) {
     videoAds().leave();
     session_->enter(config);
     moreMenu_->stopCountdown();
+    partner_->roomChanging();
     barrageView()->cleanup();
     layout_->giftEffects()->cleanData();
     header()->setFollowState(RVPlayHeader::FollowState::Unknown);

@@ -72,6 +72,12 @@ void RoomPartnerGame::loadTreasureHunt() {
                         }});
 }
 
+void RoomPartnerGame::roomChanging() {
+    // Until its chat has signed in, a room offers the entry of the hunt, as a new page does.
+    entries_.setIconHidden(false, RVMoreView::PartnerGift);
+    entries_.setIconHidden(true, RVMoreView::PartnerGame);
+}
+
 void RoomPartnerGame::chatSignedIn() {
     if (!isPartnerRoom()) {
         entries_.setIconHidden(true, RVMoreView::PartnerGift);
@@ -127,8 +133,6 @@ void RoomPartnerGame::sgsTimerUpdate() {
 }
 
 void RoomPartnerGame::moreOpening() {
-    entries_.setIconHidden(!isSgsRoom(), RVMoreView::PartnerGift);
-    entries_.setIconHidden(gameId_ != kMobileGame, RVMoreView::PartnerGame);
     if (!isPartnerRoom())
         return;
     const bool counting = RVSession::shared().isLogin() && sgsLocalInfo_ && sgsLocalInfo_->leftTime > 0;

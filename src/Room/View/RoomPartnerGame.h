@@ -31,6 +31,9 @@ public:
     ~RoomPartnerGame() override;
 
     void infoArrived(const RVRoomInfo& info);
+    /// The page changes to another room in place.
+    void roomChanging();
+    /// The entries follow the room's game and the viewer from here on.
     void chatSignedIn();
     void ownLineCounted();
     void giftGiven(const GiftGiven& gift);
