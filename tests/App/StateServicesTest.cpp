@@ -4,6 +4,7 @@
 #include "Common/Model/Notifications.h"
 #include "Platform/DataFolder.h"
 #include "Platform/SecretStore.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Support/AppTest.h"
 
 #include <QSignalSpy>
@@ -83,24 +84,31 @@ constexpr DeviceSetting<Layout> kLayout{"test_layout_id", Layout::Compact};
 
 TEST_F(SettingsServiceTest, ASetterSignalsOnlyAChangeAndStoresIt) {
     RVSettings& settings = RVSettings::shared();
-    QSignalSpy playerChanges(&settings, &RVSettings::playerSettingsChanged);
-    QSignalSpy deviceChanges(&settings, &RVSettings::deviceSettingChanged);
+    QSignalSpy changes(&settings, &RVSettings::settingChanged);
+    const auto playerChanges = [&changes] {
+        return std::ranges::count_if(changes, [](const QVariantList& change) {
+            return PlayerSettings::isPlayerSetting(change.front().toString());
+        });
+    };
 
-    settings.setHardDecode(true);
-    settings.setHardDecode(true);
-    settings.setBarrageConfig(settings.playerSettings().barrageConfig);
-    EXPECT_EQ(playerChanges.size(), 1);
+    PlayerSettings::setHardDecode(true);
+    EXPECT_GE(playerChanges(), 1);
+    const qsizetype afterTheChange = changes.size();
+    PlayerSettings::setHardDecode(true);
+    PlayerSettings::setBarrageConfig(PlayerSettings::current().barrageConfig);
+    EXPECT_EQ(changes.size(), afterTheChange) << "neither is a change";
     EXPECT_TRUE(RVDBManager::shared().getObjectById("otherConfig", Table::User)["hardDecode"].safeBool());
     EXPECT_TRUE(RVDBManager::shared().getObjectById("playerSettings", Table::User)["hardDecode"].safeBool());
 
+    changes.clear();
     EXPECT_EQ(settings.value(kVolume), 80);
     settings.setValue(kVolume, 80);
     settings.setSuspendClosed(false);
-    EXPECT_EQ(deviceChanges.size(), 0) << "neither is a change";
+    EXPECT_EQ(changes.size(), 0) << "neither is a change";
     settings.setValue(kVolume, 30);
     settings.setValue(kVolume, 30);
-    ASSERT_EQ(deviceChanges.size(), 1);
-    EXPECT_EQ(deviceChanges.back().front().toString(), "test_volume_id");
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.back().front().toString(), "test_volume_id");
     EXPECT_EQ(RVDBManager::shared().getNumberById("test_volume_id", Table::Device), 30);
 }
 
@@ -108,8 +116,9 @@ TEST_F(SettingsServiceTest, EverySettingSurvivesARestartOfTheScope) {
     {
         Scope run;
         RVSettings& settings = RVSettings::shared();
-        settings.setWarnNoWifi(false);
-        settings.setBarrageConfig({.closed = true, .alpha = 0.4, .sizeType = RVBarrageConfig::Size::Small});
+        PlayerSettings::setWarnNoWifi(false);
+        PlayerSettings::setBarrageConfig(
+            {.closed = true, .alpha = 0.4, .sizeType = RVBarrageConfig::Size::Small});
         settings.setSuspendClosed(true);
         settings.setAppBackPlay(false);
         settings.setIsDrmpDefault(false);
@@ -118,9 +127,9 @@ TEST_F(SettingsServiceTest, EverySettingSurvivesARestartOfTheScope) {
     }
     Scope again;
     const RVSettings& settings = RVSettings::shared();
-    EXPECT_FALSE(settings.playerSettings().warnNoWifi);
-    EXPECT_FALSE(settings.playerSettings().hardDecode);
-    EXPECT_EQ(settings.playerSettings().barrageConfig,
+    EXPECT_FALSE(PlayerSettings::current().warnNoWifi);
+    EXPECT_FALSE(PlayerSettings::current().hardDecode);
+    EXPECT_EQ(PlayerSettings::current().barrageConfig,
               (RVBarrageConfig{.closed = true, .alpha = 0.4, .sizeType = RVBarrageConfig::Size::Small}));
     EXPECT_TRUE(settings.suspendClosed());
     EXPECT_FALSE(settings.isAppBackPlay());

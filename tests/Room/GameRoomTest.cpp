@@ -14,7 +14,6 @@
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
-#include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
 #include "Common/View/RVRereshAutoFooter.h"
 #include "Gift/View/MPGiftEffectView.h"
@@ -25,6 +24,7 @@
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
@@ -689,12 +689,12 @@ TEST_F(GameRoomTest, TheDiagnosticsCodeOpensTheLiveInformationAndIsNeverSaid) {
 TEST_F(GameRoomTest, AChangedHardwareDecodingSettingRestartsTheLiveStream) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    RVSettings& settings = RVSettings::shared();
-    emit Notifications::shared().settingDidChange();
-    EXPECT_TRUE(room->player()->isPlaying()) << "an unchanged setting leaves the stream alone";
-    settings.setHardDecode(!settings.playerSettings().hardDecode);
-    emit Notifications::shared().settingDidChange();
-    EXPECT_EQ(room->playback().liveModel()->hardDecode, settings.playerSettings().hardDecode);
+    RVBarrageConfig look = PlayerSettings::current().barrageConfig;
+    look.alpha = 0.5;
+    PlayerSettings::setBarrageConfig(look);
+    EXPECT_TRUE(room->player()->isPlaying()) << "an unchanged decoding leaves the stream alone";
+    PlayerSettings::setHardDecode(!PlayerSettings::current().hardDecode);
+    EXPECT_EQ(room->playback().liveModel()->hardDecode, PlayerSettings::current().hardDecode);
     EXPECT_FALSE(room->player()->isPlaying()) << "a new stream opens";
     EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 }

@@ -2,7 +2,6 @@
 
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
-#include "App/State/RVSettings.h"
 #include "Chat/Model/ChatConnection.h"
 #include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
@@ -20,6 +19,7 @@
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomCommands.h"
@@ -45,7 +45,7 @@ RoomChat::RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlay
       player_(player),
       playback_(playback) {
     player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
-                                                     RVSettings::shared().playerSettings().barrageConfig);
+                                                     PlayerSettings::current().barrageConfig);
     player.videoPlayerUserLogined = [] { return RVSession::shared().isLogin(); };
     connect(&player, &VideoPlayer::videoPlayerHotText, this, [this](const QString& phrase) {
         RVStatTool::trackEvent("gamelive_hotword");
@@ -74,8 +74,7 @@ MPBarrageRender* RoomChat::flying() const {
 
 void RoomChat::turned(bool landscape) {
     MPBarrageRender* renderer = flying();
-    const bool flies =
-        landscape && playback_.isLive() && !RVSettings::shared().playerSettings().barrageConfig.closed;
+    const bool flies = landscape && playback_.isLive() && !PlayerSettings::current().barrageConfig.closed;
     renderer->setVisible(flies);
     if (flies)
         renderer->start();
@@ -194,9 +193,9 @@ bool RoomChat::showsOverLandscapeLive() const {
 }
 
 void RoomChat::fly(const RVChatMessage& line) {
-    const RVBarrageConfig& look = RVSettings::shared().playerSettings().barrageConfig;
     if (!showsOverLandscapeLive())
         return;
+    const RVBarrageConfig look = PlayerSettings::current().barrageConfig;
     const QString text = RoomChatRules::flyingText(line);
     if (text.isEmpty())
         return;

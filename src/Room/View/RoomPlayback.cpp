@@ -14,6 +14,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayInfoCenter.h"
 #include "Player/Model/RVPlayVideoTool.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
@@ -50,7 +51,7 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
         play();
     });
     connect(&player, &VideoPlayer::videoPlayerMobileIgnoreClick, this, [this] {
-        RVSettings::shared().setWarnNoWifi(false);
+        PlayerSettings::setWarnNoWifi(false);
         selectNormalQuality();
     });
     connect(&player, &VideoPlayer::videoPlayerHardOpenClick, this, [this](bool hardDecode) {
@@ -58,7 +59,9 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
             return;
         liveModel_->chatMode = false;
         liveModel_->liveOrVideo = true;
-        RVSettings::shared().setHardDecode(hardDecode);
+        // The play that follows takes the new decoding; the room's own change restarts nothing.
+        liveModel_->hardDecode = hardDecode;
+        PlayerSettings::setHardDecode(hardDecode);
         play();
     });
     connect(&Device::shared(), &Device::networkChanged, this, [this](NetworkKind network) {
@@ -66,17 +69,19 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
             mobileNetworkCame();
     });
     connect(&player, &VideoPlayer::barrageConfigChanged, this,
-            [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
-    connect(&Notifications::shared(), &Notifications::settingDidChange, this, &RoomPlayback::settingsChanged);
+            [](const RVBarrageConfig& config) { PlayerSettings::setBarrageConfig(config); });
+    connect(&RVSettings::shared(), &RVSettings::settingChanged, this, [this](const QString& id) {
+        if (PlayerSettings::isPlayerSetting(id))
+            settingsChanged();
+    });
     connect(&Notifications::shared(), &Notifications::userSignIn, this, &RoomPlayback::forgetGuestReminder);
 }
 
 VideoPlayerConfig RoomPlayback::openingPlayerConfig() {
-    RVSettings& settings = RVSettings::shared();
-    RVBarrageConfig opened = settings.playerSettings().barrageConfig;
+    RVBarrageConfig opened = PlayerSettings::current().barrageConfig;
     opened.closed = false;
-    settings.setBarrageConfig(opened);
-    return {.barrageConfig = opened, .hardDecode = settings.playerSettings().hardDecode};
+    PlayerSettings::setBarrageConfig(opened);
+    return {.barrageConfig = opened, .hardDecode = PlayerSettings::current().hardDecode};
 }
 
 void RoomPlayback::playRoom(const RVRoomInfo& info) {
@@ -165,7 +170,7 @@ void RoomPlayback::play() {
     if (!liveModel_ || liveModel_->chatMode)
         return;
     if (liveModel_->liveOrVideo) {
-        liveModel_->hardDecode = RVSettings::shared().playerSettings().hardDecode;
+        liveModel_->hardDecode = PlayerSettings::current().hardDecode;
         player_.setCurrentUseSoftDecode(!liveModel_->hardDecode);
         player_.liveControl()->setTitleString(liveModel_->title());
         if (player_.currentStyle() != VideoPlayer::Style::Live)
@@ -309,8 +314,7 @@ void RoomPlayback::setPlayerContentString(const QString& address) {
     const NetworkKind network = RVGlobalObject::shared().netStatus();
     if (network == NetworkKind::None)
         return player_.showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
-    if (network == NetworkKind::Mobile && !acceptsMobileData_ &&
-        RVSettings::shared().playerSettings().warnNoWifi)
+    if (network == NetworkKind::Mobile && !acceptsMobileData_ && PlayerSettings::current().warnNoWifi)
         return player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
     player_.setContentString(address);
 }
@@ -401,8 +405,7 @@ void RoomPlayback::onLineChosen(int route, int quality) {
 }
 
 void RoomPlayback::mobileNetworkCame() {
-    if (acceptsMobileData_ || !RVSettings::shared().playerSettings().warnNoWifi || !liveModel_ ||
-        liveModel_->chatMode)
+    if (acceptsMobileData_ || !PlayerSettings::current().warnNoWifi || !liveModel_ || liveModel_->chatMode)
         return;
     stop();
     player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
@@ -425,7 +428,8 @@ void RoomPlayback::switchTo(int quality) {
     liveModel_->liveOrVideo = true;
     liveModel_->retryCount = 0;
     keepsCarriedStream_ = false;
-    RVSettings::shared().setHardDecode(false);
+    liveModel_->hardDecode = false;
+    PlayerSettings::setHardDecode(false);
     reportLine();
     LagReportTool::shared().currentLineIndex =
         static_cast<quint8>(RVCdnTool::cdnIndexWithCdn(liveModel_->cdn()));
@@ -446,7 +450,7 @@ void RoomPlayback::remindGuestLater() {
 }
 
 void RoomPlayback::settingsChanged() {
-    const RVPlayerSettings& settings = RVSettings::shared().playerSettings();
+    const RVPlayerSettings settings = PlayerSettings::current();
     if (isLive() && liveModel_->hardDecode != settings.hardDecode) {
         if (player_.isVideoLoaded())
             stop();
