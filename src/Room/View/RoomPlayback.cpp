@@ -9,7 +9,6 @@
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
-#include "Network/LAG/LagReportTool.h"
 #include "Network/RVNetWorkManager.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayInfoCenter.h"
@@ -86,8 +85,10 @@ VideoPlayerConfig RoomPlayback::openingPlayerConfig() {
 
 void RoomPlayback::playRoom(const RVRoomInfo& info) {
     RVPlayLiveModel next(info);
-    if (liveModel_)
+    if (liveModel_) {
         next.chatMode = liveModel_->chatMode;
+        next.lagReport = liveModel_->lagReport;
+    }
     if (carriedRoute_ >= 0 && carriedQuality_ >= 0) {
         next.selectedRoute = std::exchange(carriedRoute_, -1);
         next.selectedQuality = std::exchange(carriedQuality_, -1);
@@ -102,7 +103,7 @@ void RoomPlayback::playRoom(const RVRoomInfo& info) {
     liveStatusDidChanged(info.status);
 }
 
-void RoomPlayback::reportOpenRoom() const {
+void RoomPlayback::reportOpenRoom() {
     if (liveModel_)
         RoomLagReports::lagOpenRoom(*liveModel_);
 }
@@ -330,7 +331,7 @@ void RoomPlayback::onLoadType(int type) {
     switch (type) {
     case VideoPlayer::Prepared:
         if (isLive() && player_.player())
-            LagReportTool::shared().cdnIP = iptoint(QUrl(player_.player()->address()).host());
+            liveModel_->lagReport.cdnIP = iptoint(QUrl(player_.player()->address()).host());
         if (isLive())
             RVStatTool::trackPrepareDuration();
         break;
@@ -395,11 +396,11 @@ void RoomPlayback::onLineChosen(int route, int quality) {
         return;
     }
     liveModel_->selectedRoute = route;
-    LagReportTool& reporter = LagReportTool::shared();
-    const int lastCdn = reporter.cdnKey;
+    const int lastCdn = liveModel_->lagReport.cdnKey;
     switchTo(quality);
-    reporter.lastCdn = lastCdn;
-    reporter.cdnKey = liveModel_->cdn().toInt();
+    LagReport& report = liveModel_->lagReport;
+    report.lastCdn = lastCdn;
+    report.cdnKey = liveModel_->cdn().toInt();
     VARizoRouteTool::putRoute(route, quality);
     play();
 }
@@ -415,9 +416,9 @@ void RoomPlayback::selectNormalQuality() {
     if (!liveModel_ || !liveModel_->isMultiDecode() || !isLive())
         return;
     switchTo(kNormalQuality);
-    LagReportTool& reporter = LagReportTool::shared();
-    reporter.lastCdn = liveModel_->cdn().toInt();
-    reporter.lastRate = kNormalQuality;
+    LagReport& report = liveModel_->lagReport;
+    report.lastCdn = liveModel_->cdn().toInt();
+    report.lastRate = kNormalQuality;
     RoomLagReports::lagReportSwitchQuality(*liveModel_);
     play();
 }
@@ -431,7 +432,7 @@ void RoomPlayback::switchTo(int quality) {
     liveModel_->hardDecode = false;
     PlayerSettings::setHardDecode(false);
     reportLine();
-    LagReportTool::shared().currentLineIndex =
+    liveModel_->lagReport.currentLineIndex =
         static_cast<quint8>(RVCdnTool::cdnIndexWithCdn(liveModel_->cdn()));
 }
 
