@@ -1,3 +1,4 @@
+#include "Activity/Model/LotteryChances.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
@@ -32,10 +33,10 @@ TEST_F(SessionServiceTest, AChangeSignalsOnceAndIsStoredOnlyWhenTheStoredPartCha
     EXPECT_EQ(storedUser()["nickname"].safeString(), "新名字");
     EXPECT_EQ(storedUser()["rich"]["gold"]["count"].safeInteger(), session.user().rich.gold.count);
 
-    // The slot machine ticks every second and is not stored, so it writes nothing.
+    // The slot machine ticks every second and is not the user's, so it writes nothing.
     RVDBManager::shared().deleteObjectById("user", Table::User);
-    session.updateUser([](RVUser& user) { user.lotteryInfo.lefttime = 30; });
-    EXPECT_EQ(changes.size(), 2);
+    LotteryChances::shared().take({.lefttime = 30});
+    EXPECT_EQ(changes.size(), 1);
     EXPECT_TRUE(storedUser().isNull());
 
     session.updateUser([](RVUser& user) { user.nickname = "又改了"; });
@@ -44,7 +45,7 @@ TEST_F(SessionServiceTest, AChangeSignalsOnceAndIsStoredOnlyWhenTheStoredPartCha
     restart();
     EXPECT_TRUE(RVSession::shared().isLogin());
     EXPECT_EQ(RVSession::shared().user().nickname, "又改了");
-    EXPECT_EQ(RVSession::shared().user().lotteryInfo.lefttime, 0);
+    EXPECT_EQ(LotteryChances::shared().info().lefttime, 0);
 }
 
 TEST_F(SessionServiceTest, ASignOutClearsTheStoredUserButTheSignInPageFilling) {

@@ -1,3 +1,4 @@
+#include "Activity/Model/LotteryChances.h"
 #include "Activity/View/RVGuardChooseView.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
@@ -277,7 +278,7 @@ TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheCha
     enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(joined());
     drain();
-    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    const RVLotteryInfo& lottery = LotteryChances::shared().info();
     ASSERT_EQ(lottery.chance, 1);
     tap("更多");
     const int left = lottery.lefttime;

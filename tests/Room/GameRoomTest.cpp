@@ -1,6 +1,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Account/View/BindingPhonePages.h"
 #include "Account/View/LoginPopController.h"
+#include "Activity/Model/LotteryChances.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -626,12 +627,17 @@ TEST_F(GameRoomTest, TheSlotMachineAsksAGuestToSignInAndTellsATrustedViewerWitho
     signIn();
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());
-    RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.chance = 0; });
+    const auto withChances = [](int chances) {
+        RVLotteryInfo told = LotteryChances::shared().info();
+        told.chance = chances;
+        LotteryChances::shared().take(told);
+    };
+    withChances(0);
     tap("更多");
     tap("老虎机");
     EXPECT_TRUE(shows("目前没有抽奖机会"));
     tap("确定");
-    RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.chance = 1; });
+    withChances(1);
     tap("更多");
     tap("老虎机");
     EXPECT_TRUE(shows("还有1次机会哦"));

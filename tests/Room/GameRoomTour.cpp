@@ -20,6 +20,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/ChatOnlyBar.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/ChatColours.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVChangeRoomView.h"
@@ -771,10 +772,8 @@ TEST_F(GameRoomTour, AColourOfTheColourBarrageIsChosenOnlyOnceEarned) {
     EXPECT_EQ(input->selectedIndex(), 0);
     EXPECT_TRUE(shows("需要发送20条弹幕")) << "what earns it";
     capture("room-colour-refused");
-    RVSession::shared().updateUser([](RVUser& user) {
-        user.colorBrgInfo.totalCnt = 20;
-        user.colorBrgInfo.checkMsgCnt();
-    });
+    for (int line = 0; line < 20; ++line)
+        ChatColours::shared().countOwnLine();
     tap("颜色2");
     EXPECT_EQ(input->selectedIndex(), 1);
     tap("颜色7");

@@ -21,6 +21,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayerSettings.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/ChatColours.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomCommands.h"
 #include "Room/Model/RoomSession.h"
@@ -60,7 +61,7 @@ RoomChat::RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlay
 
 bool RoomChat::mayChooseColour(int colourIndex) const {
     const QString refusal =
-        RVSession::shared().user().colorBrgInfo.checkCanUseBrg(static_cast<BarrageColor>(colourIndex));
+        ChatColours::shared().info().checkCanUseBrg(static_cast<BarrageColor>(colourIndex));
     if (refusal.isEmpty())
         return true;
     if (auto* room = dynamic_cast<View*>(player_.parentWidget()))
@@ -173,13 +174,8 @@ void RoomChat::didLoginBarrageServer(const Json& answer) {
 }
 
 void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
-    RVSession& session = RVSession::shared();
     if (isViewer(line.fromuid) && line.nbro == 0) {
-        session.updateUser([](RVUser& user) {
-            ++user.colorBrgInfo.totalCnt;
-            ++user.colorBrgInfo.crrMsgAddCnt;
-            user.colorBrgInfo.checkMsgCnt();
-        });
+        ChatColours::shared().countOwnLine();
         emit ownLineCounted();
     }
     listLine(line);
