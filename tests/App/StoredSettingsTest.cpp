@@ -51,6 +51,12 @@ QStringList rowsOf(const QString& path) {
 
 class StoredSettingsTest : public testing::Test {
 protected:
+    /// Copied, since opening the database would add its journal files beside it.
+    static void copyEarlierFolder(const QTemporaryDir& into) {
+        QDir().mkpath(into.filePath("RVIOSApp"));
+        ASSERT_TRUE(QFile::copy(QDir(kEarlierFolder).filePath(kDatabase), into.filePath(kDatabase)));
+    }
+
     QTemporaryDir folder;
     Scope scope;
     // The day on which the earlier client ran, a moment into its run.
@@ -59,8 +65,7 @@ protected:
 };
 
 TEST_F(StoredSettingsTest, AFolderWrittenEarlierReadsBackEverySetting) {
-    QDir().mkpath(folder.filePath("RVIOSApp"));
-    ASSERT_TRUE(QFile::copy(QDir(kEarlierFolder).filePath(kDatabase), folder.filePath(kDatabase)));
+    copyEarlierFolder(folder);
 
     EXPECT_EQ(PlayerSettings::current(), kEarlierPlayerSettings);
     const RVSettings& settings = RVSettings::shared();
@@ -91,7 +96,9 @@ TEST_F(StoredSettingsTest, TheSameChangesTodayWriteTheSameRows) {
         MPReadingView shown;
         settings.setValue(kSeenActivity, QString("37"));
     }
-    EXPECT_EQ(rowsOf(folder.filePath(kDatabase)), rowsOf(QDir(kEarlierFolder).filePath(kDatabase)));
+    QTemporaryDir earlier;
+    copyEarlierFolder(earlier);
+    EXPECT_EQ(rowsOf(folder.filePath(kDatabase)), rowsOf(earlier.filePath(kDatabase)));
 }
 
 }  // namespace
