@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "Activity/Model/LotteryChances.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
@@ -25,21 +26,23 @@ TEST_F(SessionServiceTest, AChangeSignalsOnceAndIsStoredOnlyWhenTheStoredPartCha
     RVSession& session = RVSession::shared();
     QSignalSpy changes(&session, &RVSession::userChanged);
 
-    session.updateUser([](RVUser& user) {
-        user.nickname = "新名字";
-        user.rich.gold.count -= 100;
-    });
+    AccountProfile::setNickname("新名字");
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(storedUser()["nickname"].safeString(), "新名字");
+    Wallet::spendGold(100);
+    EXPECT_EQ(changes.size(), 2);
     EXPECT_EQ(storedUser()["rich"]["gold"]["count"].safeInteger(), session.user().rich.gold.count);
 
     // The slot machine ticks every second and is not the user's, so it writes nothing.
     RVDBManager::shared().deleteObjectById("user", Table::User);
     LotteryChances::shared().take({.lefttime = 30});
-    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.size(), 2);
     EXPECT_TRUE(storedUser().isNull());
+    AccountProfile::setNickname("新名字");
+    EXPECT_EQ(changes.size(), 3);
+    EXPECT_TRUE(storedUser().isNull()) << "the stored part is as it was";
 
-    session.updateUser([](RVUser& user) { user.nickname = "又改了"; });
+    AccountProfile::setNickname("又改了");
     EXPECT_EQ(storedUser()["nickname"].safeString(), "又改了");
 
     restart();

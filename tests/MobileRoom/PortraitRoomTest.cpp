@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "Activity/Model/LotteryChances.h"
 #include "Activity/View/RVGuardChooseView.h"
 #include "App/State/CurrentRoom.h"
@@ -721,7 +722,7 @@ TEST_F(PortraitRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewN
     signIn();
     MPPlayController* room = enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(joined());
-    RVSession::shared().updateUser([](RVUser& user) { user.nickname = "新名字"; });
+    AccountProfile::setNickname("新名字");
     room->giftView()->changeNameSeccessReConnect("新名字");
     EXPECT_TRUE(signsInAs("新名字"));
     EXPECT_TRUE(joined());

@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/AccountRoutes.h"
 #include "Account/View/BindingPhonePages.h"
 #include "Account/View/LoginPopController.h"
@@ -602,7 +603,9 @@ TEST_F(GameRoomTest, TheSlotMachineAsksAnAccountThatIsNotTrustedToProveBindOrCom
         world.findAccount("demo")->trusted = test.trusted;
         world.findAccount("demo")->mobile = test.mobile;
         signIn();
-        RVSession::shared().updateUser([&test](RVUser& user) { user.loginType = test.loginType; });
+        RVUser through = RVSession::shared().user();
+        through.loginType = test.loginType;
+        RVSession::shared().signIn(through);
         PlayController* room = enter(kGameRoom);
         ASSERT_TRUE(joined());
         tap("更多");
@@ -809,7 +812,7 @@ TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName)
     signIn();
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());
-    RVSession::shared().updateUser([](RVUser& user) { user.nickname = "新名字"; });
+    AccountProfile::setNickname("新名字");
     room->giftView()->changeNameSeccessReConnect("新名字");
     EXPECT_TRUE(signsInAs("新名字"));
     EXPECT_TRUE(joined());

@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "Account/View/BindingPhonePages.h"
 #include "Activity/View/RVGuardChooseView.h"
 #include "App/State/RVSession.h"
@@ -243,7 +244,7 @@ TEST_F(GameRoomTour, TheGiftPanelsBalanceAndAShortBalanceOpenTheWalletOfASignedI
     tap("返回");
     settle();
 
-    RVSession::shared().updateUser([](RVUser& user) { user.rich.gold.count = 99; });
+    Wallet::takeBalances({.gold = {99}, .coin = RVSession::shared().user().rich.coin});
     tap("礼物");
     settle();
     tap("棒棒糖");
