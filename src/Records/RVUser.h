@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Records/RVColorBrgInfo.h"
+#include "Records/Json.h"
 
 namespace rovane {
 
@@ -51,22 +51,6 @@ struct RVRole {
     RVRoleLevel level;
 };
 
-/// The user's chances at the open room's slot machine.
-struct RVLotteryInfo {
-    int chance = 0;
-    int totalChance = 0;
-    /// Seconds to the next chance; -1 when no more can be earned.
-    int lefttime = 0;
-    int roomChance = 0;
-    bool islogin = false;
-    bool bindMobile = false;
-
-    static RVLotteryInfo fromJson(const Json& json);
-    /// One more second of watching: at zero a chance is earned and the wait for the next one begins.
-    /// False once no more chances can be earned.
-    bool countDown();
-};
-
 struct RVUser {
     QString uid;
     QString token;
@@ -97,8 +81,6 @@ struct RVUser {
     RVUserRich rich;
     RVUserSLevel slevel;
     RVRole role;
-    RVLotteryInfo lotteryInfo;
-    RVColorBrgInfo colorBrgInfo;
 
     static RVUser fromJson(const Json& json);
     /// Without the token, the password and the access token.

@@ -95,7 +95,9 @@ TEST_F(FollowsTest, WatchingPutsTheRoomFirstOnceAndRecordsCanBeCleared) {
 }
 
 TEST_F(FollowsTest, TheSandboxRefusesAWrongTokenAndUnknownRooms) {
-    RVSession::shared().updateUser([](RVUser& user) { user.token = "forged"; });
+    RVUser forged = RVSession::shared().user();
+    forged.token = "forged";
+    RVSession::shared().signIn(forged);
     Json reply;
     UserTool::getUserRich({.owner = &owner_, .error = [&](const Json& answer) { reply = answer; }});
     drain();

@@ -1,4 +1,5 @@
 #include "Account/Model/UserTool.h"
+#include "Anchor/Model/AnchorStatus.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -125,7 +126,7 @@ TEST_F(UserToolTest, EveryProfileAndAnchorOperationSendsItsRequest) {
          QString(kApplicationForm) + "&broadband=2"},
         {"anchor's edit",
          [] {
-             RVSession::shared().updateUser([](RVUser& user) { user.isAnchor = true; });
+             AnchorRecord::copyFields(QJsonObject{{"isAnchor", true}});
              applyUserInfoRealName(kApplication, 2, {});
          },
          "POST", "anchor/anchor.edit", "", QString(kApplicationForm) + "&broadband=2"},

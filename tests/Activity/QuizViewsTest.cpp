@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "Activity/View/RVActivityGuessView.h"
 #include "Activity/View/RVGuessResController.h"
 #include "Activity/View/RVGuessTableViewCell.h"
@@ -23,7 +24,7 @@ protected:
     }
 
     void setCoins(qint64 coins) {
-        RVSession::shared().updateUser([coins](RVUser& user) { user.rich.coin.count = coins; });
+        Wallet::takeBalances({.gold = RVSession::shared().user().rich.gold, .coin = {coins}});
     }
 
     StagePage* stage = nullptr;

@@ -1,4 +1,5 @@
 #include "Account/Model/UserTool.h"
+#include "Activity/Model/LotteryChances.h"
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
 #include "Activity/View/RVLotteryView.h"
@@ -293,9 +294,9 @@ TEST_F(RewardsTour, TheSlotMachineEarnsAChanceByWatchingAndRollsToThePrize) {
     signIn();
     PlayController* room = enterGameRoom();
     ASSERT_TRUE(room);
-    ASSERT_TRUE(waitUntil([] { return RVSession::shared().user().lotteryInfo.lefttime == 3; }));
+    ASSERT_TRUE(waitUntil([] { return LotteryChances::shared().info().lefttime == 3; }));
     advance(4s);
-    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    const RVLotteryInfo& lottery = LotteryChances::shared().info();
     EXPECT_EQ(lottery.chance, 2);
     EXPECT_EQ(lottery.totalChance, 2);
     EXPECT_EQ(lottery.lefttime, 1800);
@@ -305,7 +306,9 @@ TEST_F(RewardsTour, TheSlotMachineEarnsAChanceByWatchingAndRollsToThePrize) {
     capture("room-more-chances");
     // The third chance ends the series: the game room's wait stays at 0. Half an hour is skipped, as the
     // chat would go quiet meanwhile.
-    RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.lefttime = 2; });
+    RVLotteryInfo nearlyThere = lottery;
+    nearlyThere.lefttime = 2;
+    LotteryChances::shared().take(nearlyThere);
     advance(3s);
     EXPECT_EQ(lottery.chance, 3);
     EXPECT_EQ(lottery.lefttime, 0);

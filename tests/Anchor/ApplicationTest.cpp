@@ -1,3 +1,4 @@
+#include "Anchor/Model/AnchorStatus.h"
 #include "Anchor/Model/MPRegisterModel.h"
 #include "Anchor/Model/RVGameItem.h"
 #include "Anchor/View/LivenessDetectionViewController.h"
@@ -241,11 +242,8 @@ TEST_F(ApplicationTest, PassingTheAutomaticCheckMakesTheUserAnAnchorAtOnce) {
 }
 
 TEST_F(ApplicationTest, AReviewRecordWithoutTheAnchorFieldsLeavesTheUserAsItWas) {
-    RVSession::shared().updateUser([](RVUser& user) {
-        user.isAnchor = true;
-        user.roomId = "162";
-        user.roomUrl = "https://rooms.example.org/162";
-    });
+    AnchorRecord::copyFields(
+        QJsonObject{{"isAnchor", true}, {"roomId", "162"}, {"roomUrl", "https://rooms.example.org/162"}});
     server.override("user/user.info", sandbox::ok(QJsonObject{{"nickname", "追风少年"}}));
     auto* page = open<MPReviewController>();
     EXPECT_TRUE(RVSession::shared().user().isAnchor);

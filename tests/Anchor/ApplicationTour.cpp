@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "Anchor/View/LivenessDetectionViewController.h"
 #include "Anchor/View/MPIDCardController.h"
 #include "Anchor/View/MPLiveConfigController.h"
@@ -65,7 +66,7 @@ TEST_F(ApplicationTour, AnApplicantWithoutAPhoneBindsOneAndGoesOnToTheForm) {
     launch();
     signIn();
     demo().mobile.clear();
-    RVSession::shared().updateUser([](RVUser& user) { user.bindMobile.clear(); });
+    AccountProfile::setBindMobile({});
     tap("我的");
     tap("我要直播");
     tap("申请主播");

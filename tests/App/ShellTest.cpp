@@ -1,6 +1,7 @@
 #include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSettings.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Support/AppTest.h"
 
 namespace rovane {
@@ -32,22 +33,22 @@ TEST_F(ShellTest, TheReviewFlagIsKeptForTheVersionUntilTheNextReply) {
 TEST_F(ShellTest, AFirstStartStoresTheFirstValuesAndAChangedSettingIsStoredAtOnce) {
     launch();
     RVSettings& settings = RVSettings::shared();
-    EXPECT_TRUE(settings.playerSettings().warnNoWifi);
-    EXPECT_FALSE(settings.playerSettings().hardDecode);
+    EXPECT_TRUE(PlayerSettings::current().warnNoWifi);
+    EXPECT_FALSE(PlayerSettings::current().hardDecode);
     EXPECT_FALSE(settings.suspendClosed());
     EXPECT_TRUE(settings.isAppBackPlay());
     EXPECT_TRUE(settings.isDrmpDefault());
     EXPECT_EQ(RVDBManager::shared().getNumberById("kRVDRMPSwichID", Table::Device), 1);
 
-    settings.setWarnNoWifi(false);
-    settings.setHardDecode(true);
+    PlayerSettings::setWarnNoWifi(false);
+    PlayerSettings::setHardDecode(true);
     const Json stored = RVDBManager::shared().getObjectById("otherConfig", Table::User);
     EXPECT_FALSE(stored["warnNoWifi"].safeBool());
     EXPECT_TRUE(stored["hardDecode"].safeBool());
 
     restart();
-    EXPECT_FALSE(RVSettings::shared().playerSettings().warnNoWifi);
-    EXPECT_TRUE(RVSettings::shared().playerSettings().hardDecode);
+    EXPECT_FALSE(PlayerSettings::current().warnNoWifi);
+    EXPECT_TRUE(PlayerSettings::current().hardDecode);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "Account/Model/AccountProfile.h"
+#include "Activity/Model/LotteryChances.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
 #include "App/State/RVSettings.h"
 #include "Common/Model/Notifications.h"
 #include "Platform/DataFolder.h"
 #include "Platform/SecretStore.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Support/AppTest.h"
 
 #include <QSignalSpy>
@@ -23,27 +26,29 @@ TEST_F(SessionServiceTest, AChangeSignalsOnceAndIsStoredOnlyWhenTheStoredPartCha
     RVSession& session = RVSession::shared();
     QSignalSpy changes(&session, &RVSession::userChanged);
 
-    session.updateUser([](RVUser& user) {
-        user.nickname = "新名字";
-        user.rich.gold.count -= 100;
-    });
+    AccountProfile::setNickname("新名字");
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(storedUser()["nickname"].safeString(), "新名字");
+    Wallet::spendGold(100);
+    EXPECT_EQ(changes.size(), 2);
     EXPECT_EQ(storedUser()["rich"]["gold"]["count"].safeInteger(), session.user().rich.gold.count);
 
-    // The slot machine ticks every second and is not stored, so it writes nothing.
+    // The slot machine ticks every second and is not the user's, so it writes nothing.
     RVDBManager::shared().deleteObjectById("user", Table::User);
-    session.updateUser([](RVUser& user) { user.lotteryInfo.lefttime = 30; });
+    LotteryChances::shared().take({.lefttime = 30});
     EXPECT_EQ(changes.size(), 2);
     EXPECT_TRUE(storedUser().isNull());
+    AccountProfile::setNickname("新名字");
+    EXPECT_EQ(changes.size(), 3);
+    EXPECT_TRUE(storedUser().isNull()) << "the stored part is as it was";
 
-    session.updateUser([](RVUser& user) { user.nickname = "又改了"; });
+    AccountProfile::setNickname("又改了");
     EXPECT_EQ(storedUser()["nickname"].safeString(), "又改了");
 
     restart();
     EXPECT_TRUE(RVSession::shared().isLogin());
     EXPECT_EQ(RVSession::shared().user().nickname, "又改了");
-    EXPECT_EQ(RVSession::shared().user().lotteryInfo.lefttime, 0);
+    EXPECT_EQ(LotteryChances::shared().info().lefttime, 0);
 }
 
 TEST_F(SessionServiceTest, ASignOutClearsTheStoredUserButTheSignInPageFilling) {
@@ -83,24 +88,31 @@ constexpr DeviceSetting<Layout> kLayout{"test_layout_id", Layout::Compact};
 
 TEST_F(SettingsServiceTest, ASetterSignalsOnlyAChangeAndStoresIt) {
     RVSettings& settings = RVSettings::shared();
-    QSignalSpy playerChanges(&settings, &RVSettings::playerSettingsChanged);
-    QSignalSpy deviceChanges(&settings, &RVSettings::deviceSettingChanged);
+    QSignalSpy changes(&settings, &RVSettings::settingChanged);
+    const auto playerChanges = [&changes] {
+        return std::ranges::count_if(changes, [](const QVariantList& change) {
+            return PlayerSettings::isPlayerSetting(change.front().toString());
+        });
+    };
 
-    settings.setHardDecode(true);
-    settings.setHardDecode(true);
-    settings.setBarrageConfig(settings.playerSettings().barrageConfig);
-    EXPECT_EQ(playerChanges.size(), 1);
+    PlayerSettings::setHardDecode(true);
+    EXPECT_GE(playerChanges(), 1);
+    const qsizetype afterTheChange = changes.size();
+    PlayerSettings::setHardDecode(true);
+    PlayerSettings::setBarrageConfig(PlayerSettings::current().barrageConfig);
+    EXPECT_EQ(changes.size(), afterTheChange) << "neither is a change";
     EXPECT_TRUE(RVDBManager::shared().getObjectById("otherConfig", Table::User)["hardDecode"].safeBool());
     EXPECT_TRUE(RVDBManager::shared().getObjectById("playerSettings", Table::User)["hardDecode"].safeBool());
 
+    changes.clear();
     EXPECT_EQ(settings.value(kVolume), 80);
     settings.setValue(kVolume, 80);
     settings.setSuspendClosed(false);
-    EXPECT_EQ(deviceChanges.size(), 0) << "neither is a change";
+    EXPECT_EQ(changes.size(), 0) << "neither is a change";
     settings.setValue(kVolume, 30);
     settings.setValue(kVolume, 30);
-    ASSERT_EQ(deviceChanges.size(), 1);
-    EXPECT_EQ(deviceChanges.back().front().toString(), "test_volume_id");
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.back().front().toString(), "test_volume_id");
     EXPECT_EQ(RVDBManager::shared().getNumberById("test_volume_id", Table::Device), 30);
 }
 
@@ -108,8 +120,9 @@ TEST_F(SettingsServiceTest, EverySettingSurvivesARestartOfTheScope) {
     {
         Scope run;
         RVSettings& settings = RVSettings::shared();
-        settings.setWarnNoWifi(false);
-        settings.setBarrageConfig({.closed = true, .alpha = 0.4, .sizeType = RVBarrageConfig::Size::Small});
+        PlayerSettings::setWarnNoWifi(false);
+        PlayerSettings::setBarrageConfig(
+            {.closed = true, .alpha = 0.4, .sizeType = RVBarrageConfig::Size::Small});
         settings.setSuspendClosed(true);
         settings.setAppBackPlay(false);
         settings.setIsDrmpDefault(false);
@@ -118,9 +131,9 @@ TEST_F(SettingsServiceTest, EverySettingSurvivesARestartOfTheScope) {
     }
     Scope again;
     const RVSettings& settings = RVSettings::shared();
-    EXPECT_FALSE(settings.playerSettings().warnNoWifi);
-    EXPECT_FALSE(settings.playerSettings().hardDecode);
-    EXPECT_EQ(settings.playerSettings().barrageConfig,
+    EXPECT_FALSE(PlayerSettings::current().warnNoWifi);
+    EXPECT_FALSE(PlayerSettings::current().hardDecode);
+    EXPECT_EQ(PlayerSettings::current().barrageConfig,
               (RVBarrageConfig{.closed = true, .alpha = 0.4, .sizeType = RVBarrageConfig::Size::Small}));
     EXPECT_TRUE(settings.suspendClosed());
     EXPECT_FALSE(settings.isAppBackPlay());

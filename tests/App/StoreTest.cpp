@@ -199,10 +199,10 @@ TEST_F(StoredClientTest, NoSecretIsReadableInTheFilesOrTheLog) {
     launch();
     signIn();
     RVSession& session = RVSession::shared();
-    session.updateUser([](RVUser& user) {
-        user.password = sandbox::kDemoPassword;
-        user.accessToken = "social-access-token-8f2c";
-    });
+    RVUser withSecrets = session.user();
+    withSecrets.password = sandbox::kDemoPassword;
+    withSecrets.accessToken = "social-access-token-8f2c";
+    session.signIn(withSecrets);
     const QString token = session.user().token;
     ASSERT_FALSE(token.isEmpty());
     server.hold("held");

@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "App/State/RVSession.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Gift/View/MPGiftView.h"
@@ -45,10 +46,10 @@ protected:
         const RVGiftModel& gift = gifts[size_t(index)];
         if (!GiftCommands::sendGift(BarrageTool::shared(), integerValue(gift.ID), count))
             return;
-        RVSession::shared().updateUser([&gift, count](RVUser& user) {
-            RVBalance& balance = gift.coinType == qint64(CoinType::Gold) ? user.rich.gold : user.rich.coin;
-            balance.count -= gift.price * count;
-        });
+        if (gift.coinType == qint64(CoinType::Gold))
+            Wallet::spendGold(gift.price * count);
+        else
+            Wallet::spendCoins(gift.price * count);
         panel->updateRich();
     }
 
@@ -103,7 +104,9 @@ TEST_F(GiftPanelTour, RepeatedTapsStepThroughTheCountsAndAnotherGiftStartsAtOne)
 }
 
 TEST_F(GiftPanelTour, TheFireworkPageGreysWhatTheTierForbids) {
-    RVSession::shared().updateUser([](RVUser& user) { user.slevel.pos = 4; });
+    RVUser fourthTier = RVSession::shared().user();
+    fourthTier.slevel.pos = 4;
+    AccountProfile::takeRecord(fourthTier);
     panel->setFireworks(RVUseFireworkModel::onSale());
     openPanel();
     tap("烟花");

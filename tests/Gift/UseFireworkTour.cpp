@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "App/State/RVSession.h"
 #include "Gift/View/RVUseFireworkView.h"
 #include "Support/AppTest.h"
@@ -51,8 +52,10 @@ TEST_F(UseFireworkTour, ATier4ViewerLightsUpToPlatinumAfterConfirming) {
 }
 
 TEST_F(UseFireworkTour, TheTopFireworkLightsTheViewersOwnTierAndGoldMustCoverThePrice) {
-    RVSession::shared().updateUser([](RVUser& user) { user.slevel.pos = 9; });
-    RVSession::shared().updateUser([](RVUser& user) { user.rich.gold.count = 1999; });
+    RVUser topTier = RVSession::shared().user();
+    topTier.slevel.pos = 9;
+    AccountProfile::takeRecord(topTier);
+    Wallet::takeBalances({.gold = {1999}, .coin = topTier.rich.coin});
     openSheet();
     tap("白银烟花");
     tap("确定");

@@ -8,7 +8,6 @@
 #include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/ImageLoader.h"
-#include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
 #include "Media/MediaPlayer.h"
 #include "Mine/Model/MineRoutes.h"
@@ -18,6 +17,7 @@
 #include "Platform/Desktop/DesktopAccountKits.h"
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/Device.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVSuspendWindow.h"
@@ -192,8 +192,8 @@ TEST_F(SettingsTest, EachSettingSurvivesARestartAndChangesWhatTheRoomsDo) {
     RVSettings& restarted = RVSettings::shared();
     EXPECT_TRUE(restarted.suspendClosed());
     EXPECT_FALSE(restarted.isAppBackPlay());
-    EXPECT_FALSE(restarted.playerSettings().warnNoWifi);
-    EXPECT_TRUE(restarted.playerSettings().hardDecode);
+    EXPECT_FALSE(PlayerSettings::current().warnNoWifi);
+    EXPECT_TRUE(PlayerSettings::current().hardDecode);
     EXPECT_FALSE(restarted.isDrmpByGameID("65"));
     tap("我的");
     tap("设置");
@@ -222,19 +222,23 @@ TEST_F(SettingsTest, StoppingBackgroundPlayClearsTheLockScreen) {
     EXPECT_EQ(RVDBManager::shared().getNumberById("app_backplay_id", Table::Device), 0);
 }
 
-TEST_F(SettingsTest, LeavingTellsTheRoomsAndACancelledChoiceChangesNothing) {
+TEST_F(SettingsTest, AChoiceTellsTheRoomsAtOnceAndACancelledOneChangesNothing) {
     int changes = 0;
-    QObject::connect(&Notifications::shared(), &Notifications::settingDidChange, [&] { ++changes; });
+    QObject::connect(&RVSettings::shared(), &RVSettings::settingChanged,
+                     [&](const QString& id) { changes += PlayerSettings::isPlayerSetting(id); });
     tap("解码方式");
     tap("取消");
     EXPECT_TRUE(shows("软解"));
-    EXPECT_FALSE(RVSettings::shared().playerSettings().hardDecode);
+    EXPECT_FALSE(PlayerSettings::current().hardDecode);
     tap("关于我们");
-    EXPECT_EQ(changes, 1);
     EXPECT_TRUE(shows("V " + DeviceTool::appVersion()));
     tap("返回");
-    tap("返回");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 0);
+
+    tap("解码方式");
+    tap("硬解");
+    EXPECT_TRUE(shows("硬解"));
+    EXPECT_GE(changes, 1);
 }
 
 TEST_F(SettingsTest, TheCacheRowShowsTheRealSizeAndClearingEmptiesIt) {

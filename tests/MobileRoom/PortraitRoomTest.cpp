@@ -1,3 +1,5 @@
+#include "Account/Model/AccountProfile.h"
+#include "Activity/Model/LotteryChances.h"
 #include "Activity/View/RVGuardChooseView.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
@@ -279,7 +281,7 @@ TEST_F(PortraitRoomTest, TheMoreMenuCountsDownToTheNextSlotChanceOnlyWhileTheCha
     enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(joined());
     drain();
-    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    const RVLotteryInfo& lottery = LotteryChances::shared().info();
     ASSERT_EQ(lottery.chance, 1);
     tap("更多");
     const int left = lottery.lefttime;
@@ -795,7 +797,7 @@ TEST_F(PortraitRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewN
     signIn();
     MPPlayController* room = enter(rooms({kPortraitRoom}));
     ASSERT_TRUE(joined());
-    RVSession::shared().updateUser([](RVUser& user) { user.nickname = "新名字"; });
+    AccountProfile::setNickname("新名字");
     room->giftView()->changeNameSeccessReConnect("新名字");
     EXPECT_TRUE(signsInAs("新名字"));
     EXPECT_TRUE(joined());

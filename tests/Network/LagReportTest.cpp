@@ -22,20 +22,20 @@ protected:
 
 TEST_F(LagReportTest, AReportCarriesTheFieldsOfItsKind) {
     LagReportTool& reporter = LagReportTool::shared();
-    reporter.videoId = "v-10086";
-    reporter.uid = 9001;
-    reporter.roomId = 10086;
-    reporter.gameId = 65;
-    reporter.rate = 2;
-    reporter.cdnIP = 0x7f000001;
-    reporter.currentLineIndex = 3;
-    reporter.useTime = 1200;
-    reporter.protocolld = 1;
+    LagReport report{.videoId = "v-10086",
+                     .uid = 9001,
+                     .roomId = 10086,
+                     .gameId = 65,
+                     .rate = 2,
+                     .cdnIP = 0x7f000001,
+                     .currentLineIndex = 3,
+                     .useTime = 1200,
+                     .protocolld = 1};
     reporter.connectToServer();
-    reporter.sendLoadPlayer();
-    reporter.bFirst = true;
-    reporter.lastInterval = 15;
-    reporter.sendLag();
+    reporter.sendLoadPlayer(report);
+    report.bFirst = true;
+    report.lastInterval = 15;
+    reporter.sendLag(report);
     ASSERT_TRUE(sinkHolds(2));
 
     const lag::ReportT& loaded = sink.reports.front();
@@ -59,10 +59,8 @@ TEST_F(LagReportTest, AReportCarriesTheFieldsOfItsKind) {
 
 TEST_F(LagReportTest, WhileDisconnectedTheNewestHundredWait) {
     LagReportTool& reporter = LagReportTool::shared();
-    for (int report = 0; report < 150; ++report) {
-        reporter.useTime = report;
-        reporter.sendLag();
-    }
+    for (int report = 0; report < 150; ++report)
+        reporter.sendLag({.useTime = report});
     drain();
     EXPECT_TRUE(sink.reports.empty());
 
@@ -72,7 +70,7 @@ TEST_F(LagReportTest, WhileDisconnectedTheNewestHundredWait) {
     EXPECT_EQ(sink.reports.back().use_time, 149);
 
     reporter.closeSocket();
-    reporter.sendStop();
+    reporter.sendStop({});
     drain();
     EXPECT_EQ(sink.reports.size(), 100U);
     reporter.connectToServer();
@@ -114,8 +112,8 @@ protected:
 TEST_F(LagWireTest, AFrameIsTheMagicTheKindAndTheLengthBeforeTheTable) {
     LagReportTool& reporter = LagReportTool::shared();
     reporter.connectToServer();
-    reporter.sendLag();
-    reporter.sendSilenceBroken();
+    reporter.sendLag({});
+    reporter.sendSilenceBroken({});
     ASSERT_TRUE(waitUntil([this] { return wholeFrames(received) == 2; }));
 
     QByteArray rest = received;

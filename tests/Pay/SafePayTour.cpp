@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "App/State/RVSession.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
@@ -99,7 +100,7 @@ TEST_F(SafePayTour, ALargeGiftInCoinsCopiesTheConsumptionCode) {
 }
 
 TEST_F(SafePayTour, WithoutABoundPhoneTheViewerIsSentToBindOne) {
-    RVSession::shared().updateUser([](RVUser& user) { user.bindMobile = "  "; });
+    AccountProfile::setBindMobile("  ");
     sendGift(kGirlfriend, 2);
     EXPECT_FALSE(inSight<RVSafePayController>());
     ASSERT_TRUE(shows("账户存在风险，请先绑定手机！"));

@@ -1,3 +1,4 @@
+#include "Activity/Model/LotteryChances.h"
 #include "Activity/Model/RVTaskModel.h"
 #include "Activity/Model/RVUserGuardModel.h"
 #include "Records/RVRoomInfo.h"

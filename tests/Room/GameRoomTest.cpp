@@ -1,6 +1,8 @@
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/AccountRoutes.h"
 #include "Account/View/BindingPhonePages.h"
 #include "Account/View/LoginPopController.h"
+#include "Activity/Model/LotteryChances.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -14,7 +16,6 @@
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
-#include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
 #include "Common/View/RVRereshAutoFooter.h"
 #include "Gift/View/MPGiftEffectView.h"
@@ -27,6 +28,7 @@
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/UserDefaults.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
@@ -740,7 +742,9 @@ TEST_F(GameRoomTest, TheSlotMachineAsksAnAccountThatIsNotTrustedToProveBindOrCom
         world.findAccount("demo")->trusted = test.trusted;
         world.findAccount("demo")->mobile = test.mobile;
         signIn();
-        RVSession::shared().updateUser([&test](RVUser& user) { user.loginType = test.loginType; });
+        RVUser through = RVSession::shared().user();
+        through.loginType = test.loginType;
+        RVSession::shared().signIn(through);
         PlayController* room = enter(kGameRoom);
         ASSERT_TRUE(joined());
         tap("更多");
@@ -765,12 +769,17 @@ TEST_F(GameRoomTest, TheSlotMachineAsksAGuestToSignInAndTellsATrustedViewerWitho
     signIn();
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());
-    RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.chance = 0; });
+    const auto withChances = [](int chances) {
+        RVLotteryInfo told = LotteryChances::shared().info();
+        told.chance = chances;
+        LotteryChances::shared().take(told);
+    };
+    withChances(0);
     tap("更多");
     tap("老虎机");
     EXPECT_TRUE(shows("目前没有抽奖机会"));
     tap("确定");
-    RVSession::shared().updateUser([](RVUser& user) { user.lotteryInfo.chance = 1; });
+    withChances(1);
     tap("更多");
     tap("老虎机");
     EXPECT_TRUE(shows("还有1次机会哦"));
@@ -828,12 +837,12 @@ TEST_F(GameRoomTest, TheDiagnosticsCodeOpensTheLiveInformationAndIsNeverSaid) {
 TEST_F(GameRoomTest, AChangedHardwareDecodingSettingRestartsTheLiveStream) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
-    RVSettings& settings = RVSettings::shared();
-    emit Notifications::shared().settingDidChange();
-    EXPECT_TRUE(room->player()->isPlaying()) << "an unchanged setting leaves the stream alone";
-    settings.setHardDecode(!settings.playerSettings().hardDecode);
-    emit Notifications::shared().settingDidChange();
-    EXPECT_EQ(room->playback().liveModel()->hardDecode, settings.playerSettings().hardDecode);
+    RVBarrageConfig look = PlayerSettings::current().barrageConfig;
+    look.alpha = 0.5;
+    PlayerSettings::setBarrageConfig(look);
+    EXPECT_TRUE(room->player()->isPlaying()) << "an unchanged decoding leaves the stream alone";
+    PlayerSettings::setHardDecode(!PlayerSettings::current().hardDecode);
+    EXPECT_EQ(room->playback().liveModel()->hardDecode, PlayerSettings::current().hardDecode);
     EXPECT_FALSE(room->player()->isPlaying()) << "a new stream opens";
     EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 }
@@ -942,7 +951,7 @@ TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName)
     signIn();
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(joined());
-    RVSession::shared().updateUser([](RVUser& user) { user.nickname = "新名字"; });
+    AccountProfile::setNickname("新名字");
     room->giftView()->changeNameSeccessReConnect("新名字");
     EXPECT_TRUE(signsInAs("新名字"));
     EXPECT_TRUE(joined());

@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "Account/View/BindingPhonePages.h"
 #include "Activity/View/RVGuardChooseView.h"
 #include "App/State/RVSession.h"
@@ -20,6 +21,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/View/ChatOnlyBar.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/ChatColours.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVChangeRoomView.h"
@@ -242,7 +244,7 @@ TEST_F(GameRoomTour, TheGiftPanelsBalanceAndAShortBalanceOpenTheWalletOfASignedI
     tap("返回");
     settle();
 
-    RVSession::shared().updateUser([](RVUser& user) { user.rich.gold.count = 99; });
+    Wallet::takeBalances({.gold = {99}, .coin = RVSession::shared().user().rich.coin});
     tap("礼物");
     settle();
     tap("棒棒糖");
@@ -772,10 +774,8 @@ TEST_F(GameRoomTour, AColourOfTheColourBarrageIsChosenOnlyOnceEarned) {
     EXPECT_EQ(input->selectedIndex(), 0);
     EXPECT_TRUE(shows("需要发送20条弹幕")) << "what earns it";
     capture("room-colour-refused");
-    RVSession::shared().updateUser([](RVUser& user) {
-        user.colorBrgInfo.totalCnt = 20;
-        user.colorBrgInfo.checkMsgCnt();
-    });
+    for (int line = 0; line < 20; ++line)
+        ChatColours::shared().countOwnLine();
     tap("颜色2");
     EXPECT_EQ(input->selectedIndex(), 1);
     tap("颜色7");

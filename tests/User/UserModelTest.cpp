@@ -1,6 +1,8 @@
 #include "Account/Model/UserTool.h"
+#include "Activity/Model/LotteryChances.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
+#include "Records/RVColorBrgInfo.h"
 #include "Records/RVUser.h"
 #include "Support/AppTest.h"
 #include "User/Model/RVUserLevelTool.h"

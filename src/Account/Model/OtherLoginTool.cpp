@@ -1,5 +1,6 @@
 #include "Account/Model/OtherLoginTool.h"
 
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/ImageLoader.h"
@@ -50,11 +51,10 @@ void takeOverAvatar(const QString& address) {
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
         image.frames.front().toImage().save(&buffer, "JPEG", kJpegQuality);
-        UserTool::uploadAvatar(jpeg, false, {.owner = steps(), .success = [](const Json& reply) {
-                                                 RVSession::shared().updateUser([&reply](RVUser& user) {
-                                                     user.avatar = reply["data"]["avatarUrl"].safeString();
-                                                 });
-                                             }});
+        UserTool::uploadAvatar(jpeg, false,
+                               {.owner = steps(), .success = [](const Json& reply) {
+                                    AccountProfile::setAvatar(reply["data"]["avatarUrl"].safeString());
+                                }});
     });
 }
 

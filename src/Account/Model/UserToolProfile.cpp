@@ -1,3 +1,4 @@
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/DeviceTool.h"
@@ -12,14 +13,7 @@ constexpr Duration kAvatarTimeOut = 10s;
 constexpr int kFirstFeedbackType = 7;
 
 void mergeUserRecord(const Json& record) {
-    const RVUser fresh = RVUser::fromJson(record);
-    RVSession::shared().updateUser([&fresh](RVUser& user) {
-        user.slevel = fresh.slevel;
-        user.bindEmail = fresh.bindEmail;
-        user.bindMobile = fresh.bindMobile;
-        user.applyLevel = fresh.applyLevel;
-        user.role = fresh.role;
-    });
+    AccountProfile::takeRecord(RVUser::fromJson(record));
 }
 
 /// The reply is text: "ok", and then the stored names in a list.
@@ -93,7 +87,7 @@ void userRichUpdate(const Callbacks& callbacks) {
         return;
     getUserRich(callbacks.precededBy(&session, [&session, token = session.user().token](const Json& reply) {
         if (session.user().token == token)
-            session.updateUser([&reply](RVUser& user) { user.rich = RVUserRich::fromJson(reply["data"]); });
+            Wallet::takeBalances(RVUserRich::fromJson(reply["data"]));
     }));
 }
 

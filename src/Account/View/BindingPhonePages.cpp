@@ -1,5 +1,6 @@
 #include "Account/View/BindingPhonePages.h"
 
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/UserTool.h"
 #include "Account/View/RVCaptchaVerify.h"
 #include "App/State/RVGlobalObject.h"
@@ -207,12 +208,12 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
         [this] {
             if (verifyCodeTF_->text().isEmpty())
                 return showMessage("请输入验证码");
-            UserTool::commitVerifyInfoWith(
-                user().bindMobile, countryCode(), verifyCodeTF_->text(), request([this](const Json&) {
-                    showMessage("验证成功");
-                    RVSession::shared().updateUser([](RVUser& user) { user.istrust = true; });
-                    Clock::after(kCloseDelay, this, [this] { goBack(); });
-                }));
+            UserTool::commitVerifyInfoWith(user().bindMobile, countryCode(), verifyCodeTF_->text(),
+                                           request([this](const Json&) {
+                                               showMessage("验证成功");
+                                               AccountProfile::markTrusted();
+                                               Clock::after(kCloseDelay, this, [this] { goBack(); });
+                                           }));
         },
         15);
 }
@@ -309,11 +310,11 @@ void RVThreeBindingController::regist() {
     verityBtn_->setEnabled(true);
     showBusy("正在绑定...");
     const QString mobile = phoneNumTF_->text();
-    UserTool::addThreePartLoginAccount(
-        countryCode(), mobile, codeTF_->text(), vertCodeTF_->text(), request([this, mobile](const Json&) {
-            RVSession::shared().updateUser([&mobile](RVUser& user) { user.bindMobile = mobile; });
-            bindingDone();
-        }));
+    UserTool::addThreePartLoginAccount(countryCode(), mobile, codeTF_->text(), vertCodeTF_->text(),
+                                       request([this, mobile](const Json&) {
+                                           AccountProfile::setBindMobile(mobile);
+                                           bindingDone();
+                                       }));
 }
 
 std::unique_ptr<Page> bindingPageForUser() {

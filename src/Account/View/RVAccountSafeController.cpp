@@ -1,5 +1,6 @@
 #include "Account/View/RVAccountSafeController.h"
 
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -217,8 +218,7 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
                     request(
                         [this, email](const Json&) {
                             // The next reload of the user stores the address.
-                            RVSession::shared().updateUserUnsaved(
-                                [&email](RVUser& user) { user.bindEmail = maskedAddress(email); });
+                            AccountProfile::setBindEmailForThisRun(maskedAddress(email));
                             showHud("绑定成功");
                             Clock::after(kNextStepDelay, this, [this] {
                                 PageStack* pages = stack();

@@ -1,5 +1,6 @@
 #include "Account/View/RVNicknameController.h"
 
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
 #include "Ui/PageStack.h"
@@ -27,12 +28,11 @@ void NicknameForm::save() {
     if (nickname.trimmed().isEmpty())
         return showMessage("请输入昵称");
     showBusy("正在保存...");
-    UserTool::userEdit(
-        {{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
-            RVSession::shared().updateUser([&nickname](RVUser& user) { user.nickname = nickname; });
-            showMessage("修改成功");
-            Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
-        }));
+    UserTool::userEdit({{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
+                           AccountProfile::setNickname(nickname);
+                           showMessage("修改成功");
+                           Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
+                       }));
 }
 
 RVNicknameController::RVNicknameController() : NicknameForm("设置昵称", {}) {}

@@ -1,5 +1,6 @@
 #include "Activity/Model/LotteryCountdown.h"
 
+#include "Activity/Model/LotteryChances.h"
 #include "App/State/RVSession.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Room/Model/LiveTool.h"
@@ -16,25 +17,23 @@ bool watchesSignedIn() {
 void LotteryCountdown::load(const QString& roomId, Owner owner) {
     if (!RVSession::shared().isLogin())
         return;
-    LiveTool::getLotteryInfo(roomId, {
-                                         .owner = owner,
-                                         .success =
-                                             [this](const Json& reply) {
-                                                 if (!reply["data"].isObject())
-                                                     return;
-                                                 RVSession::shared().updateUser([&reply](RVUser& user) {
-                                                     user.lotteryInfo =
-                                                         RVLotteryInfo::fromJson(reply["data"]);
-                                                 });
-                                                 emit loaded();
-                                             },
-                                     });
+    LiveTool::getLotteryInfo(
+        roomId, {
+                    .owner = owner,
+                    .success =
+                        [this](const Json& reply) {
+                            if (!reply["data"].isObject())
+                                return;
+                            LotteryChances::shared().take(RVLotteryInfo::fromJson(reply["data"]));
+                            emit loaded();
+                        },
+                });
 }
 
 void LotteryCountdown::start() {
     if (!RVSession::shared().isLogin())
         return;
-    const int left = RVSession::shared().user().lotteryInfo.lefttime;
+    const int left = LotteryChances::shared().info().lefttime;
     if (watchesSignedIn() && left > 0 && !timer_.isActive())
         timer_.startRepeating(1s, [this] { tick(); });
 }
@@ -43,16 +42,10 @@ void LotteryCountdown::tick() {
     // Time away from the chat does not count.
     if (!watchesSignedIn())
         return;
-    bool earnsMore = true;
-    bool granted = false;
-    RVSession::shared().updateUser([&](RVUser& user) {
-        RVLotteryInfo& lottery = user.lotteryInfo;
-        const int chances = lottery.chance;
-        earnsMore = lottery.countDown();
-        granted = lottery.chance != chances;
-        if (!earnsMore && finished_ == Finished::AtZero)
-            lottery.lefttime = 0;
-    });
+    LotteryChances& chances = LotteryChances::shared();
+    const int before = chances.info().chance;
+    const bool earnsMore = chances.countDown(finished_ == Finished::AtZero);
+    const bool granted = chances.info().chance != before;
     if (!earnsMore)
         timer_.stop();
     if (granted)

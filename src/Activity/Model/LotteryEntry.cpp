@@ -1,8 +1,8 @@
 #include "Activity/Model/LotteryEntry.h"
 
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/Model/LotteryChances.h"
 #include "Activity/Model/RewardTrust.h"
-#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 
 namespace rovane {
@@ -10,7 +10,7 @@ namespace rovane {
 void LotteryEntry::open() {
     if (!viewerMayTakeRewards())
         return;
-    if (RVSession::shared().user().lotteryInfo.chance < 1)
+    if (LotteryChances::shared().info().chance < 1)
         return CommonFunc::showAlert("目前没有抽奖机会");
     Router::shared().open(pages::slotMachine);
 }

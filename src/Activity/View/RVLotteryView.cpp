@@ -1,10 +1,10 @@
 #include "Activity/View/RVLotteryView.h"
 
 #include "Account/View/RVCaptchaVerify.h"
+#include "Activity/Model/LotteryChances.h"
 #include "Activity/View/RVSlotsView.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
-#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Messages.h"
 #include "Room/Model/LiveTool.h"
@@ -17,7 +17,7 @@ constexpr QSize kBoardSize{320, 200};
 constexpr QSizeF kCharSize{40, 60};
 
 int chances() {
-    return RVSession::shared().user().lotteryInfo.chance;
+    return LotteryChances::shared().info().chance;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void RVLotteryView::resetSlots() {
 
 void RVLotteryView::startAnim() {
     resetSlots();
-    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    const RVLotteryInfo& lottery = LotteryChances::shared().info();
     // Only the first pull of a series proves that a person pulls.
     if (lottery.chance != lottery.totalChance || !RVGlobalObject::shared().isCaptchaVerify())
         return requestDraw(nullptr);
@@ -101,7 +101,7 @@ void RVLotteryView::drawn(const Json& reply) {
         return;
     }
     slotsView_->setInteger(std::max<qint64>(data["unit"].safeInteger(), 0));
-    RVSession::shared().updateUser([](RVUser& user) { --user.lotteryInfo.chance; });
+    LotteryChances::shared().spendOne();
 }
 
 void RVLotteryView::slotsDidStart() {

@@ -1,6 +1,7 @@
 #include "Anchor/Model/AnchorStatus.h"
 
 #include "Account/Model/UserTool.h"
+#include "Anchor/Model/MPRegisterModel.h"
 #include "App/State/RVSession.h"
 
 namespace rovane {
@@ -40,13 +41,25 @@ ApplyStep applyStepOf(const RVUser& user) {
     return ApplyStep::ApplicationForm;
 }
 
+void AnchorRecord::setApplyStatus(int status) {
+    RVSession::shared().updateUser([status](RVUser& user) { user.setApplyStauts(status); });
+}
+
+void AnchorRecord::markNotApplied() {
+    RVSession::shared().updateUserUnsaved([](RVUser& user) { user.setApplyStauts(-1); });
+}
+
+void AnchorRecord::copyFields(const Json& record) {
+    RVSession::shared().updateUser([&record](RVUser& user) { copyAnchorFields(user, record); });
+}
+
 void refreshApplyStatus(Owner owner, std::function<void(int status)> answered) {
     UserTool::updateApplyStatus({
         .owner = owner,
         .success =
             [answered](const Json& reply) {
                 const int status = reply["data"]["status"].safeInt();
-                RVSession::shared().updateUser([status](RVUser& user) { user.setApplyStauts(status); });
+                AnchorRecord::setApplyStatus(status);
                 if (answered)
                     answered(status);
             },
@@ -54,7 +67,7 @@ void refreshApplyStatus(Owner owner, std::function<void(int status)> answered) {
             [answered](const Json& reply) {
                 if (reply["code"].safeInt() != kNotApplied)
                     return;
-                RVSession::shared().updateUserUnsaved([](RVUser& user) { user.setApplyStauts(-1); });
+                AnchorRecord::markNotApplied();
                 if (answered)
                     answered(-1);
             },

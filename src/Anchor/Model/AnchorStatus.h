@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Owner.h"
+#include "Records/Json.h"
 
 #include <QString>
 
@@ -33,6 +34,17 @@ inline constexpr int kNotApplied = -1005;
 /// status a reply gives is stored, "not applied" is kept until the next store. `answered` has the status,
 /// and is not called when no status came.
 void refreshApplyStatus(Owner owner, std::function<void(int status)> answered);
+
+/// The one writer of the signed-in user's anchor fields: the room, the standing and the application.
+class AnchorRecord {
+public:
+    /// The status that the platform gives, stored.
+    static void setApplyStatus(int status);
+    /// The platform knows of no application: kept for this run, until the next status is stored.
+    static void markNotApplied();
+    /// The fields of `copyAnchorFields` that the platform's record of the user holds.
+    static void copyFields(const Json& record);
+};
 
 /// At start-up, after the stored sign-in was refreshed.
 class MeController {

@@ -1,6 +1,7 @@
 #include "Anchor/View/MPLivenessReviewController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Anchor/Model/AnchorStatus.h"
 #include "Anchor/View/MPRegisterController.h"
 #include "Anchor/View/MPReviewController.h"
 #include "App/State/RVSession.h"
@@ -111,11 +112,7 @@ void MPLivenessReviewController::passed() {
     // The applicant is an anchor now: the go-live entry must see it without a new sign-in.
     UserTool::getUserInfo({
         .owner = &RVSession::shared(),
-        .success =
-            [](const Json& reply) {
-                RVSession::shared().updateUser(
-                    [&reply](RVUser& user) { copyAnchorFields(user, reply["data"]); });
-            },
+        .success = [](const Json& reply) { AnchorRecord::copyFields(reply["data"]); },
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Anchor/View/MPReviewController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Anchor/Model/AnchorStatus.h"
 #include "Anchor/Model/MPRegisterModel.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVSession.h"
@@ -50,8 +51,7 @@ void MPReviewController::loadData() {
         .owner = &load_,
         .success =
             [this](const Json& reply) {
-                RVSession::shared().updateUser(
-                    [&reply](RVUser& user) { copyAnchorFields(user, reply["data"]); });
+                AnchorRecord::copyFields(reply["data"]);
                 reloadData();
                 CommonFunc::clearAllMessages(this);
             },

@@ -13,7 +13,7 @@ namespace rovane {
 enum class UserSwitch { SignIn, SignOut };
 
 /// Who is signed in. The user is stored, its secrets apart from the rest, and read again at the next start.
-/// Views read the user here and ask for every change; nothing else writes it.
+/// Views read the user here; each field is changed by the one feature that owns it.
 class RVSession : public QObject, public Service<RVSession> {
     Q_OBJECT
 
@@ -29,13 +29,6 @@ public:
     void signIn(RVUser signedIn);
     /// Signs out, and posts `userSignOut`.
     void resetUserData();
-    /// Changes the user in place and signals `userChanged` once. What of the change is stored is stored at
-    /// once; a change of what is kept only while the client runs (the slot machine, the coloured lines)
-    /// writes nothing.
-    void updateUser(const std::function<void(RVUser&)>& change);
-    /// The same change for this run only: the stored user keeps what it held until the next change that
-    /// is stored.
-    void updateUserUnsaved(const std::function<void(RVUser&)>& change);
 
 signals:
     /// Sent at a sign-in and a sign-out before the new user is stored, and so before `userChanged`: what
@@ -44,6 +37,20 @@ signals:
     void userChanged();
 
 private:
+    // Each field of the user has one writer, an operation named for what it changes in the feature that
+    // owns the field; they are the only callers of the two changes below.
+    friend class AccountProfile;
+    friend class Wallet;
+    friend class AnchorRecord;
+    friend class LastWatched;
+
+    /// Changes the user in place and signals `userChanged` once. What of the change is stored is stored at
+    /// once; a change that leaves the stored user as it was writes nothing.
+    void updateUser(const std::function<void(RVUser&)>& change);
+    /// The same change for this run only: the stored user keeps what it held until the next change that
+    /// is stored.
+    void updateUserUnsaved(const std::function<void(RVUser&)>& change);
+
     void saveData() const;
     void loadUser();
     void signInBecameInvalid();

@@ -6,9 +6,6 @@
 namespace rovane {
 namespace {
 
-constexpr auto kPlayerSettings = "playerSettings";
-constexpr auto kOtherConfig = "otherConfig";
-
 /// The values stored for the portrait default.
 enum class PortraitDefault { OnFromTheStart = 1, SwitchedOn = 2, SwitchedOff = 3 };
 
@@ -19,34 +16,12 @@ constexpr DeviceSetting<PortraitDefault> kPortraitDefault{"kRVDRMPSwichID", Port
 }  // namespace
 
 RVSettings::RVSettings() {
-    for (const char* id : {kPlayerSettings, kOtherConfig})
-        playerSettings_.update(RVDBManager::shared().getObjectById(id, Table::User));
     for (const auto& [id, firstValue] : {std::pair{kSuspendClosed.id, qint64{kSuspendClosed.firstValue}},
                                          {kBackPlay.id, qint64{kBackPlay.firstValue}},
                                          {kPortraitDefault.id, qint64(kPortraitDefault.firstValue)}}) {
-        if (!storedNumber(id))
+        if (!RVDBManager::shared().getNumberById(id, Table::Device))
             RVDBManager::shared().putNumber(firstValue, id, Table::Device);
     }
-}
-
-void RVSettings::setHardDecode(bool hardDecode) {
-    updatePlayerSettings([hardDecode](RVPlayerSettings& settings) { settings.hardDecode = hardDecode; });
-}
-
-void RVSettings::setWarnNoWifi(bool warns) {
-    updatePlayerSettings([warns](RVPlayerSettings& settings) { settings.warnNoWifi = warns; });
-}
-
-void RVSettings::setBarrageConfig(const RVBarrageConfig& config) {
-    updatePlayerSettings([&config](RVPlayerSettings& settings) { settings.barrageConfig = config; });
-}
-
-void RVSettings::saveLocalConfig() const {
-    RVDBManager& store = RVDBManager::shared();
-    store.putDict(playerSettings_.toJson(), kPlayerSettings, Table::User);
-    store.putDict(
-        QJsonObject{{"warnNoWifi", playerSettings_.warnNoWifi}, {"hardDecode", playerSettings_.hardDecode}},
-        kOtherConfig, Table::User);
 }
 
 bool RVSettings::suspendClosed() const {
@@ -81,24 +56,6 @@ bool RVSettings::isDrmpByGameID(const QString& gameId) const {
 
 bool RVSettings::isDrmpByGameName(const QString& gameName) const {
     return gameName == "百变娱乐" && isDrmpDefault();
-}
-
-void RVSettings::updatePlayerSettings(const std::function<void(RVPlayerSettings&)>& change) {
-    const RVPlayerSettings before = playerSettings_;
-    change(playerSettings_);
-    if (playerSettings_ == before)
-        return;
-    saveLocalConfig();
-    emit playerSettingsChanged();
-}
-
-std::optional<qint64> RVSettings::storedNumber(const QString& id) const {
-    return RVDBManager::shared().getNumberById(id, Table::Device);
-}
-
-void RVSettings::storeNumber(const QString& id, qint64 value) {
-    RVDBManager::shared().putNumber(value, id, Table::Device);
-    emit deviceSettingChanged(id);
 }
 
 }  // namespace rovane

@@ -1,45 +1,60 @@
 #pragma once
 
-#include "App/State/RVPlayerSettings.h"
+#include "App/State/RVDBManager.h"
 #include "Platform/Scope.h"
 
 #include <QObject>
 
-#include <functional>
-
 namespace rovane {
 
-/// A switch or a number of this device's settings, stored under its id. The feature that uses one
-/// declares it, with the value it has until it is first changed.
+/// A setting of this device, stored under its id in its table. The feature that uses one declares it, with
+/// the value it has until it is first changed.
 template <class T>
-requires std::is_integral_v<T> || std::is_enum_v<T>
 struct DeviceSetting {
     const char* id;
-    T firstValue;
+    T firstValue{};
+    Table table = Table::Device;
 };
 
-/// The settings, stored as they change. Views read them here and ask for every change.
+/// Switches, whole numbers and choices are stored as a list of one number, texts as a list of one text, and
+/// records as they stand.
+template <class T>
+concept StoredAsNumber = std::is_integral_v<T> || std::is_enum_v<T>;
+template <class T>
+concept SettingValue = StoredAsNumber<T> || std::same_as<T, QString> || std::same_as<T, QJsonObject>;
+
+/// The settings, stored as they change. Whoever shows or follows one reads it here and listens to
+/// `settingChanged`; whoever changes one asks here.
 class RVSettings : public QObject, public Service<RVSettings> {
     Q_OBJECT
 
 public:
-    /// Reads the stored settings, and stores the first values of those this device has never had.
+    /// Stores the first values of the client's own settings that this device has never had.
     RVSettings();
 
-    const RVPlayerSettings& playerSettings() const { return playerSettings_; }
-    void setHardDecode(bool hardDecode);
-    void setWarnNoWifi(bool warns);
-    void setBarrageConfig(const RVBarrageConfig& config);
-
-    template <class T>
+    template <SettingValue T>
     T value(const DeviceSetting<T>& setting) const {
-        return static_cast<T>(storedNumber(setting.id).value_or(static_cast<qint64>(setting.firstValue)));
+        const Json stored = RVDBManager::shared().getObjectById(setting.id, setting.table);
+        if constexpr (std::same_as<T, QJsonObject>)
+            return stored.isNull() ? setting.firstValue : stored.safeDict();
+        else if constexpr (std::same_as<T, QString>)
+            return stored.at(0).isNull() ? setting.firstValue : stored.at(0).safeString();
+        else
+            return stored.at(0).isNull() ? setting.firstValue : static_cast<T>(stored.at(0).safeInteger());
     }
-    /// Stores the value and signals `deviceSettingChanged`, unless the setting has it already.
-    template <class T>
-    void setValue(const DeviceSetting<T>& setting, T newValue) {
-        if (value(setting) != newValue)
-            storeNumber(setting.id, static_cast<qint64>(newValue));
+    /// Stores the value and signals `settingChanged`, unless the setting has it already.
+    template <SettingValue T>
+    void setValue(const DeviceSetting<T>& setting, const T& newValue) {
+        if (value(setting) == newValue)
+            return;
+        RVDBManager& store = RVDBManager::shared();
+        if constexpr (std::same_as<T, QJsonObject>)
+            store.putDict(newValue, setting.id, setting.table);
+        else if constexpr (std::same_as<T, QString>)
+            store.putString(newValue, setting.id, setting.table);
+        else
+            store.putNumber(static_cast<qint64>(newValue), setting.id, setting.table);
+        emit settingChanged(setting.id);
     }
 
     /// Whether the mini player is switched off.
@@ -55,16 +70,8 @@ public:
     bool isDrmpByGameName(const QString& gameName) const;
 
 signals:
-    void playerSettingsChanged();
-    void deviceSettingChanged(const QString& id);
-
-private:
-    void saveLocalConfig() const;
-    void updatePlayerSettings(const std::function<void(RVPlayerSettings&)>& change);
-    std::optional<qint64> storedNumber(const QString& id) const;
-    void storeNumber(const QString& id, qint64 value);
-
-    RVPlayerSettings playerSettings_;
+    /// The setting of that id has a new value.
+    void settingChanged(const QString& id);
 };
 
 }  // namespace rovane

@@ -1,6 +1,6 @@
 #include "Chat/View/RVSettingBarrageVC.h"
 
-#include "App/State/RVSettings.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Slider.h"
@@ -16,14 +16,14 @@ constexpr int kChoiceRow = 60;
 constexpr int kPreviewSizes[] = {16, 20, 24};
 constexpr auto kTitle = "title";
 
-const RVBarrageConfig& config() {
-    return RVSettings::shared().playerSettings().barrageConfig;
+RVBarrageConfig config() {
+    return PlayerSettings::current().barrageConfig;
 }
 
 void changeConfig(const std::function<void(RVBarrageConfig&)>& change) {
     RVBarrageConfig changed = config();
     change(changed);
-    RVSettings::shared().setBarrageConfig(changed);
+    PlayerSettings::setBarrageConfig(changed);
 }
 
 const char* const kPictures[2][3] = {

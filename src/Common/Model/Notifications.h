@@ -23,7 +23,6 @@ signals:
     void enterRoom(const QString& roomId, bool verscr);
     /// A social sign-in takes the platform's picture over as the new user's avatar.
     void updateAvatar(const QString& address);
-    void settingDidChange();
     /// A letter or a reply has been sent: the send box reloads.
     void privateLetterNeedRefreshed();
     void changeTheme();

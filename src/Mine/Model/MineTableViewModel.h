@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Activity/Model/RVTaskModel.h"
+#include "App/State/RVSettings.h"
 #include "Network/Callbacks.h"
 #include "Subscribe/Model/WatchHistory.h"
 
@@ -27,6 +28,9 @@ public:
 private:
     struct Run;
 };
+
+/// The newest activity of the centre when the viewer last opened it: a newer one is marked new.
+inline const DeviceSetting<QString> kSeenActivity{"me_activity_last_id"};
 
 /// The id of the first activity in the reply's list that this client shows; empty when there is none.
 QString newestActivityId(const Json& reply);

@@ -6,7 +6,6 @@
 #include "Anchor/Model/AnchorRoutes.h"
 #include "Anchor/Model/AnchorStatus.h"
 #include "Anchor/View/RVApplyController.h"
-#include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Notifications.h"
@@ -30,7 +29,6 @@
 namespace rovane {
 namespace {
 
-constexpr auto kLastActivityKey = "me_activity_last_id";
 constexpr auto kMissionThrottle = "MineController.updateMissionInfo";
 constexpr auto kHistoryThrottle = "MineController.updateHistorys";
 constexpr Duration kMissionInterval = 60s;
@@ -155,7 +153,7 @@ void MineController::viewAppearUpdate() {
 }
 
 void MineController::updateActivitys() {
-    dbLastActivityID_ = RVDBManager::shared().getStringById(kLastActivityKey, Table::Device);
+    dbLastActivityID_ = RVSettings::shared().value(kSeenActivity);
     UserTool::getADInfo({
         .owner = &activities_,
         .success =
@@ -217,7 +215,7 @@ void MineController::userDidSignOut() {
 void MineController::markActivitySeen() {
     if (CommonFunc::isEmptyString(lastActivityID_))
         return;
-    RVDBManager::shared().putString(lastActivityID_, kLastActivityKey, Table::Device);
+    RVSettings::shared().setValue(kSeenActivity, lastActivityID_);
     dbLastActivityID_ = lastActivityID_;
 }
 

@@ -44,7 +44,7 @@ private:
     ListView* tableView_ = addContent<ListView>();
     MineTableViewModel tableModel_;
     QString lastActivityID_;
-    std::optional<QString> dbLastActivityID_;
+    QString dbLastActivityID_;
     TaskSummaryRequest taskRequest_;
     Lifetime userRequests_{this};
     QPointer<RVApplyController> applyController_;

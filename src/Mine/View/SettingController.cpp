@@ -5,16 +5,15 @@
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSettings.h"
 #include "Chat/Model/ChatRoutes.h"
-#include "Common/Model/DeviceTool.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/ImageLoader.h"
-#include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Common/View/SettingRow.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/RVAboutUSController.h"
 #include "Platform/Device.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Subscribe/Model/SubscribeRoutes.h"
 #include "Ui/ActionSheet.h"
 #include "Ui/Alert.h"
@@ -34,14 +33,9 @@ SettingController::SettingController() {
     updateCacheSize();
 }
 
-void SettingController::viewDidDisappear() {
-    if (!DeviceTool::runningInBackground())
-        emit Notifications::shared().settingDidChange();
-}
-
 void SettingController::chooseDecoding() {
     const auto choose = [this](bool hard) {
-        RVSettings::shared().setHardDecode(hard);
+        PlayerSettings::setHardDecode(hard);
         setSections();
     };
     ActionSheet::show(
@@ -79,7 +73,7 @@ void SettingController::setSections() {
             {
                 {.title = "弹幕设置", .tapped = open(pages::barrageSettings)},
                 {.title = "解码方式",
-                 .detail = settings.playerSettings().hardDecode ? "硬解" : "软解",
+                 .detail = PlayerSettings::current().hardDecode ? "硬解" : "软解",
                  .tapped = [this] { chooseDecoding(); },
                  .leadsOn = false},
                 {.title = "清除系统缓存",
@@ -99,8 +93,8 @@ void SettingController::setSections() {
                      },
                  .isOn = settings.isAppBackPlay()},
                 {.title = "非WIFI环境下播放提醒",
-                 .toggled = [&settings](bool on) { settings.setWarnNoWifi(on); },
-                 .isOn = settings.playerSettings().warnNoWifi},
+                 .toggled = [](bool on) { PlayerSettings::setWarnNoWifi(on); },
+                 .isOn = PlayerSettings::current().warnNoWifi},
                 {.title = "美拍全屏模式",
                  .toggled = [&settings](bool on) { settings.setIsDrmpDefault(on); },
                  .isOn = settings.isDrmpDefault()},

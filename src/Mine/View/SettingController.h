@@ -6,13 +6,10 @@
 namespace rovane {
 
 /// "设置": playback preferences, the image cache, and the ways to the diagnosis, the about page and the
-/// blacklist. The rooms read what it changes when it goes.
+/// blacklist. The rooms follow each setting as it changes.
 class SettingController : public RVBase2Controller {
 public:
     SettingController();
-
-protected:
-    void viewDidDisappear() override;
 
 private:
     void chooseDecoding();

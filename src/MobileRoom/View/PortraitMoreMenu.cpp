@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/Model/LotteryChances.h"
 #include "Activity/Model/LotteryEntry.h"
 #include "Activity/Model/RVTaskDataTool.h"
 #include "App/State/RVSession.h"
@@ -77,7 +78,7 @@ void PortraitMoreMenu::startCountdown() {
 void PortraitMoreMenu::showLottery() {
     if (!menu())
         return;
-    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    const RVLotteryInfo& lottery = LotteryChances::shared().info();
     menu()->updateTigerChance(lottery.chance);
     menu()->updateTigerTime(lottery.lefttime);
 }

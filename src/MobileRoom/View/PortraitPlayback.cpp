@@ -1,13 +1,13 @@
 #include "MobileRoom/View/PortraitPlayback.h"
 
 #include "App/State/CurrentRoom.h"
-#include "App/State/RVSettings.h"
 #include "Chat/Model/ChatConnection.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Prompter.h"
 #include "Common/Model/RVStatTool.h"
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/Model/RoomChatRules.h"
 
@@ -91,8 +91,8 @@ QString PortraitPlayback::playUrl() const {
 }
 
 bool PortraitPlayback::mobileDataUnagreed() const {
-    return Device::shared().network() == NetworkKind::Mobile &&
-           RVSettings::shared().playerSettings().warnNoWifi && !hide4gTip_;
+    return Device::shared().network() == NetworkKind::Mobile && PlayerSettings::current().warnNoWifi &&
+           !hide4gTip_;
 }
 
 bool PortraitPlayback::asksBeforeMobileData() const {

@@ -47,32 +47,32 @@ void LagReportTool::closeSocket() {
         socket_->abort();
 }
 
-void LagReportTool::sendOpenRoom() {
-    send(lag::Kind::OpenRoom);
+void LagReportTool::sendOpenRoom(const LagReport& report) {
+    send(lag::Kind::OpenRoom, report);
 }
 
-void LagReportTool::sendLoadPlayer() {
-    send(lag::Kind::LoadPlayer);
+void LagReportTool::sendLoadPlayer(const LagReport& report) {
+    send(lag::Kind::LoadPlayer, report);
 }
 
-void LagReportTool::sendLag() {
-    send(lag::Kind::Lag);
+void LagReportTool::sendLag(const LagReport& report) {
+    send(lag::Kind::Lag, report);
 }
 
-void LagReportTool::sendStop() {
-    send(lag::Kind::Stop);
+void LagReportTool::sendStop(const LagReport& report) {
+    send(lag::Kind::Stop, report);
 }
 
-void LagReportTool::sendSwitchQuality() {
-    send(lag::Kind::SwitchQuality);
+void LagReportTool::sendSwitchQuality(const LagReport& report) {
+    send(lag::Kind::SwitchQuality, report);
 }
 
-void LagReportTool::sendSilenceBroken() {
-    send(lag::Kind::SilenceBroken);
+void LagReportTool::sendSilenceBroken(const LagReport& report) {
+    send(lag::Kind::SilenceBroken, report);
 }
 
-void LagReportTool::send(lag::Kind kind) {
-    waiting_.push_back(frame(kind));
+void LagReportTool::send(lag::Kind kind, const LagReport& report) {
+    waiting_.push_back(frame(kind, report));
     if (waiting_.size() > kMostWaiting)
         waiting_.pop_front();
     if (socket_->state() == QTcpSocket::ConnectedState)
@@ -81,12 +81,13 @@ void LagReportTool::send(lag::Kind kind) {
         connectToServer();
 }
 
-QByteArray LagReportTool::frame(lag::Kind kind) const {
+QByteArray LagReportTool::frame(lag::Kind kind, const LagReport& report) {
     flatbuffers::FlatBufferBuilder builder;
-    builder.Finish(lag::CreateReportDirect(builder, kind, Clock::now().toSecsSinceEpoch(), videoId.toUtf8(),
-                                           uid, gid, viewerType, roomId, gameId, videoType, rate, cdnKey,
-                                           cdnIP, currentLineIndex, useTime, protocolld, bFirst, lastInterval,
-                                           lastCdn, lastRate, silenceTime));
+    builder.Finish(lag::CreateReportDirect(
+        builder, kind, Clock::now().toSecsSinceEpoch(), report.videoId.toUtf8(), report.uid, report.gid,
+        report.viewerType, report.roomId, report.gameId, report.videoType, report.rate, report.cdnKey,
+        report.cdnIP, report.currentLineIndex, report.useTime, report.protocolld, report.bFirst,
+        report.lastInterval, report.lastCdn, report.lastRate, report.silenceTime));
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setByteOrder(QDataStream::LittleEndian);

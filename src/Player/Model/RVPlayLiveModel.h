@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network/LAG/LagReport.h"
 #include "Network/LAG/RVLagTimeModel.h"
 #include "Player/Model/RVVideoInfo.h"
 #include "Records/RVRoomInfo.h"
@@ -31,6 +32,8 @@ public:
     std::optional<RVVideoInfo> videoInfo;
     /// The timing of this play, for the lag reports.
     RVLagTimeModel timeModel;
+    /// What this play's lag reports say; a room that moves on to another play carries it over.
+    LagReport lagReport;
 
     const RVCdnsConfig& cdnsConfig() const { return cdnsConfig_; }
     QString title() const { return title_; }

@@ -1,13 +1,14 @@
 #include "Player/Model/VARizoRouteTool.h"
 
-#include "App/State/RVDBManager.h"
+#include "App/State/RVSettings.h"
 #include "Platform/Clock.h"
 
 namespace rovane {
 namespace {
 
-const QString kRouteKey = "live_routeQua_ID";
-const QString kTipKey = "play_tiplogin_ID";
+const DeviceSetting<QJsonObject> kRoute{"live_routeQua_ID"};
+/// The day of the reminder, as an ISO date.
+const DeviceSetting<QString> kTipDay{"play_tiplogin_ID"};
 
 QString today() {
     return Clock::now().date().toString(Qt::ISODate);
@@ -16,24 +17,23 @@ QString today() {
 }  // namespace
 
 void VARizoRouteTool::putRoute(int route, int quality) {
-    RVDBManager::shared().putDict(
-        QJsonObject{{"route", route}, {"quality", quality}, {"time", Clock::secondsSinceEpoch()}}, kRouteKey,
-        Table::Device);
+    RVSettings::shared().setValue(
+        kRoute, {{"route", route}, {"quality", quality}, {"time", Clock::secondsSinceEpoch()}});
 }
 
 std::optional<VARizoRouteTool::Choice> VARizoRouteTool::route() {
-    const Json stored = RVDBManager::shared().getObjectById(kRouteKey, Table::Device);
-    if (stored.isNull())
+    const Json stored = RVSettings::shared().value(kRoute);
+    if (stored.safeDict().isEmpty())
         return std::nullopt;
     return Choice{.route = stored["route"].safeInt(), .quality = stored["quality"].safeInt()};
 }
 
 bool VARizoRouteTool::isTipLoginInPlayToday() {
-    return RVDBManager::shared().getStringById(kTipKey, Table::Device) == today();
+    return RVSettings::shared().value(kTipDay) == today();
 }
 
 void VARizoRouteTool::markTipLoginInPlay() {
-    RVDBManager::shared().putString(today(), kTipKey, Table::Device);
+    RVSettings::shared().setValue(kTipDay, today());
 }
 
 }  // namespace rovane

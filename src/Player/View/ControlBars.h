@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/State/RVPlayerSettings.h"
 #include "Platform/Clock.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Slider.h"

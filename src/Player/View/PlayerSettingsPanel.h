@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/State/RVPlayerSettings.h"
 #include "Media/MediaTypes.h"
 #include "Platform/Clock.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/View/SlidingPanel.h"
 #include "Ui/Label.h"
 #include "Ui/SegmentedControl.h"

@@ -1,5 +1,6 @@
 #include "Room/Model/RoomChatRules.h"
 
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/RVSession.h"
@@ -106,9 +107,8 @@ void RoomChatRules::fireworkAnswered(const Json& answer) {
     UserTool::userRichUpdate();
     if (answer["code"].safeInt() != 0)
         return CommonFunc::showAlert("提示", answer["debug"].safeString());
-    RVSession& session = RVSession::shared();
-    if (session.isLogin())
-        session.updateUser([](RVUser& user) { user.slevel.opp = 2; });
+    if (RVSession::shared().isLogin())
+        AccountProfile::markFireworkLit();
 }
 
 void RoomChatRules::onNotice(BarrageTool& chat, Owner owner,

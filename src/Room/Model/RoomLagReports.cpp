@@ -16,39 +16,39 @@ constexpr int kSignedIn = 1;
 /// The protocol code of a hardware-decoded or recorded play; a software-decoded live play gives its CDN's.
 constexpr int kDecodedProtocol = 3;
 
-void setPlayFields(const RVPlayLiveModel& play) {
-    LagReportTool& reporter = LagReportTool::shared();
-    reporter.videoType = play.liveOrVideo ? kLiveVideo : kRecordedVideo;
-    reporter.rate = play.selectedQuality;
-    reporter.cdnKey = play.cdn().toInt();
+void setPlayFields(RVPlayLiveModel& play) {
+    LagReport& report = play.lagReport;
+    report.videoType = play.liveOrVideo ? kLiveVideo : kRecordedVideo;
+    report.rate = play.selectedQuality;
+    report.cdnKey = play.cdn().toInt();
 }
 
 }  // namespace
 
-void RoomLagReports::lagOpenRoom(const RVPlayLiveModel& play) {
-    LagReportTool& reporter = LagReportTool::shared();
+void RoomLagReports::lagOpenRoom(RVPlayLiveModel& play) {
+    LagReport& report = play.lagReport;
     const BarrageTool& chat = BarrageTool::shared();
     const RVRoomInfo* room = CurrentRoom::shared().info();
-    reporter.videoId = play.vid();
-    reporter.uid = chat.signInValue().uid.toLongLong();
-    reporter.gid = chat.signInValue().gid.toLongLong();
-    reporter.viewerType = RVSession::shared().isLogin() ? kSignedIn : kGuest;
-    reporter.roomId = chat.roomId().toLongLong();
-    reporter.gameId = room ? room->gameId.toLongLong() : 0;
+    report.videoId = play.vid();
+    report.uid = chat.signInValue().uid.toLongLong();
+    report.gid = chat.signInValue().gid.toLongLong();
+    report.viewerType = RVSession::shared().isLogin() ? kSignedIn : kGuest;
+    report.roomId = chat.roomId().toLongLong();
+    report.gameId = room ? room->gameId.toLongLong() : 0;
     setPlayFields(play);
-    reporter.sendOpenRoom();
+    LagReportTool::shared().sendOpenRoom(report);
 }
 
 void RoomLagReports::lagReportVideoPrepare(RVPlayLiveModel& play) {
     RVLagTimeModel& timing = play.timeModel;
     if (timing.playerRecived == 0)
         return;
-    LagReportTool& reporter = LagReportTool::shared();
+    LagReport& report = play.lagReport;
     timing.resetData();
     setPlayFields(play);
-    reporter.useTime = static_cast<qint64>(timing.videoPreparedUseTime() * 1000);
-    reporter.protocolld = play.hardDecode || !play.liveOrVideo ? kDecodedProtocol : play.cdn().toInt() % 10;
-    reporter.sendLoadPlayer();
+    report.useTime = static_cast<qint64>(timing.videoPreparedUseTime() * 1000);
+    report.protocolld = play.hardDecode || !play.liveOrVideo ? kDecodedProtocol : play.cdn().toInt() % 10;
+    LagReportTool::shared().sendLoadPlayer(report);
     timing.playerRecived = 0;
 }
 
@@ -56,14 +56,14 @@ void RoomLagReports::lagReportVideoLoading(RVPlayLiveModel& play) {
     RVLagTimeModel& timing = play.timeModel;
     if (timing.videoLoadBegan == 0)
         return;
-    LagReportTool& reporter = LagReportTool::shared();
+    LagReport& report = play.lagReport;
     timing.videoLoadFinish = RVLagTimeModel::getCurrentTime();
-    reporter.bFirst = timing.bFirstLoad;
+    report.bFirst = timing.bFirstLoad;
     // Read before the load time, which marks this load as the latest one.
-    reporter.lastInterval = static_cast<qint64>(timing.lastVideoLoadInterval());
-    reporter.useTime = static_cast<qint64>(timing.videoLoadUseTime());
-    reporter.videoType = play.liveOrVideo ? kLiveVideo : kRecordedVideo;
-    reporter.sendLag();
+    report.lastInterval = static_cast<qint64>(timing.lastVideoLoadInterval());
+    report.useTime = static_cast<qint64>(timing.videoLoadUseTime());
+    report.videoType = play.liveOrVideo ? kLiveVideo : kRecordedVideo;
+    LagReportTool::shared().sendLag(report);
     timing.bFirstLoad = false;
     timing.videoLoadBegan = 0;
 }
@@ -71,21 +71,21 @@ void RoomLagReports::lagReportVideoLoading(RVPlayLiveModel& play) {
 void RoomLagReports::lagReportStop(RVPlayLiveModel& play) {
     play.timeModel.resetData();
     setPlayFields(play);
-    LagReportTool::shared().sendStop();
+    LagReportTool::shared().sendStop(play.lagReport);
 }
 
 void RoomLagReports::lagReportSwitchQuality(RVPlayLiveModel& play) {
     play.timeModel.resetData();
     setPlayFields(play);
-    LagReportTool::shared().sendSwitchQuality();
+    LagReportTool::shared().sendSwitchQuality(play.lagReport);
 }
 
 void RoomLagReports::lagReportSilenceBroken(RVPlayLiveModel& play) {
     setPlayFields(play);
     const double silence = play.timeModel.silenceTimeInterval();
-    LagReportTool::shared().silenceTime = static_cast<qint64>(silence);
+    play.lagReport.silenceTime = static_cast<qint64>(silence);
     if (silence != 0)
-        LagReportTool::shared().sendSilenceBroken();
+        LagReportTool::shared().sendSilenceBroken(play.lagReport);
 }
 
 }  // namespace rovane

@@ -4,11 +4,11 @@ namespace rovane {
 
 class RVPlayLiveModel;
 
-/// The game room's lag reports: each fills the shared reporter from the play, its timing and the chat
-/// identity, and sends one report.
+/// The game room's lag reports: each fills the play's report from the play, its timing and the chat
+/// identity, and sends it.
 namespace RoomLagReports {
 
-void lagOpenRoom(const RVPlayLiveModel& play);
+void lagOpenRoom(RVPlayLiveModel& play);
 /// Once per play address, after its first picture.
 void lagReportVideoPrepare(RVPlayLiveModel& play);
 /// After a stall of a live play has ended; nothing without a recorded start.

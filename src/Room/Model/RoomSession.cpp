@@ -12,6 +12,7 @@
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RoomPlayer.h"
+#include "Room/Model/ChatColours.h"
 #include "Room/Model/ChatViewer.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomChatListener.h"
@@ -192,7 +193,7 @@ void RoomSession::resetChat() {
     BarrageTool& client = BarrageTool::shared();
     client.reset();
     listen();
-    RVSession::shared().updateUser([](RVUser& user) { user.colorBrgInfo.crrMsgAddCnt = 0; });
+    ChatColours::shared().startRoom();
     emit chatReset();
 }
 
@@ -258,7 +259,7 @@ void RoomSession::leaveChat() {
     client.reset();
     // The page's chat may be gone already, when the page goes: it is only compared, never called.
     client.stopListening(chat_);
-    RVSession::shared().updateUser([](RVUser& user) { RoomChatRules::leaveRoom(user.colorBrgInfo); });
+    ChatColours::shared().leaveRoom();
 }
 
 bool RoomSession::playsInBackground() const {

@@ -218,7 +218,7 @@ void RVChangeRoomView::loadHistory() {
             historyHeader_->endRefreshing();
             if (!sections.empty()) {
                 const QString newest = sections.front().data.front().title;
-                RVSession::shared().updateUser([&newest](RVUser& user) { user.lastWatchTitle = newest; });
+                LastWatched::setTitle(newest);
             }
             showHistory(std::move(sections));
         },

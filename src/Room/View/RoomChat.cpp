@@ -2,7 +2,6 @@
 
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVSession.h"
-#include "App/State/RVSettings.h"
 #include "Chat/Model/ChatConnection.h"
 #include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
@@ -20,7 +19,9 @@
 #include "Pay/View/RVSafePayController.h"
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/ChatColours.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomCommands.h"
 #include "Room/Model/RoomSession.h"
@@ -45,7 +46,7 @@ RoomChat::RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlay
       player_(player),
       playback_(playback) {
     player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
-                                                     RVSettings::shared().playerSettings().barrageConfig);
+                                                     PlayerSettings::current().barrageConfig);
     player.setChatRules(this);
     connect(&player, &VideoPlayer::videoPlayerHotText, this, [this](const QString& phrase) {
         RVStatTool::trackEvent("gamelive_hotword");
@@ -65,7 +66,7 @@ bool RoomChat::videoPlayerUserLogined() const {
 
 bool RoomChat::videoInputShouldSelected(int colourIndex) const {
     const QString refusal =
-        RVSession::shared().user().colorBrgInfo.checkCanUseBrg(static_cast<BarrageColor>(colourIndex));
+        ChatColours::shared().info().checkCanUseBrg(static_cast<BarrageColor>(colourIndex));
     if (refusal.isEmpty())
         return true;
     if (auto* room = dynamic_cast<View*>(player_.parentWidget()))
@@ -79,8 +80,7 @@ MPBarrageRender* RoomChat::flying() const {
 
 void RoomChat::turned(bool landscape) {
     MPBarrageRender* renderer = flying();
-    const bool flies =
-        landscape && playback_.isLive() && !RVSettings::shared().playerSettings().barrageConfig.closed;
+    const bool flies = landscape && playback_.isLive() && !PlayerSettings::current().barrageConfig.closed;
     renderer->setVisible(flies);
     if (flies)
         renderer->start();
@@ -179,13 +179,8 @@ void RoomChat::didLoginBarrageServer(const Json& answer) {
 }
 
 void RoomChat::didRecivedBarrage(const RVChatMessage& line) {
-    RVSession& session = RVSession::shared();
     if (isViewer(line.fromuid) && line.nbro == 0) {
-        session.updateUser([](RVUser& user) {
-            ++user.colorBrgInfo.totalCnt;
-            ++user.colorBrgInfo.crrMsgAddCnt;
-            user.colorBrgInfo.checkMsgCnt();
-        });
+        ChatColours::shared().countOwnLine();
         emit ownLineCounted();
     }
     listLine(line);
@@ -199,9 +194,9 @@ bool RoomChat::showsOverLandscapeLive() const {
 }
 
 void RoomChat::fly(const RVChatMessage& line) {
-    const RVBarrageConfig& look = RVSettings::shared().playerSettings().barrageConfig;
     if (!showsOverLandscapeLive())
         return;
+    const RVBarrageConfig look = PlayerSettings::current().barrageConfig;
     const QString text = RoomChatRules::flyingText(line);
     if (text.isEmpty())
         return;

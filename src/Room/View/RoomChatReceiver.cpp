@@ -7,6 +7,7 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Prompter.h"
 #include "Pay/View/RVSafePayController.h"
+#include "Room/Model/ChatColours.h"
 #include "Room/Model/RoomCommands.h"
 #include "Room/Model/RoomSession.h"
 #include "Ui/Popup.h"
@@ -62,9 +63,7 @@ void RoomChatReceiver::subscribeViewer(QObject* listening) {
     connect(this, &RoomChatListener::chatSignedIn, listening, [](const Json& answer) {
         if (!RVSession::shared().isLogin())
             return;
-        RVSession::shared().updateUser([&answer](RVUser& user) {
-            RoomChatRules::countSignedInLines(user.colorBrgInfo, answer, user.slevel.pos);
-        });
+        ChatColours::shared().countSignedIn(answer, RVSession::shared().user().slevel.pos);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "Room/View/RoomGifts.h"
 
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
 #include "App/State/CurrentRoom.h"
@@ -152,9 +153,10 @@ void RoomGifts::showMessage(const QString& text) {
 }
 
 void RoomGifts::lower(CoinType type, qint64 amount) {
-    RVSession::shared().updateUser([type, amount](RVUser& user) {
-        (type == CoinType::Gold ? user.rich.gold : user.rich.coin).count -= amount;
-    });
+    if (type == CoinType::Gold)
+        Wallet::spendGold(amount);
+    else
+        Wallet::spendCoins(amount);
     panel_.updateRich();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Activity/Model/ActivityRoutes.h"
+#include "Activity/Model/LotteryChances.h"
 #include "Activity/Model/LotteryEntry.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVSession.h"
@@ -46,7 +47,7 @@ void RoomMoreMenu::loadRewards() {
 void RoomMoreMenu::showLottery() {
     if (!RVSession::shared().isLogin())
         return panel_.setTimeHideWithType(RVMoreView::SlotMachine, true);
-    const RVLotteryInfo& lottery = RVSession::shared().user().lotteryInfo;
+    const RVLotteryInfo& lottery = LotteryChances::shared().info();
     panel_.setChanceWithType(RVMoreView::SlotMachine, lottery.chance);
     panel_.setTimeHideWithType(RVMoreView::SlotMachine, lottery.lefttime < 1);
     panel_.setTimeRemainWithType(RVMoreView::SlotMachine, lottery.lefttime);
@@ -56,8 +57,7 @@ void RoomMoreMenu::startCountdown() {
     showLottery();
     if (!RVSession::shared().isLogin())
         return;
-    emit rewardWaiting(RVTaskDataTool::shared().hasReward() ||
-                       RVSession::shared().user().lotteryInfo.chance >= 1);
+    emit rewardWaiting(RVTaskDataTool::shared().hasReward() || LotteryChances::shared().info().chance >= 1);
     lottery_.start();
 }
 

@@ -9,11 +9,11 @@
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
 #include "Common/Model/RVStatTool.h"
-#include "Network/LAG/LagReportTool.h"
 #include "Network/RVNetWorkManager.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayInfoCenter.h"
 #include "Player/Model/RVPlayVideoTool.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
@@ -50,7 +50,7 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
         play();
     });
     connect(&player, &VideoPlayer::videoPlayerMobileIgnoreClick, this, [this] {
-        RVSettings::shared().setWarnNoWifi(false);
+        PlayerSettings::setWarnNoWifi(false);
         selectNormalQuality();
     });
     connect(&player, &VideoPlayer::videoPlayerHardOpenClick, this, [this](bool hardDecode) {
@@ -58,7 +58,9 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
             return;
         liveModel_->chatMode = false;
         liveModel_->liveOrVideo = true;
-        RVSettings::shared().setHardDecode(hardDecode);
+        // The play that follows takes the new decoding; the room's own change restarts nothing.
+        liveModel_->hardDecode = hardDecode;
+        PlayerSettings::setHardDecode(hardDecode);
         play();
     });
     connect(&Device::shared(), &Device::networkChanged, this, [this](NetworkKind network) {
@@ -66,23 +68,27 @@ RoomPlayback::RoomPlayback(VideoPlayer& player) : player_(player) {
             mobileNetworkCame();
     });
     connect(&player, &VideoPlayer::barrageConfigChanged, this,
-            [](const RVBarrageConfig& config) { RVSettings::shared().setBarrageConfig(config); });
-    connect(&Notifications::shared(), &Notifications::settingDidChange, this, &RoomPlayback::settingsChanged);
+            [](const RVBarrageConfig& config) { PlayerSettings::setBarrageConfig(config); });
+    connect(&RVSettings::shared(), &RVSettings::settingChanged, this, [this](const QString& id) {
+        if (PlayerSettings::isPlayerSetting(id))
+            settingsChanged();
+    });
     connect(&Notifications::shared(), &Notifications::userSignIn, this, &RoomPlayback::forgetGuestReminder);
 }
 
 VideoPlayerConfig RoomPlayback::openingPlayerConfig() {
-    RVSettings& settings = RVSettings::shared();
-    RVBarrageConfig opened = settings.playerSettings().barrageConfig;
+    RVBarrageConfig opened = PlayerSettings::current().barrageConfig;
     opened.closed = false;
-    settings.setBarrageConfig(opened);
-    return {.barrageConfig = opened, .hardDecode = settings.playerSettings().hardDecode};
+    PlayerSettings::setBarrageConfig(opened);
+    return {.barrageConfig = opened, .hardDecode = PlayerSettings::current().hardDecode};
 }
 
 void RoomPlayback::playRoom(const RVRoomInfo& info) {
     RVPlayLiveModel next(info);
-    if (liveModel_)
+    if (liveModel_) {
         next.chatMode = liveModel_->chatMode;
+        next.lagReport = liveModel_->lagReport;
+    }
     if (carriedRoute_ >= 0 && carriedQuality_ >= 0) {
         next.selectedRoute = std::exchange(carriedRoute_, -1);
         next.selectedQuality = std::exchange(carriedQuality_, -1);
@@ -97,7 +103,7 @@ void RoomPlayback::playRoom(const RVRoomInfo& info) {
     liveStatusDidChanged(info.status);
 }
 
-void RoomPlayback::reportOpenRoom() const {
+void RoomPlayback::reportOpenRoom() {
     if (liveModel_)
         RoomLagReports::lagOpenRoom(*liveModel_);
 }
@@ -165,7 +171,7 @@ void RoomPlayback::play() {
     if (!liveModel_ || liveModel_->chatMode)
         return;
     if (liveModel_->liveOrVideo) {
-        liveModel_->hardDecode = RVSettings::shared().playerSettings().hardDecode;
+        liveModel_->hardDecode = PlayerSettings::current().hardDecode;
         player_.setCurrentUseSoftDecode(!liveModel_->hardDecode);
         player_.liveControl()->setTitleString(liveModel_->title());
         if (player_.currentStyle() != VideoPlayer::Style::Live)
@@ -309,8 +315,7 @@ void RoomPlayback::setPlayerContentString(const QString& address) {
     const NetworkKind network = RVGlobalObject::shared().netStatus();
     if (network == NetworkKind::None)
         return player_.showLoadConfig(VideoLoadConfig::getLiveLoadErrorConfig());
-    if (network == NetworkKind::Mobile && !acceptsMobileData_ &&
-        RVSettings::shared().playerSettings().warnNoWifi)
+    if (network == NetworkKind::Mobile && !acceptsMobileData_ && PlayerSettings::current().warnNoWifi)
         return player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
     player_.setContentString(address);
 }
@@ -326,7 +331,7 @@ void RoomPlayback::onLoadType(int type) {
     switch (type) {
     case VideoPlayer::Prepared:
         if (isLive() && player_.player())
-            LagReportTool::shared().cdnIP = iptoint(QUrl(player_.player()->address()).host());
+            liveModel_->lagReport.cdnIP = iptoint(QUrl(player_.player()->address()).host());
         if (isLive())
             RVStatTool::trackPrepareDuration();
         break;
@@ -391,18 +396,17 @@ void RoomPlayback::onLineChosen(int route, int quality) {
         return;
     }
     liveModel_->selectedRoute = route;
-    LagReportTool& reporter = LagReportTool::shared();
-    const int lastCdn = reporter.cdnKey;
+    const int lastCdn = liveModel_->lagReport.cdnKey;
     switchTo(quality);
-    reporter.lastCdn = lastCdn;
-    reporter.cdnKey = liveModel_->cdn().toInt();
+    LagReport& report = liveModel_->lagReport;
+    report.lastCdn = lastCdn;
+    report.cdnKey = liveModel_->cdn().toInt();
     VARizoRouteTool::putRoute(route, quality);
     play();
 }
 
 void RoomPlayback::mobileNetworkCame() {
-    if (acceptsMobileData_ || !RVSettings::shared().playerSettings().warnNoWifi || !liveModel_ ||
-        liveModel_->chatMode)
+    if (acceptsMobileData_ || !PlayerSettings::current().warnNoWifi || !liveModel_ || liveModel_->chatMode)
         return;
     stop();
     player_.showLoadConfig(VideoLoadConfig::getMobileNetConfig());
@@ -412,9 +416,9 @@ void RoomPlayback::selectNormalQuality() {
     if (!liveModel_ || !liveModel_->isMultiDecode() || !isLive())
         return;
     switchTo(kNormalQuality);
-    LagReportTool& reporter = LagReportTool::shared();
-    reporter.lastCdn = liveModel_->cdn().toInt();
-    reporter.lastRate = kNormalQuality;
+    LagReport& report = liveModel_->lagReport;
+    report.lastCdn = liveModel_->cdn().toInt();
+    report.lastRate = kNormalQuality;
     RoomLagReports::lagReportSwitchQuality(*liveModel_);
     play();
 }
@@ -425,9 +429,10 @@ void RoomPlayback::switchTo(int quality) {
     liveModel_->liveOrVideo = true;
     liveModel_->retryCount = 0;
     keepsCarriedStream_ = false;
-    RVSettings::shared().setHardDecode(false);
+    liveModel_->hardDecode = false;
+    PlayerSettings::setHardDecode(false);
     reportLine();
-    LagReportTool::shared().currentLineIndex =
+    liveModel_->lagReport.currentLineIndex =
         static_cast<quint8>(RVCdnTool::cdnIndexWithCdn(liveModel_->cdn()));
 }
 
@@ -446,7 +451,7 @@ void RoomPlayback::remindGuestLater() {
 }
 
 void RoomPlayback::settingsChanged() {
-    const RVPlayerSettings& settings = RVSettings::shared().playerSettings();
+    const RVPlayerSettings settings = PlayerSettings::current();
     if (isLive() && liveModel_->hardDecode != settings.hardDecode) {
         if (player_.isVideoLoaded())
             stop();

@@ -38,7 +38,7 @@ public:
     /// Null until the room's first line is known.
     const RVPlayLiveModel* liveModel() const override { return liveModel_ ? &*liveModel_ : nullptr; }
     /// The lag reports of the chat's sign-in and of a line that the viewer sent.
-    void reportOpenRoom() const;
+    void reportOpenRoom();
     void reportSilenceBroken();
     /// Tells the chat server the line and quality that play.
     void reportLine() const;

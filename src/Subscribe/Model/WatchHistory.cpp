@@ -1,6 +1,7 @@
 #include "Subscribe/Model/WatchHistory.h"
 
 #include "Account/Model/UserTool.h"
+#include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Formats.h"
 
@@ -99,4 +100,9 @@ std::vector<WatchHistorySection> sortData(std::vector<WatchHistory> records) {
 }
 
 }  // namespace WatchHistoryTool
+
+void LastWatched::setTitle(const QString& title) {
+    RVSession::shared().updateUser([&title](RVUser& user) { user.lastWatchTitle = title; });
+}
+
 }  // namespace rovane

@@ -29,6 +29,12 @@ struct WatchHistorySection {
     QString title() const;
 };
 
+/// The one writer of the title that the signed-in user watched last.
+class LastWatched {
+public:
+    static void setTitle(const QString& title);
+};
+
 /// Reads the watch records of the signed-in user.
 namespace WatchHistoryTool {
 

@@ -123,8 +123,7 @@ void WatchHistoryController::loadDataByCache(bool useCache) {
 void WatchHistoryController::received(std::vector<WatchHistorySection> sections) {
     data_ = std::move(sections);
     if (!data_.empty() && !data_.front().data.empty())
-        RVSession::shared().updateUser(
-            [this](RVUser& user) { user.lastWatchTitle = data_.front().data.front().title; });
+        LastWatched::setTitle(data_.front().data.front().title);
     setSections();
     updateDeleteTitle();
     header_->endRefreshing();

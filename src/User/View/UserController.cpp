@@ -1,5 +1,6 @@
 #include "User/View/UserController.h"
 
+#include "Account/Model/AccountProfile.h"
 #include "Account/Model/OtherLoginTool.h"
 #include "Account/Model/UserTool.h"
 #include "Account/View/RVAccountSafeController.h"
@@ -120,8 +121,7 @@ void UserController::uploadAvatar(const QImage& picture) {
             .owner = this,
             .success =
                 [this](const Json& reply) {
-                    RVSession::shared().updateUser(
-                        [&reply](RVUser& user) { user.avatar = reply["data"]["avatarUrl"].safeString(); });
+                    AccountProfile::setAvatar(reply["data"]["avatarUrl"].safeString());
                     CommonFunc::showMessage("头像已更新", this);
                     reloadRows();
                 },
@@ -134,21 +134,20 @@ void UserController::uploadAvatar(const QImage& picture) {
 void UserController::chooseGender() {
     const auto choose = [this](Gender gender) {
         return [this, gender] {
-            UserTool::userEdit(
-                {{"gender", static_cast<int>(gender)}},
-                {
-                    .owner = this,
-                    .success =
-                        [this, gender](const Json&) {
-                            RVSession::shared().updateUser([gender](RVUser& user) { user.gender = gender; });
-                            reloadRows();
-                        },
-                    .error =
-                        [this](const Json& reply) {
-                            CommonFunc::showMessage(reply["message"].safeString(), this);
-                        },
-                    .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
-                });
+            UserTool::userEdit({{"gender", static_cast<int>(gender)}},
+                               {
+                                   .owner = this,
+                                   .success =
+                                       [this, gender](const Json&) {
+                                           AccountProfile::setGender(gender);
+                                           reloadRows();
+                                       },
+                                   .error =
+                                       [this](const Json& reply) {
+                                           CommonFunc::showMessage(reply["message"].safeString(), this);
+                                       },
+                                   .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
+                               });
         };
     };
     ActionSheet::show("性别", {{"男", choose(Male)}, {"女", choose(Female)}});

@@ -1,11 +1,11 @@
 #include "Room/View/Portrait/MPReadingView.h"
 
-#include "App/State/RVDBManager.h"
+#include "App/State/RVSettings.h"
 
 namespace rovane {
 namespace {
 
-constexpr auto kShownKey = "mp_reading_show";
+constexpr DeviceSetting<bool> kShown{"mp_reading_show", false};
 constexpr QSize kGuardPictureSize{278, 135};
 constexpr QPoint kGuardPictureAt{10, 100};
 constexpr QRect kGuardHole{10, 76, 64, 24};
@@ -18,11 +18,11 @@ constexpr int kAudioHoleFromBottom = 48;
 }  // namespace
 
 bool MPReadingView::shouldShowReading() {
-    return RVDBManager::shared().getNumberById(kShownKey, Table::Device).value_or(0) == 0;
+    return !RVSettings::shared().value(kShown);
 }
 
 MPReadingView::MPReadingView() {
-    RVDBManager::shared().putNumber(1, kShownKey, Table::Device);
+    RVSettings::shared().setValue(kShown, true);
     readingImageView_->setTouchPolicy(TouchPolicy::Ignores);
     guideMask_->onTap([this] { showNext(); });
     guideMask_->onPan([this](const Drag& drag) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Records/Json.h"
+#include "App/State/RVSettings.h"
 
 namespace rovane {
 
@@ -18,6 +18,8 @@ struct RVBarrageConfig {
     bool operator==(const RVBarrageConfig&) const = default;
 };
 
+/// The player's settings: the decoding, the warning before a play on mobile data, and the look of the
+/// flying lines drawn over the stream.
 struct RVPlayerSettings {
     bool hardDecode = false;
     bool warnNoWifi = true;
@@ -28,5 +30,19 @@ struct RVPlayerSettings {
     QJsonObject toJson() const;
     bool operator==(const RVPlayerSettings&) const = default;
 };
+
+/// The player's settings are kept as one record with the user's rows, and the decoding and the warning once
+/// more in a second one, which wins where they differ.
+namespace PlayerSettings {
+
+/// Whether `RVSettings::settingChanged` with that id tells of a change of these settings: a change stores
+/// one of the two records, or both.
+bool isPlayerSetting(const QString& settingId);
+RVPlayerSettings current();
+void setHardDecode(bool hardDecode);
+void setWarnNoWifi(bool warns);
+void setBarrageConfig(const RVBarrageConfig& config);
+
+}  // namespace PlayerSettings
 
 }  // namespace rovane
