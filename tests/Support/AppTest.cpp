@@ -25,7 +25,10 @@
 namespace rovane {
 namespace {
 
-constexpr Duration kPatience = 20s;
+// How long a wait for the client and the sandbox lasts before it fails. It only bounds a failing test, so it
+// is generous: beside a full machine the real sockets, decoders and ffmpeg take many times what they take
+// alone (a start that has its replies in a second took over twenty at a load of a hundred).
+constexpr Duration kPatience = 60s;
 constexpr Duration kLongestSettling = 800ms;
 constexpr Duration kSettlingStep = 80ms;
 
