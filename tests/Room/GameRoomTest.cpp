@@ -441,6 +441,27 @@ TEST_F(GameRoomTest, ACannedPhraseGoesOutAsAnOrdinaryLineAndIsCounted) {
     EXPECT_FALSE(shows("这游戏太难了")) << "the panel closes";
 }
 
+TEST_F(GameRoomTest, AViewerWithoutABoundPhoneIsOfferedTheBindingPageUprightWhereverTheLineWasTyped) {
+    signIn("newbie");
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap("全屏");
+    tap("发个弹幕吧");
+    type("大家好");
+    tap("发送");
+    settle();
+    ASSERT_TRUE(shows("绑定手机以后可以发送弹幕消息"));
+    tap("前往绑定");
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Portrait);
+    EXPECT_FALSE(inSight<RVBindingPhoneViewController>()) << "the page waits for the turn";
+    advance(500ms);
+    settle();
+    EXPECT_TRUE(inSight<RVBindingPhoneViewController>());
+    EXPECT_FALSE(std::ranges::any_of(
+        chat.received, [](const QJsonObject& command) { return command["cmdid"] == "chatmessage"; }));
+}
+
 TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
