@@ -966,6 +966,42 @@ TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName)
     EXPECT_TRUE(joined());
 }
 
+TEST_F(GameRoomTest, TheRoomStaysAsItIsWhileItLoadsOrAPanelIsOpenAndPutsItsGuideAwayWhenAsked) {
+    signIn();
+    UserDefaults::shared().setValue(GuideReadingView::kEnterTimesKey, QString());
+    server.hold("static/v2.1/room/");
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(inSight<GuideReadingView>());
+    Device::shared().rotateTo(Orientation::Landscape);
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Portrait) << "nothing plays yet";
+    EXPECT_FALSE(inSight<GuideReadingView>()) << "asked to turn, the room puts its guide away";
+    server.release("static/v2.1/room/");
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases{
+        {"emoticons", [this] { tap("表情"); }, [room] { room->keyboard()->tapAction(); }},
+        {"typing", [this, room] { tap(room->keyboard()->textField()); },
+         [room] { room->keyboard()->tapAction(); }},
+        {"gifts", [this] { tap("礼物"); }, [room] { room->giftView()->hidenGiftViewCompletion({}); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.open();
+        settle();
+        Device::shared().rotateTo(Orientation::Landscape);
+        EXPECT_EQ(Device::shared().orientation(), Orientation::Portrait);
+        test.close();
+        settle();
+    }
+    Device::shared().rotateTo(Orientation::Landscape);
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Landscape) << "with everything closed it turns";
+}
+
 TEST_F(GameRoomTest, TheRoomWarmedUpAtStartUpLeavesNothingBehind) {
     EXPECT_TRUE(screen().findChildren<PlayController*>().isEmpty());
     EXPECT_FALSE(CurrentRoom::shared().config().has_value());
