@@ -4,6 +4,7 @@
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/View/RVBaseTableView.h"
+#include "Common/View/RVRereshAutoFooter.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
@@ -219,6 +220,10 @@ TEST_F(ChatInputTest, TheMuteListPagesByTenAndKeepsARowWhoseLiftCouldNotGoOut) {
         EXPECT_EQ(rows->rowCount(), expected);
     }
     EXPECT_EQ(server.requests("block.list").back().path, "user/block.list/100/10-3.json");
+    rows->scrollToEnd();
+    settle();
+    EXPECT_TRUE(shows("观众24"));
+    EXPECT_FALSE(inSight<RVRereshAutoFooter>()) << "the footer goes once every page is in";
     rows->scrollToTop();
     settle();
 
