@@ -66,6 +66,8 @@ TEST_F(ChatInputTest, TheEmoticonButtonRaisesThePanelAndThenGivesBackTheTextFiel
     press(Qt::Key_Return);
     EXPECT_EQ(sent, QStringList{"[微笑]好"});
     EXPECT_TRUE(keyboard->textField()->text().isEmpty());
+    EXPECT_FALSE(keyboard->textField()->isEditing()) << "the typing ends with the line";
+    EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
 
     tap("表情");
     tap("发送");
