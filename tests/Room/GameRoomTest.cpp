@@ -1002,6 +1002,29 @@ TEST_F(GameRoomTest, TheRoomStaysAsItIsWhileItLoadsOrAPanelIsOpenAndPutsItsGuide
     EXPECT_EQ(Device::shared().orientation(), Orientation::Landscape) << "with everything closed it turns";
 }
 
+TEST_F(GameRoomTest, ATouchOnTheChatPutsTheChatBarsPanelAndTheTypingAway) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    RVKeyboardView* keyboard = room->keyboard();
+    const QPoint chat = room->barrageView()->mapTo(&screen(), QPoint(room->barrageView()->width() / 2, 60));
+    const std::vector<std::pair<const char*, std::function<void()>>> openings{
+        {"emoticons", [this] { tap("表情"); }},
+        {"more", [this] { tap("更多"); }},
+        {"typing", [this, keyboard] { tap(keyboard->textField()); }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        open();
+        settle();
+        ASSERT_EQ(keyboard->state(), RVKeyboardView::State::Active);
+        tapAt(chat);
+        settle();
+        EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
+        EXPECT_FALSE(keyboard->textField()->isEditing());
+    }
+}
+
 TEST_F(GameRoomTest, TheRoomWarmedUpAtStartUpLeavesNothingBehind) {
     EXPECT_TRUE(screen().findChildren<PlayController*>().isEmpty());
     EXPECT_FALSE(CurrentRoom::shared().config().has_value());
