@@ -301,6 +301,23 @@ TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
     EXPECT_TRUE(shows("手机 ：13800000001"));
 }
 
+TEST_F(SignInTour, AnAccountWithNoWayToRecoverIsToldSoAndTheFormGoesOnlyOnceThatIsRead) {
+    world.findAccount("demo")->email.clear();
+    world.findAccount("demo")->mobile.clear();
+    recoverDemoPassword();
+    ASSERT_TRUE(waitUntil([this] {
+        advance(250ms);
+        return shows("该账号未绑定手机或邮箱，无法进行找回密码操作");
+    }));
+    advance(3s);
+    EXPECT_TRUE(find("输入图片中的验证码")) << "the form waits under the alert";
+    tap("确定");
+    advance(1s);
+    settle();
+    EXPECT_FALSE(find("输入图片中的验证码"));
+    EXPECT_TRUE(find("忘记密码")) << "back on the sign-in page";
+}
+
 TEST_F(SignInTour, AWayThatTheReplyLeavesOutMayStillBeTried) {
     server.override("public/user.findpwd", sandbox::ok(QJsonObject{{"email", ""}, {"findpwdKey", "key-1"}}));
     recoverDemoPassword();

@@ -303,6 +303,7 @@ TEST_F(RewardsTour, TheSlotMachineEarnsAChanceByWatchingAndRollsToThePrize) {
     EXPECT_TRUE(room->keyboard()->isMoreDotShown());
 
     tap("更多");
+    EXPECT_FALSE(room->keyboard()->isMoreDotShown()) << "the panel that it points to is open";
     capture("room-more-chances");
     // The third chance ends the series: the game room's wait stays at 0. Half an hour is skipped, as the
     // chat would go quiet meanwhile.

@@ -4,6 +4,7 @@
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/View/RVBaseTableView.h"
+#include "Common/View/RVRereshAutoFooter.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Network/Barrage/BarrageTool.h"
 #include "Platform/Device.h"
@@ -65,6 +66,8 @@ TEST_F(ChatInputTest, TheEmoticonButtonRaisesThePanelAndThenGivesBackTheTextFiel
     press(Qt::Key_Return);
     EXPECT_EQ(sent, QStringList{"[微笑]好"});
     EXPECT_TRUE(keyboard->textField()->text().isEmpty());
+    EXPECT_FALSE(keyboard->textField()->isEditing()) << "the typing ends with the line";
+    EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
 
     tap("表情");
     tap("发送");
@@ -220,6 +223,10 @@ TEST_F(ChatInputTest, TheMuteListPagesByTenAndKeepsARowWhoseLiftCouldNotGoOut) {
         EXPECT_EQ(rows->rowCount(), expected);
     }
     EXPECT_EQ(server.requests("block.list").back().path, "user/block.list/100/10-3.json");
+    rows->scrollToEnd();
+    settle();
+    EXPECT_TRUE(shows("观众24"));
+    EXPECT_FALSE(inSight<RVRereshAutoFooter>()) << "the footer goes once every page is in";
     rows->scrollToTop();
     settle();
 

@@ -538,7 +538,7 @@ TEST_F(BarrageToolTest, CommandsReachTheirSubscribers) {
     }
     EXPECT_EQ(room.standing.fansLevel, "4");
 
-    // A man in the room gets the counterpart of this one gift.
+    // A woman's room gets the counterpart of this one gift.
     client.parsePacketData({{"cmdid", "Gift.Use"}, {"data", QJsonObject{{"tid", 5}, {"name", "女朋友"}}}});
     EXPECT_EQ(room.gift.name, "男盆友");
     EXPECT_EQ(room.heard.back(), "gift 送给主播0男盆友");

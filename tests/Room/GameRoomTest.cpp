@@ -446,6 +446,27 @@ TEST_F(GameRoomTest, ACannedPhraseGoesOutAsAnOrdinaryLineAndIsCounted) {
     EXPECT_FALSE(shows("这游戏太难了")) << "the panel closes";
 }
 
+TEST_F(GameRoomTest, AViewerWithoutABoundPhoneIsOfferedTheBindingPageUprightWhereverTheLineWasTyped) {
+    signIn("newbie");
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    tap("全屏");
+    tap("发个弹幕吧");
+    type("大家好");
+    tap("发送");
+    settle();
+    ASSERT_TRUE(shows("绑定手机以后可以发送弹幕消息"));
+    tap("前往绑定");
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Portrait);
+    EXPECT_FALSE(inSight<RVBindingPhoneViewController>()) << "the page waits for the turn";
+    advance(500ms);
+    settle();
+    EXPECT_TRUE(inSight<RVBindingPhoneViewController>());
+    EXPECT_FALSE(std::ranges::any_of(
+        chat.received, [](const QJsonObject& command) { return command["cmdid"] == "chatmessage"; }));
+}
+
 TEST_F(GameRoomTest, AGuestIsRemindedToSignInAfterFiveMinutesOncePerDay) {
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
@@ -955,6 +976,65 @@ TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName)
     room->giftView()->changeNameSeccessReConnect("新名字");
     EXPECT_TRUE(signsInAs("新名字"));
     EXPECT_TRUE(joined());
+}
+
+TEST_F(GameRoomTest, TheRoomStaysAsItIsWhileItLoadsOrAPanelIsOpenAndPutsItsGuideAwayWhenAsked) {
+    signIn();
+    UserDefaults::shared().setValue(GuideReadingView::kEnterTimesKey, QString());
+    server.hold("static/v2.1/room/");
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(inSight<GuideReadingView>());
+    Device::shared().rotateTo(Orientation::Landscape);
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Portrait) << "nothing plays yet";
+    EXPECT_FALSE(inSight<GuideReadingView>()) << "asked to turn, the room puts its guide away";
+    server.release("static/v2.1/room/");
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases{
+        {"emoticons", [this] { tap("表情"); }, [room] { room->keyboard()->tapAction(); }},
+        {"typing", [this, room] { tap(room->keyboard()->textField()); },
+         [room] { room->keyboard()->tapAction(); }},
+        {"gifts", [this] { tap("礼物"); }, [room] { room->giftView()->hidenGiftViewCompletion({}); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.open();
+        settle();
+        Device::shared().rotateTo(Orientation::Landscape);
+        EXPECT_EQ(Device::shared().orientation(), Orientation::Portrait);
+        test.close();
+        settle();
+    }
+    Device::shared().rotateTo(Orientation::Landscape);
+    EXPECT_EQ(Device::shared().orientation(), Orientation::Landscape) << "with everything closed it turns";
+}
+
+TEST_F(GameRoomTest, ATouchOnTheChatPutsTheChatBarsPanelAndTheTypingAway) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(joined());
+    settle();
+    RVKeyboardView* keyboard = room->keyboard();
+    const QPoint chat = room->barrageView()->mapTo(&screen(), QPoint(room->barrageView()->width() / 2, 60));
+    const std::vector<std::pair<const char*, std::function<void()>>> openings{
+        {"emoticons", [this] { tap("表情"); }},
+        {"more", [this] { tap("更多"); }},
+        {"typing", [this, keyboard] { tap(keyboard->textField()); }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        open();
+        settle();
+        ASSERT_EQ(keyboard->state(), RVKeyboardView::State::Active);
+        tapAt(chat);
+        settle();
+        EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
+        EXPECT_FALSE(keyboard->textField()->isEditing());
+    }
 }
 
 TEST_F(GameRoomTest, TheRoomWarmedUpAtStartUpLeavesNothingBehind) {

@@ -1,6 +1,7 @@
 #include "Account/View/RVForgotViewController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Common/Model/Prompter.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
 #include "Common/View/SettingRow.h"
@@ -82,8 +83,12 @@ void RVForgotViewController::goNext() {
         const std::optional<QString> email = wayOf(data["email"]);
         if (lacks(mobile) && lacks(email)) {
             return Clock::after(kAlertDelay, this, [this] {
-                CommonFunc::showAlert("提示", "该账号未绑定手机或邮箱，无法进行找回密码操作");
-                Clock::after(1s, this, [this] { leave(); });
+                // Nothing is left to do here: the form goes a second after the viewer has read why.
+                Prompter::shared().showAlert("提示", "该账号未绑定手机或邮箱，无法进行找回密码操作", {"确定"},
+                                             [self = QPointer(this)](int) {
+                                                 if (self)
+                                                     Clock::after(1s, self.data(), [self] { self->leave(); });
+                                             });
             });
         }
         push(std::make_unique<RVChooseViewController>(account, mobile, email,

@@ -102,6 +102,8 @@ RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize conte
                                         [this](const Json& reply, int) {
                                             return pagesLoaded_ * kPageSize >= reply["data"]["cnt"].safeInt();
                                         },
+                                    // Once every mute is listed, the footer goes.
+                                    .footer = {.hidesAtEnd = true},
                                 });
     loader_->refresh();
 }

@@ -59,7 +59,11 @@ RVKeyboardView::RVKeyboardView()
         tapAction();
         emit otherType(item);
     });
-    connect(textField_, &TextField::submitted, this, [this] { send(); });
+    // The return key hands the line over and puts the typing away; the bar goes back to the bottom.
+    connect(textField_, &TextField::submitted, this, [this] {
+        textField_->endEditing();
+        send();
+    });
     connect(textField_, &TextInput::editingChanged, this, [this](bool editing) {
         if (!editing) {
             // Typing ended without a panel taking its place: only the bar is left.

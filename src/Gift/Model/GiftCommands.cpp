@@ -10,7 +10,8 @@ namespace {
 /// Given with a line of the chat rather than from the gift panel.
 constexpr qint64 kChatGift = 2;
 constexpr qint64 kGirlfriendType = 5;
-constexpr qint64 kMaleAnchor = 1;
+/// The gender code of a woman, as room tiles read it too.
+constexpr qint64 kFemaleAnchor = 1;
 
 }  // namespace
 
@@ -51,8 +52,8 @@ ChatRow GiftGiven::row() const {
 
 namespace GiftCommands {
 
-GiftGiven dressedForAnchor(GiftGiven gift, bool anchorIsMan) {
-    if (!anchorIsMan || gift.kind != kGirlfriendType || gift.name != "女朋友")
+GiftGiven dressedForAnchor(GiftGiven gift, bool anchorIsWoman) {
+    if (!anchorIsWoman || gift.kind != kGirlfriendType || gift.name != "女朋友")
         return gift;
     gift.name = "男盆友";
     gift.picture = RVGiftModel::maleGiftPicture();
@@ -65,7 +66,7 @@ void on(BarrageTool& chat, Owner owner, std::function<void(const GiftGiven& gift
             return;
         const std::optional<RVRoomConfig>& room = CurrentRoom::shared().config();
         handler(dressedForAnchor(GiftGiven::fromJson(Json(command)["data"]),
-                                 room && room->gender == kMaleAnchor));
+                                 room && room->gender == kFemaleAnchor));
     });
 }
 

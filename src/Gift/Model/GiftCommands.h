@@ -51,8 +51,8 @@ struct GiftGiven {
 /// The gifts that the room's chat tells of.
 namespace GiftCommands {
 
-/// The gift as the room shows it: in the room of a man the one gift for a girlfriend is its counterpart.
-GiftGiven dressedForAnchor(GiftGiven gift, bool anchorIsMan);
+/// The gift as the room shows it: in the room of a woman the one gift for a girlfriend is its counterpart.
+GiftGiven dressedForAnchor(GiftGiven gift, bool anchorIsWoman);
 
 /// The gifts given in the room, dressed for the anchor of the current room, in the name of `owner`. A
 /// command without its "data" tells of no gift.

@@ -13,6 +13,7 @@
 #include "Common/Model/Router.h"
 #include "Gift/Model/FireworkCommands.h"
 #include "Network/Barrage/BarrageTool.h"
+#include "Platform/Clock.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayLiveModel.h"
 #include "Records/RVColorBrgInfo.h"
@@ -22,6 +23,8 @@ namespace {
 
 /// The lines that count towards the next colour.
 constexpr qint64 kLinesPerColour = 10;
+/// How long the screen takes to turn upright before the binding page comes.
+constexpr Duration kTurnBeforeBinding{500};
 
 }  // namespace
 
@@ -84,6 +87,15 @@ bool RoomChatRules::isSignedInOrAsked(const QString& reason) {
     return false;
 }
 
+void RoomChatRules::offerBinding(const QString& why, Owner owner) {
+    Prompter::shared().showAlert({}, why, {"取消", "前往绑定"}, [owner](int button) {
+        if (button != 1 || !owner.isAlive())
+            return;
+        DeviceTool::toFullScreen(false);
+        Clock::after(kTurnBeforeBinding, owner, [] { Router::shared().open(pages::bindPhone); });
+    });
+}
+
 bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
     RVSession& session = RVSession::shared();
     if (!isSignedInOrAsked(kGuestLineReason))
@@ -93,7 +105,7 @@ bool RoomChatRules::maySendLine(QObject& asker, UnboundPhone unbound) {
         if (unbound == UnboundPhone::Tell)
             Prompter::shared().showAlert({}, why, {"确定"}, {});
         else
-            CommonFunc::showConfirm({}, why, &asker, [] { Router::shared().open(pages::bindPhone); });
+            offerBinding(why, &asker);
         return false;
     }
     if (BarrageTool::shared().connectState() != BarrageState::SignedIn) {

@@ -46,6 +46,10 @@ bool isSignedInOrAsked(const QString& reason);
 /// Why a guest is asked to sign in before a chat line.
 inline constexpr auto kGuestLineReason = "登录以后可以发送弹幕消息";
 
+/// Asks a viewer without a bound phone to bind one, saying `why`. The binding page stands upright, so the
+/// screen turns first and the page comes once the turn is over; it goes with `owner`.
+void offerBinding(const QString& why, Owner owner);
+
 /// Whether the viewer may send a chat line now. A guest is shown the sign-in, a viewer without a bound
 /// phone is asked to bind one or only told, and a connection that has not signed in is told; `asker` owns
 /// the question.

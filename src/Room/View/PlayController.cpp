@@ -232,11 +232,16 @@ void PlayController::viewWillDisappear() {
 }
 
 bool PlayController::supportsOrientation(Orientation orientation) const {
+    const Orientation current = Device::shared().orientation();
+    // Asked to turn, the room puts its guide away, whether it turns or not.
+    if (orientation != current && readingView_)
+        readingView_->dispose();
     const RVPlayLiveModel* play = playback_->liveModel();
-    if ((changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() ||
+    if (!play || keyboard()->state() != RVKeyboardView::State::Idle || !giftView()->isHidden() ||
+        (changeRoomView_ && changeRoomView_->isShowing()) || VideoShareSheet::isShow() ||
         player()->liveControl()->isGuessShown() || partner_->holdsRotation())
-        return orientation == Device::shared().orientation();
-    return orientation == Orientation::Portrait || !play || !play->chatMode;
+        return orientation == current;
+    return orientation == Orientation::Portrait || !play->chatMode;
 }
 
 void PlayController::layoutChildren() {

@@ -16,7 +16,6 @@
 #include "Gift/View/RVAwardPopView.h"
 #include "Gift/View/RVBarrageFireworks.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
-#include "Pay/View/RVSafePayController.h"
 #include "Platform/Device.h"
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayerSettings.h"
@@ -29,6 +28,8 @@
 #include "Ui/Popup.h"
 #include "Ui/Tip.h"
 #include "Ui/Trace.h"
+
+#include <QCoreApplication>
 
 namespace rovane {
 namespace {
@@ -148,7 +149,7 @@ void RoomChat::subscribeFireworks(QObject* listening) {
 
 void RoomChat::tellNote(const QString& text, bool asksBinding) {
     if (asksBinding)
-        RVSafePayTool::showUnBindAlert(text, true);
+        RoomChatRules::offerBinding(text, QCoreApplication::instance());
     else
         CommonFunc::showAlert("提示", text);
 }

@@ -98,7 +98,15 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     fireworks_->setWaitFireworkView(fireworkStrip_);
     playHeader_->tabs()->attachTo(scrollView_);
     scrollView_->setCurrentIndex(ChatPage);
+    // While the chat bar is in use, a touch on the pages puts it away instead of reaching them.
+    keyBoardMask_ = page_.add<View>();
+    keyBoardMask_->hide();
     keyBoard_ = page_.add<RVKeyboardView>();
+    keyBoardMask_->onTap([keyboard = keyBoard_] { keyboard->tapAction(); });
+    QObject::connect(keyBoard_, &RVKeyboardView::keyboardStateDidChanged, keyBoardMask_,
+                     [mask = keyBoardMask_](RVKeyboardView::State state) {
+                         mask->setVisible(state != RVKeyboardView::State::Idle);
+                     });
     keywordAnmView_ = page_.add<RVKeywordAnimView>();
     giftEffects_ = page_.add<MPGiftEffectView>();
     giftView_ = page_.add<MPGiftView>(GiftColorOption::light(true));
@@ -182,6 +190,7 @@ void RoomLayout::placeUpright(bool chatMode) {
     place(giftEffects_).fillWidth().bottom(kGiftEffectsBottom).height(kGiftEffectsHeight);
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
+    place(keyBoardMask_).cover(scrollView_);
     if (btmIndicator_)
         place(btmIndicator_).cover(scrollView_);
     // Both head the chat list: the waiting fireworks come under the activity's banner, not behind it.

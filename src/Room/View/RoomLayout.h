@@ -104,6 +104,8 @@ private:
     View* banner_ = nullptr;
     VARizoRankView* liveRankView_ = nullptr;
     RVKeyboardView* keyBoard_ = nullptr;
+    /// Over the pages while the chat bar is in use.
+    View* keyBoardMask_ = nullptr;
     /// Over the chat page in portrait.
     RVKeywordAnimView* keywordAnmView_ = nullptr;
     MPGiftEffectView* giftEffects_ = nullptr;

@@ -73,6 +73,9 @@ void RoomMoreMenu::showTaskMarks(const RVTaskDataTool::Tasks& tasks) {
 
 void RoomMoreMenu::refresh() {
     RVStatTool::trackEvent("gamelive_keyboard_more");
+    // The dot points to the panel, which is now open.
+    if (RVSession::shared().isLogin())
+        emit rewardWaiting(false);
     showLottery();
     panel_.setIconHidden(!session_.standing().isManager(), RVMoreView::MuteList);
 }

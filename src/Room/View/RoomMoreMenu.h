@@ -36,7 +36,7 @@ signals:
     void chatModeWanted();
     /// One of the partner game's two entries.
     void partnerEntryChosen(rovane::RVMoreView::Item entry);
-    /// The more button's dot: a chance or a reward waits.
+    /// The more button's dot: a chance or a reward waits, or not, or the panel was opened.
     void rewardWaiting(bool waiting);
 
 private:

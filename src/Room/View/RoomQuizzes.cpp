@@ -15,10 +15,13 @@
 #include "Player/Model/VideoPlayerTool.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomChatReceiver.h"
 #include "Ui/Page.h"
 #include "Web/Model/PlatformHosts.h"
+
+#include <QCoreApplication>
 
 namespace rovane {
 namespace {
@@ -265,10 +268,7 @@ bool RoomQuizzes::isUserAbleToGuess() {
         return false;
     }
     if (!session.user().isBindMobile()) {
-        Prompter::shared().showAlert({}, "参与竞猜请绑定手机", {"取消", "前往绑定"}, [](int button) {
-            if (button == 1)
-                Router::shared().open(pages::bindPhone);
-        });
+        RoomChatRules::offerBinding("参与竞猜请绑定手机", QCoreApplication::instance());
         return false;
     }
     return true;
