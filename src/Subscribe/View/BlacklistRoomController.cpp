@@ -4,20 +4,22 @@
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Subscribe/Model/BlackRoomTool.h"
+#include "Subscribe/View/SubscribeStyles.h"
 #include "Ui/Switch.h"
 
 namespace rovane {
 namespace {
 
 constexpr double kRowHeight = 52;
-constexpr double kGap = 10;
+/// Above the first row.
+constexpr double kHeaderGap = 10;
 
 class BlackRoomCell : public RVBaseCell {
 public:
     std::function<void(bool on)> blackOnOff;
 
     BlackRoomCell() {
-        setPressedBackground(Qt::white);
+        setPressedBackground(Colors::surface);
         avatar_->setCornerRadius(4);
         avatar_->setClipsToCorners(true);
         connect(blockSwitch_, &Switch::toggled, this, [this](bool on) { callIfSet(blackOnOff, on); });
@@ -42,7 +44,7 @@ protected:
 
 private:
     WebImageView* avatar_ = add<WebImageView>();
-    Label* name_ = add<Label>("", 14);
+    Label* name_ = add<Label>("", SubscribeStyles::rowTitle);
     Switch* blockSwitch_ = add<Switch>("");
 };
 
@@ -56,7 +58,7 @@ BlacklistRoomController::BlacklistRoomController() {
     tableView_->setSections({{
         .count = countOf(data_),
         .rowLength = kRowHeight,
-        .header = {kGap},
+        .header = {kHeaderGap},
         .cells = cellsOf<BlackRoomCell>([this](BlackRoomCell& cell, int row) {
             cell.setData(data_[row]);
             cell.blackOnOff = [this, row](bool on) { setBlocked(row, on); };

@@ -6,6 +6,7 @@
 #include "Common/Model/Formats.h"
 #include "Common/View/RVBaseCell.h"
 #include "User/Model/RVUserLevelTool.h"
+#include "User/View/UserStyles.h"
 
 namespace rovane {
 namespace {
@@ -39,9 +40,9 @@ protected:
 
 private:
     ImageView* badge_ = add<ImageView>();
-    Label* name_ = add<Label>("", 15);
-    Label* span_ = add<Label>("", 12, Colors::secondaryText);
-    Label* experience_ = add<Label>("", 13, Colors::secondaryText, Qt::AlignRight);
+    Label* name_ = add<Label>("", UserStyles::rowTitle);
+    Label* span_ = add<Label>("", UserStyles::rowDetail);
+    Label* experience_ = add<Label>("", UserStyles::experience, Qt::AlignRight);
 };
 
 class TitleView : public View {
@@ -52,7 +53,7 @@ protected:
     void layoutChildren() override { place(title_).fillWidth(12).fillHeight(); }
 
 private:
-    Label* title_ = add<Label>("等级一览", 13, Colors::detailText);
+    Label* title_ = add<Label>("等级一览", UserStyles::sectionTitle);
 };
 
 }  // namespace

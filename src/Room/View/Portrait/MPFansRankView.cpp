@@ -1,6 +1,7 @@
 #include "Room/View/Portrait/MPFansRankView.h"
 
 #include "Room/Model/LiveTool.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Backdrop.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -21,7 +22,6 @@ constexpr int kScoreWidth = 90;
 constexpr int kTabBarTop = 60;
 constexpr int kTabBarInset = 20;
 constexpr int kTabBarHeight = 40;
-constexpr int kCloseSide = 36;
 constexpr int kCloseTop = 27;
 constexpr Duration kHideDuration = 100ms;
 const QColor kRankColor{255, 128, 0};
@@ -168,7 +168,7 @@ void MPFansRankView::reload() {
 }
 
 void MPFansRankView::layoutChildren() {
-    place(closeBtn_).size(kCloseSide, kCloseSide).right().top(kCloseTop);
+    place(closeBtn_).size(RoomStyles::closeSide, RoomStyles::closeSide).right().top(kCloseTop);
     place(fansHeader_).left(kTabBarInset).right(kTabBarInset).top(kTabBarTop).height(kTabBarHeight);
     const int half = fansHeader_->width() / 2;
     place(fansWeekBtn_).left().width(half).fillHeight();
