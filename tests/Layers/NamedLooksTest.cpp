@@ -17,9 +17,9 @@ namespace rovane {
 namespace {
 
 /// The folders whose views take every look from a named style.
-const QStringList kStyledFolders{"Ui",           "Common/View",     "App/Shell",
-                                 "Account/View", "MobileRoom/View", "Subscribe/View",
-                                 "User/View",    "Web/View"};
+const QStringList kStyledFolders{"Ui",           "Common/View",    "App/Shell",       "Account/View",
+                                 "Message/View", "Mine/View",      "MobileRoom/View", "Pay/View",
+                                 "Search/View",  "Subscribe/View", "User/View",       "Web/View"};
 
 /// Where the looks are named, and the pictures that are drawn in code with colours of their own.
 bool keepsLiterals(const QString& path) {

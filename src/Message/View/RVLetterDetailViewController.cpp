@@ -3,6 +3,7 @@
 #include "Common/View/PageOpening.h"
 #include "Common/View/Palette.h"
 #include "Message/View/LetterDetailLoading.h"
+#include "Message/View/MessageStyles.h"
 #include "Message/View/RVComposeLetterControllers.h"
 
 namespace rovane {
@@ -16,10 +17,10 @@ constexpr int kInset = 8;
 }  // namespace
 
 RVPrivateLetterDetailView::RVPrivateLetterDetailView(bool isFromRecieveBox)
-    : View(Qt::white),
-      timeLabel_(add<Label>("", 14, Palette::lightGreyText)),
+    : View(Colors::surface),
+      timeLabel_(add<Label>("", MessageStyles::letterCaption)),
       headerLine_(add<Hairline>(Palette::lightGreyText)),
-      contentLabel_(add<Label>("", 14, Colors::text, Qt::AlignLeft | Qt::AlignTop)),
+      contentLabel_(add<Label>("", MessageStyles::letterText, Qt::AlignLeft | Qt::AlignTop)),
       bottomLine_(add<Hairline>(Palette::lightGreyText)) {
     iconView_->setCornerRadius(kAvatarSize / 2.0);
     contentLabel_->setMaxLines(0);
@@ -47,7 +48,7 @@ void RVPrivateLetterDetailView::layoutChildren() {
 }
 
 RVLetterDetailViewController::RVLetterDetailViewController(qint64 letterId, bool isFromRecieveBox)
-    : RVBaseViewController(Qt::white), ID_(letterId) {
+    : RVBaseViewController(Colors::surface), ID_(letterId) {
     addBackTypeNavBar("私信详情");
     contentView_ = addContent<RVPrivateLetterDetailView>(isFromRecieveBox);
     contentView_->commitBtn()->onClick([this] { detailViewBtnClicked(); });

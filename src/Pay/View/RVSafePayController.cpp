@@ -7,6 +7,7 @@
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
+#include "Pay/View/PayStyles.h"
 #include "Ui/Alert.h"
 #include "Ui/Popup.h"
 #include "Ui/Style.h"
@@ -38,14 +39,14 @@ bool isPhoneBound() {
 StyledText headline() {
     const QString text = "您的账号异地登录，请先完成手机验证";
     const auto run = [](const QString& part, const QColor& color) {
-        return TextRun{part, color, Fonts::regular(14), {}};
+        return TextRun{part, color, Fonts::of(PayStyles::safeHeadline), {}};
     };
-    return {run(text.first(4), Colors::text), run(text.sliced(4, 4), Qt::red),
-            run(text.sliced(8, text.size() - 12), Colors::text), run(text.last(4), Qt::red)};
+    return {run(text.first(4), Colors::text), run(text.sliced(4, 4), PayStyles::safeWarning),
+            run(text.sliced(8, text.size() - 12), Colors::text), run(text.last(4), PayStyles::safeWarning)};
 }
 
 Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
-    auto* button = parent->add<Button>(title, 14, Qt::white);
+    auto* button = parent->add<Button>(title, PayStyles::safeButton);
     button->setFill(fill);
     button->setFill(fill.darker(112), Button::Pressed);
     button->setCornerRadius(Metrics::cornerRadius);
@@ -57,7 +58,7 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
 RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId) {
     setFrame({QPoint(), kContentSize + QSize(0, kTitleBar)});
     setStyle(Styles::card);
-    title_ = add<Label>("验证手机", 16);
+    title_ = add<Label>("验证手机", PayStyles::title);
     title_->setBold();
     title_->setAlignment(Qt::AlignCenter);
     close_ = add<Button>(Icon{"pay_close", "关闭"});
@@ -65,20 +66,20 @@ RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId
     headline_ = add<Label>();
     headline_->setStyledText(headline());
     headline_->setMaxLines(2);
-    phoneLabel_ = add<Label>("手机号： " + boundPhone(), 14);
+    phoneLabel_ = add<Label>("手机号： " + boundPhone(), PayStyles::recordText);
     verifyBtn_->setFill(Palette::verify);
     verifyBtn_->setFill(Palette::verify.darker(112), Button::Pressed);
     verifyBtn_->setFill(Palette::verifyWaiting, Button::Disabled);
     verifyBtn_->setCornerRadius(Metrics::cornerRadius);
     verifyBtn_->setCountRule({.holdsZero = true});
     verifyBtn_->onClick([this] { verifyBtnClicked(); });
-    codeLabel_ = add<Label>("验证码:", 14);
+    codeLabel_ = add<Label>("验证码:", PayStyles::recordText);
     verifyCodeTF_ = add<TextField>("六位数字", 14);
     verifyCodeTF_->setBackground(Colors::pageBackground);
     verifyCodeTF_->setCornerRadius(Metrics::cornerRadius);
     verifyCodeTF_->setPadding(10);
     commitBtn_ = roundedButton(this, "提交", Colors::accent);
-    commitBtn_->setTitleFont(Fonts::regular(16));
+    commitBtn_->setTitleFont(Fonts::of(PayStyles::safeCommit));
     commitBtn_->onClick([this] { commitBtnClicked(); });
 }
 
