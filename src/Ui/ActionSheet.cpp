@@ -4,7 +4,6 @@ namespace rovane {
 namespace {
 
 constexpr int kRowHeight = 50;
-constexpr int kTitleHeight = 44;
 constexpr int kCancelGap = 7;
 
 }  // namespace
@@ -51,7 +50,7 @@ Button* ActionSheet::addButton(const Choice& choice) {
 }
 
 int ActionSheet::titleHeight() const {
-    return title_->text().isEmpty() ? 0 : kTitleHeight;
+    return title_->text().isEmpty() ? 0 : Metrics::barHeight;
 }
 
 }  // namespace rovane

@@ -16,10 +16,15 @@
 namespace rovane {
 namespace {
 
-/// The folders whose views take every look from a named style.
-const QStringList kStyledFolders{"Ui",           "Common/View",    "App/Shell",       "Account/View",
-                                 "Message/View", "Mine/View",      "MobileRoom/View", "Pay/View",
-                                 "Search/View",  "Subscribe/View", "User/View",       "Web/View"};
+/// The folders of views: the toolkit's, the shell's and those of each feature.
+QStringList viewFolders(const QDir& root) {
+    QStringList folders{"Ui", "App/Shell"};
+    for (const QString& feature : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (root.exists(feature + "/View"))
+            folders << feature + "/View";
+    }
+    return folders;
+}
 
 /// Where the looks are named, and the pictures that are drawn in code with colours of their own.
 bool keepsLiterals(const QString& path) {
@@ -182,8 +187,9 @@ TEST(NamedLooksTest, ColoursFontSizesAndRepeatedMeasuresWrittenByHandAreNamed) {
               expected.join('\n').toStdString());
 }
 
-TEST(NamedLooksTest, TheStyledFoldersWriteNoLookByHand) {
-    const QStringList found = looksByHand(QDir(ROVANE_SOURCE_DIR), kStyledFolders);
+TEST(NamedLooksTest, NoViewWritesALookByHand) {
+    const QDir root(ROVANE_SOURCE_DIR);
+    const QStringList found = looksByHand(root, viewFolders(root));
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kHeaderHeight = 70;
 constexpr int kAvatarSize = 40;
-constexpr int kButtonHeight = 44;
-constexpr int kInset = 8;
+constexpr int kCommitHeight = 44;
+constexpr int kFormInset = 8;
 
 }  // namespace
 
@@ -41,9 +41,9 @@ void RVPrivateLetterDetailView::layoutChildren() {
     place(nickNameLabel_).rightOf(iconView_, 10).right().top(12).height(20);
     place(timeLabel_).alignLeft(nickNameLabel_).right().below(nickNameLabel_, 5).height(20);
     place(headerLine_).fillWidth().top(kHeaderHeight).height(1);
-    place(commitBtn_).fillWidth(kInset).bottom(kInset).height(kButtonHeight);
+    place(commitBtn_).fillWidth(kFormInset).bottom(kFormInset).height(kCommitHeight);
     // The text ends above the button's place also when there is no button.
-    place(contentLabel_).fillWidth(10).top(kHeaderHeight + kInset).above(commitBtn_, kInset);
+    place(contentLabel_).fillWidth(10).top(kHeaderHeight + kFormInset).above(commitBtn_, kFormInset);
     place(bottomLine_).fillWidth().below(contentLabel_).height(1);
 }
 

@@ -16,7 +16,7 @@ constexpr int kItemsAcross = 6;
 constexpr int kTopHeight = 80;
 constexpr int kIconSize = 35;
 constexpr int kStripHeight = 90;
-constexpr int kBadgeHeight = 15;
+constexpr int kCountBadgeHeight = 15;
 constexpr auto kNetworkFailure = "请检查网络";
 
 /// One item: its picture, its name and how many come when more than one.
@@ -25,7 +25,7 @@ public:
     AttachmentCell() {
         nameLabel_->setMaxLines(1);
         badgeLabel_->setBackground(Colors::accent);
-        badgeLabel_->setCornerRadius(kBadgeHeight / 2.0);
+        badgeLabel_->setCornerRadius(kCountBadgeHeight / 2.0);
         badgeLabel_->setPadding(3);
     }
 
@@ -43,8 +43,8 @@ protected:
         constexpr int iconSize = 40;
         place(icon_).size(iconSize, iconSize).top().centerX();
         place(nameLabel_).below(icon_).fillWidth().bottom();
-        const int badgeWidth = std::max(kBadgeHeight, badgeLabel_->sizeHint().width());
-        place(badgeLabel_).size(badgeWidth, kBadgeHeight).alignRight(icon_).alignBottom(icon_);
+        const int badgeWidth = std::max(kCountBadgeHeight, badgeLabel_->sizeHint().width());
+        place(badgeLabel_).size(badgeWidth, kCountBadgeHeight).alignRight(icon_).alignBottom(icon_);
     }
 
 private:

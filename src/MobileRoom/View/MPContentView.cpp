@@ -11,11 +11,7 @@
 #include "Ui/TextField.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kCloseTop = 27;
-
-}  // namespace
+namespace {}  // namespace
 
 MPPreloadView::MPPreloadView()
     : roomImage_(add<BlurredCoverView>()), closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})) {
@@ -28,7 +24,7 @@ void MPPreloadView::setRoomImage(const QString& address) {
 
 void MPPreloadView::layoutChildren() {
     place(roomImage_).fill();
-    place(closeBtn_).size(RoomStyles::closeSide, RoomStyles::closeSide).right(0).top(kCloseTop);
+    place(closeBtn_).size(RoomStyles::closeSide, RoomStyles::closeSide).right(0).top(RoomStyles::closeTop);
 }
 
 MPContentView::MPContentView()

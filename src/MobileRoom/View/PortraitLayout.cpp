@@ -35,7 +35,6 @@ constexpr int kRankGap = 12;
 constexpr int kVistorGap = 5;
 constexpr int kVistorRight = 36;
 constexpr int kNoticeTop = 70;
-constexpr int kNoticeHeight = 40;
 constexpr int kChatLeft = 6;
 constexpr int kChatRightGap = 66;
 constexpr int kChatBottom = 55;
@@ -132,8 +131,8 @@ void PortraitLayout::placeHeader(bool followed) {
     closeBtn_->setFrame({width - RoomStyles::closeSide,
                          kHeaderTop + (kHeaderHeight - RoomStyles::closeSide) / 2, RoomStyles::closeSide,
                          RoomStyles::closeSide});
-    notiBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
-    giftBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
+    notiBrgView_->setFrame({0, kNoticeTop, width, RoomStyles::noticeHeight});
+    giftBrgView_->setFrame({0, kNoticeTop, width, RoomStyles::noticeHeight});
 }
 
 QRect PortraitLayout::placeLowerHalf() {

@@ -1,8 +1,13 @@
 #pragma once
 
-#include <QColor>
+#include "Common/View/Palette.h"
 
-namespace rovane::PartnerLook {
+namespace rovane::PartnerStyles {
+
+/// A row of the partner's forms and lists.
+inline constexpr int rowHeight = 44;
+/// The small print of the treasure hunt.
+inline constexpr QColor huntWarning{255, 0, 0};
 
 // The treasure hunt's panel: dark wood and gold.
 inline const QColor headerTitle{"#3d2410"};
@@ -37,4 +42,24 @@ inline const QColor receivedGround{"#d8402f"};
 inline const QColor receivedButton{242, 218, 47};
 inline const QColor receivedButtonTitle{"#6b3e12"};
 
-}  // namespace rovane::PartnerLook
+inline constexpr TextStyle checkMark{.size = 18, .colour = Colors::accent};
+/// A form's label and a server to choose.
+inline constexpr TextStyle formText{.size = 15};
+inline constexpr TextStyle formTitle{.size = 16};
+inline constexpr TextStyle huntTitle{.size = 17};
+inline constexpr TextStyle packClaim{.size = 16, .colour = Palette::strongText};
+inline constexpr TextStyle packClose{.size = 15, .colour = Palette::strongText};
+inline constexpr TextStyle packHintText{.size = 10};
+inline constexpr TextStyle packTitle{.size = 17, .colour = Palette::strongText};
+inline constexpr TextStyle panelTitle{.size = 15};
+inline constexpr TextStyle prizeAccount{.size = 14};
+inline constexpr TextStyle prizeServer{.size = 14, .colour = Colors::secondaryText};
+inline constexpr TextStyle receivedConfirm{.size = 16};
+inline constexpr TextStyle receivedTitle{.size = 17, .colour = Colors::textOnDark};
+inline constexpr TextStyle serverChoice{.size = 14, .colour = Palette::strongText};
+/// A pack's level, and the small print of the treasure hunt.
+inline constexpr TextStyle smallText{.size = 12};
+/// The words of the treasure hunt's panels and the packs, in their colours.
+inline constexpr TextStyle text{.size = 14};
+
+}  // namespace rovane::PartnerStyles

@@ -21,7 +21,7 @@ namespace {
 /// The controls need less than the usual 300 points below the title.
 constexpr QSize kContentSize{350, 238};
 constexpr int kTitleBar = 44;
-constexpr int kMargin = 16;
+constexpr int kFormMargin = 16;
 constexpr int kControlHeight = 36;
 constexpr int kLabelWidth = 64;
 constexpr auto kUnboundMessage = "账户存在风险，请先绑定手机！";
@@ -140,15 +140,15 @@ void RVSafePayController::close() {
 void RVSafePayController::layoutChildren() {
     place(title_).fillWidth(44).top(0).height(kTitleBar);
     place(close_).size(kTitleBar, kTitleBar).right(0).top(0);
-    place(icon_).size(44, 44).left(kMargin - 6).top(kTitleBar + 10);
-    place(headline_).rightOf(icon_, 8).right(kMargin).top(kTitleBar + 10).height(44);
+    place(icon_).size(44, 44).left(kFormMargin - 6).top(kTitleBar + 10);
+    place(headline_).rightOf(icon_, 8).right(kFormMargin).top(kTitleBar + 10).height(44);
     const int phoneRow = kTitleBar + 10 + 44 + 16;
-    place(verifyBtn_).size(100, kControlHeight).right(kMargin).top(phoneRow);
-    place(phoneLabel_).left(kMargin).leftOf(verifyBtn_, 8).top(phoneRow).height(kControlHeight);
+    place(verifyBtn_).size(100, kControlHeight).right(kFormMargin).top(phoneRow);
+    place(phoneLabel_).left(kFormMargin).leftOf(verifyBtn_, 8).top(phoneRow).height(kControlHeight);
     const int codeRow = phoneRow + kControlHeight + 16;
-    place(codeLabel_).size(kLabelWidth, kControlHeight).left(kMargin).top(codeRow);
-    place(verifyCodeTF_).rightOf(codeLabel_).right(kMargin).top(codeRow).height(kControlHeight);
-    place(commitBtn_).left(kMargin).right(kMargin).top(codeRow + kControlHeight + 20).height(40);
+    place(codeLabel_).size(kLabelWidth, kControlHeight).left(kFormMargin).top(codeRow);
+    place(verifyCodeTF_).rightOf(codeLabel_).right(kFormMargin).top(codeRow).height(kControlHeight);
+    place(commitBtn_).left(kFormMargin).right(kFormMargin).top(codeRow + kControlHeight + 20).height(40);
 }
 
 View* RVSafePayTool::didRecivedSafeNoti(const QString& roomId, bool entrance) {

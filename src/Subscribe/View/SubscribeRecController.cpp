@@ -8,6 +8,7 @@
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Home/View/HomeStyles.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Subscribe/View/SubscribeStyles.h"
@@ -152,7 +153,7 @@ void SubscribeRecController::display(std::vector<RVRoomItem> phoneRooms,
 }
 
 void SubscribeRecController::setSections() {
-    const double side = Metrics::screenShortSide / 2.0 - SubscribeStyles::gridGap / 2;
+    const double side = Metrics::screenShortSide / 2.0 - HomeStyles::tileGap / 2;
     const bool hasRooms = !phoneRooms_.empty() || !entertainment_.empty();
     collection_->setSections({
         {.footer = {hasRooms ? kBand : 0}},
@@ -160,8 +161,8 @@ void SubscribeRecController::setSections() {
             .count = countOf(phoneRooms_),
             .columns = 2,
             .rowLength = side,
-            .columnSpacing = SubscribeStyles::gridGap,
-            .rowSpacing = SubscribeStyles::gridGap,
+            .columnSpacing = HomeStyles::tileGap,
+            .rowSpacing = HomeStyles::tileGap,
             .footer = {phoneRooms_.empty() ? 0 : kBand},
             .cells = cellsOf<SubscribeRecMPCell>(
                 [this](SubscribeRecMPCell& cell, int row) { cell.setData(phoneRooms_[row]); }),
@@ -171,7 +172,7 @@ void SubscribeRecController::setSections() {
             .count = countOf(entertainment_),
             .columns = 2,
             .rowLength = gridTileSize().height(),
-            .columnSpacing = SubscribeStyles::gridGap,
+            .columnSpacing = HomeStyles::tileGap,
             .header = {entertainment_.empty() ? 0 : kHeadingHeight,
                        entertainment_.empty() ? CellSource{} : cellsOf<Heading>()},
             .footer = {entertainment_.empty() ? 0 : kBand},

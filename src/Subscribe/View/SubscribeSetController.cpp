@@ -5,16 +5,13 @@
 #include "Common/View/RVRefreshHeader.h"
 #include "Home/Model/RVThemeManager.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Home/View/HomeStyles.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Subscribe/View/SubscribeStyles.h"
 
 namespace rovane {
-namespace {
-
-constexpr double kSegmentHeight = 44;
-
-}  // namespace
+namespace {}  // namespace
 
 SubscribeFollowPage::SubscribeFollowPage(Kind kind)
     : View(Colors::surface),
@@ -84,7 +81,7 @@ void SubscribeFollowPage::setSections() {
         .count = countOf(data_),
         .columns = 2,
         .rowLength = gridTileSize().height(),
-        .columnSpacing = SubscribeStyles::gridGap,
+        .columnSpacing = HomeStyles::tileGap,
         .cells =
             cellsOf<HomeRoomGameView>([this](HomeRoomGameView& cell, int row) { cell.setData(data_[row]); }),
         // Only the tapped room: a list of those that are live could be out of date.
@@ -113,7 +110,7 @@ void SubscribeSetController::forget() {
 }
 
 void SubscribeSetController::layoutChildren() {
-    place(segmentView_).fillWidth().top().height(kSegmentHeight);
+    place(segmentView_).fillWidth().top().height(Metrics::barHeight);
     place(line_).fillWidth().alignBottom(segmentView_);
     place(contentView_).fillWidth().below(segmentView_).bottom();
 }

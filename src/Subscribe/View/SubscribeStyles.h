@@ -6,9 +6,6 @@
 /// and the watch history.
 namespace rovane::SubscribeStyles {
 
-/// Between the two columns of a grid of rooms.
-inline constexpr double gridGap = 3;
-
 /// A room's or a broadcaster's name in a list, and the heading of a list's part.
 inline constexpr TextStyle rowTitle{.size = 14};
 inline constexpr TextStyle rowDetail{.size = 12, .colour = Colors::secondaryText};

@@ -12,7 +12,7 @@ namespace rovane {
 namespace {
 
 constexpr double kRowHeight = 56;
-constexpr double kTitleHeight = 40;
+constexpr double kTableTitleHeight = 40;
 
 class TierCell : public RVBaseCell {
 public:
@@ -82,7 +82,8 @@ void RVVipLevelController::setSections() {
     tableView_->setSections({{
         .count = countOf(tiers_),
         .rowLength = kRowHeight,
-        .header = {tiers_.empty() ? 0 : kTitleHeight, tiers_.empty() ? CellSource{} : cellsOf<TitleView>()},
+        .header = {tiers_.empty() ? 0 : kTableTitleHeight,
+                   tiers_.empty() ? CellSource{} : cellsOf<TitleView>()},
         .cells = cellsOf<TierCell>([this](TierCell& cell, int row) {
             cell.setTier(tiers_[row], tiers_[row].pos == RVSession::shared().user().slevel.pos);
             cell.setSeparatorVisible(row + 1 < countOf(tiers_));

@@ -11,7 +11,6 @@ namespace rovane {
 namespace {
 
 constexpr int kRowHeight = 64;
-constexpr int kStripHeight = 44;
 
 /// A place of a leaderboard.
 class RankCell : public RVBaseCell {
@@ -80,7 +79,7 @@ RankingsController::RankingsController() {
 
 void RankingsController::layoutChildren() {
     RVBase2Controller::layoutChildren();
-    place(segmentView_).fillWidth().top().height(kStripHeight);
+    place(segmentView_).fillWidth().top().height(Metrics::barHeight);
     place(contentView_).fillWidth().below(segmentView_).bottom();
 }
 
