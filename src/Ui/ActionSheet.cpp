@@ -4,7 +4,6 @@ namespace rovane {
 namespace {
 
 constexpr int kRowHeight = 50;
-constexpr int kTitleHeight = 44;
 constexpr int kCancelGap = 7;
 
 }  // namespace
@@ -18,9 +17,9 @@ Popup* ActionSheet::show(const QString& title, std::vector<Choice> choices, Choi
 
 ActionSheet::ActionSheet(const QString& title, const std::vector<Choice>& choices, const Choice& cancel)
     : View(Colors::pressedRow),
-      title_(add<Label>(title, 13, Colors::secondaryText, Qt::AlignCenter)),
+      title_(add<Label>(title, Styles::sheetTitle, Qt::AlignCenter)),
       cancelButton_(addButton(cancel)) {
-    title_->setBackground(Qt::white);
+    title_->setBackground(Colors::surface);
     title_->setPadding(15);
     for (const Choice& choice : choices)
         buttons_.push_back(addButton(choice));
@@ -40,7 +39,8 @@ void ActionSheet::layoutChildren() {
 }
 
 Button* ActionSheet::addButton(const Choice& choice) {
-    auto* button = add<Button>(choice.title, 16, choice.color.isValid() ? choice.color : Colors::text);
+    auto* button = add<Button>(choice.title,
+                               Styles::choiceTitle.in(choice.color.isValid() ? choice.color : Colors::text));
     button->setStyle(Styles::sheetChoice);
     button->onClick([this, action = choice.action] {
         nearest<Popup>(this)->dismiss();
@@ -50,7 +50,7 @@ Button* ActionSheet::addButton(const Choice& choice) {
 }
 
 int ActionSheet::titleHeight() const {
-    return title_->text().isEmpty() ? 0 : kTitleHeight;
+    return title_->text().isEmpty() ? 0 : Metrics::barHeight;
 }
 
 }  // namespace rovane

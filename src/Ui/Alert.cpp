@@ -25,13 +25,13 @@ Alert::Alert(const QString& title, const QString& message, std::vector<Choice> c
     setStyle(Styles::alert);
     setClipsToCorners(true);
     if (!title.isEmpty()) {
-        auto* label = add<Label>(title, 17, Colors::text, Qt::AlignCenter);
+        auto* label = add<Label>(title, Styles::alertTitle, Qt::AlignCenter);
         label->setBold();
         label->setMaxLines(3);
         blocks_.push_back(label);
     }
     if (!message.isEmpty()) {
-        auto* label = add<Label>(message, 14, Colors::detailText, Qt::AlignCenter);
+        auto* label = add<Label>(message, Styles::alertMessage, Qt::AlignCenter);
         label->setMaxLines(kMostMessageLines);
         label->setLineSpacing(3);
         blocks_.push_back(label);
@@ -42,7 +42,7 @@ Alert::Alert(const QString& title, const QString& message, std::vector<Choice> c
     for (int index = 0; const Choice& choice : choices_) {
         const QColor usual = index == countOf(choices_) - 1 ? Colors::accent : Colors::detailText;
         auto* button = buttons_.emplace_back(
-            add<Button>(choice.title, 16, choice.color.isValid() ? choice.color : usual));
+            add<Button>(choice.title, Styles::choiceTitle.in(choice.color.isValid() ? choice.color : usual)));
         button->setStyle(Styles::alertChoice);
         button->onClick([this, index] { choose(index); });
         lines_.push_back(add<Hairline>());

@@ -62,7 +62,7 @@ QRect Backdrop::beneathArea() const {
 QImage Backdrop::paintedBeneath(const QRect& area) const {
     QImage picture((QSizeF(area.size()) * kTakenScale).toSize().expandedTo({1, 1}),
                    QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::black);
+    picture.fill(Colors::videoGround);
     QPainter painter(&picture);
     painter.scale(kTakenScale, kTakenScale);
     painter.translate(-area.topLeft());

@@ -15,9 +15,11 @@ constexpr double kTitleHeightPerPoint = 1.3;
 }  // namespace
 
 Button::Button(const QString& title, int fontSize, const QColor& titleColor)
-    : font_(Fonts::regular(fontSize)) {
+    : Button(title, TextStyle{.size = fontSize, .colour = titleColor}) {}
+
+Button::Button(const QString& title, const TextStyle& style) : font_(Fonts::of(style)) {
     setTitle(title);
-    setTitleColor(titleColor);
+    setTitleColor(style.colour);
     onTap([this] { emit clicked(); });
 }
 

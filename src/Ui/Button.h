@@ -21,6 +21,7 @@ public:
     enum class PicturePosition { Left, Right, Top };
 
     explicit Button(const QString& title = {}, int fontSize = 15, const QColor& titleColor = Colors::text);
+    Button(const QString& title, const TextStyle& style);
     explicit Button(const Icon& icon);
 
     /// The title that is showing.

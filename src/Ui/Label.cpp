@@ -6,8 +6,11 @@
 namespace rovane {
 
 Label::Label(const QString& text, int fontSize, const QColor& color, Qt::Alignment alignment)
+    : Label(text, TextStyle{.size = fontSize, .colour = color}, alignment) {}
+
+Label::Label(const QString& text, const TextStyle& style, Qt::Alignment alignment)
     : runs_{{text}},
-      options_{.font = Fonts::regular(fontSize), .color = color, .maxLines = 1, .alignment = alignment} {
+      options_{.font = Fonts::of(style), .color = style.colour, .maxLines = 1, .alignment = alignment} {
     setTouchPolicy(TouchPolicy::TakesIfListening);
 }
 

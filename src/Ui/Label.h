@@ -12,6 +12,7 @@ class Label : public View {
 public:
     explicit Label(const QString& text = {}, int fontSize = 14, const QColor& color = Colors::text,
                    Qt::Alignment alignment = Qt::AlignLeft);
+    Label(const QString& text, const TextStyle& style, Qt::Alignment alignment = Qt::AlignLeft);
 
     QString text() const { return plainText(runs_); }
     void setText(const QString& text);

@@ -1,5 +1,7 @@
 #include "Ui/LayerEffect.h"
 
+#include "Ui/Style.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -46,7 +48,7 @@ void LayerEffect::draw(QPainter* painter) {
         QPainter eraser(&picture);
         eraser.setRenderHint(QPainter::Antialiasing);
         eraser.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        eraser.fillPath(corners.translated(-offset), Qt::black);
+        eraser.fillPath(corners.translated(-offset), Colors::maskInk);
     }
     if (fadeLength_ > 0)
         fadeEdge(picture, offset);
@@ -102,7 +104,7 @@ void LayerEffect::fadeEdge(QPixmap& picture, QPoint offset) const {
         break;
     }
     QLinearGradient fade(towardsEdge.p1(), towardsEdge.p2());
-    fade.setColorAt(0, Qt::black);
+    fade.setColorAt(0, Colors::maskInk);
     fade.setColorAt(1, Qt::transparent);
     QPainter eraser(&picture);
     eraser.setCompositionMode(QPainter::CompositionMode_DestinationIn);

@@ -15,7 +15,7 @@ class Page : public View {
     Q_OBJECT
 
 public:
-    explicit Page(const QColor& background = Qt::white) : View(background) {}
+    explicit Page(const QColor& background = Colors::surface) : View(background) {}
 
     /// The nearest stack that this page is in, if any.
     PageStack* stack() const;

@@ -7,7 +7,8 @@ namespace rovane {
 /// One dot for each page, the current one drawn long. Nothing shows for a single page.
 class PageDots : public View {
 public:
-    explicit PageDots(const QColor& color = Colors::white(0.5), const QColor& currentColor = Qt::white);
+    explicit PageDots(const QColor& color = Colors::white(0.5),
+                      const QColor& currentColor = Colors::textOnDark);
 
     void setCount(int count);
     void setCurrent(int index);

@@ -35,13 +35,13 @@ bool ProgressOverlay::removeFrom(View* host) {
 }
 
 ProgressOverlay::ProgressOverlay(const QString& text, Mark mark)
-    : label_(plate_->add<Label>(text, 15, Qt::white, Qt::AlignCenter)) {
+    : label_(plate_->add<Label>(text, Styles::progressTitle, Qt::AlignCenter)) {
     onTap([] {});
     onPan([](const Drag&) {});
     plate_->setCornerRadius(10);
     label_->setMaxLines(8);
     if (mark == Mark::Spinner)
-        mark_ = plate_->add<Spinner>(Qt::white);
+        mark_ = plate_->add<Spinner>(Styles::progressTitle.colour);
     else if (mark == Mark::Success)
         mark_ = plate_->add<ImageView>("hud_success");
     else if (mark != Mark::None)
@@ -57,7 +57,7 @@ void ProgressOverlay::hideAfter(Duration delay) {
 
 void ProgressOverlay::setDetail(const QString& detail) {
     if (!detail_)
-        detail_ = plate_->add<Label>(QString(), 12, Colors::withAlpha(Qt::white, 200), Qt::AlignCenter);
+        detail_ = plate_->add<Label>(QString(), Styles::progressDetail, Qt::AlignCenter);
     detail_->setText(detail);
     setNeedsLayout();
 }

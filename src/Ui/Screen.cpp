@@ -17,7 +17,7 @@ constexpr Duration kTransition = 320ms;
 
 Screen* Screen::current_ = nullptr;
 
-Screen::Screen(QWidget* window) : View(Qt::black), statusBar_(add<StatusBar>()) {
+Screen::Screen(QWidget* window) : View(Colors::videoGround), statusBar_(add<StatusBar>()) {
     current_ = this;
     setParent(window);
     setAttribute(Qt::WA_OpaquePaintEvent);

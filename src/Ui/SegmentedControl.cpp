@@ -5,10 +5,10 @@ namespace rovane {
 SegmentedControl::SegmentedControl(const QStringList& titles) : View(Colors::pressedRow) {
     setCornerRadius(7);
     for (int index = 0; index < titles.size(); ++index) {
-        auto* segment = segments_.emplace_back(add<Button>(titles[index], 13, Colors::detailText));
+        auto* segment = segments_.emplace_back(add<Button>(titles[index], Styles::segmentTitle));
         segment->setCornerRadius(Metrics::cornerRadius);
         segment->setFill(Colors::accent, Button::Selected);
-        segment->setTitleColor(Qt::white, Button::Selected);
+        segment->setTitleColor(Colors::textOnDark, Button::Selected);
         segment->onClick([this, index] {
             if (index == selectedIndex_)
                 return;

@@ -53,7 +53,7 @@ void Slider::paint(QPainter& painter) {
 
     if (thumbPicture_.isEmpty()) {
         painter.setPen(QPen(Colors::black(0.15), 1));
-        painter.setBrush(Qt::white);
+        painter.setBrush(Colors::knob);
         painter.drawEllipse(thumb, kThumbRadius - 1, kThumbRadius - 1);
     } else {
         const QSize size = Pictures::naturalSize(thumbPicture_);

@@ -30,7 +30,7 @@ void StatusBar::setBarStyle(StatusBarStyle style) {
 void StatusBar::paint(QPainter& painter) {
     const QColor ink = style_ == StatusBarStyle::Light ? Colors::textOnDark : Colors::text;
     painter.setPen(ink);
-    painter.setFont(Fonts::bold(12));
+    painter.setFont(Fonts::of(Styles::statusBarClock));
     painter.drawText(rect(), Qt::AlignCenter, Clock::now().toString("HH:mm"));
     drawGlyph(painter, glyphOf(Device::shared().network()), QRectF(8, 3, 14, 14), ink);
 

@@ -44,4 +44,8 @@ QFont bold(int size) {
     return font;
 }
 
+QFont of(const TextStyle& style) {
+    return style.bold ? bold(style.size) : regular(style.size);
+}
+
 }  // namespace rovane::Fonts

@@ -23,6 +23,12 @@ inline constexpr QColor disabledAccent{178, 220, 243};
 inline constexpr QColor surface{255, 255, 255};
 /// Text and lines over the video or another dark ground.
 inline constexpr QColor textOnDark{255, 255, 255};
+/// Behind the video, and behind the pages of the screen.
+inline constexpr QColor videoGround{0, 0, 0};
+/// The knob of a switch or a slider.
+inline constexpr QColor knob{255, 255, 255};
+/// What masks and erasers are painted with: only its alpha counts.
+inline constexpr QColor maskInk{0, 0, 0};
 /// The desktop window around the phone's screen, and its menu bar.
 inline constexpr QColor deviceFrame{20, 22, 26, 235};
 inline constexpr QColor deviceMenuBar{34, 37, 43};
@@ -51,12 +57,26 @@ namespace Metrics {
 inline constexpr int screenShortSide = 375;
 inline constexpr int screenLongSide = 667;
 inline constexpr int statusBarHeight = 20;
+/// A bar's own height, below the status bar where it is at the top: a navigation bar, a toolbar over the
+/// video.
+inline constexpr int barHeight = 44;
 /// With the status bar.
-inline constexpr int navigationBarHeight = 64;
+inline constexpr int navigationBarHeight = statusBarHeight + barHeight;
 inline constexpr int tabBarHeight = 49;
 /// Of buttons, text fields and small cards.
 inline constexpr int cornerRadius = 5;
 }  // namespace Metrics
+
+/// How a text looks: the size of its font in points, its colour and its weight. Labels and the titles of
+/// buttons take one whole.
+struct TextStyle {
+    int size = 14;
+    QColor colour = Colors::text;
+    bool bold = false;
+
+    /// The same text in another colour, for a text whose colour tells something.
+    constexpr TextStyle in(const QColor& other) const { return {size, other, bold}; }
+};
 
 /// The look of a kind of control, its colours and measures together, which the control takes with
 /// `setStyle`. What a look leaves out (a colour not set, a measure of 0) the control keeps as it was.
@@ -94,6 +114,22 @@ struct BarStyle {
 };
 
 namespace Styles {
+/// Text that asks for no look of its own.
+inline constexpr TextStyle body{};
+inline constexpr TextStyle alertTitle{.size = 17};
+inline constexpr TextStyle alertMessage{.size = 14, .colour = Colors::detailText};
+/// A choice of an alert or an action sheet, in the colour that tells what it does.
+inline constexpr TextStyle choiceTitle{.size = 16};
+inline constexpr TextStyle sheetTitle{.size = 13, .colour = Colors::secondaryText};
+/// The words on the dark plate that shows a wait, and the line of detail below them.
+inline constexpr TextStyle progressTitle{.size = 15, .colour = Colors::textOnDark};
+inline constexpr TextStyle progressDetail{.size = 12, .colour = {255, 255, 255, 200}};
+inline constexpr TextStyle tip{.size = 14, .colour = Colors::textOnDark};
+inline constexpr TextStyle segmentTitle{.size = 13, .colour = Colors::detailText};
+/// The action that a swiped row shows.
+inline constexpr TextStyle swipeAction{.size = 15, .colour = Colors::textOnDark};
+inline constexpr TextStyle tabTitle{.size = 10, .colour = Colors::secondaryText};
+inline constexpr TextStyle statusBarClock{.size = 12, .bold = true};
 /// Filled with the accent colour, the title left as it is.
 inline constexpr ButtonStyle accentButton{.fill = Colors::accent, .pressedFill = Colors::accentPressed};
 /// White on the accent colour, with round corners: the main action of a page.
@@ -129,6 +165,7 @@ inline constexpr BarStyle navigationBar{
 namespace Fonts {
 QFont regular(int size);
 QFont bold(int size);
+QFont of(const TextStyle& style);
 }  // namespace Fonts
 
 }  // namespace rovane

@@ -27,7 +27,7 @@ void SwipeRow::setActions(std::vector<SwipeAction> actions) {
         button->dispose();
     buttons_.clear();
     for (SwipeAction& action : actions) {
-        auto* button = add<Button>(action.title, 15, Qt::white);
+        auto* button = add<Button>(action.title, Styles::swipeAction);
         button->setFill(action.fill);
         button->onClick([this, act = std::move(action.action)] {
             if (act())

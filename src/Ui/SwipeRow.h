@@ -16,7 +16,7 @@ struct SwipeAction {
 /// `content()`; a tap on an open row closes it rather than reaching the row.
 class SwipeRow : public View {
 public:
-    explicit SwipeRow(const QColor& background = Qt::white);
+    explicit SwipeRow(const QColor& background = Colors::surface);
 
     View* content() const { return content_; }
     /// The first action is the leftmost. Rows are recycled, so a new set also closes the row.

@@ -44,7 +44,7 @@ void Switch::paint(QPainter& painter) {
     painter.drawRoundedRect(track, radius, radius);
 
     painter.setOpacity(1);
-    painter.setBrush(Qt::white);
+    painter.setBrush(Colors::knob);
     const QPointF knob(std::lerp(track.left() + radius, track.right() - radius, knobPosition_),
                        track.center().y());
     painter.drawEllipse(knob, radius - kKnobInset, radius - kKnobInset);

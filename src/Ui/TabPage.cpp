@@ -27,14 +27,14 @@ protected:
 
 private:
     ImageView* icon_ = add<ImageView>();
-    Label* title_ = add<Label>("", 10, Colors::secondaryText, Qt::AlignCenter);
+    Label* title_ = add<Label>("", Styles::tabTitle, Qt::AlignCenter);
     TabLook look_;
     bool selected_ = false;
 };
 
 class TabPage::Bar : public View {
 public:
-    Bar() : View(Qt::white) {}
+    Bar() : View(Colors::surface) {}
 
     Item* addItem() { return items_.emplace_back(add<Item>()); }
 

@@ -28,7 +28,7 @@ QString plainText(const StyledText& runs);
 class TextLayout {
 public:
     struct Options {
-        QFont font = Fonts::regular(14);
+        QFont font = Fonts::of(Styles::body);
         QColor color = Colors::text;
         /// Without a width the text stays on one line.
         std::optional<double> width;

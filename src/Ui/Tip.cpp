@@ -18,7 +18,7 @@ void Tip::show(View* host, const QString& text, Position position, Duration dura
     Clock::after(duration, tip, [tip] { tip->fadeTo(0, 200ms, [tip] { tip->dispose(); }); });
 }
 
-Tip::Tip(const QString& text) : Label(text, 14, Qt::white, Qt::AlignCenter) {
+Tip::Tip(const QString& text) : Label(text, Styles::tip, Qt::AlignCenter) {
     setBackground(Colors::black(0.78));
     setCornerRadius(8);
     setPadding(14, 9);

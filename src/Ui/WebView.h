@@ -11,7 +11,7 @@ class WebView : public View {
     Q_OBJECT
 
 public:
-    explicit WebView(const QColor& background = Qt::white);
+    explicit WebView(const QColor& background = Colors::surface);
     ~WebView() override;
 
     web::WebPage* page() const { return page_.get(); }

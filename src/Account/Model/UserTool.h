@@ -25,9 +25,21 @@ struct AnchorApplication {
     QString idCardHold;
 };
 
+/// What the account's forms check before they ask the server.
+namespace AccountRules {
+/// The digits of a code texted to a phone or sent by mail.
+inline constexpr int smsCodeLength = 6;
+inline constexpr int shortestPhone = 4;
+inline constexpr int shortestPassword = 6;
+}  // namespace AccountRules
+
 /// The user's endpoints. Where one takes an optional code, it sends a code without one and checks it with
 /// one.
 namespace UserTool {
+/// How many official notices, and how many records of the account, a page asks for.
+inline constexpr int officialNoticePageSize = 20;
+inline constexpr int recordsPageSize = 20;
+
 // Signing in and out
 
 void loginWithAccount(const QString& account, const QString& password, const Callbacks& callbacks);

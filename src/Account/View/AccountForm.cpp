@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Account/Model/UserTool.h"
+#include "Account/View/AccountStyles.h"
 #include "Account/View/PhoneAreaCodePicker.h"
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
@@ -10,7 +11,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kSideMargin = 20;
 constexpr auto kNoNetwork = "请检查网络";
 constexpr Duration kAlertDelay = 250ms;
 constexpr int kAgreementHeight = 24;
@@ -52,7 +52,8 @@ void alertLater(QObject* owner, const Json& reply) {
                  [message = reply["message"].safeString()] { CommonFunc::showAlert(message); });
 }
 
-AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std::move(code)) {
+AreaCodeButton::AreaCodeButton(QString code)
+    : Button("+" + code, AccountStyles::formTitle), code_(std::move(code)) {
     setPicture("login_down");
     setPicturePosition(PicturePosition::Right, 2);
     // Starts where the other fields' texts start, whatever the code's length.
@@ -71,7 +72,7 @@ AreaCodeButton::AreaCodeButton(QString code) : Button("+" + code, 16), code_(std
     });
 }
 
-AccountFormPage::AccountFormPage(const QString& title) : RVBaseViewController(Qt::white) {
+AccountFormPage::AccountFormPage(const QString& title) : RVBaseViewController(Colors::surface) {
     addBackTypeNavBar(title);
 }
 
@@ -80,7 +81,8 @@ RVAccTipView* AccountFormPage::addTip(const QString& text) {
 }
 
 FormField* AccountFormPage::addField(const QString& placeholder, int maxLength, int gapAbove) {
-    return form_->addRow<FormField>(FormField::kHeight, gapAbove, kSideMargin, placeholder, maxLength);
+    return form_->addRow<FormField>(FormField::kHeight, gapAbove, AccountStyles::formMargin, placeholder,
+                                    maxLength);
 }
 
 FormField* AccountFormPage::addPhoneField(const QString& placeholder, AreaCodeButton* areaCode,
@@ -99,7 +101,7 @@ FormField* AccountFormPage::addCodeField(const QString& placeholder, CodeButton*
 }
 
 Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, int gapAbove) {
-    auto* button = form_->addRow<Button>(44, gapAbove, kSideMargin, title);
+    auto* button = form_->addRow<Button>(44, gapAbove, AccountStyles::formMargin, title);
     button->setStyle(Styles::primaryButton);
     button->onClick([action = std::move(action)] {
         Screen::current().endEditing();
@@ -108,8 +110,8 @@ Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, i
     return button;
 }
 
-AgreementRow::AgreementRow(const QString& linkText, int fontSize, const QColor& linkColor)
-    : link_(add<Button>(linkText, fontSize, linkColor)) {
+AgreementRow::AgreementRow(const QString& linkText, const TextStyle& link)
+    : link_(add<Button>(linkText, link)) {
     link_->onClick([] {
         Screen::current().endEditing();
         Router::shared().open(pages::agreement);
@@ -125,10 +127,9 @@ void AgreementRow::layoutChildren() {
     place(link_).rightOf(lead_, kLeadGap).centerY();
 }
 
-AgreementRow* AccountFormPage::addAgreementRow(const QString& linkText, int fontSize,
-                                               const QColor& linkColor) {
-    return form_->addRow<AgreementRow>(kAgreementHeight, kAgreementGap, kSideMargin, linkText, fontSize,
-                                       linkColor);
+AgreementRow* AccountFormPage::addAgreementRow(const QString& linkText, const TextStyle& link) {
+    return form_->addRow<AgreementRow>(kAgreementHeight, kAgreementGap, AccountStyles::formMargin, linkText,
+                                       link);
 }
 
 Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Refusal refusal) {

@@ -14,7 +14,7 @@ namespace rovane {
 /// The column of an account page: rows from the top, each below the last.
 class FormView : public View {
 public:
-    FormView() : View(Qt::white) {}
+    FormView() : View(Colors::surface) {}
 
     /// `margin` is kept on both sides; a row of margin -1 is centred at its own width.
     template <class T, class... Arguments>
@@ -58,7 +58,7 @@ private:
 /// A row that ends in the link to the agreement, after what leads up to it.
 class AgreementRow : public View {
 public:
-    AgreementRow(const QString& linkText, int fontSize, const QColor& linkColor);
+    AgreementRow(const QString& linkText, const TextStyle& link);
 
     template <class T, class... Arguments>
     T* setLead(Arguments&&... arguments) {
@@ -101,7 +101,7 @@ protected:
     FormField* addCodeField(const QString& placeholder, CodeButton* button, int maxLength = 6);
     Button* addPrimaryButton(const QString& title, Action action, int gapAbove = 25);
     /// A row with the link that opens the agreement.
-    AgreementRow* addAgreementRow(const QString& linkText, int fontSize, const QColor& linkColor);
+    AgreementRow* addAgreementRow(const QString& linkText, const TextStyle& link);
 
     /// Owned by the page: the overlay goes first, and a refusal or a lost network is shown.
     Callbacks request(std::function<void(const Json& reply)> success, Refusal refusal = Refusal::Message);

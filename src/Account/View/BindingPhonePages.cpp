@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountProfile.h"
 #include "Account/Model/UserTool.h"
+#include "Account/View/AccountStyles.h"
 #include "Account/View/RVCaptchaVerify.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -18,11 +19,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kMargin = 20;
 /// As wide as "选择地区:", so that what is typed lines up with the country's name.
 constexpr int kLabelWidth = 70;
-constexpr int kShortestPhone = 4;
-constexpr int kShortestPassword = 6;
 constexpr Duration kCloseDelay = 1s;
 
 // The applicant's binding page has a look of its own: boxed fields, and a green button for the code.
@@ -32,15 +30,6 @@ constexpr int kRowHeight = 35;
 constexpr int kSendCodeWidth = 100;
 constexpr int kFieldPadding = 7;
 constexpr double kCorner = 5;
-constexpr QColor kFieldBorder{204, 204, 204};
-constexpr QColor kAreaFill{222, 222, 222};
-constexpr ButtonStyle kSendCodeLook{
-    .title = Colors::textOnDark,
-    .fill = {0, 234, 72},
-    .disabledFill = {128, 128, 128},
-    .cornerRadius = kCorner,
-};
-constexpr QColor kSendCodeAgain{65, 193, 250};
 
 /// Two views in one row, 10 points apart: one as wide as given, the other taking the rest.
 class SideBySide : public View {
@@ -75,7 +64,8 @@ const RVUser& user() {
 
 }  // namespace
 
-CountryRow::CountryRow(QString label, QString name) : Button({}, 15), label_(std::move(label)) {
+CountryRow::CountryRow(QString label, QString name)
+    : Button({}, AccountStyles::fieldLabel), label_(std::move(label)) {
     showName(name);
     setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setPicture("login_down");
@@ -139,10 +129,10 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage(
     phoneNumTF_->field()->setDigitsOnly();
     phoneNumTF_->setTrailingView(verifyBtn_, 100);
     verifyBtn_->setCountRule({.holdsZero = true});
-    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
+    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, AccountStyles::formMargin);
     verifyCodeTF_ = addField("验证码是六位数字", 6);
     verifyCodeTF_->field()->setDigitsOnly();
-    verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
+    verifyCodeTF_->setLeadingView(new Label("验证码:", AccountStyles::fieldLabel), kLabelWidth);
     verifyBtn_->onClick([this] { sendBindingCode(phoneNumTF_->text(), countryBtn_->code(), verifyBtn_); });
     addPrimaryButton("提交",
                      [this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
@@ -151,8 +141,8 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage(
 MPBindPhoneController::MPBindPhoneController(Action nextStep) : PhoneBindingPage("绑定手机号") {
     afterBinding = std::move(nextStep);
     for (TextField* field : {phoneNumTF_, verifyCodeTF_}) {
-        field->setBackground(Qt::white);
-        field->setBorder(kFieldBorder);
+        field->setBackground(Colors::surface);
+        field->setBorder(AccountStyles::fieldBorder);
         field->setCornerRadius(kCorner);
         field->setPadding(kFieldPadding);
         field->setDigitsOnly();
@@ -162,23 +152,25 @@ MPBindPhoneController::MPBindPhoneController(Action nextStep) : PhoneBindingPage
     verifyCodeTF_->setMaxLength(6);
     verifyCodeTF_->editor()->setAlignment(Qt::AlignCenter);
 
-    verifyBtn_->setStyle(kSendCodeLook);
+    verifyBtn_->setStyle(AccountStyles::sendCodeButton);
     verifyBtn_->setCountRule({.holdsZero = true});
     verifyBtn_->onClick([this] {
         // Once a count is over the button is offered again in a lighter blue.
         sendBindingCode(phoneNumTF_->text(), countryBtn_->code(), verifyBtn_,
-                        [this] { verifyBtn_->setFill(kSendCodeAgain); });
+                        [this] { verifyBtn_->setFill(AccountStyles::sendCodeAgain); });
     });
     countryBtn_->setPicture({});
     countryBtn_->setContentAlignment(Qt::AlignCenter);
-    countryBtn_->setFill(kAreaFill);
+    countryBtn_->setFill(AccountStyles::areaCodeFill);
     countryBtn_->setCornerRadius(kCorner);
 
     form()->addRow<SideBySide>(kRowHeight, 15, kApplicationMargin, phoneNumTF_, verifyBtn_,
                                SideBySide::Fixed::Second, kSendCodeWidth);
-    form()->addRow<SideBySide>(kRowHeight, 10, kApplicationMargin, new Label("选择地区:", 15), countryBtn_,
+    form()->addRow<SideBySide>(kRowHeight, 10, kApplicationMargin,
+                               new Label("选择地区:", AccountStyles::fieldLabel), countryBtn_,
                                SideBySide::Fixed::First, kApplicationLabelWidth);
-    form()->addRow<SideBySide>(kRowHeight, 10, kApplicationMargin, new Label("验证码:", 15), verifyCodeTF_,
+    form()->addRow<SideBySide>(kRowHeight, 10, kApplicationMargin,
+                               new Label("验证码:", AccountStyles::fieldLabel), verifyCodeTF_,
                                SideBySide::Fixed::First, kApplicationLabelWidth);
     auto* next = form()->addRow<Button>(40, 15, kApplicationMargin, "下一步");
     next->setStyle(Styles::primaryButton);
@@ -187,15 +179,17 @@ MPBindPhoneController::MPBindPhoneController(Action nextStep) : PhoneBindingPage
 
 RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage("验证手机") {
     addTip("需要验证手机才能领取奖励");
-    form()->addRow<Label>(FormField::kHeight, 20, kMargin, "手机号： " + user().bindMobile, 15);
-    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, kMargin);
+    form()->addRow<Label>(FormField::kHeight, 20, AccountStyles::formMargin, "手机号： " + user().bindMobile,
+                          AccountStyles::fieldLabel);
+    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, AccountStyles::formMargin);
     connect(countryBtn_, &CountryRow::picked, this, [this] { picked_ = true; });
     verifyCodeTF_ = addField("验证码是六位数字");
-    verifyCodeTF_->setLeadingView(new Label("验证码:", 15), kLabelWidth);
+    verifyCodeTF_->setLeadingView(new Label("验证码:", AccountStyles::fieldLabel), kLabelWidth);
     verifyCodeTF_->setTrailingView(verifyBtn_, 100);
     verifyBtn_->setCountRule({.holdsZero = true});
-    form()->addRow<Label>(36, 8, kMargin, "请留意来自 400-000-0000 或类似的电话,将为您播报语音验证码", 12,
-                          Colors::secondaryText);
+    form()->addRow<Label>(36, 8, AccountStyles::formMargin,
+                          "请留意来自 400-000-0000 或类似的电话,将为您播报语音验证码",
+                          AccountStyles::caption);
     verifyBtn_->onClick([this] {
         Screen::current().endEditing();
         UserTool::loadBindPhoneVoiceCode(user().bindMobile, countryCode(), request([this](const Json&) {
@@ -239,7 +233,8 @@ void RVVerifyBindingViewController::checkBindPhone() {
 }
 
 RVThreeBindingController::RVThreeBindingController() : PhoneBindingPage("绑定洛凡账号") {
-    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 20, kMargin, "国家/地区", "中国");
+    countryBtn_ =
+        form()->addRow<CountryRow>(FormField::kHeight, 20, AccountStyles::formMargin, "国家/地区", "中国");
     phoneNumTF_ = addField("请填写手机号码", 24);
     phoneNumTF_->field()->setDigitsOnly();
     phoneNumTF_->setLeadingView(codeLabel_, 50);
@@ -252,8 +247,7 @@ RVThreeBindingController::RVThreeBindingController() : PhoneBindingPage("绑定�
     codeTF_ = addField("请输入密码", 20);
     codeTF_->makeSecure();
     addPrimaryButton("注册并登录", [this] { regist(); });
-    AgreementRow* agreement =
-        addAgreementRow("我已阅读并同意注册协议和隐私政策 >", 14, Colors::secondaryText);
+    AgreementRow* agreement = addAgreementRow("我已阅读并同意注册协议和隐私政策 >", AccountStyles::doneNote);
     markBtn_ = agreement->setLead<Button>(Icon{"login_check", "同意注册协议和隐私政策"});
     markBtn_->setPicture("login_checked", Button::Selected);
     markBtn_->setSelected(true);
@@ -263,7 +257,7 @@ RVThreeBindingController::RVThreeBindingController() : PhoneBindingPage("绑定�
 
 void RVThreeBindingController::sendCode() {
     Screen::current().endEditing();
-    if (phoneNumTF_->text().size() < kShortestPhone)
+    if (phoneNumTF_->text().size() < AccountRules::shortestPhone)
         return CommonFunc::showTip("请填写正确的手机号", this);
     verityBtn_->setEnabled(false);
     if (!RVGlobalObject::shared().isCaptchaVerify())
@@ -305,7 +299,7 @@ void RVThreeBindingController::regist() {
         return showMessage("请输入手机号");
     if (vertCodeTF_->text().isEmpty())
         return showMessage("请输入验证码");
-    if (codeTF_->text().size() < kShortestPassword)
+    if (codeTF_->text().size() < AccountRules::shortestPassword)
         return showMessage("密码长度不符合要求");
     verityBtn_->setEnabled(true);
     showBusy("正在绑定...");

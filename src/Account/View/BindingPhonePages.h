@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Account/View/AccountForm.h"
+#include "Account/View/AccountStyles.h"
 
 namespace rovane {
 
@@ -98,7 +99,7 @@ private:
     QString countryCode() const { return "+" + countryBtn_->code(); }
 
     CountryRow* countryBtn_;
-    Label* codeLabel_ = new Label("+86", 16);
+    Label* codeLabel_ = new Label("+86", AccountStyles::formTitle);
     CodeButton* verityBtn_ = new CodeButton("获取验证码", "%1s", 12);
     FormField* phoneNumTF_;
     FormField* vertCodeTF_;

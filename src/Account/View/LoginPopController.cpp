@@ -40,7 +40,7 @@ void openNicknamePage(const QString& platformAvatar, View* host) {
 LoginPopController::LoginPopController() {
     closeButton_->onClick([this] { goBack(); });
     registerButton_->setBorder(Colors::accent);
-    registerButton_->setFill(Qt::white);
+    registerButton_->setFill(Colors::surface);
     registerButton_->setFill(Palette::pressedTint, Button::Pressed);
     loginButton_->setBorder(Colors::accent);
     loginButton_->setStyle(Styles::accentButton);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Account/View/AccountStyles.h"
 #include "Account/View/RVLoginBottomView.h"
 #include "Ui/Page.h"
 
@@ -37,10 +38,10 @@ private:
     void present(std::unique_ptr<Page> page);
 
     Button* closeButton_ = add<Button>(Icon{"login_pop_close", "关闭"});
-    Label* titleLabel_ = add<Label>("登录后才能参与直播间互动", 14, Qt::black, Qt::AlignCenter);
-    Label* contentLabel_ = add<Label>("加入弹幕大军，礼物走一波", 12, Colors::secondaryText, Qt::AlignCenter);
-    Button* registerButton_ = add<Button>("注  册", 16, Colors::accent);
-    Button* loginButton_ = add<Button>("登  录", 16, Qt::white);
+    Label* titleLabel_ = add<Label>("登录后才能参与直播间互动", AccountStyles::popTitle, Qt::AlignCenter);
+    Label* contentLabel_ = add<Label>("加入弹幕大军，礼物走一波", AccountStyles::caption, Qt::AlignCenter);
+    Button* registerButton_ = add<Button>("注  册", AccountStyles::popRegister);
+    Button* loginButton_ = add<Button>("登  录", AccountStyles::popSignIn);
     RVLoginBottomView* platforms_ =
         add<RVLoginBottomView>("login_pop_qq", "login_pop_weibo", "login_pop_weixin", 36);
     bool closing_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Account/View/AccountStyles.h"
 #include "Common/View/Palette.h"
 #include "Ui/Label.h"
 
@@ -16,7 +17,7 @@ protected:
     void layoutChildren() override { place(tipLb_).left(20).right().fillHeight(); }
 
 private:
-    Label* tipLb_ = add<Label>("", 12, Palette::bodyText);
+    Label* tipLb_ = add<Label>("", AccountStyles::tip);
 };
 
 }  // namespace rovane

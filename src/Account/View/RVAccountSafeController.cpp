@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountProfile.h"
 #include "Account/Model/UserTool.h"
+#include "Account/View/AccountStyles.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
@@ -33,8 +34,8 @@ void showHud(const QString& text, HudType type = HudType::Success) {
 /// The bound phone, large, over the menu.
 class PhoneHeader : public View {
 public:
-    PhoneHeader() : View(Qt::white) {
-        QFont font = Fonts::bold(22);
+    PhoneHeader() : View(Colors::surface) {
+        QFont font = Fonts::of(AccountStyles::boundPhone);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
         phone_->setTextFont(font);
         phone_->setText(user().bindMobile);
@@ -44,7 +45,7 @@ protected:
     void layoutChildren() override { place(phone_).fillWidth().centerY().height(60); }
 
 private:
-    Label* phone_ = add<Label>("", 22, Colors::accent, Qt::AlignCenter);
+    Label* phone_ = add<Label>("", AccountStyles::boundPhone, Qt::AlignCenter);
 };
 
 }  // namespace
@@ -271,7 +272,7 @@ RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验�
     addTip("验证码将发送到您的绑定手机和邮箱");
     phoneTf_ = addField("请输入已绑定的手机号", 20);
     phoneTf_->field()->setDigitsOnly();
-    emailLab_ = form()->addRow<Label>(40, 10, 20, "", 16);
+    emailLab_ = form()->addRow<Label>(40, 10, 20, "", AccountStyles::formNote);
     verifyCodeTf_ = addCodeField("六位数字验证码", verifyCodeBtn_);
     verifyCodeBtn_->setCountRule(kCheckCount);
     verifyCodeBtn_->onClick([this] {

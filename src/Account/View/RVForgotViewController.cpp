@@ -1,6 +1,7 @@
 #include "Account/View/RVForgotViewController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Account/View/AccountStyles.h"
 #include "Common/Model/Prompter.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kAccountLength = 24;
 constexpr int kPictureCodeLength = 4;
-constexpr int kCodeLength = 6;
 constexpr Duration kAlertDelay = 250ms;
 
 constexpr int kWayRowHeight = 50;
@@ -45,7 +45,7 @@ bool lacks(const std::optional<QString>& way) {
 /// The account stands out in the accent between the header's words.
 StyledText recoveryHeader(const QString& account) {
     const auto run = [](const QString& text, const QColor& color) {
-        return TextRun{.text = text, .color = color, .font = Fonts::regular(16)};
+        return TextRun{.text = text, .color = color, .font = Fonts::of(AccountStyles::formHeader)};
     };
     return {run("您正在为账号 ", Palette::bodyText), run(account, Colors::accent),
             run("  找回密码", Palette::bodyText)};
@@ -109,7 +109,7 @@ RVChooseViewController::RVChooseViewController(const QString& account, std::opti
       email_(std::move(email)),
       findpwdKey_(std::move(findpwdKey)) {
     form()->setBackground(Colors::pageBackground);
-    auto* header = form()->addRow<Label>(100, 0, 0, "", 16, Palette::bodyText, Qt::AlignCenter);
+    auto* header = form()->addRow<Label>(100, 0, 0, "", AccountStyles::formHeader, Qt::AlignCenter);
     header->setStyledText(recoveryHeader(account));
     const auto open = [this](RVVerifyViewController::VerifyType type,
                              const std::optional<QString>& way) -> Action {
@@ -126,8 +126,9 @@ RVChooseViewController::RVChooseViewController(const QString& account, std::opti
 RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType verifyType,
                                                const QString& topTitle)
     : AccountFormPage("找回密码"), findpwdKey_(std::move(findpwdKey)), verifyType_(verifyType) {
-    form()->addRow<Label>(50, 10, 20, (verifyType == Mobile ? "手机 ：" : "邮箱 ：") + topTitle, 15);
-    codeField_ = addCodeField("请输入验证码", codeButton_, kCodeLength);
+    form()->addRow<Label>(50, 10, 20, (verifyType == Mobile ? "手机 ：" : "邮箱 ：") + topTitle,
+                          AccountStyles::fieldLabel);
+    codeField_ = addCodeField("请输入验证码", codeButton_, AccountRules::smsCodeLength);
     // The button keeps its title for the count's first second, and 0 has a second of its own.
     codeButton_->setCountRule({.showsFullCount = false, .holdsZero = true});
     codeButton_->onClick([this] {
@@ -178,7 +179,7 @@ void RVNewPasswordViewController::showSucceeded() {
     titleLabel()->setText("设置成功");
     auto* done = addContent<FormView>();
     done->addRow<ImageView>(120, 30, -1, "ic_personal_homepage_setting_confirm")->setFixedWidth(120);
-    done->addRow<Label>(35, 10, 20, "密码设置成功，请重新登录", 14, Colors::secondaryText, Qt::AlignCenter);
+    done->addRow<Label>(35, 10, 20, "密码设置成功，请重新登录", AccountStyles::doneNote, Qt::AlignCenter);
     auto* signIn = done->addRow<Button>(44, 20, 20, "马上登录");
     signIn->setStyle(Styles::primaryButton);
     // Closes the sign-in page with the recovery pages.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Account/View/AccountStyles.h"
 #include "Common/View/Palette.h"
 #include "Records/RVUser.h"
 #include "Ui/Button.h"
@@ -23,7 +24,7 @@ protected:
 private:
     Button* addPlatform(const QString& picture, const QString& name, LoginType type);
 
-    Label* caption_ = add<Label>("其他登录方式", 12, Colors::secondaryText, Qt::AlignCenter);
+    Label* caption_ = add<Label>("其他登录方式", AccountStyles::caption, Qt::AlignCenter);
     View* leftLine_ = add<View>(Palette::lightLine);
     View* rightLine_ = add<View>(Palette::lightLine);
     std::vector<Button*> buttons_;

@@ -2,6 +2,7 @@
 
 #include "Account/Model/OtherLoginTool.h"
 #include "Account/Model/UserTool.h"
+#include "Account/View/AccountStyles.h"
 #include "Account/View/LoginPopController.h"
 #include "Account/View/RVCaptchaVerify.h"
 #include "Account/View/RVForgotViewController.h"
@@ -15,13 +16,9 @@
 #include "Ui/Screen.h"
 
 namespace rovane {
-namespace {
+namespace {}  // namespace
 
-constexpr int kSideMargin = 20;
-
-}  // namespace
-
-RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Qt::white), type_(type) {
+RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Colors::surface), type_(type) {
     const bool overseas = type == Type::Overseas;
     titleLabel()->setText(overseas ? "海外手机登录" : "登录");
     navBarView()->addLeftButton(overseas ? Icon{"nav_back", "返回"} : Icon{"ic_login_close", "关闭"},
@@ -53,7 +50,7 @@ RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Qt::
         push(std::make_unique<RVForgotViewController>());
     });
     if (!overseas) {
-        abroadBtn_ = add<Button>("海外手机登录", 12, Palette::quietText);
+        abroadBtn_ = add<Button>("海外手机登录", AccountStyles::secondLink);
         abroadBtn_->onClick([this] { push(std::make_unique<RVLoginViewController>(Type::Overseas)); });
         bottomView_ = add<RVLoginBottomView>("login_qq", "login_wb", "login_wx", 45);
         connect(bottomView_, &RVLoginBottomView::loginType, this,
@@ -156,9 +153,12 @@ void RVLoginViewController::quickLoginBtnClicked(LoginType platform) {
 void RVLoginViewController::layoutChildren() {
     RVBase2Controller::layoutChildren();
     place(logo_).centerX().top(93);
-    place(accountTextField_).fillWidth(kSideMargin).below(logo_, 44).height(FormField::kHeight);
-    place(passwordTextField_).fillWidth(kSideMargin).below(accountTextField_, 15).height(FormField::kHeight);
-    place(loginBtn_).fillWidth(kSideMargin).below(passwordTextField_, 20).height(45);
+    place(accountTextField_).fillWidth(AccountStyles::formMargin).below(logo_, 44).height(FormField::kHeight);
+    place(passwordTextField_)
+        .fillWidth(AccountStyles::formMargin)
+        .below(accountTextField_, 15)
+        .height(FormField::kHeight);
+    place(loginBtn_).fillWidth(AccountStyles::formMargin).below(passwordTextField_, 20).height(45);
     place(forgetButton_).alignRight(loginBtn_).below(loginBtn_, 10);
     if (abroadBtn_)
         place(abroadBtn_).alignLeft(loginBtn_).below(loginBtn_, 10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Account/View/AccountForm.h"
+#include "Account/View/AccountStyles.h"
 #include "Account/View/RVLoginBottomView.h"
 #include "Common/View/Palette.h"
 
@@ -38,8 +39,8 @@ private:
     FormField* accountTextField_ = add<FormField>("请填写账号/手机号", 24);
     FormField* passwordTextField_ = add<FormField>("请输入密码", 24);
     Button* showSecretBtn_ = nullptr;
-    Button* loginBtn_ = add<Button>("登 录", 17);
-    Button* forgetButton_ = add<Button>("忘记密码", 12, Palette::quietText);
+    Button* loginBtn_ = add<Button>("登 录", AccountStyles::signIn);
+    Button* forgetButton_ = add<Button>("忘记密码", AccountStyles::secondLink);
     Button* abroadBtn_ = nullptr;
     AreaCodeButton* choosCountryCodeBtn_ = nullptr;
     RVLoginBottomView* bottomView_ = nullptr;

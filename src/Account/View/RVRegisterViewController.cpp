@@ -1,6 +1,7 @@
 #include "Account/View/RVRegisterViewController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Account/View/AccountStyles.h"
 #include "Account/View/RVCaptchaVerify.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -12,8 +13,6 @@ namespace rovane {
 namespace {
 
 constexpr int kFieldLength = 24;
-constexpr int kShortestPhone = 4;
-constexpr int kShortestPassword = 6;
 
 }  // namespace
 
@@ -26,11 +25,11 @@ RVRegisterViewController::RVRegisterViewController() : AccountFormPage("帐号�
     passWordTextField_->makeSecure();
     addPrimaryButton(
         "注册并登录", [this] { regist(); }, 20);
-    AgreementRow* agreement = addAgreementRow("《注册协议和隐私政策》", 12, Colors::text);
-    QFont underlined = Fonts::regular(12);
+    AgreementRow* agreement = addAgreementRow("《注册协议和隐私政策》", AccountStyles::agreementLink);
+    QFont underlined = Fonts::of(AccountStyles::agreementLink);
     underlined.setUnderline(true);
     agreement->link()->setTitleFont(underlined);
-    agreement->setLead<Label>("点击注册即表示同意", 12, Colors::secondaryText);
+    agreement->setLead<Label>("点击注册即表示同意", AccountStyles::caption);
     // While it counts, the button reads in blue on a pale ground.
     sendAuthCodeBtn_->setFill(Colors::pageBackground, Button::Disabled);
     sendAuthCodeBtn_->setTitleColor(Colors::accent, Button::Disabled);
@@ -40,7 +39,7 @@ RVRegisterViewController::RVRegisterViewController() : AccountFormPage("帐号�
 
 void RVRegisterViewController::sendCode() {
     Screen::current().endEditing();
-    if (accountTextField_->text().size() < kShortestPhone)
+    if (accountTextField_->text().size() < AccountRules::shortestPhone)
         return CommonFunc::showTip("请填写正确的手机号", this);
     if (!RVGlobalObject::shared().isCaptchaVerify())
         return sendCode(std::nullopt);
@@ -71,7 +70,7 @@ void RVRegisterViewController::regist() {
         return CommonFunc::showTip("请输入手机号", this);
     if (authCodeTextField_->text().isEmpty())
         return CommonFunc::showTip("请输入验证码", this);
-    if (password.size() < kShortestPassword)
+    if (password.size() < AccountRules::shortestPassword)
         return CommonFunc::showTip("密码长度不符合要求", this);
     if (nickNameTextField_->text().isEmpty())
         return CommonFunc::showTip("请输入昵称", this);

@@ -17,7 +17,7 @@ constexpr int kFieldRadius = 5;
 }  // namespace
 
 RVVerifyCodeController::RVVerifyCodeController(QString account, QString password)
-    : Page(Qt::white), account_(std::move(account)), password_(std::move(password)) {
+    : Page(Colors::surface), account_(std::move(account)), password_(std::move(password)) {
     title_->setBold();
     verifyCodeTF_->setMaxLength(kCodeLength);
     verifyCodeTF_->setBackground(Colors::pageBackground);

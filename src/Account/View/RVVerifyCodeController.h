@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Account/View/AccountStyles.h"
 #include "Common/View/WebImageView.h"
 #include "Ui/Label.h"
 #include "Ui/Page.h"
@@ -34,7 +35,7 @@ private:
     QString account_;
     QString password_;
     QString veriftyCodeKey_;
-    Label* title_ = add<Label>("验证", 16, Colors::text, Qt::AlignCenter);
+    Label* title_ = add<Label>("验证", AccountStyles::formTitle, Qt::AlignCenter);
     TextField* verifyCodeTF_ = add<TextField>("输入验证码", 15);
     WebImageView* veryCodeBtn_ = add<WebImageView>(ContentMode::Fit);
     Button* submit_ = add<Button>("确定");

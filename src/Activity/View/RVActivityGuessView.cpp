@@ -1,5 +1,6 @@
 #include "Activity/View/RVActivityGuessView.h"
 
+#include "Activity/View/ActivityStyles.h"
 #include "Common/Model/Formats.h"
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
@@ -22,7 +23,7 @@ constexpr qint64 kLongestCount = 30LL * 24 * 3600;
 }  // namespace
 
 RVActivityGuessView::RVActivityGuessView()
-    : timerLabel_(add<Label>("", 8, Palette::quizHighlight, Qt::AlignCenter)),
+    : timerLabel_(add<Label>("", ActivityStyles::quizTimer, Qt::AlignCenter)),
       themeBtn_(add<WebImageView>()) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     for (Label* label : {leftLabel_, rightLabel_}) {

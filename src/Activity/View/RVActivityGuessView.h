@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Activity/Model/RVActivityGuessManger.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Common/Model/Countdown.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -59,11 +60,11 @@ private:
     ImageView* contentBg_ = add<ImageView>("actGuess_bg_btn");
     Button* leftBtn_ = add<Button>(Icon{"actGuess_btn_blue_normal", "左方"});
     Button* rightBtn_ = add<Button>(Icon{"actGuess_btn_red_normal", "右方"});
-    Label* leftLabel_ = add<Label>("", 10, Qt::white, Qt::AlignCenter);
-    Label* rightLabel_ = add<Label>("", 10, Qt::white, Qt::AlignCenter);
+    Label* leftLabel_ = add<Label>("", ActivityStyles::quizText, Qt::AlignCenter);
+    Label* rightLabel_ = add<Label>("", ActivityStyles::quizText, Qt::AlignCenter);
     ImageView* middleIcon_ = add<ImageView>("actGuess_ic_vs", ContentMode::Center);
     ImageView* titleBg_ = add<ImageView>("actGuess_bg_title");
-    Label* titleLabel_ = add<Label>("", 9, Qt::white, Qt::AlignCenter);
+    Label* titleLabel_ = add<Label>("", ActivityStyles::quizTitle, Qt::AlignCenter);
     Label* timerLabel_;
     WebImageView* themeBtn_;
     Button* closeBtn_ = add<Button>(Icon{"actGuess_ic_close_normal", "关闭"});

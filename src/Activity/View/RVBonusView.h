@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RewardDropView.h"
 #include "Ui/Label.h"
 
@@ -25,7 +26,7 @@ protected:
     void take(const CaptchaResult& captcha) override;
 
 private:
-    Label* timeCutLabel_ = add<Label>("00:00", 14, Qt::white, Qt::AlignCenter);
+    Label* timeCutLabel_ = add<Label>("00:00", ActivityStyles::bonusTime, Qt::AlignCenter);
     Lifetime grab_{this};
 };
 

@@ -1,6 +1,7 @@
 #include "Activity/View/RVGoldEggView.h"
 
 #include "Account/Model/UserTool.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/EggPictures.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Prompter.h"
@@ -27,9 +28,9 @@ bool hasExtraPrize(const Json& data) {
 }  // namespace
 
 RVEggTipsVC::RVEggTipsVC(const QString& nickname, const QString& timeLeft)
-    : View(Qt::white),
+    : View(Colors::surface),
       closeBtn_(add<Button>()),
-      nameLabel_(add<Label>(nickname, 16, Colors::accent, Qt::AlignCenter)) {
+      nameLabel_(add<Label>(nickname, ActivityStyles::accentTitle, Qt::AlignCenter)) {
     setCornerRadius(7);
     closeBtn_->setPicture("login_pop_close");
     closeBtn_->setPictureSize({24, 24});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RewardDropView.h"
 #include "Ui/Label.h"
 
@@ -26,7 +27,7 @@ protected:
 private:
     Button* closeBtn_;
     Label* nameLabel_;
-    Label* desLabel_ = add<Label>("", 14, Colors::text, Qt::AlignCenter);
+    Label* desLabel_ = add<Label>("", ActivityStyles::body, Qt::AlignCenter);
 };
 
 /// A gold egg: it drops in and counts down, shakes once it can be smashed, and breaks at the end.
@@ -64,7 +65,7 @@ private:
     SpriteView* animationLayer_ = add<SpriteView>();
     SpriteView* shakeLayer_ = add<SpriteView>();
     ImageView* eggshellImageView_ = add<ImageView>("eggshell");
-    Label* timeCutLabel_ = add<Label>("00:00", 12, QColor(170, 93, 0), Qt::AlignCenter);
+    Label* timeCutLabel_ = add<Label>("00:00", ActivityStyles::eggTime, Qt::AlignCenter);
     QPointer<RVEggTipsVC> tipsVC_;
     Lifetime shown_{this};
     Lifetime smash_{this};

@@ -6,14 +6,10 @@
 #include "Ui/SegmentBar.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kSegmentHeight = 44;
-
-}  // namespace
+namespace {}  // namespace
 
 RVGuardChooseView::RVGuardChooseView()
-    : RVBase2Controller(Qt::white),
+    : RVBase2Controller(Colors::surface),
       contentView_(containerView()->add<Pager>()),
       segmentView_(containerView()->add<SegmentBar>()) {
     for (int level = RVUserGuardTool::kLowestLevel; level <= RVUserGuardTool::kHighestLevel; ++level)
@@ -23,7 +19,7 @@ RVGuardChooseView::RVGuardChooseView()
                                .selectedColor = Palette::brightBlue,
                                .sharesWidth = true,
                                .titlePadding = 0});
-    segmentView_->setBackground(Qt::white);
+    segmentView_->setBackground(Colors::surface);
     segmentView_->setTitles(titles_);
     segmentView_->attachTo(contentView_);
 }
@@ -57,7 +53,7 @@ int RVGuardChooseView::firstIndex() const {
 
 void RVGuardChooseView::layoutChildren() {
     RVBase2Controller::layoutChildren();
-    place(segmentView_).fillWidth().top().height(kSegmentHeight);
+    place(segmentView_).fillWidth().top().height(Metrics::barHeight);
     place(contentView_).fillWidth().below(segmentView_).bottom();
 }
 

@@ -1,6 +1,7 @@
 #include "Activity/View/RVGuardPayView.h"
 
 #include "Account/Model/UserTool.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RVGuardSuccesPopView.h"
 #include "Activity/View/RVPayGuardMonthView.h"
 #include "App/State/RVSession.h"
@@ -17,7 +18,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kInset = 12;
 constexpr int kCellHeight = 66;
 constexpr int kGridHeight = 198;
 /// Below the chooser's bars.
@@ -41,10 +41,10 @@ QString spread(const QString& name) {
 }  // namespace
 
 RVGuardInfoCell::RVGuardInfoCell()
-    : View(Qt::white),
+    : View(Colors::surface),
       iconImageView_(add<ImageView>()),
-      titleLabel_(add<Label>("守护", 14, Qt::black)),
-      desLabel_(add<Label>("", 12, Palette::bodyText)) {
+      titleLabel_(add<Label>("守护", ActivityStyles::guardTitle)),
+      desLabel_(add<Label>("", ActivityStyles::guardDetail)) {
     titleLabel_->setBold();
     desLabel_->setMaxLines(2);
 }
@@ -56,21 +56,24 @@ void RVGuardInfoCell::configCell(const GuardPrerogativeModel& model) {
 }
 
 void RVGuardInfoCell::layoutChildren() {
-    place(iconImageView_).left(kInset).top(6).size(21, 21);
+    place(iconImageView_).left(ActivityStyles::guardSheetInset).top(6).size(21, 21);
     place(titleLabel_)
         .rightOf(iconImageView_, 7)
         .top(10)
-        .right(kInset)
+        .right(ActivityStyles::guardSheetInset)
         .height(titleLabel_->sizeHint().height());
     place(desLabel_)
         .alignLeft(iconImageView_)
         .below(iconImageView_, 10)
-        .right(kInset)
-        .height(std::max(15, desLabel_->heightForWidth(width() - 2 * kInset)));
+        .right(ActivityStyles::guardSheetInset)
+        .height(std::max(15, desLabel_->heightForWidth(width() - 2 * ActivityStyles::guardSheetInset)));
 }
 
 RVGuardPayView::RVGuardPayView(const QString& title, const std::optional<RVUserGuardModel>& guard)
-    : Page(Qt::white), title_(title), type_(RVUserGuardTool::guardTypeWithTitle(title)), guardModel_(guard) {}
+    : Page(Colors::surface),
+      title_(title),
+      type_(RVUserGuardTool::guardTypeWithTitle(title)),
+      guardModel_(guard) {}
 
 void RVGuardPayView::viewDidLoad() {
     dataArr_ = RVUserGuardTool::getShowItemList(type_);
@@ -86,8 +89,8 @@ void RVGuardPayView::buildScreen() {
     contentView_ = add<ScrollView>();
     View* content = contentView_->content();
     guardPicView_ = content->add<ImageView>(RVUserGuardTool::guardPicName(type_));
-    guardNameLabel_ =
-        content->add<Label>(spread(RVUserGuardTool::guardName(type_)), 16, Colors::accent, Qt::AlignCenter);
+    guardNameLabel_ = content->add<Label>(spread(RVUserGuardTool::guardName(type_)),
+                                          ActivityStyles::accentTitle, Qt::AlignCenter);
     guardNameLabel_->setBold();
     collectionView_ = content->add<ListView>();
     collectionView_->setScrollEnabled(false);
@@ -100,9 +103,9 @@ void RVGuardPayView::buildScreen() {
     }});
     guardToNameLabel_ = content->add<Label>();
     guardToNameLabel_->setStyledText(
-        {{.text = "守护对象：", .color = Qt::black},
+        {{.text = "守护对象：", .color = Palette::strongText},
          {.text = guardModel_ ? guardModel_->anchorname : QString(), .color = Colors::accent}});
-    bottomBtn_ = content->add<Button>("", 16, Qt::white);
+    bottomBtn_ = content->add<Button>("", ActivityStyles::guardPay);
     bottomBtn_->setFill(Colors::accent);
     bottomBtn_->setFill(Colors::accentPressed, Button::Pressed);
     bottomBtn_->setFill(Colors::separator, Button::Disabled);
@@ -213,7 +216,7 @@ void RVGuardPayView::layoutChildren() {
     place(guardNameLabel_).fillWidth().below(guardPicView_, 10).height(guardNameLabel_->sizeHint().height());
     place(collectionView_).fillWidth().below(guardNameLabel_, 20).height(kGridHeight);
     place(guardToNameLabel_)
-        .fillWidth(kInset)
+        .fillWidth(ActivityStyles::guardSheetInset)
         .below(collectionView_, 15)
         .height(guardToNameLabel_->sizeHint().height());
     View* option = monthView_ ? static_cast<View*>(monthView_) : updateView_;

@@ -1,5 +1,6 @@
 #include "Activity/View/RVGuardSuccesPopView.h"
 
+#include "Activity/View/ActivityStyles.h"
 #include "Common/Model/Formats.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr QSize kCardSize{270, 260};
 constexpr QSize kPictureSize{70, 45};
-constexpr int kButtonHeight = 45;
+constexpr int kConfirmHeight = 45;
 
 QString titleOf(int payType) {
     switch (payType) {
@@ -30,16 +31,16 @@ QString titleOf(int payType) {
 
 RVGuardSuccesPopView::RVGuardSuccesPopView(const RVUserGuardModel& guardModel,
                                            const GuardPayInfoModel& payInfoModel)
-    : View(Qt::white),
-      titleLabel_(add<Label>(titleOf(payInfoModel.payType), 16, Qt::black, Qt::AlignCenter)),
-      guardObjectLabel_(add<Label>("", 12, Colors::secondaryText, Qt::AlignCenter)),
+    : View(Colors::surface),
+      titleLabel_(add<Label>(titleOf(payInfoModel.payType), ActivityStyles::guardPaidTitle, Qt::AlignCenter)),
+      guardObjectLabel_(add<Label>("", ActivityStyles::detail, Qt::AlignCenter)),
       guardImageView_(add<ImageView>(RVUserGuardTool::guardPicName(guardModel.level))),
-      guardNameLabel_(add<Label>(payInfoModel.payDesName, 14, Qt::black, Qt::AlignCenter)),
+      guardNameLabel_(add<Label>(payInfoModel.payDesName, ActivityStyles::guardTitle, Qt::AlignCenter)),
       endTimeLabel_(
-          add<Label>(QString("有效期至 %1").arg(formartDateInput(guardModel.endtime, dateFormatString)), 12,
-                     Colors::secondaryText, Qt::AlignCenter)),
+          add<Label>(QString("有效期至 %1").arg(formartDateInput(guardModel.endtime, dateFormatString)),
+                     ActivityStyles::detail, Qt::AlignCenter)),
       line_(add<Hairline>()),
-      surnBtn_(add<Button>("确  定", 16, Colors::accent)) {
+      surnBtn_(add<Button>("确  定", ActivityStyles::accentTitle)) {
     setCornerRadius(7);
     titleLabel_->setBold();
     guardNameLabel_->setBold();
@@ -83,8 +84,8 @@ void RVGuardSuccesPopView::layoutChildren() {
         .below(guardObjectLabel_, 25);
     place(guardNameLabel_).fillWidth().below(guardImageView_, 10).height(heightOf(guardNameLabel_));
     place(endTimeLabel_).fillWidth().below(guardNameLabel_, 10).height(heightOf(endTimeLabel_));
-    place(line_).fillWidth().bottom(kButtonHeight).height(1);
-    place(surnBtn_).fillWidth().bottom().height(kButtonHeight);
+    place(line_).fillWidth().bottom(kConfirmHeight).height(1);
+    place(surnBtn_).fillWidth().bottom().height(kConfirmHeight);
 }
 
 }  // namespace rovane

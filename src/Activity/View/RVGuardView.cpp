@@ -3,6 +3,7 @@
 #include "Account/Model/AccountRoutes.h"
 #include "Activity/Model/ActivityRoutes.h"
 #include "Activity/Model/RVUserGuardTool.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RVGuardChooseView.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
@@ -22,8 +23,8 @@ constexpr int kGuardCount = 1000;
 constexpr int kColumns = 5;
 constexpr int kNameHeight = 27;
 constexpr int kNameGap = 3;
-constexpr int kBadgeHeight = 15;
-constexpr double kHeaderHeight = 35;
+constexpr int kGuardBadgeHeight = 15;
+constexpr double kSectionHeaderHeight = 35;
 /// Keeps the last row clear of the become-guard bar.
 constexpr double kBottomInset = 50;
 constexpr int kBarHeight = 48;
@@ -34,7 +35,7 @@ constexpr int kLineSpacing = 10;
 RVGuardCell::RVGuardCell()
     : avatar_(add<WebImageView>(ContentMode::Fit)),
       badge_(add<ImageView>()),
-      name_(add<Label>("", 12, Qt::black, Qt::AlignHCenter | Qt::AlignTop)) {
+      name_(add<Label>("", ActivityStyles::guardName, Qt::AlignHCenter | Qt::AlignTop)) {
     name_->setMaxLines(2);
 }
 
@@ -50,13 +51,13 @@ void RVGuardCell::setModel(const RVGuardModel& model) {
 void RVGuardCell::layoutChildren() {
     place(avatar_).fillWidth().top().height(width());
     avatar_->setCornerRadius(width() / 2.0);
-    place(badge_).cover(avatar_).top(width() - kBadgeHeight);
+    place(badge_).cover(avatar_).top(width() - kGuardBadgeHeight);
     place(name_).fillWidth().below(avatar_, kNameGap).height(kNameHeight);
 }
 
 GuardSectionView::GuardSectionView()
-    : status_(add<Label>("已开通XX守护", 11, Palette::quietText)),
-      updateBtn_(add<Button>("升级  >", 11, Colors::accent)) {
+    : status_(add<Label>("已开通XX守护", ActivityStyles::guardStatus)),
+      updateBtn_(add<Button>("升级  >", ActivityStyles::guardUpgrade)) {
     updateBtn_->setTitleColor(Colors::accentPressed, Button::Pressed);
     updateBtn_->onClick([this] { callIfSet(updateBtnClick_); });
 }
@@ -74,11 +75,11 @@ void GuardSectionView::layoutChildren() {
     place(updateBtn_).right(30).centerY().size(updateBtn_->sizeHint().width(), height());
 }
 
-RVGuardView::RVGuardView() : View(Qt::white), grid_(add<RVBaseCollectionView>()) {
+RVGuardView::RVGuardView() : View(Colors::surface), grid_(add<RVBaseCollectionView>()) {
     RVEmptyConfig config;
     config.noneData = {"zanwushouhu", "快来守护我吧"};
     grid_->setConfig(config);
-    grid_->setBackground(Qt::white);
+    grid_->setBackground(Colors::surface);
     reloadGrid();
 }
 
@@ -149,8 +150,8 @@ void RVGuardView::setBecomeGuardShown(bool shown) {
     if (!becomeGuardBtn_) {
         if (!shown)
             return;
-        becomeGuardBtn_ = add<Button>("成为TA的守护", 16, Colors::accent);
-        becomeGuardBtn_->setFill(Qt::white);
+        becomeGuardBtn_ = add<Button>("成为TA的守护", ActivityStyles::accentTitle);
+        becomeGuardBtn_->setFill(Colors::surface);
         becomeGuardBtn_->setFill(Colors::pageBackground, Button::Pressed);
         becomeGuardBtn_->setTitleColor(Colors::accentPressed, Button::Pressed);
         barLine_ = becomeGuardBtn_->add<Hairline>();
@@ -189,7 +190,7 @@ void RVGuardView::reloadGrid() {
         .columnSpacing = u,
         .rowSpacing = kLineSpacing,
         .insets = QMarginsF(1.5 * u, u, 1.5 * u, kBottomInset),
-        .header = {.length = showSectionHead_ ? kHeaderHeight : 0,
+        .header = {.length = showSectionHead_ ? kSectionHeaderHeight : 0,
                    .view = cellsOf<GuardSectionView>([this](GuardSectionView& header, int) {
                        header.setGuardModel(guardModel_);
                        header.setUpdateBtnClick([list = QPointer(this)] {

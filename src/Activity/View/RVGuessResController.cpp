@@ -1,5 +1,6 @@
 #include "Activity/View/RVGuessResController.h"
 
+#include "Activity/View/ActivityStyles.h"
 #include "Common/View/Palette.h"
 #include "Ui/Placement.h"
 #include "Ui/Popup.h"
@@ -18,12 +19,12 @@ QString noteFor(const QString& title) {
 }  // namespace
 
 RVGuessResController::RVGuessResController(RVGuessResModel model)
-    : View(Qt::white),
+    : View(Colors::surface),
       model_(std::move(model)),
-      titleLabel_(add<Label>(model_.title, 18, Colors::text, Qt::AlignCenter)),
-      questionLabel_(
-          add<Label>(QString("竞猜: %1").arg(model_.question), 14, Palette::bodyText, Qt::AlignCenter)),
-      noteLabel_(add<Label>(noteFor(model_.title), 10, Colors::secondaryText, Qt::AlignCenter)) {
+      titleLabel_(add<Label>(model_.title, ActivityStyles::quizResultTitle, Qt::AlignCenter)),
+      questionLabel_(add<Label>(QString("竞猜: %1").arg(model_.question), ActivityStyles::quizQuestion,
+                                Qt::AlignCenter)),
+      noteLabel_(add<Label>(noteFor(model_.title), ActivityStyles::betCaption, Qt::AlignCenter)) {
     setStyle(Styles::card);
     titleLabel_->setBold();
     questionLabel_->setMaxLines(0);
@@ -52,7 +53,7 @@ void RVGuessResController::getResStringWithType(int result, qint64 amount) {
 
 StyledText RVGuessResController::createResString(bool won, qint64 amount) {
     return {{.text = won ? "赢" : "输", .color = won ? Palette::coral : Colors::accent},
-            {.text = QString(" %1").arg(amount), .color = Qt::black}};
+            {.text = QString(" %1").arg(amount), .color = Palette::strongText}};
 }
 
 void RVGuessResController::confirmBtnClicked() {

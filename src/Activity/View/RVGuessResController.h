@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/View/ActivityStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 
@@ -40,10 +41,10 @@ private:
     RVGuessResModel model_;
     Label* titleLabel_;
     Label* questionLabel_;
-    Label* guessResLb_ = add<Label>("", 14, Colors::text, Qt::AlignCenter);
+    Label* guessResLb_ = add<Label>("", ActivityStyles::body, Qt::AlignCenter);
     Label* noteLabel_;
     Hairline* separator_ = add<Hairline>();
-    Button* confirm_ = add<Button>("确定", 15, Colors::accent);
+    Button* confirm_ = add<Button>("确定", ActivityStyles::quizConfirm);
 };
 
 }  // namespace rovane

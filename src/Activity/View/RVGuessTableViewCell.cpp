@@ -1,5 +1,6 @@
 #include "Activity/View/RVGuessTableViewCell.h"
 
+#include "Activity/View/ActivityStyles.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/Formats.h"
 #include "Common/View/Messages.h"
@@ -40,7 +41,7 @@ constexpr int kAmountRadius = 13;
 }  // namespace
 
 RVGuessClickItem::RVGuessClickItem(const QColor& colour)
-    : bettingCountLabel_(add<Label>("", 9, colour, Qt::AlignCenter)) {
+    : bettingCountLabel_(add<Label>("", ActivityStyles::betCount.in(colour), Qt::AlignCenter)) {
     container_->setBackground(Colors::withAlpha(colour, int(255 * kAnswerOpacity)));
     container_->setBorder(Palette::quizHighlight, 0);
     statuesImageView_->hide();
@@ -169,7 +170,7 @@ void RVGuessTableViewCell::layoutChildren() {
 }
 
 RVGuessNumBtn::RVGuessNumBtn(const QString& title, qint64 amount)
-    : Button(title, 10, Colors::secondaryText), amount_(amount) {
+    : Button(title, ActivityStyles::betCaption), amount_(amount) {
     setAccessibleName(QString("下注%1").arg(title));
     setTitleColor(Colors::accent, Selected);
     setCornerRadius(kAmountRadius);

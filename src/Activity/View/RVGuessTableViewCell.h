@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Activity/Model/RVGuessItemModel.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -34,8 +35,8 @@ private:
     Mark type_ = Mark::None;
     bool selected_ = false;
     View* container_ = add<View>();
-    Label* desLabel_ = container_->add<Label>("", 10, Qt::white, Qt::AlignCenter);
-    Label* scroeLabel_ = container_->add<Label>("", 10, Qt::white, Qt::AlignCenter);
+    Label* desLabel_ = container_->add<Label>("", ActivityStyles::quizText, Qt::AlignCenter);
+    Label* scroeLabel_ = container_->add<Label>("", ActivityStyles::quizText, Qt::AlignCenter);
     ImageView* statuesImageView_ = container_->add<ImageView>();
     Label* bettingCountLabel_;
 };
@@ -68,11 +69,11 @@ private:
 
     RVGuessItemModel* model_ = nullptr;
     View* container_ = add<View>();
-    Label* titleDesLabel_ = container_->add<Label>("", 10, Qt::white, Qt::AlignCenter);
+    Label* titleDesLabel_ = container_->add<Label>("", ActivityStyles::quizText, Qt::AlignCenter);
     RVGuessClickItem* leftItem_;
     RVGuessClickItem* rightItem_;
     ImageView* versus_ = container_->add<ImageView>("ic_vs");
-    Label* countDownTimeLabel_ = container_->add<Label>("", 10, Colors::white(0.3), Qt::AlignCenter);
+    Label* countDownTimeLabel_ = container_->add<Label>("", ActivityStyles::quizCountdown, Qt::AlignCenter);
 };
 
 /// An amount of the bet bar; chosen, its frame takes the accent colour too.
@@ -110,10 +111,10 @@ private:
 
     qint64 payCount_ = 0;
     RVGuessNumBtn* tempBtn_ = nullptr;
-    Label* betLabel_ = add<Label>("下注", 10, Colors::secondaryText);
-    Label* blaceLabel_ = add<Label>("", 10, Colors::secondaryText, Qt::AlignRight);
+    Label* betLabel_ = add<Label>("下注", ActivityStyles::betCaption);
+    Label* blaceLabel_ = add<Label>("", ActivityStyles::betCaption, Qt::AlignRight);
     std::array<RVGuessNumBtn*, 4> amounts_;
-    Button* okBtn_ = add<Button>("确定", 10, Qt::white);
+    Button* okBtn_ = add<Button>("确定", ActivityStyles::quizText);
 };
 
 }  // namespace rovane

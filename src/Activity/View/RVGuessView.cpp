@@ -12,7 +12,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kTitleHeight = 40;
+constexpr int kQuizHeadingHeight = 40;
 constexpr int kCardHeight = 115;
 constexpr int kCardGap = 5;
 /// Lets the last card scroll up above the bet bar.
@@ -129,7 +129,7 @@ void RVGuessView::destory() {
 void RVGuessView::layoutChildren() {
     place(maskView_).fill();
     place(container_).width(kBodyWidth).right().fillHeight();
-    place(titleLabel_).fillWidth().top().height(kTitleHeight);
+    place(titleLabel_).fillWidth().top().height(kQuizHeadingHeight);
     place(tableView_).fillWidth().below(titleLabel_).bottom();
     place(guessBottomView_).left().bottom().size(kBodyWidth, kBarHeight);
 }

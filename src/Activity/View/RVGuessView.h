@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Activity/Model/RVGuessItemModel.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Platform/Clock.h"
 #include "Ui/Label.h"
 
@@ -56,7 +57,7 @@ private:
     int bodyOffset_ = 10 * kBodyWidth;
     View* maskView_ = add<View>();
     View* container_ = add<View>(Colors::black(0.7));
-    Label* titleLabel_ = container_->add<Label>("直播竞猜", 14, Colors::accent, Qt::AlignCenter);
+    Label* titleLabel_ = container_->add<Label>("直播竞猜", ActivityStyles::quizHeading, Qt::AlignCenter);
     ListView* tableView_;
     RVGuessBottomView* guessBottomView_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/View/ActivityStyles.h"
 #include "Records/Json.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -37,8 +38,8 @@ private:
 
     ImageView* backView_ = add<ImageView>("slots_bg");
     RVSlotsView* slotsView_;
-    View* resultBar_ = add<View>(QColor(137, 51, 0));
-    Label* resultLabel_ = add<Label>("", 12, Qt::white, Qt::AlignCenter);
+    View* resultBar_ = add<View>(ActivityStyles::lotteryResultBar);
+    Label* resultLabel_ = add<Label>("", ActivityStyles::lotteryResult, Qt::AlignCenter);
     Button* startBtn_ = add<Button>();
     Button* closeBtn_ = add<Button>();
     Lifetime draws_{this};

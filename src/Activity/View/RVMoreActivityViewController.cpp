@@ -1,6 +1,7 @@
 #include "Activity/View/RVMoreActivityViewController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Common/Model/Links.h"
 #include "Common/View/Palette.h"
 #include "Common/View/RVRefreshHeader.h"
@@ -9,7 +10,7 @@
 namespace rovane {
 namespace {
 
-constexpr double kInset = 8;
+constexpr double kActivityInset = 8;
 constexpr double kPictureTop = 13;
 constexpr double kTitleHeight = 50;
 constexpr double kGap = 5;
@@ -20,7 +21,7 @@ constexpr int kDateLength = 11;
 
 class RVMoreActivityCell : public View {
 public:
-    RVMoreActivityCell() : View(Qt::white) {
+    RVMoreActivityCell() : View(Colors::surface) {
         bgImg_->setClipsToCorners(true);
         bgImg_->setCornerRadius(4);
     }
@@ -35,17 +36,21 @@ public:
 protected:
     void layoutChildren() override {
         place(gap_).fillWidth().height(kGap).bottom();
-        place(timeLabel_).right(kInset).width(width() / 2.0).height(kTitleHeight).bottom(kGap);
-        place(actTitleLabel_).left(kInset).leftOf(timeLabel_).height(kTitleHeight).alignTop(timeLabel_);
-        place(bgImg_).fillWidth(kInset).top(kPictureTop).above(timeLabel_);
+        place(timeLabel_).right(kActivityInset).width(width() / 2.0).height(kTitleHeight).bottom(kGap);
+        place(actTitleLabel_)
+            .left(kActivityInset)
+            .leftOf(timeLabel_)
+            .height(kTitleHeight)
+            .alignTop(timeLabel_);
+        place(bgImg_).fillWidth(kActivityInset).top(kPictureTop).above(timeLabel_);
         place(badgeImg_).size(70, 30).alignRight(bgImg_).alignTop(bgImg_);
     }
 
 private:
     WebImageView* bgImg_ = add<WebImageView>();
     ImageView* badgeImg_ = add<ImageView>("ic_huodongzhongxin_hot");
-    Label* actTitleLabel_ = add<Label>("", 14);
-    Label* timeLabel_ = add<Label>("", 12, Colors::secondaryText, Qt::AlignRight | Qt::AlignVCenter);
+    Label* actTitleLabel_ = add<Label>("", ActivityStyles::body);
+    Label* timeLabel_ = add<Label>("", ActivityStyles::detail, Qt::AlignRight | Qt::AlignVCenter);
     View* gap_ = add<View>(Palette::listBackground);
 };
 
@@ -70,7 +75,7 @@ QString RVMoreActivityViewController::endText(const QString& endTime) {
 }
 
 double RVMoreActivityViewController::getCellHeight(double listWidth) {
-    return (listWidth - 2 * kInset) * kPictureAspect + kPictureTop - kGap + kTitleHeight;
+    return (listWidth - 2 * kActivityInset) * kPictureAspect + kPictureTop - kGap + kTitleHeight;
 }
 
 void RVMoreActivityViewController::layoutChildren() {

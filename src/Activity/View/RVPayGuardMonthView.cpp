@@ -1,14 +1,13 @@
 #include "Activity/View/RVPayGuardMonthView.h"
 
 #include "Account/Model/UserTool.h"
+#include "Activity/View/ActivityStyles.h"
 #include "App/State/RVSession.h"
 #include "Common/View/Palette.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kFontSize = 12;
-constexpr int kInset = 12;
 constexpr QSize kMonthButtonSize{80, 34};
 constexpr std::array<std::pair<const char*, int>, 4> kDurations{{
     {"1个月", 1},
@@ -23,7 +22,7 @@ constexpr qint64 kGoldPerPoint = 10;
 StyledText mixed(std::initializer_list<std::pair<QString, bool>> parts) {
     StyledText runs;
     for (const auto& [text, isFigure] : parts)
-        runs.push_back({.text = text, .color = isFigure ? Colors::accent : QColor(Qt::black)});
+        runs.push_back({.text = text, .color = isFigure ? Colors::accent : Palette::strongText});
     return runs;
 }
 
@@ -34,7 +33,7 @@ QString gainsText(qint64 points) {
 }  // namespace
 
 RVPayMonthBtn::RVPayMonthBtn(const QString& titleStr)
-    : View(Qt::white), titleLabel_(add<Label>(titleStr, kFontSize, Qt::black, Qt::AlignCenter)) {
+    : View(Colors::surface), titleLabel_(add<Label>(titleStr, ActivityStyles::guardOption, Qt::AlignCenter)) {
     setBorder(Colors::separator);
     onTap([this] { emit clicked(); });
     titleLabel_->setTouchPolicy(TouchPolicy::Ignores);
@@ -42,15 +41,15 @@ RVPayMonthBtn::RVPayMonthBtn(const QString& titleStr)
 
 void RVPayMonthBtn::setSelected(bool selected) {
     selected_ = selected;
-    setBackground(selected ? Colors::accent : QColor(Qt::white));
+    setBackground(selected ? Colors::accent : Colors::surface);
     setBorder(selected ? Colors::accent : Colors::separator);
-    titleLabel_->setTextColor(selected ? QColor(Qt::white) : QColor(Qt::black));
+    titleLabel_->setTextColor(selected ? Colors::textOnDark : Palette::strongText);
 }
 
 GuardOptionView::GuardOptionView()
-    : shouldPayLabel_(add<Label>("应付金币 0 金币", kFontSize, Colors::accent)),
-      balanceLabel_(add<Label>("账户余额0金币", kFontSize, Colors::accent)),
-      bottomLale_(add<Label>("", kFontSize, Colors::secondaryText)) {
+    : shouldPayLabel_(add<Label>("应付金币 0 金币", ActivityStyles::guardOption.in(Colors::accent))),
+      balanceLabel_(add<Label>("账户余额0金币", ActivityStyles::guardOption.in(Colors::accent))),
+      bottomLale_(add<Label>("", ActivityStyles::guardOption.in(Colors::secondaryText))) {
     bottomLale_->setMaxLines(2);
 }
 
@@ -85,7 +84,7 @@ void GuardOptionView::showBalance() {
 }
 
 RVPayGuardMonthView::RVPayGuardMonthView(const std::optional<RVUserGuardModel>&, int type)
-    : title_(add<Label>("请选择购买时长", kFontSize, Palette::quietText)) {
+    : title_(add<Label>("请选择购买时长", ActivityStyles::guardOption.in(Palette::quietText))) {
     payInfo_ = RVUserGuardTool::guardPayInfo(type);
     payInfo_.payDesName = QString("%1守护").arg(RVUserGuardTool::guardName(type));
     for (const auto& [title, months] : kDurations) {
@@ -128,26 +127,32 @@ void RVPayGuardMonthView::updateShouldPay() {
 }
 
 void RVPayGuardMonthView::layoutChildren() {
-    place(title_).left(kInset).top(5).size(title_->sizeHint().width(), title_->sizeHint().height());
+    place(title_)
+        .left(ActivityStyles::guardSheetInset)
+        .top(5)
+        .size(title_->sizeHint().width(), title_->sizeHint().height());
     const double gap = (width() - 4.0 * kMonthButtonSize.width()) / 5;
     for (int index = 0; index < countOf(btnArr_); ++index)
         place(btnArr_[size_t(index)])
             .left(kMonthButtonSize.width() * index + gap * (index + 1))
             .top(30)
             .size(kMonthButtonSize.width(), kMonthButtonSize.height());
-    place(shouldPayLabel_).left(kInset).below(title_, 60).size(shouldPayLabel_->sizeHint().width(), 15);
+    place(shouldPayLabel_)
+        .left(ActivityStyles::guardSheetInset)
+        .below(title_, 60)
+        .size(shouldPayLabel_->sizeHint().width(), 15);
     place(balanceLabel_)
         .rightOf(shouldPayLabel_, 40)
         .alignTop(shouldPayLabel_)
         .size(balanceLabel_->sizeHint().width(), 15);
     place(bottomLale_)
-        .fillWidth(kInset)
+        .fillWidth(ActivityStyles::guardSheetInset)
         .below(shouldPayLabel_, 10)
-        .height(bottomLale_->heightForWidth(width() - 2 * kInset));
+        .height(bottomLale_->heightForWidth(width() - 2 * ActivityStyles::guardSheetInset));
 }
 
 RVPayGuardUpdateView::RVPayGuardUpdateView(const RVUserGuardModel& guard, int type)
-    : descripLabel_(add<Label>("您只需要支付", kFontSize, Qt::black)), line_(add<Hairline>()) {
+    : descripLabel_(add<Label>("您只需要支付", ActivityStyles::guardOption)), line_(add<Hairline>()) {
     descripLabel_->setMaxLines(2);
     showGains(RVUserGuardTool::guardPayInfo(type).experience);
     updateShouldPay(guard, type);
@@ -167,16 +172,22 @@ void RVPayGuardUpdateView::updateShouldPay(const RVUserGuardModel& guard, int ty
 }
 
 void RVPayGuardUpdateView::layoutChildren() {
-    const double lineWidth = width() - 2 * kInset;
-    place(shouldPayLabel_).left(kInset).top(5).size(shouldPayLabel_->sizeHint().width(), 15);
+    const double lineWidth = width() - 2 * ActivityStyles::guardSheetInset;
+    place(shouldPayLabel_)
+        .left(ActivityStyles::guardSheetInset)
+        .top(5)
+        .size(shouldPayLabel_->sizeHint().width(), 15);
     place(descripLabel_)
-        .fillWidth(kInset)
+        .fillWidth(ActivityStyles::guardSheetInset)
         .below(shouldPayLabel_, 12)
         .height(std::max(15, descripLabel_->heightForWidth(int(lineWidth))));
-    place(line_).fillWidth(kInset).below(descripLabel_, 15).height(1);
-    place(balanceLabel_).left(kInset).below(line_, 15).size(balanceLabel_->sizeHint().width(), 15);
+    place(line_).fillWidth(ActivityStyles::guardSheetInset).below(descripLabel_, 15).height(1);
+    place(balanceLabel_)
+        .left(ActivityStyles::guardSheetInset)
+        .below(line_, 15)
+        .size(balanceLabel_->sizeHint().width(), 15);
     place(bottomLale_)
-        .fillWidth(kInset)
+        .fillWidth(ActivityStyles::guardSheetInset)
         .below(balanceLabel_, 10)
         .height(bottomLale_->heightForWidth(int(lineWidth)));
 }

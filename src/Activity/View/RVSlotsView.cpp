@@ -1,5 +1,7 @@
 #include "Activity/View/RVSlotsView.h"
 
+#include "Activity/View/ActivityStyles.h"
+
 #include <QPainter>
 
 namespace rovane {
@@ -14,7 +16,7 @@ constexpr double kPassingOpacity = 0.8;
 
 RVSlotsView::RVSlotsView() {
     setClipsToCorners(true);
-    font = Fonts::bold(32);
+    font = Fonts::of(ActivityStyles::slotsReel);
 }
 
 void RVSlotsView::setInteger(qint64 number) {

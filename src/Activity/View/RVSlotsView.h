@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/View/ActivityStyles.h"
 #include "Ui/Animation.h"
 #include "Ui/View.h"
 
@@ -22,7 +23,7 @@ public:
     double horizontalMargin = 0;
     QSizeF charSize;
     QFont font;
-    QColor textColor = Qt::white;
+    QColor textColor = ActivityStyles::slotsReel.colour;
     /// The reels move down rather than up.
     bool downRoll = false;
     Duration charAnimationDuration = 300ms;

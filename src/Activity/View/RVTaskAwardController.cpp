@@ -1,5 +1,6 @@
 #include "Activity/View/RVTaskAwardController.h"
 
+#include "Activity/View/ActivityStyles.h"
 #include "Platform/Clock.h"
 #include "Ui/Popup.h"
 
@@ -12,8 +13,8 @@ constexpr Duration kShown = 2s;
 }  // namespace
 
 RVTaskAwardController::RVTaskAwardController(qint64 level)
-    : View(Qt::white),
-      level_(add<Label>(QString("成功升级到 Lv.%1").arg(level), 16, Colors::text, Qt::AlignCenter)) {
+    : View(Colors::surface),
+      level_(add<Label>(QString("成功升级到 Lv.%1").arg(level), ActivityStyles::taskLevel, Qt::AlignCenter)) {
     setCornerRadius(7);
     title_->setBold();
     level_->setBold();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/View/ActivityStyles.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 
@@ -19,7 +20,7 @@ protected:
 
 private:
     ImageView* picture_ = add<ImageView>("pic_lv_up");
-    Label* title_ = add<Label>("恭喜您", 23, Colors::accent, Qt::AlignCenter);
+    Label* title_ = add<Label>("恭喜您", ActivityStyles::taskAward, Qt::AlignCenter);
     Label* level_;
 };
 

@@ -1,6 +1,7 @@
 #include "Activity/View/RVTaskController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RVTaskAwardController.h"
 #include "Activity/View/RVTaskHeaderView.h"
 #include "App/State/RVSession.h"
@@ -19,7 +20,6 @@ constexpr double kCardInset = 8;
 constexpr QSize kClaimSize{70, 35};
 constexpr double kBarHeight = 3;
 constexpr qint64 kRewardedLevel = 5;
-const QColor kRowBackground{247, 247, 247};
 
 /// The thin bar along a daily task's card.
 class TaskProgressBar : public View {
@@ -48,7 +48,7 @@ class RVTaskCell : public View {
     Q_OBJECT
 
 public:
-    RVTaskCell() : View(kRowBackground) {
+    RVTaskCell() : View(ActivityStyles::taskRow) {
         operationBtn_->setPicture("btn_jinxingzhong_normal", Button::Disabled);
         operationBtn_->setPicture("btn_lingqujiangli_normal");
         operationBtn_->setPicture("btn_lingqujiangli_pressed", Button::Pressed);
@@ -89,10 +89,10 @@ protected:
 
 private:
     RVTaskModel taskModel_;
-    View* bgView_ = add<View>(Qt::white);
+    View* bgView_ = add<View>(Colors::surface);
     Button* operationBtn_ = add<Button>();
-    Label* descLb_ = add<Label>("", 14, Colors::text, Qt::AlignLeft | Qt::AlignBottom);
-    Label* awardLb_ = add<Label>("", 12, Colors::secondaryText, Qt::AlignLeft | Qt::AlignTop);
+    Label* descLb_ = add<Label>("", ActivityStyles::body, Qt::AlignLeft | Qt::AlignBottom);
+    Label* awardLb_ = add<Label>("", ActivityStyles::detail, Qt::AlignLeft | Qt::AlignTop);
     TaskProgressBar* progressView_ = add<TaskProgressBar>();
 };
 
@@ -102,7 +102,7 @@ RVTaskController::RVTaskController() : RVBase2Controller(Palette::listBackground
     addBackTypeNavBar("任务中心");
     crrLevel_ = RVSession::shared().user().role.level.level;
     tbv_ = containerView()->add<RVBaseTableView>();
-    tbv_->setBackground(kRowBackground);
+    tbv_->setBackground(ActivityStyles::taskRow);
     RVEmptyConfig empty;
     empty.noneData.text = "暂无任务";
     tbv_->setConfig(empty);

@@ -1,5 +1,6 @@
 #include "Activity/View/RVTaskHeaderView.h"
 
+#include "Activity/View/ActivityStyles.h"
 #include "Common/View/Palette.h"
 
 #include <QPainter>
@@ -19,8 +20,8 @@ constexpr double kDividerHeight = 2;
 
 }  // namespace
 
-RVTaskHeaderView::RVTaskHeaderView() : View(Qt::white) {
-    levelLb_->setTextFont(Fonts::bold(24));
+RVTaskHeaderView::RVTaskHeaderView() : View(Colors::surface) {
+    levelLb_->setTextFont(Fonts::of(ActivityStyles::taskLevelFigure));
     extLabel_->setStyledText(createExpString(0, 0));
 }
 
@@ -85,7 +86,7 @@ void RVTaskHeaderView::paint(QPainter& painter) {
     const QRectF ring = ringArea().adjusted(kThickness / 2, kThickness / 2, -kThickness / 2, -kThickness / 2);
     paintDivider(painter, ring);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::white);
+    painter.setBrush(Colors::surface);
     painter.setPen(QPen(Palette::progressTrack, kThickness));
     painter.drawEllipse(ring);
     if (progress_ <= 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/View/ActivityStyles.h"
 #include "Records/RVUser.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -32,10 +33,10 @@ private:
 
     double progress_ = 0;
     ImageView* levelBg_ = add<ImageView>("task_circle");
-    Label* levelLb_ = add<Label>("", 24, Colors::accent, Qt::AlignCenter);
-    Label* caption_ = add<Label>("当前等级", 10, Colors::secondaryText, Qt::AlignCenter);
-    Label* extLabel_ = add<Label>("", 12, Colors::text, Qt::AlignCenter);
-    Label* descLb_ = add<Label>("完成每日任务即可获得海量经验", 10, Colors::secondaryText, Qt::AlignCenter);
+    Label* levelLb_ = add<Label>("", ActivityStyles::taskLevelFigure, Qt::AlignCenter);
+    Label* caption_ = add<Label>("当前等级", ActivityStyles::betCaption, Qt::AlignCenter);
+    Label* extLabel_ = add<Label>("", ActivityStyles::taskExperience, Qt::AlignCenter);
+    Label* descLb_ = add<Label>("完成每日任务即可获得海量经验", ActivityStyles::betCaption, Qt::AlignCenter);
 };
 
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #include "Anchor/View/LivenessDetectionViewController.h"
 
+#include "Anchor/View/AnchorStyles.h"
 #include "Anchor/View/PromptVoice.h"
 #include "Platform/Device.h"
 #include "Ui/Button.h"
@@ -17,7 +18,6 @@ constexpr double kRingShare = 0.25;
 constexpr int kHintHeight = 45;
 constexpr int kPictureSide = 80;
 constexpr int kRingSide = 56;
-constexpr QColor kNight{18, 22, 30};
 
 QString hintText(int action) {
     static const std::map<int, QString> texts{
@@ -33,7 +33,6 @@ QString hintText(int action) {
 
 /// Every frame of an action's animation stays this long, whatever its length.
 constexpr Duration kFrameStep = 700ms;
-constexpr QColor kPicturePlate{255, 255, 255, 38};
 
 /// One frame of an action's animation: a face, moved as the head should move.
 struct ActionFrame {
@@ -79,12 +78,12 @@ QString actionPrompt(int action) {
 /// Where the face should be: an oval over a dark ground, as the front camera's picture lies beneath it.
 class FaceFrame : public View {
 public:
-    FaceFrame() : View(kNight) { setAccessibleName("镜头"); }
+    FaceFrame() : View(AnchorStyles::night) { setAccessibleName("镜头"); }
 
 protected:
     void paint(QPainter& painter) override {
         const QRectF oval(width() * 0.22, height() * 0.19, width() * 0.56, height() * 0.36);
-        painter.setPen(QPen(QColor(255, 255, 255, 200), 3, Qt::DashLine));
+        painter.setPen(QPen(AnchorStyles::faceGuide, 3, Qt::DashLine));
         painter.drawEllipse(oval);
     }
 };
@@ -105,9 +104,9 @@ protected:
     void paint(QPainter& painter) override {
         const double radius = std::min(width(), height()) * (0.5 - kRingShare / 4);
         const QRectF ring(width() / 2.0 - radius, height() / 2.0 - radius, 2 * radius, 2 * radius);
-        painter.setPen(QPen(QColor(255, 255, 255, 70), 4));
+        painter.setPen(QPen(AnchorStyles::countdownTrack, 4));
         painter.drawEllipse(ring);
-        painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(Colors::textOnDark, 4, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(ring, 90 * 16, int(-360 * 16 * share_));
     }
 
@@ -116,20 +115,20 @@ private:
 };
 
 LivenessDetectionViewController::LivenessDetectionViewController()
-    : Page(kNight),
+    : Page(AnchorStyles::night),
       mCameraPreview_(add<FaceFrame>()),
-      mStepHintTextLabel_(add<Label>(QString(), 16, Qt::white, Qt::AlignCenter)),
+      mStepHintTextLabel_(add<Label>(QString(), AnchorStyles::liveHint, Qt::AlignCenter)),
       hintBackground_(add<View>()),
       stepHintAnimation_(hintBackground_->add<ImageView>()),
       countDownTimer_(hintBackground_->add<CountdownRing>()),
-      countDownTimerLabel_(countDownTimer_->add<Label>(QString(), 18, Qt::white, Qt::AlignCenter)),
+      countDownTimerLabel_(countDownTimer_->add<Label>(QString(), AnchorStyles::countdown, Qt::AlignCenter)),
       cancelButton_(add<Button>(Icon{"liveness_cancel", "取消"})),
       voice_(new PromptVoice(this)) {
     setStatusBarStyle(StatusBarStyle::Light);
     mStepHintTextLabel_->setMaxLines(0);
     mStepHintTextLabel_->setCornerRadius(kHintHeight / 2.0);
     mStepHintTextLabel_->setClipsToCorners(true);
-    mStepHintTextLabel_->setBorder(Qt::white, 2);
+    mStepHintTextLabel_->setBorder(Colors::textOnDark, 2);
     mStepHintTextLabel_->setPadding(16);
     countDownTimer_->hide();
     cancelButton_->onClick([this] { onCancelClicked(); });
@@ -255,7 +254,7 @@ void LivenessDetectionViewController::animateAction(int action) {
     if (dataView_)
         dataView_->dispose();
     dataView_ = hintBackground_->add<SpriteView>();
-    dataView_->setBackground(kPicturePlate);
+    dataView_->setBackground(AnchorStyles::picturePlate);
     dataView_->setCornerRadius(kPictureSide / 2.0);
     dataView_->setClipsToCorners(true);
     dataView_->setAccessibleName("动作示意");

@@ -1,5 +1,6 @@
 #include "Anchor/View/MPGameSelectController.h"
 
+#include "Anchor/View/AnchorStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -11,19 +12,16 @@ namespace rovane {
 namespace {
 
 constexpr int kSearchHeight = 44;
-constexpr int kRowHeight = 44;
+constexpr int kGameRowHeight = 44;
 constexpr int kSectionHeight = 25;
 constexpr int kIndexWidth = 24;
 constexpr int kIndexRow = 16;
 constexpr int kEmptyLift = 60;
-constexpr QColor kSectionGround{240, 239, 246};
-constexpr QColor kSectionText{150, 150, 150};
-constexpr QColor kEmptyText{200, 200, 204};
 
 /// One game.
 class GameRow : public View {
 public:
-    GameRow() : View(Qt::white) { setPressedBackground(Colors::pressedRow); }
+    GameRow() : View(Colors::surface) { setPressedBackground(Colors::pressedRow); }
 
     void setName(const QString& name) {
         name_->setText(name);
@@ -37,21 +35,21 @@ protected:
     }
 
 private:
-    Label* name_ = add<Label>(QString(), 16);
+    Label* name_ = add<Label>(QString(), AnchorStyles::next);
     Hairline* line_ = add<Hairline>();
 };
 
 /// A section's letter, after four spaces.
 class SectionHeader : public View {
 public:
-    SectionHeader() : View(kSectionGround) {}
+    SectionHeader() : View(AnchorStyles::sectionGround) {}
     void setTitle(const QString& title) { title_->setText("    " + title); }
 
 protected:
     void layoutChildren() override { place(title_).fill(); }
 
 private:
-    Label* title_ = add<Label>(QString(), 18, kSectionText);
+    Label* title_ = add<Label>(QString(), AnchorStyles::sectionTitle);
 };
 
 /// The letters at the side; a tap on one goes to its section.
@@ -64,7 +62,7 @@ public:
             letter->dispose();
         letters_.clear();
         for (int index = 0; const GameSection& section : sections) {
-            Button* letter = add<Button>(section.title, 11, Qt::black);
+            Button* letter = add<Button>(section.title, AnchorStyles::sectionLetter);
             letter->setAccessibleName("索引 " + section.title);
             letter->onClick([this, index] { emit chosen(index); });
             letters_.push_back(letter);
@@ -90,7 +88,7 @@ private:
 /// What a search that found nothing shows.
 class EmptyResults : public View {
 public:
-    EmptyResults() : View(Qt::white) { text_->setBold(); }
+    EmptyResults() : View(Colors::surface) { text_->setBold(); }
 
 protected:
     void layoutChildren() override {
@@ -100,13 +98,13 @@ protected:
 
 private:
     ImageView* picture_ = add<ImageView>("ic_empty_searchresult");
-    Label* text_ = add<Label>("啊哦~无搜索结果哦~", 14, kEmptyText, Qt::AlignCenter);
+    Label* text_ = add<Label>("啊哦~无搜索结果哦~", AnchorStyles::emptyResult, Qt::AlignCenter);
 };
 
 }  // namespace
 
 MPGameSelectController::MPGameSelectController(std::vector<RVGameItem> gameList, Completion completion)
-    : RVBase2Controller(Qt::white),
+    : RVBase2Controller(Colors::surface),
       gameList_(std::move(gameList)),
       sections_(gameSectionsOf(gameList_)),
       completion_(std::move(completion)),
@@ -141,7 +139,7 @@ void MPGameSelectController::showSections() {
     for (const GameSection& section : sections_) {
         shown.push_back({
             .count = countOf(section.entries),
-            .rowLength = kRowHeight,
+            .rowLength = kGameRowHeight,
             .header = {.length = kSectionHeight,
                        .view = cellsOf<SectionHeader>(
                            [title = section.title](SectionHeader& header, int) { header.setTitle(title); })},
@@ -166,7 +164,7 @@ void MPGameSelectController::search(const QString& text) {
     sectionIndex_->setVisible(!searching);
     resultsView_->setSections({{
         .count = countOf(results_),
-        .rowLength = kRowHeight,
+        .rowLength = kGameRowHeight,
         .cells =
             cellsOf<GameRow>([this](GameRow& row, int index) { row.setName(results_[size_t(index)].name); }),
         .selected =

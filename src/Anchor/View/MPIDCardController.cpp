@@ -1,6 +1,7 @@
 #include "Anchor/View/MPIDCardController.h"
 
 #include "Account/Model/UserTool.h"
+#include "Anchor/View/AnchorStyles.h"
 #include "Anchor/View/MPLivenessReviewController.h"
 #include "Anchor/View/MPReviewController.h"
 #include "App/State/RVSession.h"
@@ -27,9 +28,6 @@ constexpr int kRequireHeight = 60;
 constexpr int kFooterHeight = 70;
 constexpr int kButtonSide = 84;
 constexpr QSize kSampleSize{107, 71};
-constexpr QColor kCardBlue{0, 181, 252};
-constexpr QColor kCardLine{84, 204, 250};
-constexpr QColor kRequireRed{237, 121, 117};
 /// The codes with which the platform says that only a manual review is open.
 constexpr std::array kManualOnlyCodes{-1001, -1002, -1013};
 
@@ -43,7 +41,7 @@ QByteArray jpegOf(const QImage& picture) {
 
 /// A white caption, centred, as every text on the blue card.
 Label* caption(View* parent, const QString& text) {
-    return parent->add<Label>(text, 12, Qt::white, Qt::AlignCenter);
+    return parent->add<Label>(text, AnchorStyles::onPicture, Qt::AlignCenter);
 }
 
 }  // namespace
@@ -88,7 +86,7 @@ struct PhotoSpec {
 class PhotoCard : public View {
 public:
     PhotoCard(const QString& title, const std::vector<PhotoSpec>& photos)
-        : View(kCardBlue), title_(caption(this, title)) {
+        : View(AnchorStyles::cardBlue), title_(caption(this, title)) {
         setCornerRadius(5);
         for (const PhotoSpec& spec : photos) {
             auto* slot = add<UploadSlot>(spec.placeholder);
@@ -97,7 +95,7 @@ public:
                 {slot, caption(this, spec.caption), add<ImageView>(spec.sample), caption(this, "拍摄示例")});
         }
         if (photos.size() > 1)
-            line_ = add<View>(kCardLine);
+            line_ = add<View>(AnchorStyles::cardLine);
     }
 
     UploadSlot* slot(size_t index) const { return items_[index].slot; }
@@ -157,7 +155,7 @@ private:
 class PhotoRow : public View {
 public:
     PhotoRow(const QString& title, const std::vector<PhotoSpec>& photos)
-        : View(Qt::white), card(add<PhotoCard>(title, photos)) {}
+        : View(Colors::surface), card(add<PhotoCard>(title, photos)) {}
 
     PhotoCard* const card;
 
@@ -185,18 +183,18 @@ public:
 /// The rule for the photos: its first ten characters in black, the rest in red.
 class MPIDCardRequireCell : public View {
 public:
-    MPIDCardRequireCell() : View(Qt::white) {
+    MPIDCardRequireCell() : View(Colors::surface) {
         const QString text = "拍摄时，需保证身份证边框完整、字体清晰、亮度均匀、本人面部清晰。";
         label_->setMaxLines(0);
-        label_->setStyledText(
-            {{.text = text.left(10), .color = Qt::black}, {.text = text.mid(10), .color = kRequireRed}});
+        label_->setStyledText({{.text = text.left(10), .color = Palette::strongText},
+                               {.text = text.mid(10), .color = AnchorStyles::requireRed}});
     }
 
 protected:
     void layoutChildren() override { place(label_).fillWidth(20).fillHeight(); }
 
 private:
-    Label* label_ = add<Label>(QString(), 14);
+    Label* label_ = add<Label>(QString(), AnchorStyles::cardHint);
 };
 
 }  // namespace
@@ -212,9 +210,9 @@ MPIDCardController::MPIDCardController(const MPRegisterModel& model)
     twoPhotos->card->onPhotoTap(1, [this] { uploadCellClick(Back); });
     hold->card->onPhotoTap(0, [this] { uploadCellClick(Hold); });
     rows_ = {twoPhotos, hold, content->add<MPIDCardRequireCell>()};
-    nextBtn_ = content->add<Button>("下一步", 16);
+    nextBtn_ = content->add<Button>("下一步", AnchorStyles::next);
     nextBtn_->setStyle(Styles::primaryButton);
-    nextBtn_->setFill(kCardBlue);
+    nextBtn_->setFill(AnchorStyles::cardBlue);
     nextBtn_->onClick([this] { nextClick(); });
     tableView_->setContentLength(kTwoPhotoHeight + kHoldHeight + kRequireHeight + kFooterHeight);
 }

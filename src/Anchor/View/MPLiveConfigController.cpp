@@ -4,6 +4,7 @@
 #include "Anchor/Model/MPLiveModel.h"
 #include "Anchor/Model/Placemark.h"
 #include "Anchor/Model/RVStreamManager.h"
+#include "Anchor/View/AnchorStyles.h"
 #include "Anchor/View/MPLiveController.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
@@ -33,15 +34,12 @@
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSide = 36;
 constexpr int kBandTop = 100;
 constexpr int kBandHeight = 120;
 constexpr QSize kCoverSize{64, 72};
 constexpr QSize kOrientationSize{120, 30};
 constexpr int kShareRowHeight = 40;
 constexpr QSize kStartSize{300, 46};
-constexpr QColor kUnselectedGrey{164, 164, 164};
-constexpr QColor kStateGrey{220, 220, 220, 128};
 constexpr int kCoverJpegQuality = 80;
 constexpr Duration kAfterPicker = 500ms;
 constexpr auto kLocationOff = "位置关闭";
@@ -69,10 +67,10 @@ QString shareIconBase(int platform) {
 }
 
 Button* orientationButton(View& page, const QString& title, const QString& picture) {
-    auto* button = page.add<Button>(title, 13, kUnselectedGrey);
+    auto* button = page.add<Button>(title, AnchorStyles::liveCategory);
     button->setPicture(picture + "_normal");
     button->setPicture(picture + "_highlight", Button::Selected);
-    button->setTitleColor(Qt::white, Button::Selected);
+    button->setTitleColor(Colors::textOnDark, Button::Selected);
     button->setPicturePosition(Button::PicturePosition::Left, 6);
     return button;
 }
@@ -80,32 +78,32 @@ Button* orientationButton(View& page, const QString& title, const QString& pictu
 }  // namespace
 
 MPLiveConfigController::MPLiveConfigController()
-    : Page(Qt::black),
+    : Page(Colors::videoGround),
       background_(add<ImageView>("bg_startpage", ContentMode::Fill)),
       avatar_(add<WebImageView>()),
-      stateLabel_(add<Label>("准备直播", 10, kStateGrey)),
-      nicknameLabel_(add<Label>("昵称", 16, Qt::white)),
+      stateLabel_(add<Label>("准备直播", AnchorStyles::liveState)),
+      nicknameLabel_(add<Label>("昵称", AnchorStyles::liveHint)),
       closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})),
       preview_(add<View>()),
       cover_(add<ImageView>(QString(), ContentMode::Fill)),
       coverBtn_(add<Button>(Icon{"ic_uploadphoto", "上传封面"})),
-      locationBtn_(add<Button>("未知", 12, Qt::white)),
-      locationTip_(add<Label>("开启定位可以上热门", 10, Qt::white, Qt::AlignCenter)),
+      locationBtn_(add<Button>("未知", AnchorStyles::onPicture)),
+      locationTip_(add<Label>("开启定位可以上热门", AnchorStyles::locationTip, Qt::AlignCenter)),
       portraitBtn_(orientationButton(*this, "竖屏直播", "ic_portrait")),
       landscapeBtn_(orientationButton(*this, "横屏直播", "ic_landscape")),
       titleField_(add<TextField>("请输入直播标题", 16)),
-      divider_(add<View>(Colors::withAlpha(kUnselectedGrey, 128))),
+      divider_(add<View>(Colors::withAlpha(AnchorStyles::unselectedGrey, 128))),
       startBtn_(add<Button>(Icon{"btn_config_start_live", "开始直播"})) {
     setStatusBarStyle(StatusBarStyle::Hidden);
     setSwipeBackWidth(0);
-    avatar_->setCornerRadius(kAvatarSide / 2.0);
+    avatar_->setCornerRadius(AnchorStyles::headerAvatarSide / 2.0);
     avatar_->setClipsToCorners(true);
-    avatar_->setBorder(Colors::withAlpha(QColor(208, 208, 208), 204), 1);
+    avatar_->setBorder(AnchorStyles::avatarBorder, 1);
     nicknameLabel_->setBold();
     stateLabel_->setBold();
     cover_->setCornerRadius(6);
     cover_->setClipsToCorners(true);
-    titleField_->setTextColor(Qt::white, Colors::withAlpha(Qt::white, 140));
+    titleField_->setTextColor(Colors::textOnDark, AnchorStyles::titlePlaceholder);
     locationBtn_->setPicture("home_rec_location");
     locationBtn_->setPicturePosition(Button::PicturePosition::Left, 2);
     locationTip_->setBackground(Colors::black(0.4));
@@ -167,7 +165,7 @@ void MPLiveConfigController::viewWillDisappear() {
 
 void MPLiveConfigController::layoutChildren() {
     place(background_).fill();
-    place(avatar_).size(kAvatarSide, kAvatarSide).left(10).top(20);
+    place(avatar_).size(AnchorStyles::headerAvatarSide, AnchorStyles::headerAvatarSide).left(10).top(20);
     place(nicknameLabel_).rightOf(avatar_, 5).alignTop(avatar_).size(180, 18);
     place(stateLabel_).alignLeft(nicknameLabel_).below(nicknameLabel_).size(100, 20);
     place(closeBtn_).size(36, 36).top(20).right(8);

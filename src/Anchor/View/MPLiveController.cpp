@@ -34,7 +34,7 @@ void LivePreviewView::resizeEvent(QResizeEvent* event) {
 }
 
 MPLiveController::MPLiveController(Broadcast broadcast, Page* setUp)
-    : Page(Qt::black),
+    : Page(Colors::videoGround),
       broadcast_(std::move(broadcast)),
       setUp_(setUp),
       preview_(add<LivePreviewView>(session_)),

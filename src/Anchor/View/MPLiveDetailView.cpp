@@ -1,5 +1,6 @@
 #include "Anchor/View/MPLiveDetailView.h"
 
+#include "Anchor/View/AnchorStyles.h"
 #include "Anchor/View/MPUserHeaderView.h"
 #include "Ui/Backdrop.h"
 #include "Ui/Button.h"
@@ -10,31 +11,27 @@
 namespace rovane {
 namespace {
 
-constexpr QColor kCaptionGrey{220, 220, 220, 128};
 constexpr int kColumnWidth = 120;
 
-Label* boldLabel(View& panel, const QString& text, int size, const QColor& color) {
-    auto* label = panel.add<Label>(text, size, color, Qt::AlignHCenter);
-    label->setBold();
-    return label;
+Label* boldLabel(View& panel, const QString& text, const TextStyle& style) {
+    return panel.add<Label>(text, style, Qt::AlignHCenter);
 }
 
 }  // namespace
 
 MPLiveDetailView::MPLiveDetailView()
-    : liveState_(boldLabel(*this, "直播结束", 40, kCaptionGrey)),
-      liveTime_(boldLabel(*this, "直播时长 : 00:00:00", 18, Qt::white)),
-      seperatorLine_(add<View>(Colors::withAlpha(Qt::white, 13))),
-      cntLabel_(boldLabel(*this, "0", 18, Qt::white)),
-      cntTitle_(boldLabel(*this, "观看人数", 18, kCaptionGrey)),
-      likeLabel_(boldLabel(*this, "0", 18, Qt::white)),
-      likeTitle_(boldLabel(*this, "点赞人气", 18, kCaptionGrey)),
-      backBtn_(add<Button>("完成", 18, Qt::white)) {
+    : liveState_(boldLabel(*this, "直播结束", AnchorStyles::summaryState)),
+      liveTime_(boldLabel(*this, "直播时长 : 00:00:00", AnchorStyles::summaryFigure)),
+      seperatorLine_(add<View>(AnchorStyles::summaryLine)),
+      cntLabel_(boldLabel(*this, "0", AnchorStyles::summaryFigure)),
+      cntTitle_(boldLabel(*this, "观看人数", AnchorStyles::summaryCaption)),
+      likeLabel_(boldLabel(*this, "0", AnchorStyles::summaryFigure)),
+      likeTitle_(boldLabel(*this, "点赞人气", AnchorStyles::summaryCaption)),
+      backBtn_(add<Button>("完成", AnchorStyles::summaryFinish)) {
     Backdrop::addTo(this, Colors::black(0.8));
     // Nothing beneath the summary takes a tap any more.
     onTap([] {});
     backBtn_->setStyle(Styles::primaryButton);
-    backBtn_->setTitleFont(Fonts::bold(18));
     backBtn_->setCornerRadius(25);
     backBtn_->onClick([this] { emit closeLiveView(); });
 }

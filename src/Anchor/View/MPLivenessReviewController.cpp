@@ -2,6 +2,7 @@
 
 #include "Account/Model/UserTool.h"
 #include "Anchor/Model/AnchorStatus.h"
+#include "Anchor/View/AnchorStyles.h"
 #include "Anchor/View/MPRegisterController.h"
 #include "Anchor/View/MPReviewController.h"
 #include "App/State/RVSession.h"
@@ -20,10 +21,9 @@ constexpr Duration kPollInterval = 5s;
 constexpr int kMostRetries = 5;
 /// The platform has not decided yet.
 constexpr int kUndecided = 3;
-constexpr QColor kResultText{165, 167, 170};
 
-Button* roundButton(View* parent, const QString& title, int fontSize) {
-    Button* button = parent->add<Button>(title, fontSize, Qt::white);
+Button* roundButton(View* parent, const QString& title, const TextStyle& style) {
+    Button* button = parent->add<Button>(title, style);
     button->setFill(Colors::accent);
     button->setFill(Colors::accentPressed, Button::Pressed);
     button->setCornerRadius(22);
@@ -33,13 +33,13 @@ Button* roundButton(View* parent, const QString& title, int fontSize) {
 }  // namespace
 
 MPLivenessReviewController::MPLivenessReviewController(const MPRegisterModel& model)
-    : RVBaseViewController(Qt::white),
+    : RVBaseViewController(Colors::surface),
       registerModel_(model),
       reviewResultIcon_(containerView()->add<ImageView>("ic_verify_success")),
-      reviewResultLabel_(containerView()->add<Label>(QString(), 18, kResultText, Qt::AlignCenter)),
-      sureBtn_(roundButton(containerView(), "完成", 16)),
-      retryBtn_(roundButton(containerView(), "重新验证", 15)),
-      goManalBtn_(roundButton(containerView(), "人工审核", 15)) {
+      reviewResultLabel_(containerView()->add<Label>(QString(), AnchorStyles::reviewResult, Qt::AlignCenter)),
+      sureBtn_(roundButton(containerView(), "完成", AnchorStyles::reviewDone)),
+      retryBtn_(roundButton(containerView(), "重新验证", AnchorStyles::reviewChoice)),
+      goManalBtn_(roundButton(containerView(), "人工审核", AnchorStyles::reviewChoice)) {
     addBackTypeNavBar("验证结果");
     reviewResultLabel_->setMaxLines(2);
     sureBtn_->onClick([this] { sureBtnClicked(); });

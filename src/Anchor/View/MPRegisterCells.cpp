@@ -1,5 +1,6 @@
 #include "Anchor/View/MPRegisterCells.h"
 
+#include "Anchor/View/AnchorStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -13,18 +14,15 @@ constexpr int kInset = 20;
 constexpr int kTitleWidth = 80;
 constexpr int kRadioWidth = 55;
 constexpr int kRadioGap = 30;
-constexpr QColor kRowLine{207, 207, 207};
-constexpr QColor kValueColor{150, 150, 150};
-constexpr QColor kCategoryPressed{217, 217, 217};
 
 }  // namespace
 
 MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placeholder)
-    : View(Qt::white),
-      titleLabel_(add<Label>(title, 15, Qt::black)),
+    : View(Colors::surface),
+      titleLabel_(add<Label>(title, AnchorStyles::formTitle)),
       textField_(add<TextField>(placeholder, 15)),
-      line_(add<Hairline>(kRowLine)) {
-    textField_->setTextColor(Qt::black);
+      line_(add<Hairline>(AnchorStyles::rowLine)) {
+    textField_->setTextColor(Palette::strongText);
     connect(textField_, &TextField::editingChanged, this, [this](bool editing) {
         if (!editing)
             emit textEdit(textField_->text());
@@ -38,10 +36,10 @@ void MPRegistTextCell::layoutChildren() {
 }
 
 MPRegisterRadioCell::MPRegisterRadioCell(const QString& title, const QString& first, const QString& second)
-    : View(Qt::white),
-      titleLabel_(add<Label>(title, 15, Qt::black)),
-      radios_{add<Button>(first, 15, Qt::black), add<Button>(second, 15, Qt::black)},
-      line_(add<Hairline>(kRowLine)) {
+    : View(Colors::surface),
+      titleLabel_(add<Label>(title, AnchorStyles::formTitle)),
+      radios_{add<Button>(first, AnchorStyles::formTitle), add<Button>(second, AnchorStyles::formTitle)},
+      line_(add<Hairline>(AnchorStyles::rowLine)) {
     for (int index = 0; Button * radio : radios_) {
         radio->setPicture("cb_off");
         radio->setPicturePosition(Button::PicturePosition::Left, 10);
@@ -73,11 +71,11 @@ void MPRegisterRadioCell::layoutChildren() {
 }
 
 MPCategoryCell::MPCategoryCell(const QString& title)
-    : View(Qt::white),
-      leftLabel_(add<Label>(title, 15)),
-      rightLabel_(add<Label>(QString(), 16, kValueColor, Qt::AlignRight | Qt::AlignVCenter)),
+    : View(Colors::surface),
+      leftLabel_(add<Label>(title, AnchorStyles::formLabel)),
+      rightLabel_(add<Label>(QString(), AnchorStyles::formValue, Qt::AlignRight | Qt::AlignVCenter)),
       rightIcon_(add<ImageView>("mine_arrow")) {
-    setPressedBackground(kCategoryPressed);
+    setPressedBackground(AnchorStyles::categoryPressed);
     setAccessibleName(title);
 }
 

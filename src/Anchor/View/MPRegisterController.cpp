@@ -1,5 +1,6 @@
 #include "Anchor/View/MPRegisterController.h"
 
+#include "Anchor/View/AnchorStyles.h"
 #include "Anchor/View/MPGameSelectController.h"
 #include "Anchor/View/MPIDCardController.h"
 #include "Anchor/View/MPRegisterCells.h"
@@ -65,7 +66,7 @@ MPRegisterController::MPRegisterController()
     form_->rows.push_back(categoryCell_);
     addTextRow("QQ号", "便于客服联系及问题反馈", &MPRegisterModel::qq)->textField()->setDigitsOnly();
     addTextRow("身份证", "请输入您的身份证号", &MPRegisterModel::IDNo);
-    nextBtn_ = list->add<Button>("下一步", 16);
+    nextBtn_ = list->add<Button>("下一步", AnchorStyles::next);
     form_->nextBtn = nextBtn_;
     nextBtn_->setStyle(Styles::primaryButton);
     nextBtn_->onClick([this] { nextClick(); });

@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "Anchor/Model/AnchorStatus.h"
 #include "Anchor/Model/MPRegisterModel.h"
+#include "Anchor/View/AnchorStyles.h"
 #include "App/State/RVAPIConfig.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
@@ -13,20 +14,16 @@
 #include "Ui/Placement.h"
 
 namespace rovane {
-namespace {
-
-constexpr QColor kNoticeText{160, 160, 160};
-
-}  // namespace
+namespace {}  // namespace
 
 MPReviewController::MPReviewController()
-    : RVBaseViewController(Qt::white),
+    : RVBaseViewController(Colors::surface),
       icon_(containerView()->add<ImageView>("mp_waitingicon")),
-      caption_(containerView()->add<Label>("您的直播间地址为：", 14, Qt::black, Qt::AlignCenter)),
-      urlLabel_(containerView()->add<Label>(QString(), 14, Qt::black, Qt::AlignCenter)),
-      notice_(containerView()->add<Label>("目前您的直播间为隐藏状态待官方审核\n 请等待1-2个工作日", 14,
-                                          kNoticeText, Qt::AlignCenter)),
-      finishBtn_(containerView()->add<Button>("完成", 16)) {
+      caption_(containerView()->add<Label>("您的直播间地址为：", AnchorStyles::reviewText, Qt::AlignCenter)),
+      urlLabel_(containerView()->add<Label>(QString(), AnchorStyles::reviewText, Qt::AlignCenter)),
+      notice_(containerView()->add<Label>("目前您的直播间为隐藏状态待官方审核\n 请等待1-2个工作日",
+                                          AnchorStyles::reviewNotice, Qt::AlignCenter)),
+      finishBtn_(containerView()->add<Button>("完成", AnchorStyles::next)) {
     addBackTypeNavBar("等待审核");
     notice_->setMaxLines(2);
     finishBtn_->setStyle(Styles::primaryButton);

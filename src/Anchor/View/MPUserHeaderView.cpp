@@ -1,5 +1,6 @@
 #include "Anchor/View/MPUserHeaderView.h"
 
+#include "Anchor/View/AnchorStyles.h"
 #include "Common/Model/Formats.h"
 #include "Common/View/WebImageView.h"
 #include "Ui/Button.h"
@@ -9,11 +10,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSide = 36;
-constexpr QColor kStateGrey{220, 220, 220, 128};
-
 Label* boldLabel(View& header, const QString& text, const QColor& color) {
-    auto* label = header.add<Label>(text, 10, color);
+    auto* label = header.add<Label>(text, AnchorStyles::headerCaption.in(color));
     label->setBold();
     return label;
 }
@@ -21,20 +19,20 @@ Label* boldLabel(View& header, const QString& text, const QColor& color) {
 }  // namespace
 
 MPUserHeaderView::MPUserHeaderView()
-    : loadingView_(add<View>(Qt::white)),
+    : loadingView_(add<View>(Colors::surface)),
       closeBtn_(add<Button>(Icon{"ic_live_close", "结束直播"})),
       userAvaterView_(add<WebImageView>()),
-      userNameLabel_(add<Label>(QString(), 14, Qt::white)),
-      liveState_(boldLabel(*this, "正在加载", kStateGrey)),
-      liveTimeLabel_(boldLabel(*this, "00:00:00", Qt::white)),
-      cntTitle_(boldLabel(*this, "观众: ", Qt::white)),
-      cntLabel_(boldLabel(*this, "0", Qt::white)) {
+      userNameLabel_(add<Label>(QString(), AnchorStyles::anchorName)),
+      liveState_(boldLabel(*this, "正在加载", AnchorStyles::stateGrey)),
+      liveTimeLabel_(boldLabel(*this, "00:00:00", Colors::textOnDark)),
+      cntTitle_(boldLabel(*this, "观众: ", Colors::textOnDark)),
+      cntLabel_(boldLabel(*this, "0", Colors::textOnDark)) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     closeBtn_->setPicture("ic_live_close_press", Button::Pressed);
     closeBtn_->onClick([this] { emit closeLiveView(); });
-    userAvaterView_->setCornerRadius(kAvatarSide / 2.0);
+    userAvaterView_->setCornerRadius(AnchorStyles::headerAvatarSide / 2.0);
     userAvaterView_->setClipsToCorners(true);
-    userAvaterView_->setBorder(Colors::withAlpha(QColor(208, 208, 208), 204), 1);
+    userAvaterView_->setBorder(AnchorStyles::avatarBorder, 1);
     userNameLabel_->setBold();
     liveTimeLabel_->hide();
 }
@@ -44,7 +42,10 @@ MPUserHeaderView::~MPUserHeaderView() = default;
 void MPUserHeaderView::layoutChildren() {
     place(loadingView_).fillWidth().top().height(3);
     place(closeBtn_).size(44, 44).top(10).right(5);
-    place(userAvaterView_).size(kAvatarSide, kAvatarSide).left(10).top(10);
+    place(userAvaterView_)
+        .size(AnchorStyles::headerAvatarSide, AnchorStyles::headerAvatarSide)
+        .left(10)
+        .top(10);
     place(userNameLabel_).rightOf(userAvaterView_, 10).alignTop(userAvaterView_).size(180, 18);
     place(liveState_).alignLeft(userNameLabel_).below(userNameLabel_).size(80, 24);
     place(liveTimeLabel_).cover(liveState_);

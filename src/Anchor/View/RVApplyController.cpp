@@ -1,5 +1,6 @@
 #include "Anchor/View/RVApplyController.h"
 
+#include "Anchor/View/AnchorStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -12,10 +13,7 @@ namespace {
 constexpr int kCloseSide = 34;
 constexpr int kIconSide = 90;
 constexpr int kButtonHeight = 48;
-constexpr int kCornerRadius = 8;
-constexpr QColor kTitleColor{50, 50, 50};
-constexpr QColor kApplyColor{54, 167, 225};
-constexpr QColor kSeparatorColor{237, 237, 237};
+constexpr int kApplyCornerRadius = 8;
 
 }  // namespace
 
@@ -27,18 +25,18 @@ RVApplyController* RVApplyController::show() {
 }
 
 RVApplyController::RVApplyController()
-    : View(Qt::white),
+    : View(Colors::surface),
       icon_(add<ImageView>("apply_video_icon", ContentMode::Center)),
       closeBtn_(add<Button>(Icon{"apply_closebtn", "关闭"})),
-      titleLabel_(add<Label>(QString(), 16, kTitleColor, Qt::AlignHCenter)),
-      separator_(add<Hairline>(kSeparatorColor)),
-      applyBtn_(add<Button>(QString(), 16, kApplyColor)) {
-    setCornerRadius(kCornerRadius);
+      titleLabel_(add<Label>(QString(), AnchorStyles::applyTitle, Qt::AlignHCenter)),
+      separator_(add<Hairline>(Colors::separator)),
+      applyBtn_(add<Button>(QString(), AnchorStyles::apply)) {
+    setCornerRadius(kApplyCornerRadius);
     setClipsToCorners(true);
     titleLabel_->setMaxLines(0);
-    applyBtn_->setTitleColor(Qt::white, Button::Pressed);
-    applyBtn_->setFill(Qt::white);
-    applyBtn_->setFill(kApplyColor, Button::Pressed);
+    applyBtn_->setTitleColor(Colors::textOnDark, Button::Pressed);
+    applyBtn_->setFill(Colors::surface);
+    applyBtn_->setFill(Colors::accent, Button::Pressed);
     closeBtn_->onClick([this] { backgroundTap(); });
 }
 

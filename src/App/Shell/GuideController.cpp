@@ -1,5 +1,6 @@
 #include "App/Shell/GuideController.h"
 
+#include "App/Shell/ShellStyles.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 
@@ -22,8 +23,8 @@ class GuidePage : public View {
 public:
     explicit GuidePage(const GuideText& text)
         : picture_(add<ImageView>(text.picture)),
-          headline_(add<Label>(text.headline, 26)),
-          detail_(add<Label>(text.detail, 15, Colors::secondaryText)) {
+          headline_(add<Label>(text.headline, ShellStyles::guideHeadline)),
+          detail_(add<Label>(text.detail, ShellStyles::guideDetail)) {
         headline_->setBold();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Shell/ShellStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Page.h"
 #include "Ui/PageDots.h"
@@ -23,8 +24,8 @@ private:
     Action finished_;
     Pager* pager_ = add<Pager>();
     PageDots* dots_ = add<PageDots>(Colors::separator.darker(108), Colors::accent);
-    Button* skipButton_ = add<Button>("跳过", 14, Colors::secondaryText);
-    Button* nextButton_ = add<Button>("", 16);
+    Button* skipButton_ = add<Button>("跳过", ShellStyles::guideSkip);
+    Button* nextButton_ = add<Button>("", ShellStyles::guideNext);
 };
 
 }  // namespace rovane

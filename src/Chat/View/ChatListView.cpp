@@ -2,6 +2,7 @@
 
 #include "Chat/Model/ChatConnection.h"
 #include "Chat/Model/ChatLines.h"
+#include "Chat/View/ChatStyles.h"
 #include "Chat/View/RVSendNoticeView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Palette.h"
@@ -19,12 +20,8 @@ namespace {
 constexpr int kMuteToday = 1;
 constexpr int kMuteForEver = 2;
 constexpr double kBubbleRadius = 5;
-/// A line's shadow hugs its strokes and fades out beyond them, dark enough to set a line off from a bubble
-/// over a picture of its own colour.
-constexpr double kShadowOpacity = 0.9;
+/// A line's shadow is dark enough to set a line off from a bubble over a picture of its own colour.
 constexpr QPointF kShadowOffset{0, 1};
-constexpr double kShadowGrowth = 1.5;
-constexpr int kShadowBlur = 2;
 /// Room round the text for the shadow to fade out in.
 constexpr int kShadowMargin = 4;
 
@@ -54,7 +51,7 @@ protected:
         painter.drawRoundedRect(QRectF(geometry.bubbleOrigin, text + QSizeF(geometry.bubblePadding)),
                                 kBubbleRadius, kBubbleRadius);
         if (line_.shadowLayout) {
-            painter.setOpacity(kShadowOpacity);
+            painter.setOpacity(ChatStyles::chatLineShadow.opacity);
             painter.drawImage(geometry.textOrigin - QPointF(kShadowMargin, kShadowMargin), shadow());
             painter.setOpacity(1);
         }
@@ -76,7 +73,8 @@ private:
             painter.setRenderHint(QPainter::Antialiasing);
             line_.shadowLayout->draw(painter, QPointF(kShadowMargin, kShadowMargin) + kShadowOffset);
         }
-        shadow_ = blurred(grown(shape, kShadowGrowth), int(kShadowBlur * ratio));
+        shadow_ = blurred(grown(shape, ChatStyles::chatLineShadow.growth),
+                          int(ChatStyles::chatLineShadow.blur * ratio));
         shadow_.setDevicePixelRatio(ratio);
         shadowOf_ = line_.shadowLayout.get();
         return shadow_;
@@ -112,14 +110,14 @@ ChatListLook gameRoomLook() {
                      .textOrigin = {20, 9},
                      .rowPadding = 18},
         .rowBackground = Colors::pageBackground,
-        .bubble = Qt::white,
+        .bubble = Colors::surface,
     };
 }
 
 ChatListLook overVideoLook() {
     return {
         .text = {.nameColor = Palette::chatName,
-                 .textColor = Qt::white,
+                 .textColor = Colors::textOnDark,
                  .systemColor = Palette::chatSystem,
                  .giftColor = Palette::chatGift,
                  .textInset = 10,

@@ -2,6 +2,7 @@
 
 #include "App/State/RVAPIConfig.h"
 #include "Chat/Model/RVChatMessage.h"
+#include "Chat/View/ChatStyles.h"
 #include "Chat/View/RVMessage.h"
 #include "Common/View/Palette.h"
 #include "Platform/Random.h"
@@ -19,10 +20,6 @@ constexpr double kFreeRowMargin = 10;
 constexpr double kLabelInset = 5;
 /// How far the rim of an outlined line reaches out of its strokes.
 constexpr double kRimWidth = 1.5;
-/// The dark shadow of a rich line hugs its strokes and fades out this far beyond them.
-constexpr double kShadowGrowth = 1;
-constexpr int kShadowBlur = 2;
-constexpr double kShadowOpacity = 0.8;
 
 QFont boldOf(int size) {
     return Fonts::bold(size);
@@ -217,11 +214,12 @@ QPixmap MPBarrageRender::pictureOf(const MPBarrageDescriptor& descriptor) const 
         painter.setRenderHint(QPainter::Antialiasing);
         TextLayout(shadowOf(runs), {.font = font}).draw(painter, origin + QPointF(0, 1));
     }
-    shadow = blurred(grown(shadow, kShadowGrowth), int(kShadowBlur * picture.devicePixelRatio()));
+    shadow = blurred(grown(shadow, ChatStyles::flyingLineShadow.growth),
+                     int(ChatStyles::flyingLineShadow.blur * picture.devicePixelRatio()));
     shadow.setDevicePixelRatio(picture.devicePixelRatio());
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(kShadowOpacity);
+    painter.setOpacity(ChatStyles::flyingLineShadow.opacity);
     painter.drawImage(QPoint(), shadow);
     painter.setOpacity(1);
     layout.draw(painter, origin);
@@ -245,8 +243,8 @@ StyledText MPBarrageRender::flyingGift(const GiftGiven& gift) {
     const QString action = gift.action.isEmpty() ? QString("送") : gift.action;
     return {
         {.text = gift.nickname, .color = Palette::viewerName, .font = boldOf(14)},
-        {.text = QString("给主播%1").arg(action), .color = Qt::white, .font = boldOf(14)},
-        {.text = QString("X%1").arg(gift.count), .color = Qt::white, .font = boldOf(14)},
+        {.text = QString("给主播%1").arg(action), .color = Colors::textOnDark, .font = boldOf(14)},
+        {.text = QString("X%1").arg(gift.count), .color = Colors::textOnDark, .font = boldOf(14)},
     };
 }
 

@@ -18,7 +18,7 @@ struct MPBarrageDescriptor {
     Rows pos = Rows::All;
     Content contentType = Content::OutlinedText;
     double fontSize = 14;
-    QColor textColor = Qt::white;
+    QColor textColor = Colors::textOnDark;
     StyledText attributedText;
 };
 

@@ -5,6 +5,7 @@
 #include "Chat/Model/ChatConnection.h"
 #include "Chat/Model/ChatLines.h"
 #include "Chat/Model/RVChatMessage.h"
+#include "Chat/View/ChatStyles.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Router.h"
 #include "Common/View/RVBaseCell.h"
@@ -21,7 +22,7 @@ constexpr int kRowHeight = 72;
 /// The name, the detail and the quoted line, as a block in the middle of the row.
 constexpr int kTextTop = 7;
 constexpr int kLineGap = 3;
-constexpr int kHeaderHeight = 35;
+constexpr int kListTop = 35;
 
 /// One muted viewer, with the button that lifts the mute.
 class RVBlockUserCell : public RVBaseCell {
@@ -54,10 +55,10 @@ protected:
     }
 
 private:
-    Label* name_ = add<Label>("", 14);
-    Label* detail_ = add<Label>("", 11, Colors::secondaryText);
-    Label* line_ = add<Label>("", 11, Colors::detailText);
-    Button* unblock_ = add<Button>("解禁", 12, Qt::white);
+    Label* name_ = add<Label>("", ChatStyles::rowTitle);
+    Label* detail_ = add<Label>("", ChatStyles::blockedDetail);
+    Label* line_ = add<Label>("", ChatStyles::blockedLine);
+    Button* unblock_ = add<Button>("解禁", ChatStyles::unblock);
     RVBlockUserModel model_;
     std::function<void(const RVBlockUserModel&)> unBlockUser_;
 };
@@ -71,11 +72,11 @@ std::vector<RVBlockUserModel> mutesOf(const Json& reply) {
 RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize contentSize)
     : roomId_(std::move(roomId)),
       contentSize_(contentSize),
-      title_(add<Label>("禁言管理", 14)),
+      title_(add<Label>("禁言管理", ChatStyles::rowTitle)),
       closeBtn_(add<Button>(Icon{"login_close", "关闭"})),
       divider_(add<Hairline>()),
       tableView_(add<RVBaseTableView>()) {
-    setBackground(Qt::white);
+    setBackground(Colors::surface);
     tableView_->setBackground(Qt::transparent);
     closeBtn_->onClick([this] { close(); });
     // The sheet is laid out for one orientation: a turn closes it.
@@ -130,7 +131,7 @@ void RVBlockUserViewController::layoutChildren() {
     place(title_).left(12).top(10).height(18).right(50);
     place(closeBtn_).right(35).top(2).size(30, 30);
     place(divider_).fillWidth().top(34).height(1);
-    place(tableView_).fillWidth().top(kHeaderHeight).bottom();
+    place(tableView_).fillWidth().top(kListTop).bottom();
 }
 
 void RVBlockUserViewController::showRows() {

@@ -1,5 +1,6 @@
 #include "Chat/View/RVEmojiView.h"
 
+#include "Chat/View/ChatStyles.h"
 #include "Common/View/Palette.h"
 #include "Platform/Clock.h"
 #include "Ui/Button.h"
@@ -27,10 +28,10 @@ RVEmojiView::RVEmojiView(int width)
       dots_(add<PageDots>(Palette::pageDot, Palette::currentPageDot)),
       bottom_(add<View>()),
       packBar_(bottom_->add<View>()),
-      send_(bottom_->add<Button>("发送", 13, Palette::keyboardPanel)) {
+      send_(bottom_->add<Button>("发送", ChatStyles::emojiSend)) {
     setBackground(Palette::keyboardPanel);
     strip_->setPaging(true);
-    bottom_->setBackground(Qt::white);
+    bottom_->setBackground(Colors::surface);
     send_->setFill(Colors::accent);
     send_->onClick([this] { emit sendPressed(); });
     dots_->setTouchPolicy(TouchPolicy::Ignores);
@@ -189,7 +190,7 @@ void RVEmojiView::tapped(const RVEmoji& emoji, bool mascot) {
 void RVEmojiView::showNameOf(const RVEmoji& emoji) {
     // Above the panel, in the keyboard that holds it.
     auto* host = qobject_cast<View*>(parentWidget());
-    auto* name = (host ? host : this)->add<Label>(emoji.emojiName, 15, Qt::white, Qt::AlignCenter);
+    auto* name = (host ? host : this)->add<Label>(emoji.emojiName, ChatStyles::emojiName, Qt::AlignCenter);
     name->setBackground(Colors::secondaryText);
     name->setCornerRadius(10);
     name->setFrame(QRect((width_ - 80) / 2, host ? frame().top() : 0, 80, 40));

@@ -32,7 +32,7 @@ RVKeyboardView::RVKeyboardView()
       moreDot_(topView_->add<View>(Colors::warning)),
       separator_(topView_->add<Hairline>()) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
-    topView_->setBackground(Qt::white);
+    topView_->setBackground(Colors::surface);
     emoji_->setPicture("ic_jianpan_normal", Button::Selected);
     gift_->setPicture("ic_liaotian_liwu_pressed", Button::Pressed);
     more_->setPicture("ic_guanbigengduo_normal", Button::Selected);

@@ -2,6 +2,7 @@
 
 #include "Chat/Model/RVChatMessage.h"
 #include "Chat/Model/RVEmojiFile.h"
+#include "Chat/View/ChatStyles.h"
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
@@ -63,7 +64,7 @@ StyledText runsOf(const ChatRow& row, const ChatLineStyle& style, const QFont& f
 
 StyledText shadowOf(StyledText runs) {
     for (TextRun& run : runs) {
-        run.color = Colors::rimFor(run.color.isValid() ? run.color : QColor(Qt::white), Qt::black);
+        run.color = Colors::rimFor(run.color.isValid() ? run.color : Colors::textOnDark, ChatStyles::rim);
         if (!run.image.isNull()) {
             QPixmap clear(run.image.size());
             clear.setDevicePixelRatio(run.image.devicePixelRatio());

@@ -1,5 +1,6 @@
 #include "Chat/View/RVMoreView.h"
 
+#include "Chat/View/ChatStyles.h"
 #include "Common/View/Palette.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -31,17 +32,17 @@ constexpr std::array<ItemLook, RVMoreView::kItemCount> kItems{{
 constexpr int kPictureSide = 48;
 constexpr int kTitleSpacing = 5;
 constexpr int kBadgeSide = 18;
-constexpr int kColumns = 4;
+constexpr int kActionColumns = 4;
 constexpr int kRows = 2;
 /// The badge of the chances left, "ic_shengyu_3" for three.
 constexpr auto kChanceBadge = "ic_shengyu_";
 
 }  // namespace
 
-RVMoreView::RVMoreView() : View(Qt::white), separator_(add<Hairline>()) {
+RVMoreView::RVMoreView() : View(Colors::surface), separator_(add<Hairline>()) {
     for (int index = 0; index < kItemCount; ++index) {
         const ItemLook& look = kItems[size_t(index)];
-        auto* icon = add<Button>(look.title, 12, Palette::bodyText);
+        auto* icon = add<Button>(look.title, ChatStyles::panelCaption);
         icon->setPicture(look.picture);
         icon->setPicture(look.selectedPicture, Button::Selected);
         icon->setPicture(look.selectedPicture, Button::Disabled);
@@ -59,7 +60,7 @@ RVMoreView::RVMoreView() : View(Qt::white), separator_(add<Hairline>()) {
         circle->setCornerRadius(kPictureSide / 2.0);
         circle->setTouchPolicy(TouchPolicy::Ignores);
         circle->hide();
-        auto* time = icon->add<Label>("", 16, Qt::white, Qt::AlignCenter);
+        auto* time = icon->add<Label>("", ChatStyles::countdown, Qt::AlignCenter);
         time->hide();
         auto* remain = icon->add<ImageView>();
         remain->hide();
@@ -109,7 +110,7 @@ void RVMoreView::setTimeRemainWithType(Item item, int seconds) {
 void RVMoreView::layoutChildren() {
     place(separator_).left(0).top(0).fillWidth().height(1);
     // Eight items at most fill one page of two rows, so the grid never pages.
-    const double gapX = (width() - kColumns * kItemSide) / double(kColumns + 1);
+    const double gapX = (width() - kActionColumns * kItemSide) / double(kActionColumns + 1);
     const double gapY = (height() - kRows * kItemSide) / double(kRows + 1);
     int visible = 0;
     for (int index = 0; index < kItemCount; ++index) {
@@ -117,8 +118,8 @@ void RVMoreView::layoutChildren() {
         icon->setVisible(shown_[size_t(index)]);
         if (!shown_[size_t(index)])
             continue;
-        const int column = visible % kColumns;
-        const int row = visible / kColumns;
+        const int column = visible % kActionColumns;
+        const int row = visible / kActionColumns;
         ++visible;
         place(icon)
             .left(qRound(gapX + column * (kItemSide + gapX)))

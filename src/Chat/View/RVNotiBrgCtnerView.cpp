@@ -1,5 +1,6 @@
 #include "Chat/View/RVNotiBrgCtnerView.h"
 
+#include "Chat/View/ChatStyles.h"
 #include "Common/View/Palette.h"
 #include "Ui/TextLayout.h"
 
@@ -15,13 +16,13 @@ QString shortened(const QString& name) {
 }
 
 StyledText runsOf(const RVNotiModel& notice) {
-    const QFont font = Fonts::regular(14);
+    const QFont font = Fonts::of(ChatStyles::notice);
     if (notice.notiType == RVNotiModel::Kind::Content)
-        return {{.text = "  " + notice.content, .color = Qt::white, .font = font}};
+        return {{.text = "  " + notice.content, .color = Colors::textOnDark, .font = font}};
     return {{.text = "  " + shortened(notice.from), .color = Palette::viewerName, .font = font},
-            {.text = notice.action, .color = Qt::white, .font = font},
+            {.text = notice.action, .color = Colors::textOnDark, .font = font},
             {.text = shortened(notice.target), .color = Palette::viewerName, .font = font},
-            {.text = notice.desc, .color = Qt::white, .font = font}};
+            {.text = notice.desc, .color = Colors::textOnDark, .font = font}};
 }
 
 }  // namespace

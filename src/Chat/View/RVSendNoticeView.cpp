@@ -2,6 +2,7 @@
 
 #include "Chat/Model/ChatConnection.h"
 #include "Chat/Model/ChatLines.h"
+#include "Chat/View/ChatStyles.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Palette.h"
 #include "Ui/Alert.h"
@@ -14,13 +15,13 @@ namespace {
 class NoticeForm : public View {
 public:
     NoticeForm() {
-        text->setBackground(Qt::white);
+        text->setBackground(Colors::surface);
         text->setBorder(Colors::separator);
     }
 
     QSize sizeHint() const override { return {270, 124}; }
 
-    Label* title = add<Label>("通知内容(140字以内)", 12, Palette::bodyText);
+    Label* title = add<Label>("通知内容(140字以内)", ChatStyles::panelCaption);
     TextArea* text = add<TextArea>("内容", 13);
 
 protected:

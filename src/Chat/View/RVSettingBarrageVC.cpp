@@ -1,5 +1,6 @@
 #include "Chat/View/RVSettingBarrageVC.h"
 
+#include "Chat/View/ChatStyles.h"
 #include "Player/Model/RVPlayerSettings.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -74,10 +75,10 @@ RVSettingBarrageVC::RVSettingBarrageVC()
       sizeRow_(addRow("弹幕大小")),
       positionRow_(addRow("弹幕位置")),
       switch_(switchRow_->add<Switch>("弹幕开关", !config().closed)),
-      preview_(opacityRow_->add<Label>("我是弹幕君哟~", 15, Colors::accent, Qt::AlignCenter)),
+      preview_(opacityRow_->add<Label>("我是弹幕君哟~", ChatStyles::preview, Qt::AlignCenter)),
       slider_(opacityRow_->add<Slider>("弹幕透明度")),
       percentage_(
-          opacityRow_->add<Label>(roundedPercentOf(config().alpha), 14, Colors::accent, Qt::AlignRight)),
+          opacityRow_->add<Label>(roundedPercentOf(config().alpha), ChatStyles::opacity, Qt::AlignRight)),
       sizeBar_(sizeRow_->add<RVCustomTabBar>(RVCustomTabBar::Kind::Size, 2 - int(config().sizeType))),
       positionBar_(positionRow_->add<RVCustomTabBar>(RVCustomTabBar::Kind::Position, int(config().posType))) {
     addBackTypeNavBar("弹幕设置");
@@ -109,7 +110,7 @@ RVSettingBarrageVC::RVSettingBarrageVC()
 
 View* RVSettingBarrageVC::addRow(const QString& title) {
     auto* row = containerView()->add<View>(Colors::surface);
-    row->add<Label>(title, 14)->setObjectName(kTitle);
+    row->add<Label>(title, ChatStyles::rowTitle)->setObjectName(kTitle);
     return row;
 }
 

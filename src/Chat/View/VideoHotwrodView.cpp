@@ -1,5 +1,6 @@
 #include "Chat/View/VideoHotwrodView.h"
 
+#include "Chat/View/ChatStyles.h"
 #include "Ui/ListView.h"
 
 #include <QPainter>
@@ -8,7 +9,7 @@ namespace rovane {
 namespace {
 
 constexpr Duration kSlide = 300ms;
-constexpr int kRowHeight = 45;
+constexpr int kPhraseRowHeight = 45;
 constexpr int kFooterHeight = 49;
 
 class VideoHotwordCell : public View {
@@ -24,7 +25,7 @@ protected:
 
     void paint(QPainter& painter) override {
         // The phrase turns to the accent while the finger is on it.
-        painter.setFont(Fonts::regular(16));
+        painter.setFont(Fonts::of(ChatStyles::hotWord));
         painter.setPen(isPressed() ? Colors::accent : Colors::secondaryText);
         painter.drawText(rect(), Qt::AlignCenter, phrase_);
     }
@@ -40,7 +41,7 @@ VideoHotwrodView::VideoHotwrodView() : tableView_(add<ListView>()) {
     tableView_->setBackground(Colors::black(0.7));
     tableView_->setSections({{
         .count = countOf(phrases()),
-        .rowLength = kRowHeight,
+        .rowLength = kPhraseRowHeight,
         .footer = {.length = kFooterHeight},
         .cells = cellsOf<VideoHotwordCell>(
             [](VideoHotwordCell& cell, int row) { cell.setPhrase(phrases()[row]); }),

@@ -1,5 +1,6 @@
 #include "Chat/View/VideoInputView.h"
 
+#include "Chat/View/ChatStyles.h"
 #include "Common/View/Palette.h"
 #include "Player/Model/VideoPlayerTool.h"
 #include "Ui/Button.h"
@@ -12,7 +13,7 @@ namespace rovane {
 namespace {
 
 constexpr int kContainerHeight = 92;
-constexpr int kBarHeight = 50;
+constexpr int kInputBarHeight = 50;
 
 /// One colour choice: a swatch, ringed while chosen.
 class VideoInputColorCell : public View {
@@ -34,7 +35,7 @@ protected:
         painter.setBrush(VideoInputView::colorOf(colorType_));
         painter.drawEllipse(centre, 9, 9);
         if (checked_) {
-            painter.setPen(QPen(Qt::white, 1));
+            painter.setPen(QPen(Colors::textOnDark, 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(centre, 13, 13);
         }
@@ -50,10 +51,10 @@ private:
 VideoInputView::VideoInputView()
     : maskView_(add<View>()),
       inputContainer_(add<View>(Colors::black(0.95))),
-      colorTitleLabel_(inputContainer_->add<Label>("炫彩弹幕", 14, Colors::secondaryText)),
+      colorTitleLabel_(inputContainer_->add<Label>("炫彩弹幕", ChatStyles::colourTitle)),
       textContainer_(inputContainer_->add<View>(Colors::white(0.15))),
       textField_(inputContainer_->add<TextField>("加入我凡弹幕大军吧~", 14)),
-      sendBtn_(inputContainer_->add<Button>("发送", 14, Qt::white)) {
+      sendBtn_(inputContainer_->add<Button>("发送", ChatStyles::send)) {
     for (int index = 0; index < kColours; ++index) {
         auto* cell = inputContainer_->add<VideoInputColorCell>(index, QString("颜色%1").arg(index + 1));
         cell->onTap([this, index] { select(index); });
@@ -61,7 +62,7 @@ VideoInputView::VideoInputView()
     }
     static_cast<VideoInputColorCell*>(colours_[0])->setChecked(true);
     textContainer_->setCornerRadius(15);
-    textField_->setTextColor(Qt::white, Palette::quietText);
+    textField_->setTextColor(Colors::textOnDark, Palette::quietText);
     sendBtn_->setFill(Palette::brightBlue);
     sendBtn_->setCornerRadius(Metrics::cornerRadius);
     sendBtn_->onClick([this] { emit videoInputClickSend(); });
@@ -100,9 +101,9 @@ void VideoInputView::select(int index) {
 
 MPInputView::MPInputView()
     : maskView_(add<View>()),
-      inputBar_(add<View>(Qt::white)),
+      inputBar_(add<View>(Colors::surface)),
       textField_(inputBar_->add<TextField>("和大家说点什么", 14)),
-      sendBtn_(inputBar_->add<Button>("发送", 14, Qt::white)) {
+      sendBtn_(inputBar_->add<Button>("发送", ChatStyles::send)) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     textField_->setBackground(Colors::pageBackground);
     textField_->setCornerRadius(16);
@@ -111,7 +112,7 @@ MPInputView::MPInputView()
 }
 
 void MPInputView::layoutChildren() {
-    place(inputBar_).fillWidth().bottom().height(kBarHeight);
+    place(inputBar_).fillWidth().bottom().height(kInputBarHeight);
     place(maskView_).fillWidth().top(0).above(inputBar_);
     place(sendBtn_).right(10).centerY().size(60, 32);
     place(textField_).left(10).leftOf(sendBtn_, 10).centerY().height(32);

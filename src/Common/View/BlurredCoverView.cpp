@@ -16,7 +16,7 @@ void BlurredCoverView::paint(QPainter& painter) {
     if (!still || blurred_.isNull()) {
         QImage sharp(pixels, QImage::Format_ARGB32_Premultiplied);
         sharp.setDevicePixelRatio(devicePixelRatioF());
-        sharp.fill(Qt::black);
+        sharp.fill(Colors::videoGround);
         QPainter onSharp(&sharp);
         WebImageView::paint(onSharp);
         onSharp.end();

@@ -1,5 +1,7 @@
 #include "Common/View/NavigationBar.h"
 
+#include "Common/View/Styles.h"
+
 namespace rovane {
 namespace {
 
@@ -24,7 +26,7 @@ Button* NavigationBar::addRightButton(const Icon& icon, Action action) {
 }
 
 Button* NavigationBar::addRightButton(const QString& title, Action action) {
-    auto button = std::make_unique<Button>(title, 15, Colors::accent);
+    auto button = std::make_unique<Button>(title, Styles::navigationButton);
     button->setPadding(8);
     return addButton(rightButtons_, std::move(button), std::move(action));
 }

@@ -7,6 +7,8 @@
 namespace rovane::Palette {
 
 // Text on light pages.
+/// Titles and names in plain black: the broadcaster's forms, the guards' and the props' cards.
+inline constexpr QColor strongText{0, 0, 0};
 /// Titles and descriptions in panels and forms.
 inline constexpr QColor bodyText{85, 85, 85};
 /// Details, second buttons and hints.

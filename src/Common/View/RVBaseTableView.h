@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Styles.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/ListView.h"
@@ -45,7 +46,7 @@ private:
     View* emptyView_ = add<View>();
     Spinner* spinner_ = emptyView_->add<Spinner>();
     ImageView* picture_ = emptyView_->add<ImageView>();
-    Label* text_ = emptyView_->add<Label>("", 16, Colors::secondaryText, Qt::AlignCenter);
+    Label* text_ = emptyView_->add<Label>("", Styles::emptyList, Qt::AlignCenter);
 };
 
 /// A grid is a list whose sections have columns.

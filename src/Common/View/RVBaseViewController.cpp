@@ -2,6 +2,7 @@
 
 #include "Account/Model/AccountRoutes.h"
 #include "Common/Model/Router.h"
+#include "Common/View/Styles.h"
 #include "Ui/ImageView.h"
 
 namespace rovane {
@@ -24,7 +25,7 @@ protected:
 
 private:
     ImageView* picture_ = add<ImageView>("icon_need_login");
-    Label* text_ = add<Label>("没有登录啊, 亲～", 15, Colors::secondaryText);
+    Label* text_ = add<Label>("没有登录啊, 亲～", Styles::signInPrompt);
     Button* button_ = add<Button>("立即登录");
 };
 

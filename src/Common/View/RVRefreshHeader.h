@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Styles.h"
 #include "Ui/Label.h"
 #include "Ui/ScrollView.h"
 #include "Ui/Spinner.h"
@@ -33,7 +34,7 @@ private:
     bool refreshing_ = false;
     ImageView* arrow_;
     Spinner* spinner_ = add<Spinner>();
-    Label* text_ = add<Label>("", 13, Colors::secondaryText);
+    Label* text_ = add<Label>("", Styles::refreshHeader);
 };
 
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/View/Styles.h"
 #include "Ui/Label.h"
 #include "Ui/ListView.h"
 #include "Ui/Spinner.h"
@@ -46,7 +47,7 @@ private:
     /// asked again at every frame.
     bool armed_ = true;
     Spinner* spinner_ = add<Spinner>();
-    Label* text_ = add<Label>("没有更多了", 12, Colors::placeholder);
+    Label* text_ = add<Label>("没有更多了", Styles::listFooter);
 };
 
 }  // namespace rovane

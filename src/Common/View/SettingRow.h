@@ -41,8 +41,8 @@ protected:
 
 private:
     ImageView* icon_ = add<ImageView>();
-    Label* title_ = add<Label>("", 15);
-    Label* detail_ = add<Label>("", 13, Colors::secondaryText, Qt::AlignRight);
+    Label* title_ = add<Label>("", Styles::settingTitle);
+    Label* detail_ = add<Label>("", Styles::settingDetail, Qt::AlignRight);
     View* mark_ = add<View>(Colors::warning);
     ImageView* arrow_ = add<ImageView>("row_arrow");
     Switch* switch_ = add<Switch>("");

@@ -6,6 +6,16 @@
 /// screens. The toolkit's own are in Ui/Style.h.
 namespace rovane::Styles {
 
+inline constexpr TextStyle navigationButton{.size = 15, .colour = Colors::accent};
+/// What a list says when it has no rows.
+inline constexpr TextStyle emptyList{.size = 16, .colour = Colors::secondaryText};
+inline constexpr TextStyle refreshHeader{.size = 13, .colour = Colors::secondaryText};
+inline constexpr TextStyle listFooter{.size = 12, .colour = Colors::placeholder};
+inline constexpr TextStyle settingTitle{.size = 15};
+inline constexpr TextStyle settingDetail{.size = 13, .colour = Colors::secondaryText};
+/// What a page that needs a user says while nobody is signed in.
+inline constexpr TextStyle signInPrompt{.size = 15, .colour = Colors::secondaryText};
+
 /// The row of menus and settings pages.
 inline constexpr RowStyle settingRow{
     .background = Colors::surface,

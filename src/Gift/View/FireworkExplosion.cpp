@@ -2,6 +2,7 @@
 
 #include "Common/Model/DeviceTool.h"
 #include "Common/View/Palette.h"
+#include "Gift/View/GiftStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Pictures.h"
@@ -137,14 +138,20 @@ RVFireworkRewardView::RVFireworkRewardView(const QString& user, const QString& f
     tipLabel_->setAlignment(Qt::AlignCenter);
     tipLabel_->setLineSpacing(12);
     tipLabel_->setStyledText({
-        {"恭喜您从\n", Qt::white, Fonts::regular(small ? 14 : 16), {}},
-        {user, Palette::giftName, Fonts::regular(small ? 14 : 16), {}},
+        {"恭喜您从\n",
+         Colors::textOnDark,
+         Fonts::of(small ? GiftStyles::rewardNameSmall : GiftStyles::rewardName),
+         {}},
+        {user,
+         Palette::giftName,
+         Fonts::of(small ? GiftStyles::rewardNameSmall : GiftStyles::rewardName),
+         {}},
         {QString("\n燃放的%1中获得了%2%3").arg(fireName).arg(count).arg(coinName),
-         Qt::white,
-         Fonts::regular(small ? 12 : 14),
+         Colors::textOnDark,
+         Fonts::of(small ? GiftStyles::rewardLineSmall : GiftStyles::rewardLine),
          {}},
     });
-    auto* ok = add<Button>("好的", 16, Palette::confirm);
+    auto* ok = add<Button>("好的", GiftStyles::explosionOk);
     ok->setFill(Palette::giftName);
     ok->setFill(Palette::giftName.darker(110), Button::Pressed);
     ok->setCornerRadius(20);

@@ -42,9 +42,10 @@ void FireworkCountDown::show(const RVFireWorkModel& firework, bool unfolded) {
     if (!unfolded) {
         label_->setText(seconds + "s");
     } else {
-        label_->setStyledText({run(shortName(firework.name), Qt::white), run(" 送的 ", Colors::white(0.7)),
+        label_->setStyledText({run(shortName(firework.name), Colors::textOnDark),
+                               run(" 送的 ", Colors::white(0.7)),
                                run(RVFireTool::getFireworkName(firework.bp), Palette::fireworkName),
-                               run("（" + seconds + "s）", Qt::white)});
+                               run("（" + seconds + "s）", Colors::textOnDark)});
     }
     update();
 }
@@ -63,7 +64,7 @@ RVWaitFireworkCell::RVWaitFireworkCell() {
 }
 
 void RVWaitFireworkCell::setModel(const RVFireWorkModel& model) {
-    nameLabel_->setStyledText({run(model.name, Qt::white), run(" 发送的", Colors::white(0.7))});
+    nameLabel_->setStyledText({run(model.name, Colors::textOnDark), run(" 发送的", Colors::white(0.7))});
     firework_->setPicture(pictureOfLevel("firework_%1", model.bp));
     timeLabel_->setStyledText({run(RVFireTool::getFireworkName(model.bp), Palette::fireworkName),
                                run(QString("  将在 %1s 后点燃 ").arg(model.lefttime), Colors::white(0.7))});

@@ -2,6 +2,7 @@
 
 #include "Common/View/Palette.h"
 #include "Gift/Model/WaitingFireworks.h"
+#include "Gift/View/GiftStyles.h"
 #include "Platform/Clock.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -24,7 +25,7 @@ protected:
 
 private:
     qint64 level_ = 8;
-    Label* label_ = add<Label>("0s", 12, Qt::white);
+    Label* label_ = add<Label>("0s", GiftStyles::effectName);
 };
 
 /// One waiting firework of the strip: its icon, who lit it, and when it goes up.
@@ -38,8 +39,8 @@ protected:
 
 private:
     ImageView* firework_ = add<ImageView>("firework_2");
-    Label* nameLabel_ = add<Label>("", 14);
-    Label* timeLabel_ = add<Label>("", 12);
+    Label* nameLabel_ = add<Label>("", GiftStyles::fireworkName);
+    Label* timeLabel_ = add<Label>("", GiftStyles::fireworkTime);
 };
 
 /// The game room's strip of waiting fireworks at the top of its chat list: one a page, a page counter, a
@@ -80,7 +81,7 @@ private:
 
     WaitingFireworks fireworks_;
     RVWaitFireworkCell* cell_ = add<RVWaitFireworkCell>();
-    Label* countLabel_ = add<Label>("0/0", 14, Palette::fireworkName);
+    Label* countLabel_ = add<Label>("0/0", GiftStyles::fireworkCount);
     QPointer<FireworkCountDown> clock_;
     Timer timer_;
     Timer rolling_;

@@ -3,6 +3,7 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
+#include "Gift/View/GiftStyles.h"
 #include "Ui/ImageView.h"
 
 #include <QPainter>
@@ -54,12 +55,8 @@ GiftColorOption GiftColorOption::light(bool isLight) {
     if (!isLight)
         return {{dark, dark}, {grey, grey},           {grey, grey},        {grey, grey},
                 {grey, grey}, {faintLine, faintLine}, {disabled, disabled}};
-    return {{Qt::white, dark},
-            {Palette::bodyText, grey},
-            {Palette::quietText, grey},
-            {Palette::bodyText, grey},
-            {Qt::black, grey},
-            {Palette::lightLine, faintLine},
+    return {{Colors::surface, dark},       {Palette::bodyText, grey},   {Palette::quietText, grey},
+            {Palette::bodyText, grey},     {Palette::strongText, grey}, {Palette::lightLine, faintLine},
             {Palette::lightLine, disabled}};
 }
 
@@ -69,7 +66,7 @@ MPGiftButton::MPGiftButton(const QColor& nameColor, const QColor& priceColor)
     nameLabel_ = centredLine(this, 12, nameColor);
     giftIcon_ = add<WebImageView>(ContentMode::Fit);
     selectIcon_ = add<ImageView>(kSelectionMark);
-    numberLabel_ = centredLine(this, 10, Qt::white);
+    numberLabel_ = centredLine(this, 10, Colors::textOnDark);
     numberLabel_->setBackground(Colors::accent);
     numberLabel_->setCornerRadius(8);
     setSelected(false);
@@ -158,7 +155,7 @@ void MPFireworkButton::layoutChildren() {
 RVStorageButton::RVStorageButton(const QColor& nameColor) {
     normalLabel_ = centredLine(this, 12, nameColor);
     storageIcon_ = add<WebImageView>(ContentMode::Fit);
-    numberLabel_ = centredLine(this, 10, Qt::white);
+    numberLabel_ = centredLine(this, 10, Colors::textOnDark);
     numberLabel_->setBackground(Palette::coral);
     numberLabel_->setCornerRadius(8);
 }
@@ -184,7 +181,7 @@ void RVStorageButton::layoutChildren() {
 MPGiftTopBar::MPGiftTopBar(const GiftColorOption& colors) : colors_(colors) {
     const QStringList titles{"礼物", "烟花", "背包"};
     for (int type = 0; type < countOf(tabs_); ++type) {
-        auto* tab = add<Button>(titles[type], 14, colors.segment.portrait);
+        auto* tab = add<Button>(titles[type], GiftStyles::panelTab.in(colors.segment.portrait));
         tab->setTitleColor(Colors::accent, Button::Selected);
         tab->onClick([this, type] {
             setType(type);

@@ -3,6 +3,7 @@
 #include "Common/View/Palette.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Gift/Model/RVFireTool.h"
+#include "Gift/View/GiftStyles.h"
 #include "Platform/Clock.h"
 #include "Records/Json.h"
 #include "Ui/Label.h"
@@ -63,8 +64,8 @@ private:
     qint64 crrCount_ = 0;
     View* background_;
     WebImageView* avatar_;
-    Label* userName_ = add<Label>("", 12, Qt::white, Qt::AlignLeft | Qt::AlignBottom);
-    Label* giftLabel_ = add<Label>("", 10, Palette::giftName, Qt::AlignLeft | Qt::AlignTop);
+    Label* userName_ = add<Label>("", GiftStyles::effectName, Qt::AlignLeft | Qt::AlignBottom);
+    Label* giftLabel_ = add<Label>("", GiftStyles::effectGift, Qt::AlignLeft | Qt::AlignTop);
     WebImageView* giftGif_;
     MPGiftComboView* combo_ = add<MPGiftComboView>();
     Timer bounce_;
@@ -81,8 +82,8 @@ protected:
 
 private:
     ImageView* headView_;
-    Label* nameLabel_ = add<Label>("", 12, Qt::white);
-    Label* giftLabel_ = add<Label>("", 12, Palette::giftName);
+    Label* nameLabel_ = add<Label>("", GiftStyles::effectName);
+    Label* giftLabel_ = add<Label>("", GiftStyles::bannerGift);
     ImageView* giftView_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "App/State/RVSession.h"
 #include "Gift/Model/PropTool.h"
+#include "Gift/View/GiftStyles.h"
 #include "Gift/View/MPGiftView.h"
 #include "Gift/View/RVPropDetailView.h"
 #include "Ui/Backdrop.h"
@@ -27,7 +28,7 @@ class StorageEmptyView : public View {
 public:
     StorageEmptyView(const QString& picture, bool stacked) : stacked_(stacked) {
         icon_ = add<ImageView>(picture);
-        text_ = add<Label>("您的背包是空的", 12, Colors::secondaryText);
+        text_ = add<Label>("您的背包是空的", GiftStyles::emptyBag);
         setTouchPolicy(TouchPolicy::Ignores);
     }
 
@@ -73,7 +74,7 @@ MPGiftPage::MPGiftPage(MPGiftView& giftView, bool portrait) : giftView_(giftView
     richLabel_->setMaxLines(1);
     richLabel_->onTap([this] { giftView_.richTap(); });
     const auto actionButton = [&](const QString& title) {
-        auto* button = bottomBar_->add<Button>(title, 14, Qt::white);
+        auto* button = bottomBar_->add<Button>(title, GiftStyles::panelButton);
         button->setStyle(Styles::accentButton);
         button->setFill(colors.sendDisabled.in(portrait), Button::Disabled);
         button->setEnabled(false);
@@ -404,7 +405,7 @@ MPGiftLandscapeView::MPGiftLandscapeView(MPGiftView& giftView, const GiftColorOp
     : MPGiftPage(giftView, false) {
     const QStringList titles{"礼物", "烟花", "道具"};
     for (int type = 0; type < countOf(typeBtns_); ++type) {
-        auto* button = bottomBar_->add<Button>(titles[type], 14, colors.segment.land);
+        auto* button = bottomBar_->add<Button>(titles[type], GiftStyles::panelTab.in(colors.segment.land));
         button->setTitleColor(Colors::accent, Button::Selected);
         button->onClick([this, type] { jumpTo(Section(type)); });
         typeBtns_[size_t(type)] = button;

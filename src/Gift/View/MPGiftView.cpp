@@ -1,6 +1,7 @@
 #include "Gift/View/MPGiftView.h"
 
 #include "App/State/RVSession.h"
+#include "Gift/View/GiftStyles.h"
 
 namespace rovane {
 namespace {
@@ -61,10 +62,10 @@ StyledText MPGiftView::getRichText(const GiftColorOption& colors, bool portrait)
     const QColor caption = colors.richName.in(portrait);
     const RVUserRich& rich = RVSession::shared().user().rich;
     return {
-        {"金币 : ", caption, Fonts::regular(10), {}},
-        {QString::number(rich.gold.count) + "   ", Colors::accent, Fonts::regular(16), {}},
-        {"洛凡币 : ", caption, Fonts::regular(10), {}},
-        {QString::number(rich.coin.count), caption, Fonts::regular(16), {}},
+        {"金币 : ", caption, Fonts::of(GiftStyles::balanceCaption), {}},
+        {QString::number(rich.gold.count) + "   ", Colors::accent, Fonts::of(GiftStyles::balanceFigure), {}},
+        {"洛凡币 : ", caption, Fonts::of(GiftStyles::balanceCaption), {}},
+        {QString::number(rich.coin.count), caption, Fonts::of(GiftStyles::balanceFigure), {}},
         TextRun::picture("mp_gift_arrow", {22, 22}),
     };
 }

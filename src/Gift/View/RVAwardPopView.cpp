@@ -2,6 +2,7 @@
 
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Palette.h"
+#include "Gift/View/GiftStyles.h"
 #include "Ui/Popup.h"
 
 namespace rovane {
@@ -51,7 +52,8 @@ StyledText RVAwardPopView::getAwardByDict(const Json& command) {
         text.push_back({count, Palette::awardCount, {}, {}});
         text.push_back({QString(" 个%1倍金币\n").arg(multiple), {}, {}, {}});
     }
-    text.push_back({QString("你成功get %1 枚金币!").arg(command["total"].safeString()), Qt::red, {}, {}});
+    text.push_back(
+        {QString("你成功get %1 枚金币!").arg(command["total"].safeString()), GiftStyles::awardTotal, {}, {}});
     return text;
 }
 

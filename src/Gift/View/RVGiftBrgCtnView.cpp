@@ -1,6 +1,7 @@
 #include "Gift/View/RVGiftBrgCtnView.h"
 
 #include "Common/View/Palette.h"
+#include "Gift/View/GiftStyles.h"
 #include "Ui/Style.h"
 
 namespace rovane {
@@ -14,7 +15,7 @@ QString shortName(const QString& name) {
 }
 
 TextRun styled(const QString& text, const QColor& color) {
-    return {text, color, Fonts::regular(14), {}};
+    return {text, color, Fonts::of(GiftStyles::giftBanner), {}};
 }
 
 }  // namespace
@@ -29,8 +30,9 @@ void RVGiftBarrage::setModel(RVNotiModel model) {
     model.from = shortName(model.from);
     model.target = shortName(model.target);
     model_ = model;
-    contentLb_->setStyledText({styled("  " + model.from, Palette::giftName), styled(model.action, Qt::white),
-                               styled(model.target, Palette::giftName), styled(model.desc, Qt::white)});
+    contentLb_->setStyledText(
+        {styled("  " + model.from, Palette::giftName), styled(model.action, Colors::textOnDark),
+         styled(model.target, Palette::giftName), styled(model.desc, Colors::textOnDark)});
 }
 
 void RVGiftBarrage::run(int distance) {

@@ -11,6 +11,7 @@
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
+#include "Gift/View/GiftStyles.h"
 #include "Gift/View/MPGiftView.h"
 #include "Ui/Alert.h"
 #include "Ui/ImageView.h"
@@ -53,7 +54,7 @@ void refreshWealth(std::function<void()> done) {
 }  // namespace
 
 RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room, Use onUse)
-    : View(Qt::white), prop_(prop), room_(room), used_(std::move(onUse)) {
+    : View(Colors::surface), prop_(prop), room_(room), used_(std::move(onUse)) {
     setCornerRadius(7);
     closeButton_ = add<Button>(Icon{"login_pop_close", "关闭"});
     closeButton_->onClick([this] { close(); });
@@ -61,28 +62,28 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room, U
     picture_->downloadImage(prop.largeImg);
     fragmentBadge_ = add<ImageView>("ic_suipian");
     fragmentBadge_->setVisible(isFragment());
-    name_ = add<Label>(prop.name, 16, Qt::black);
+    name_ = add<Label>(prop.name, GiftStyles::propName);
     name_->setMaxLines(1);
     count_ = add<Label>();
     validity_ = add<Label>();
-    txt_ = add<Label>(prop.txt, 14, Palette::bodyText);
+    txt_ = add<Label>(prop.txt, GiftStyles::propText);
     txt_->setMaxLines(2);
     // A short description stands in the middle; a longer one reads from the left.
     txt_->setAlignment(prop.txt.size() <= kShortDescription ? Qt::AlignHCenter | Qt::AlignTop
                                                             : Qt::AlignLeft | Qt::AlignTop);
-    unsupported_ = add<Label>("移动端暂未开放，请在PC端使用", 12, Palette::coral);
+    unsupported_ = add<Label>("移动端暂未开放，请在PC端使用", GiftStyles::unsupported);
     unsupported_->setAlignment(Qt::AlignCenter);
     separator_ = add<View>(Colors::separator);
     minus_ = add<Button>(Icon{"ic_jian_normal", "减少"});
     minus_->setPicture("ic_jian_pressed", Button::Pressed);
     minus_->onClick([this] { step(-1); });
-    useCountLabel_ = add<Label>("1", 12, Qt::black);
+    useCountLabel_ = add<Label>("1", GiftStyles::useCount);
     useCountLabel_->setAlignment(Qt::AlignCenter);
     useCountLabel_->setBorder(Colors::separator, 0.5);
     plus_ = add<Button>(Icon{"ic_jia_normal", "增加"});
     plus_->setPicture("ic_jia_pressed", Button::Pressed);
     plus_->onClick([this] { step(1); });
-    useButton_ = add<Button>(isFragment() ? "合 成" : "使 用", 16, Colors::accent);
+    useButton_ = add<Button>(isFragment() ? "合 成" : "使 用", GiftStyles::useProp);
     useButton_->setTitleColor(Colors::accentPressed, Button::Pressed);
     useButton_->setTitleColor(Colors::secondaryText, Button::Disabled);
     useButton_->setFill(Palette::pressedOnCard, Button::Pressed);
@@ -103,13 +104,16 @@ bool RVPropDetailView::isTimeLimited() const {
 
 void RVPropDetailView::setUserProp(const RVProp& prop) {
     prop_ = prop;
-    count_->setStyledText({{"拥有：", Colors::secondaryText, Fonts::regular(10), {}},
-                           {QString::number(held()), Qt::black, Fonts::regular(10), {}}});
+    count_->setStyledText(
+        {{"拥有：", Colors::secondaryText, Fonts::of(GiftStyles::propDetail), {}},
+         {QString::number(held()), Palette::strongText, Fonts::of(GiftStyles::propDetail), {}}});
     if (isTimeLimited()) {
         const qint64 lasts = prop.lightProp->endTime.toLongLong() - prop.lightProp->beginTime.toLongLong();
-        validity_->setStyledText(
-            {{"时效：", Colors::secondaryText, Fonts::regular(10), {}},
-             {lessSecondToDay(std::max<qint64>(lasts, 0)), Palette::coral, Fonts::regular(10), {}}});
+        validity_->setStyledText({{"时效：", Colors::secondaryText, Fonts::of(GiftStyles::propDetail), {}},
+                                  {lessSecondToDay(std::max<qint64>(lasts, 0)),
+                                   Palette::coral,
+                                   Fonts::of(GiftStyles::propDetail),
+                                   {}}});
     }
     validity_->setVisible(isTimeLimited());
     const qint64 kind = prop.lightProp ? prop.lightProp->propType : 0;

@@ -3,6 +3,7 @@
 #include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Styles.h"
+#include "Gift/View/GiftStyles.h"
 #include "Ui/Alert.h"
 #include "Ui/Style.h"
 
@@ -10,10 +11,9 @@ namespace rovane {
 namespace {
 
 constexpr Duration kSlide = 200ms;
-constexpr int kTitleHeight = 44;
-constexpr int kBarHeight = 50;
+constexpr int kUseBarHeight = 50;
 constexpr int kCellHeight = 80;
-constexpr int kColumns = 4;
+constexpr int kFireworkColumns = 4;
 
 const RVUser& viewer() {
     return RVSession::shared().user();
@@ -23,8 +23,8 @@ const RVUser& viewer() {
 
 RVUseFireworkView::RVUseFireworkView() {
     mask_->onTap([this] { closeView(); });
-    titleView_ = sheet_->add<View>(Qt::white);
-    titleLabel_ = titleView_->add<Label>("燃放烟花", 16);
+    titleView_ = sheet_->add<View>(Colors::surface);
+    titleLabel_ = titleView_->add<Label>("燃放烟花", GiftStyles::fireworkTitle);
     const MPFireworkButton::Look look{
         .name = Palette::captionText, .selectedPrice = Palette::price, .pricedInWords = true};
     for (int index = 0; index < countOf(giftList_); ++index) {
@@ -38,11 +38,11 @@ RVUseFireworkView::RVUseFireworkView() {
         cells_.push_back(cell);
         enabled_.push_back(allowed);
     }
-    bottomBar_ = sheet_->add<View>(Qt::white);
+    bottomBar_ = sheet_->add<View>(Colors::surface);
     goldLabel_ = bottomBar_->add<Label>();
     rechargeBtn_ = bottomBar_->add<Button>(Icon{"recharge_ic_arrow", "充值"});
     rechargeBtn_->onClick([this] { emit goToRecharge(); });
-    useFireworkBtn_ = bottomBar_->add<Button>("确定", 16, Qt::white);
+    useFireworkBtn_ = bottomBar_->add<Button>("确定", GiftStyles::useFirework);
     useFireworkBtn_->setStyle(Styles::useButton);
     useFireworkBtn_->onClick([this] { useFirework(); });
     setGoldNum(0);
@@ -61,8 +61,9 @@ void RVUseFireworkView::closeView() {
 }
 
 void RVUseFireworkView::setGoldNum(qint64 gold) {
-    goldLabel_->setStyledText({{"金币: ", Palette::captionText, Fonts::regular(12), {}},
-                               {QString::number(gold), Palette::price, Fonts::regular(18), {}}});
+    goldLabel_->setStyledText(
+        {{"金币: ", GiftStyles::goldCaption.colour, Fonts::of(GiftStyles::goldCaption), {}},
+         {QString::number(gold), GiftStyles::goldFigure.colour, Fonts::of(GiftStyles::goldFigure), {}}});
     setNeedsLayout();
 }
 
@@ -95,18 +96,18 @@ void RVUseFireworkView::useFirework() {
 void RVUseFireworkView::layoutChildren() {
     place(mask_).fill();
     sheet_->setFrame({0, height() - kSheetHeight, width(), kSheetHeight});
-    titleView_->setFrame({0, 0, width(), kTitleHeight});
-    titleLabel_->setFrame({15, 0, 100, kTitleHeight});
-    const int cellWidth = (width() - 20) / kColumns;
+    titleView_->setFrame({0, 0, width(), Metrics::barHeight});
+    titleLabel_->setFrame({15, 0, 100, Metrics::barHeight});
+    const int cellWidth = (width() - 20) / kFireworkColumns;
     for (int index = 0; index < countOf(cells_); ++index)
-        cells_[size_t(index)]->setFrame({10 + index % kColumns * cellWidth,
-                                         kTitleHeight + 8 + index / kColumns * kCellHeight, cellWidth,
-                                         kCellHeight});
-    bottomBar_->setFrame({0, kSheetHeight - kBarHeight, width(), kBarHeight});
-    useFireworkBtn_->setFrame({width() - 94, 0, 94, kBarHeight});
+        cells_[size_t(index)]->setFrame({10 + index % kFireworkColumns * cellWidth,
+                                         Metrics::barHeight + 8 + index / kFireworkColumns * kCellHeight,
+                                         cellWidth, kCellHeight});
+    bottomBar_->setFrame({0, kSheetHeight - kUseBarHeight, width(), kUseBarHeight});
+    useFireworkBtn_->setFrame({width() - 94, 0, 94, kUseBarHeight});
     const int goldWidth = goldLabel_->sizeHint().width();
-    goldLabel_->setFrame({15, 0, goldWidth, kBarHeight});
-    rechargeBtn_->setFrame({15 + goldWidth + 10, (kBarHeight - 20) / 2, 20, 20});
+    goldLabel_->setFrame({15, 0, goldWidth, kUseBarHeight});
+    rechargeBtn_->setFrame({15 + goldWidth + 10, (kUseBarHeight - 20) / 2, 20, 20});
 }
 
 }  // namespace rovane

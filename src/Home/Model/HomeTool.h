@@ -9,6 +9,9 @@ enum class SearchKind { Anchor = 0, Room = 1, Video = 2 };
 /// The endpoints of the launch, the home and entertainment tabs, and the search. With `useCache` a stored
 /// reply goes to `success` first, and the fresh one after it.
 namespace HomeTool {
+/// How many rooms a page of a list of rooms asks for.
+inline constexpr int roomsPageSize = 20;
+
 // The launch
 
 void loadAppAD(const Callbacks& callbacks);

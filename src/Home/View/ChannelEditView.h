@@ -3,6 +3,7 @@
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Home/Model/Channel.h"
+#include "Home/View/HomeStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/ListView.h"
@@ -32,7 +33,7 @@ private:
     bool deleteHidden_ = true;
     WebImageView* gameImage_ = add<WebImageView>(ContentMode::Fit);
     ImageView* deleteIcon_ = add<ImageView>("channel_delete");
-    Label* nameLabel_ = add<Label>("", 12, Colors::text, Qt::AlignHCenter | Qt::AlignTop);
+    Label* nameLabel_ = add<Label>("", HomeStyles::gameName, Qt::AlignHCenter | Qt::AlignTop);
 };
 
 /// The header above the other games.
@@ -46,8 +47,8 @@ protected:
     void layoutChildren() override;
 
 private:
-    Label* leftLabel_ = add<Label>("游戏推荐", 16, Colors::detailText);
-    Label* rightLabel_ = add<Label>("（点击添加游戏）", 13, Colors::secondaryText);
+    Label* leftLabel_ = add<Label>("游戏推荐", HomeStyles::editSection);
+    Label* rightLabel_ = add<Label>("（点击添加游戏）", HomeStyles::editHint);
 };
 
 /// The panel in which the person sorts the home tab's channels. It drops down from under the navigation
@@ -110,10 +111,10 @@ private:
     View* collectionBg_ = container_->add<View>();
     ListView* collection_ = collectionBg_->add<ListView>();
     /// White under its blurred bar, so the bar reads as plain white over whatever lies beneath.
-    View* headView_ = add<View>(Qt::white);
-    Label* nameLabel_ = headView_->add<Label>("我的游戏", 16, Palette::quietText);
+    View* headView_ = add<View>(Colors::surface);
+    Label* nameLabel_ = headView_->add<Label>("我的游戏", HomeStyles::editTitle);
     ImageView* separator_ = headView_->add<ImageView>("channel_line");
-    Button* editBtn_ = headView_->add<Button>("编辑", 16, Colors::accent);
+    Button* editBtn_ = headView_->add<Button>("编辑", HomeStyles::edit);
     Button* closeBtn_ = headView_->add<Button>(Icon{"channel_close", "关闭"});
     Hairline* topLine_ = add<Hairline>();
     Tween slide_;

@@ -4,6 +4,7 @@
 #include "Common/Model/Router.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Home/View/HomeStyles.h"
 #include "Home/View/RoomListPage.h"
 #include "Platform/Random.h"
 #include "Room/Model/RoomRoutes.h"
@@ -15,11 +16,8 @@ namespace rovane {
 namespace {
 
 constexpr Duration kBannerStep = 3s;
-constexpr int kHeaderHeight = 43;
-constexpr int kFooterHeight = 6;
 constexpr int kProgramRowHeight = 50;
 constexpr int kRecBelowCover = 35;
-constexpr int kTileGap = 3;
 
 /// A banner's picture with its title.
 class BannerPage : public View {
@@ -41,13 +39,13 @@ protected:
 private:
     WebImageView* picture_ = add<WebImageView>();
     CoverShade* shade_ = add<CoverShade>();
-    Label* title_ = add<Label>("", 14, Qt::white);
+    Label* title_ = add<Label>("", HomeStyles::bannerTitle);
 };
 
 /// A slot of a section that has no room to show.
 class BlankTile : public View {
 public:
-    BlankTile() : View(Qt::white) {}
+    BlankTile() : View(Colors::surface) {}
 };
 
 double shorterSide() {
@@ -62,7 +60,7 @@ bool isPortraitSection(const RVHomeModel& section) {
 
 }  // namespace
 
-HomeRecHeadView::HomeRecHeadView() : View(Qt::white) {
+HomeRecHeadView::HomeRecHeadView() : View(Colors::surface) {
     replaceButton_->setPicture("home_rec_change");
     replaceButton_->setPicturePosition(Button::PicturePosition::Right, 4);
     replaceButton_->setContentAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -123,7 +121,7 @@ ChannelRecController::ChannelRecController(SlidingBars* bars)
       header_(RVRefreshHeader::addTo(collection_, [this] { loadByCache(false); })),
       actions_(
           {.tipsOver = this, .refill = [this] { collection_->refillCells(); }, .cancellingWaits = true}) {
-    collection_->setBackground(Qt::white);
+    collection_->setBackground(Colors::surface);
     followBars(collection_, collection_, bars, [this] { return header_->isRefreshing(); });
 }
 
@@ -173,7 +171,7 @@ void ChannelRecController::reloadSections() {
     // Without rooms there is no page, not even the banners.
     if (data_.empty())
         return collection_->setSections({});
-    const Supplement footer{kFooterHeight, cellsOf<HomeRecFootView>()};
+    const Supplement footer{HomeStyles::sectionFooterHeight, cellsOf<HomeRecFootView>()};
     std::vector<ListSection> sections{{
         .count = 1,
         .rowLength = shorterSide() * 128 / 320,
@@ -210,8 +208,9 @@ ListSection ChannelRecController::roomSection(int index) {
         .count = shownRoomCount(data_[index]),
         .columns = 2,
         .rowLength = coverHeight() + (first ? kRecBelowCover : HomeRoomGameView::kBelowCover),
-        .columnSpacing = kTileGap,
-        .header = {kHeaderHeight, cellsOf<HomeRecHeadView>([this, index](HomeRecHeadView& header, int) {
+        .columnSpacing = HomeStyles::tileGap,
+        .header = {HomeStyles::sectionHeaderHeight,
+                   cellsOf<HomeRecHeadView>([this, index](HomeRecHeadView& header, int) {
                        header.setData(data_[index], index, [this](int clicked) { headerClick(clicked); });
                    })},
         .cellsAt =

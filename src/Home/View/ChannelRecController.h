@@ -5,6 +5,7 @@
 #include "Common/View/WebImageView.h"
 #include "Home/Model/RVBannerModel.h"
 #include "Home/Model/RVHomeModel.h"
+#include "Home/View/HomeStyles.h"
 #include "Home/View/ProgramViews.h"
 #include "Home/View/SlidingBars.h"
 #include "Ui/Carousel.h"
@@ -24,9 +25,9 @@ protected:
 
 private:
     WebImageView* icon_ = add<WebImageView>(ContentMode::Fit);
-    Label* nameLabel_ = add<Label>("", 15);
-    Button* replaceButton_ = add<Button>("换一批", 12, Colors::accent);
-    Button* moreButton_ = add<Button>("更多精彩内容", 12, Colors::accent);
+    Label* nameLabel_ = add<Label>("", HomeStyles::sectionTitle);
+    Button* replaceButton_ = add<Button>("换一批", HomeStyles::link);
+    Button* moreButton_ = add<Button>("更多精彩内容", HomeStyles::link);
     std::function<void(int)> clicked_;
     int index_ = 0;
 };

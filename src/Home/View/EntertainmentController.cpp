@@ -5,6 +5,7 @@
 #include "Home/Model/HomeTool.h"
 #include "Home/View/ChannelRecController.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Home/View/HomeStyles.h"
 #include "Home/View/RoomListPage.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
@@ -13,9 +14,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kPageSize = 20;
-constexpr int kHeaderHeight = 43;
-constexpr int kFooterHeight = 6;
 constexpr int kGap = 3;
 constexpr auto kAnchorsLabel = "百变主播";
 constexpr auto kFeaturedCategory = "126";
@@ -65,7 +63,7 @@ bool listsMobileChannel(const RVHomeModel& section) {
 
 }  // namespace
 
-EntertainBaibianHeadView::EntertainBaibianHeadView() : View(Qt::white) {}
+EntertainBaibianHeadView::EntertainBaibianHeadView() : View(Colors::surface) {}
 
 QString EntertainBaibianHeadView::iconFor(const QString& title) {
     static const QHash<QString, QString> icons{{"热门直播", "entertain_hot"},
@@ -123,7 +121,7 @@ void EntertainBaibianController::headerRefresh() {
     }));
     currentPage_ = 1;
     HomeTool::loadLiveListWithCategory(
-        kEntertainmentGameId, kPageSize, currentPage_,
+        kEntertainmentGameId, HomeTool::roomsPageSize, currentPage_,
         group->enter(&refresh_, [collected](const Json& reply) {
             collected->push_back(
                 sectionOf(kAnchorsLabel, SectionKind::AllAnchors, roomListOf(reply["data"]["rooms"])));
@@ -134,7 +132,7 @@ void EntertainBaibianController::footerLoad() {
     RVStatTool::trackEvent("entertain_footer_refresh", kAnchorsLabel);
     if (data_.empty() || data_.back().localShowType != SectionKind::AllAnchors || data_.back().lists.empty())
         return footer_->endRefreshing();
-    HomeTool::loadLiveListWithCategory(kEntertainmentGameId, kPageSize, currentPage_ + 1,
+    HomeTool::loadLiveListWithCategory(kEntertainmentGameId, HomeTool::roomsPageSize, currentPage_ + 1,
                                        {
                                            .owner = &refresh_,
                                            .success =
@@ -159,7 +157,7 @@ void EntertainBaibianController::footerLoad() {
 
 void EntertainBaibianController::reloadSections() {
     const double width = Screen::current().width();
-    const Supplement footer{kFooterHeight, cellsOf<HomeRecFootView>()};
+    const Supplement footer{HomeStyles::sectionFooterHeight, cellsOf<HomeRecFootView>()};
     std::vector<ListSection> sections;
     for (int index = 0; index < countOf(data_); ++index) {
         const std::vector<RVRoomItem>& rooms = data_[index].lists;
@@ -168,10 +166,11 @@ void EntertainBaibianController::reloadSections() {
             .columns = 2,
             .rowLength = gridTileSize().height(),
             .columnSpacing = kGap,
-            .header = {kHeaderHeight, cellsOf<EntertainBaibianHeadView>(
-                                          [this](EntertainBaibianHeadView& header, int section) {
-                                              header.setData(data_[section]);
-                                          })},
+            .header = {HomeStyles::sectionHeaderHeight,
+                       cellsOf<EntertainBaibianHeadView>(
+                           [this](EntertainBaibianHeadView& header, int section) {
+                               header.setData(data_[section]);
+                           })},
             .footer = footer,
             .cells = cellsOf<LocatedRoomTile>(
                 [&rooms](LocatedRoomTile& tile, int row) { tile.setData(rooms[row]); }),
@@ -223,7 +222,7 @@ std::unique_ptr<View> EntertainmentController::makePage(int index) {
                 .request =
                     [](int page, bool useCache, const Callbacks& callbacks) {
                         HomeTool::loadLivesByChannelID(true, RVAPIConfig::shared().zarireChannelId(),
-                                                       kPageSize, page, useCache, callbacks);
+                                                       HomeTool::roomsPageSize, page, useCache, callbacks);
                     },
                 .tile = RoomTile::Card,
                 .handsWholeList = true,
@@ -240,8 +239,8 @@ std::unique_ptr<View> EntertainmentController::makePage(int index) {
         RoomListSource{
             .request =
                 [](int page, bool useCache, const Callbacks& callbacks) {
-                    HomeTool::loadLivesByChannelID(false, kFeaturedCategory, kPageSize, page, useCache,
-                                                   callbacks);
+                    HomeTool::loadLivesByChannelID(false, kFeaturedCategory, HomeTool::roomsPageSize, page,
+                                                   useCache, callbacks);
                 },
             .tile = RoomTile::Located,
             .analyticsLabel = "凡妙梦工厂",

@@ -5,6 +5,7 @@
 #include "Common/View/RVRefreshHeader.h"
 #include "Common/View/RVRereshAutoFooter.h"
 #include "Home/Model/RVHomeModel.h"
+#include "Home/View/HomeStyles.h"
 #include "Home/View/SlidingBars.h"
 
 namespace rovane {
@@ -22,7 +23,7 @@ protected:
 
 private:
     ImageView* icon_ = add<ImageView>();
-    Label* nameLabel_ = add<Label>("", 15);
+    Label* nameLabel_ = add<Label>("", HomeStyles::sectionTitle);
 };
 
 /// "百变主播": the recommended row, the hot rooms, the areas and, page by page, every entertainment room.

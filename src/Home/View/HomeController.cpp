@@ -10,7 +10,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kPageSize = 20;
 constexpr Duration kTurn = 300ms;
 
 }  // namespace
@@ -18,7 +17,7 @@ constexpr Duration kTurn = 300ms;
 HomeController::HomeController() : SegmentedTabController("首页") {
     channelEditView_->raise();
     // Titles that run on under the button fade out before it.
-    titlesFade_->setGradient(Colors::white(0), Qt::white, Qt::Horizontal);
+    titlesFade_->setGradient(Colors::white(0), Colors::surface, Qt::Horizontal);
     titlesFade_->setTouchPolicy(TouchPolicy::Ignores);
     segmentView()->setBarStyle({.selectedColor = RVThemeManager::shared().tintColor(), .sharesWidth = false});
     connect(contentView(), &Pager::currentChanged, this, [this](int index) { lists_.selectedIndex = index; });
@@ -119,15 +118,15 @@ std::unique_ptr<View> HomeController::controllerWithChannel(const Channel& chann
         page = std::make_unique<RoomListPage>(
             RoomListSource{.request =
                                [](int page, bool useCache, const Callbacks& callbacks) {
-                                   HomeTool::loadLiveList(kPageSize, page, useCache, callbacks);
+                                   HomeTool::loadLiveList(HomeTool::roomsPageSize, page, useCache, callbacks);
                                }},
             bars());
     } else {
         page = std::make_unique<RoomListPage>(
             RoomListSource{.request =
                                [id = channel.ID](int page, bool useCache, const Callbacks& callbacks) {
-                                   HomeTool::loadLivesByChannelID(false, id, kPageSize, page, useCache,
-                                                                  callbacks);
+                                   HomeTool::loadLivesByChannelID(false, id, HomeTool::roomsPageSize, page,
+                                                                  useCache, callbacks);
                                }},
             bars());
     }

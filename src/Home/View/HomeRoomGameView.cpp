@@ -1,6 +1,7 @@
 #include "Home/View/HomeRoomGameView.h"
 
 #include "Common/Model/Formats.h"
+#include "Home/View/HomeStyles.h"
 #include "Ui/Screen.h"
 
 namespace rovane {
@@ -24,7 +25,7 @@ QSizeF gridTileSize(double belowCover) {
     return {Screen::current().width() * 0.5 - 1.5, coverHeight() + belowCover};
 }
 
-HomeRoomGameView::HomeRoomGameView() : View(Qt::white) {
+HomeRoomGameView::HomeRoomGameView() : View(Colors::surface) {
     avatar_->setCornerRadius(kAvatarSize / 2.0);
     showLocation(false);
 }
@@ -64,7 +65,7 @@ void HomeRoomGameView::layoutChildren() {
     place(nameLabel_).rightOf(avatar_, 10).right(8).above(titleLabel_, 3).height(17);
 }
 
-HomeRoomRecView::HomeRoomRecView() : View(Qt::white) {}
+HomeRoomRecView::HomeRoomRecView() : View(Colors::surface) {}
 
 void HomeRoomRecView::setData(const RVRoomItem& room) {
     cover_->downloadImage(room.bpic, "default_room");
@@ -85,7 +86,7 @@ void HomeRoomRecView::layoutChildren() {
     place(titleLabel_).fillWidth(8).alignBottom(cover_).height(kShadeHeight);
 }
 
-LocationPill::LocationPill(const QString& picture) : Button("火星", 10, Qt::white) {
+LocationPill::LocationPill(const QString& picture) : Button("火星", HomeStyles::pill) {
     setPicture(picture);
     setPicturePosition(PicturePosition::Left, 3);
     setFill(Colors::black(0.5));
@@ -94,7 +95,7 @@ LocationPill::LocationPill(const QString& picture) : Button("火星", 10, Qt::wh
     setTouchPolicy(TouchPolicy::Ignores);
 }
 
-EntertainBaibianRecCell::EntertainBaibianRecCell() : View(Qt::white) {}
+EntertainBaibianRecCell::EntertainBaibianRecCell() : View(Colors::surface) {}
 
 void EntertainBaibianRecCell::setData(const RVRoomItem& room) {
     avatar_->downloadImage(room.avatar.isEmpty() ? QString() : room.avatar + "-sbig", "default_baibian");

@@ -2,6 +2,7 @@
 
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
+#include "Home/View/HomeStyles.h"
 #include "Records/RVRoomConfig.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -40,14 +41,14 @@ private:
     RVRoomItem data_;
     WebImageView* imageView_ = add<WebImageView>();
     CoverShade* shade_ = add<CoverShade>();
-    Label* onlineLabel_ = add<Label>("", 12, Qt::white, Qt::AlignRight);
+    Label* onlineLabel_ = add<Label>("", HomeStyles::overPicture, Qt::AlignRight);
     ImageView* onlineIcon_ = add<ImageView>("home_online_icon");
     ImageView* locationIcon_ = add<ImageView>("home_rec_location");
-    Label* locationLabel_ = add<Label>("火星", 12, Qt::white);
+    Label* locationLabel_ = add<Label>("火星", HomeStyles::overPicture);
     WebImageView* avatar_ = add<WebImageView>();
     ImageView* gender_ = add<ImageView>();
-    Label* nameLabel_ = add<Label>("", 13);
-    Label* titleLabel_ = add<Label>("", 10, Palette::quietText);
+    Label* nameLabel_ = add<Label>("", HomeStyles::tileTitle);
+    Label* titleLabel_ = add<Label>("", HomeStyles::tileCaption);
 };
 
 /// A tile that shows its location: the grids of the entertainment tab.
@@ -69,10 +70,10 @@ protected:
 private:
     WebImageView* cover_ = add<WebImageView>();
     CoverShade* shade_ = add<CoverShade>();
-    Label* titleLabel_ = add<Label>("", 13, Qt::white);
-    Label* nameLabel_ = add<Label>("", 12, Colors::secondaryText);
+    Label* titleLabel_ = add<Label>("", HomeStyles::coverTitle);
+    Label* nameLabel_ = add<Label>("", HomeStyles::detail);
     ImageView* onlineIcon_ = add<ImageView>("room_online_icon");
-    Label* onlineLabel_ = add<Label>("", 12, Colors::secondaryText, Qt::AlignRight);
+    Label* onlineLabel_ = add<Label>("", HomeStyles::detail, Qt::AlignRight);
 };
 
 /// The small location pill over a picture.
@@ -94,7 +95,7 @@ protected:
 private:
     WebImageView* avatar_ = add<WebImageView>();
     CoverShade* shade_ = add<CoverShade>();
-    Label* nameLabel_ = add<Label>("", 12, Qt::white);
+    Label* nameLabel_ = add<Label>("", HomeStyles::overPicture);
     LocationPill* location_ = add<LocationPill>("home_rec_location");
 };
 
@@ -112,15 +113,15 @@ protected:
     void layoutChildren() override;
 
 private:
-    View* container_ = add<View>(Qt::white);
+    View* container_ = add<View>(Colors::surface);
     WebImageView* bigAvatar_ = container_->add<WebImageView>();
     CoverShade* shade_ = container_->add<CoverShade>();
-    Label* titleLabel_ = container_->add<Label>("", 13, Qt::white);
+    Label* titleLabel_ = container_->add<Label>("", HomeStyles::coverTitle);
     LocationPill* location_ = container_->add<LocationPill>("mp_location_big");
     WebImageView* smallAvatar_ = container_->add<WebImageView>();
-    Label* nameLabel_ = container_->add<Label>("", 14);
+    Label* nameLabel_ = container_->add<Label>("", HomeStyles::title);
     ImageView* onlineIcon_ = container_->add<ImageView>("room_online_icon");
-    Label* onlineLabel_ = container_->add<Label>("", 12, Colors::secondaryText);
+    Label* onlineLabel_ = container_->add<Label>("", HomeStyles::detail);
 };
 
 /// The cover of a tile in a grid of two columns: its height for the screen's width.

@@ -17,17 +17,16 @@ constexpr double kEndMargin = 140.8;
 constexpr double kDesignWidth = 320;
 constexpr int kCloseSide = 44;
 constexpr int kCloseGap = 26;
-constexpr QColor kCardBackground{247, 247, 249};
 
 }  // namespace
 
 MainAppActiveView::MainAppActiveView(std::function<void(const AppActive&)> open)
-    : View(QColor(0, 0, 0, static_cast<int>(255 * kDimming))),
+    : View(Colors::black(kDimming)),
       open_(std::move(open)),
       imageView_(add<WebImageView>(ContentMode::Fill)),
       closeBtn_(add<Button>(Icon{"activity_pop_close_normal", "关闭"})) {
     setHidden(true);
-    imageView_->setBackground(kCardBackground);
+    imageView_->setBackground(Colors::pageBackground);
     imageView_->setCornerRadius(5);
     imageView_->onTap([this] { tapGesture(); });
     closeBtn_->setPicture("activity_pop_close_pressed", Button::Pressed);

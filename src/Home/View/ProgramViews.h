@@ -6,6 +6,7 @@
 #include "Common/View/RVRefreshHeader.h"
 #include "Common/View/WebImageView.h"
 #include "Home/Model/RVReverseProgramModel.h"
+#include "Home/View/HomeStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Carousel.h"
 
@@ -67,8 +68,8 @@ protected:
 private:
     RVReverseProgramModel infoData_;
     ProgramActions* actions_ = nullptr;
-    Label* titleLabel_ = add<Label>("", 14);
-    Label* timeLabel_ = add<Label>("", 10, Colors::secondaryText);
+    Label* titleLabel_ = add<Label>("", HomeStyles::title);
+    Label* timeLabel_ = add<Label>("", HomeStyles::programTime);
     ProgramStateButton* reverseBtn_ = add<ProgramStateButton>();
     ImageView* sanjiao_ = add<ImageView>("ic_arrow");
 };
@@ -86,7 +87,7 @@ protected:
 
 private:
     ImageView* clockView_ = add<ImageView>("ic_clock");
-    Label* reverseLabel_ = add<Label>("预告", 10, Colors::text, Qt::AlignHCenter);
+    Label* reverseLabel_ = add<Label>("预告", HomeStyles::preview, Qt::AlignHCenter);
     View* lineSep_ = add<View>(Colors::separator);
     Carousel* carousel_ = add<Carousel>(Qt::Vertical);
 };
@@ -106,13 +107,13 @@ protected:
 private:
     RVReverseProgramModel infoData_;
     ProgramActions* actions_ = nullptr;
-    View* bgView_ = add<View>(Qt::white);
-    Label* titleNameLabel_ = bgView_->add<Label>("", 14);
-    Label* timeLabel_ = bgView_->add<Label>("", 10, Colors::secondaryText);
-    Label* liveLabel_ = bgView_->add<Label>("正在直播", 10, Palette::brightBlue);
+    View* bgView_ = add<View>(Colors::surface);
+    Label* titleNameLabel_ = bgView_->add<Label>("", HomeStyles::title);
+    Label* timeLabel_ = bgView_->add<Label>("", HomeStyles::programTime);
+    Label* liveLabel_ = bgView_->add<Label>("正在直播", HomeStyles::liveNow);
     ProgramStateButton* stateBtn_ = bgView_->add<ProgramStateButton>();
     WebImageView* programImageView_ = bgView_->add<WebImageView>();
-    Label* descLabel_ = bgView_->add<Label>("", 12, Colors::secondaryText);
+    Label* descLabel_ = bgView_->add<Label>("", HomeStyles::detail);
 };
 
 /// "节目预订": every programme, with its picture and how many have reserved it.

@@ -1,6 +1,7 @@
 #include "Home/View/RVADView.h"
 
 #include "Common/View/WebImageView.h"
+#include "Home/View/HomeStyles.h"
 #include "Platform/Clock.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
@@ -22,9 +23,9 @@ RVADView::RVADView(const ADModel& model, QSize screenPoints, Action finish,
       finish_(std::move(finish)),
       jump_(std::move(jump)),
       adImageview_(add<WebImageView>(ContentMode::Fill)),
-      gotoBtn_(add<Button>(kSkipTitle, 12, Qt::white)) {
-    gotoBtn_->setFill(QColor(0, 0, 0, static_cast<int>(255 * kSkipBackground)));
-    gotoBtn_->setTitleColor(Qt::gray, Button::Pressed);
+      gotoBtn_(add<Button>(kSkipTitle, HomeStyles::overPicture)) {
+    gotoBtn_->setFill(Colors::black(kSkipBackground));
+    gotoBtn_->setTitleColor(HomeStyles::skipPressed, Button::Pressed);
     gotoBtn_->setCornerRadius(kSkipSize.height() / 2.0);
     gotoBtn_->setHidden(true);
     gotoBtn_->onClick([this] { removeAD(); });

@@ -3,15 +3,13 @@
 #include "Common/Model/RVStatTool.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Home/View/HomeStyles.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Screen.h"
 
 namespace rovane {
 namespace {
-
-constexpr int kPageSize = 20;
-constexpr int kTileGap = 3;
 
 template <class Tile>
 CellSource tilesOf(const std::vector<RVRoomItem>& rooms) {
@@ -54,7 +52,7 @@ void RoomList::showRooms() {
         .count = countOf(rooms),
         .columns = 2,
         .rowLength = gridTileSize().height(),
-        .columnSpacing = kTileGap,
+        .columnSpacing = HomeStyles::tileGap,
         .selected = [this](int row) { open(row); },
     };
     switch (source_.tile) {
@@ -95,7 +93,7 @@ GameChannelController::GameChannelController(const RVGameCategoryModel& category
               [category](int page, bool useCache, const Callbacks& callbacks) {
                   HomeTool::loadLivesByChannelID(category.isChannel,
                                                  category.isChannel ? category.channelID : category.gameID,
-                                                 kPageSize, page, useCache, callbacks);
+                                                 HomeTool::roomsPageSize, page, useCache, callbacks);
               },
       })) {
     addBackTypeNavBar(category.title);

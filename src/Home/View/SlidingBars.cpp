@@ -7,7 +7,6 @@ namespace rovane {
 namespace {
 
 constexpr Duration kSlide = 200ms;
-constexpr int kStripHeight = 44;
 
 }  // namespace
 
@@ -88,7 +87,7 @@ void SegmentedTabController::layoutChildren() {
     RVBase2Controller::layoutChildren();
     place(contentView_).fill();
     place(statusBarView_).fillWidth().top().height(Metrics::statusBarHeight);
-    place(segmentBlurView_).fillWidth().top(Metrics::navigationBarHeight).height(kStripHeight);
+    place(segmentBlurView_).fillWidth().top(Metrics::navigationBarHeight).height(Metrics::barHeight);
     layoutStrip();
     place(segmentLine_).fillWidth().bottom().height(1);
 }

@@ -93,10 +93,10 @@ protected:
 
 private:
     Pager* contentView_ = add<Pager>();
-    View* segmentBlurView_ = add<View>(Qt::white);
+    View* segmentBlurView_ = add<View>(Colors::surface);
     SegmentBar* segmentView_ = segmentBlurView_->add<SegmentBar>();
     Hairline* segmentLine_ = segmentBlurView_->add<Hairline>();
-    View* statusBarView_ = add<View>(Qt::white);
+    View* statusBarView_ = add<View>(Colors::surface);
     SlidingBars* bars_;
 };
 

@@ -25,7 +25,7 @@ void requestBox(LetterBox box, int page, const Callbacks& callbacks) {
 }  // namespace
 
 LetterBoxList::LetterBoxList(LetterBox box)
-    : View(Qt::white),
+    : View(Colors::surface),
       box_(box),
       loader_(myTableView_,
               {

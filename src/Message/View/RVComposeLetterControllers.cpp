@@ -4,6 +4,7 @@
 #include "Common/Model/Notifications.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
+#include "Message/View/MessageStyles.h"
 #include "Platform/Clock.h"
 #include "Ui/PageStack.h"
 
@@ -22,7 +23,7 @@ constexpr auto kNetworkFailure = "请检查网络";
 class CaptionedField : public View {
 public:
     CaptionedField(const QString& caption, const QString& placeholder)
-        : caption_(add<Label>(caption, 14)), field_(add<TextField>(placeholder, 14)) {}
+        : caption_(add<Label>(caption, MessageStyles::letterText)), field_(add<TextField>(placeholder, 14)) {}
 
     TextField* field() const { return field_; }
 
@@ -46,7 +47,7 @@ void setCaptioned(Label* label, const QString& caption, const QString& value) {
 
 }  // namespace
 
-LetterFormPage::LetterFormPage(const QString& title) : RVBaseViewController(Qt::white) {
+LetterFormPage::LetterFormPage(const QString& title) : RVBaseViewController(Colors::surface) {
     addBackTypeNavBar(title);
     textView_->setBackground(Qt::transparent);
     sendButton_ = navBarView()->addRightButton(QString("发送"), [this] { sendBtnClicked(); });
@@ -160,7 +161,7 @@ RVReplyViewController::RVReplyViewController(RVPrivateLetterDetail model)
     setCaptioned(nameLabel_, "收件人：", model_.nickname);
     setCaptioned(textLabel_, "标   题：", model_.title);
     setLines(nameLabel_, textLabel_);
-    sendButton()->setTitleFont(Fonts::regular(16));
+    sendButton()->setTitleFont(Fonts::of(MessageStyles::replyButton));
 }
 
 void RVReplyViewController::send() {

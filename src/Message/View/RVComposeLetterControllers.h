@@ -2,6 +2,7 @@
 
 #include "Common/View/RVBaseViewController.h"
 #include "Message/Model/RVPrivateLetter.h"
+#include "Message/View/MessageStyles.h"
 #include "Network/Callbacks.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -75,8 +76,8 @@ private:
     void popToBox();
 
     RVPrivateLetterDetail model_;
-    Label* nameLabel_ = containerView()->add<Label>("", 14);
-    Label* textLabel_ = containerView()->add<Label>("", 14);
+    Label* nameLabel_ = containerView()->add<Label>("", MessageStyles::letterText);
+    Label* textLabel_ = containerView()->add<Label>("", MessageStyles::letterText);
 };
 
 }  // namespace rovane

@@ -3,6 +3,7 @@
 #include "Common/View/PageOpening.h"
 #include "Common/View/Palette.h"
 #include "Message/View/LetterDetailLoading.h"
+#include "Message/View/MessageStyles.h"
 #include "Message/View/RVComposeLetterControllers.h"
 
 namespace rovane {
@@ -10,16 +11,16 @@ namespace {
 
 constexpr int kHeaderHeight = 70;
 constexpr int kAvatarSize = 40;
-constexpr int kButtonHeight = 44;
-constexpr int kInset = 8;
+constexpr int kCommitHeight = 44;
+constexpr int kFormInset = 8;
 
 }  // namespace
 
 RVPrivateLetterDetailView::RVPrivateLetterDetailView(bool isFromRecieveBox)
-    : View(Qt::white),
-      timeLabel_(add<Label>("", 14, Palette::lightGreyText)),
+    : View(Colors::surface),
+      timeLabel_(add<Label>("", MessageStyles::letterCaption)),
       headerLine_(add<Hairline>(Palette::lightGreyText)),
-      contentLabel_(add<Label>("", 14, Colors::text, Qt::AlignLeft | Qt::AlignTop)),
+      contentLabel_(add<Label>("", MessageStyles::letterText, Qt::AlignLeft | Qt::AlignTop)),
       bottomLine_(add<Hairline>(Palette::lightGreyText)) {
     iconView_->setCornerRadius(kAvatarSize / 2.0);
     contentLabel_->setMaxLines(0);
@@ -40,14 +41,14 @@ void RVPrivateLetterDetailView::layoutChildren() {
     place(nickNameLabel_).rightOf(iconView_, 10).right().top(12).height(20);
     place(timeLabel_).alignLeft(nickNameLabel_).right().below(nickNameLabel_, 5).height(20);
     place(headerLine_).fillWidth().top(kHeaderHeight).height(1);
-    place(commitBtn_).fillWidth(kInset).bottom(kInset).height(kButtonHeight);
+    place(commitBtn_).fillWidth(kFormInset).bottom(kFormInset).height(kCommitHeight);
     // The text ends above the button's place also when there is no button.
-    place(contentLabel_).fillWidth(10).top(kHeaderHeight + kInset).above(commitBtn_, kInset);
+    place(contentLabel_).fillWidth(10).top(kHeaderHeight + kFormInset).above(commitBtn_, kFormInset);
     place(bottomLine_).fillWidth().below(contentLabel_).height(1);
 }
 
 RVLetterDetailViewController::RVLetterDetailViewController(qint64 letterId, bool isFromRecieveBox)
-    : RVBaseViewController(Qt::white), ID_(letterId) {
+    : RVBaseViewController(Colors::surface), ID_(letterId) {
     addBackTypeNavBar("私信详情");
     contentView_ = addContent<RVPrivateLetterDetailView>(isFromRecieveBox);
     contentView_->commitBtn()->onClick([this] { detailViewBtnClicked(); });

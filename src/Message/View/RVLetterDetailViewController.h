@@ -3,6 +3,7 @@
 #include "Common/View/RVBaseViewController.h"
 #include "Common/View/WebImageView.h"
 #include "Message/Model/RVPrivateLetter.h"
+#include "Message/View/MessageStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 
@@ -21,7 +22,7 @@ protected:
 
 private:
     WebImageView* iconView_ = add<WebImageView>();
-    Label* nickNameLabel_ = add<Label>("", 14);
+    Label* nickNameLabel_ = add<Label>("", MessageStyles::letterText);
     Label* timeLabel_;
     Hairline* headerLine_;
     Label* contentLabel_;

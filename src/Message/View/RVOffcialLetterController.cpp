@@ -4,6 +4,7 @@
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
 #include "Message/View/LetterDetailLoading.h"
+#include "Message/View/MessageStyles.h"
 
 namespace rovane {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kItemsAcross = 6;
 constexpr int kTopHeight = 80;
 constexpr int kIconSize = 35;
 constexpr int kStripHeight = 90;
-constexpr int kBadgeHeight = 15;
+constexpr int kCountBadgeHeight = 15;
 constexpr auto kNetworkFailure = "请检查网络";
 
 /// One item: its picture, its name and how many come when more than one.
@@ -24,7 +25,7 @@ public:
     AttachmentCell() {
         nameLabel_->setMaxLines(1);
         badgeLabel_->setBackground(Colors::accent);
-        badgeLabel_->setCornerRadius(kBadgeHeight / 2.0);
+        badgeLabel_->setCornerRadius(kCountBadgeHeight / 2.0);
         badgeLabel_->setPadding(3);
     }
 
@@ -42,20 +43,20 @@ protected:
         constexpr int iconSize = 40;
         place(icon_).size(iconSize, iconSize).top().centerX();
         place(nameLabel_).below(icon_).fillWidth().bottom();
-        const int badgeWidth = std::max(kBadgeHeight, badgeLabel_->sizeHint().width());
-        place(badgeLabel_).size(badgeWidth, kBadgeHeight).alignRight(icon_).alignBottom(icon_);
+        const int badgeWidth = std::max(kCountBadgeHeight, badgeLabel_->sizeHint().width());
+        place(badgeLabel_).size(badgeWidth, kCountBadgeHeight).alignRight(icon_).alignBottom(icon_);
     }
 
 private:
     WebImageView* icon_ = add<WebImageView>(ContentMode::Fit);
-    Label* nameLabel_ = add<Label>("", 10, Colors::text, Qt::AlignCenter);
-    Label* badgeLabel_ = add<Label>("", 10, Qt::white, Qt::AlignCenter);
+    Label* nameLabel_ = add<Label>("", MessageStyles::officialName, Qt::AlignCenter);
+    Label* badgeLabel_ = add<Label>("", MessageStyles::officialBadge, Qt::AlignCenter);
 };
 
 }  // namespace
 
-AttachmentView::AttachmentView() : View(Qt::white), line_(add<Hairline>(Palette::letterLine)) {
-    collection_->setBackground(Qt::white);
+AttachmentView::AttachmentView() : View(Colors::surface), line_(add<Hairline>(Palette::letterLine)) {
+    collection_->setBackground(Colors::surface);
     setDataArr({});
 }
 
@@ -81,17 +82,17 @@ void AttachmentView::layoutChildren() {
 }
 
 RVOfficialLetterView::RVOfficialLetterView()
-    : View(Qt::white),
-      topBg_(add<View>(Qt::white)),
+    : View(Colors::surface),
+      topBg_(add<View>(Colors::surface)),
       topLine_(add<Hairline>(Palette::letterLine)),
       bottomLine_(add<Hairline>(Palette::letterLine)),
       icon_(add<WebImageView>()),
-      titleLabel_(add<Label>("", 14)),
+      titleLabel_(add<Label>("", MessageStyles::letterText)),
       attachmentIcon_(add<ImageView>("ic_fujian", ContentMode::Center)),
-      timeLabel_(add<Label>("", 12, Palette::lightGreyText)),
-      contentLabel_(add<Label>("", 14, Colors::text, Qt::AlignLeft | Qt::AlignTop)),
+      timeLabel_(add<Label>("", MessageStyles::officialTime)),
+      contentLabel_(add<Label>("", MessageStyles::letterText, Qt::AlignLeft | Qt::AlignTop)),
       attachmentview_(add<AttachmentView>()),
-      bottomBtn_(add<Button>("", 14, Qt::white)) {
+      bottomBtn_(add<Button>("", MessageStyles::officialAction)) {
     icon_->setCornerRadius(kIconSize / 2.0);
     contentLabel_->setMaxLines(0);
     bottomBtn_->setFill(Colors::accent);
@@ -134,7 +135,9 @@ void RVOfficialLetterView::layoutChildren() {
 }
 
 RVOffcialLetterController::RVOffcialLetterController(Action deleteBlk, Action recieveBlk)
-    : RVBaseViewController(Qt::white), deleteBlk_(std::move(deleteBlk)), recieveBlk_(std::move(recieveBlk)) {
+    : RVBaseViewController(Colors::surface),
+      deleteBlk_(std::move(deleteBlk)),
+      recieveBlk_(std::move(recieveBlk)) {
     addBackTypeNavBar("官方通知");
     officialView_ = addContent<RVOfficialLetterView>();
     officialView_->bottomBtn()->onClick([this] { officialViewBottomBtnClicked(); });

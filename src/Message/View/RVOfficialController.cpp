@@ -3,19 +3,17 @@
 #include "Account/Model/UserTool.h"
 #include "Common/View/RVBaseCell.h"
 #include "Message/Model/MessageRoutes.h"
+#include "Message/View/MessageStyles.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kPageSize = 20;
-constexpr double kRowHeight = 45;
+constexpr double kLetterRowHeight = 45;
 constexpr double kTabsHeight = 44;
-const QColor kGround(0xF7, 0xF7, 0xF9);
-const QColor kSelected(0x12, 0xB7, 0xF5);
 
 class RVOfficialCell : public RVBaseCell {
 public:
-    static constexpr double getCellHeight() { return kRowHeight; }
+    static constexpr double getCellHeight() { return kLetterRowHeight; }
 
     RVOfficialCell() { setSeparatorInset(0); }
 
@@ -40,7 +38,7 @@ private:
     }
 
     ImageView* hotBadge_ = add<ImageView>("ic_huodongzhongxin_hot");
-    Label* hotLabel_ = add<Label>("", 14);
+    Label* hotLabel_ = add<Label>("", MessageStyles::letterText);
     ImageView* arrow_ = add<ImageView>("mine_arrow");
 };
 
@@ -53,14 +51,15 @@ bool isLastPage(const Json& reply) {
 }  // namespace
 
 RVOfficialBaseViewController::RVOfficialBaseViewController(QString contrTitle, QString officialBasetype)
-    : View(kGround),
+    : View(Colors::pageBackground),
       contrTitle_(std::move(contrTitle)),
       officialBasetype_(std::move(officialBasetype)),
       loader_(officialNoticeTableview_,
               {
                   .request =
                       [this](int page, bool, const Callbacks& callbacks) {
-                          UserTool::officialNoticeInfo(officialBasetype_, kPageSize, page, callbacks);
+                          UserTool::officialNoticeInfo(officialBasetype_, UserTool::officialNoticePageSize,
+                                                       page, callbacks);
                       },
                   .parse =
                       [](const Json& reply) {
@@ -70,7 +69,7 @@ RVOfficialBaseViewController::RVOfficialBaseViewController(QString contrTitle, Q
                   .isLastPage = [](const Json& reply, int) { return isLastPage(reply); },
                   .emptiesOnRefresh = true,
               }) {
-    officialNoticeTableview_->setBackground(kGround);
+    officialNoticeTableview_->setBackground(Colors::pageBackground);
     setAccessibleName(contrTitle_);
     setSections();
     loader_.refresh();
@@ -89,13 +88,13 @@ void RVOfficialBaseViewController::setSections() {
     }});
 }
 
-RVOfficialController::RVOfficialController() : RVBase2Controller(kGround) {
+RVOfficialController::RVOfficialController() : RVBase2Controller(Colors::pageBackground) {
     addBackTypeNavBar("官方公告");
     QStringList titles;
     for (const OfficialListKind& tab : kOfficialListKinds)
         titles << tab.title;
-    segmentView_->setBackground(kGround);
-    segmentView_->setBarStyle({.fontSize = 15, .selectedColor = kSelected});
+    segmentView_->setBackground(Colors::pageBackground);
+    segmentView_->setBarStyle({.fontSize = 15, .selectedColor = Palette::brightBlue});
     segmentView_->setTitles(titles);
     contentView_->setPages(countOf(kOfficialListKinds), [](int index) {
         const OfficialListKind& tab = kOfficialListKinds[index];

@@ -33,7 +33,7 @@ QString resizeImagesScript(double limit) {
 }  // namespace
 
 RVOfficialDetailController::RVOfficialDetailController(qint64 officialId)
-    : Page(Qt::white), officialId_(officialId) {
+    : Page(Colors::surface), officialId_(officialId) {
     setStatusBarStyle(StatusBarStyle::Dark);
     navBarView_->titleLabel()->setText(kPageTitle);
     navBarView_->addLeftButton({"nav_back", "返回"}, [this] { backBtnClick(); });

@@ -3,6 +3,7 @@
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Message/Model/RVPrivateLetter.h"
+#include "Message/View/MessageStyles.h"
 #include "Ui/Label.h"
 #include "Ui/SwipeRow.h"
 
@@ -27,10 +28,10 @@ private:
     bool isRecieve_ = false;
     View* row_ = content();
     WebImageView* avatarImgView_ = row_->add<WebImageView>(ContentMode::Fit);
-    Label* userLabel_ = row_->add<Label>("", 14);
-    Label* refuseLb_ = row_->add<Label>("已拒收", 12, Palette::refused);
-    Label* titleLabel_ = row_->add<Label>("", 14, Palette::lightGreyText);
-    Label* timeLabel_ = row_->add<Label>("", 14, Palette::lightGreyText, Qt::AlignRight | Qt::AlignVCenter);
+    Label* userLabel_ = row_->add<Label>("", MessageStyles::letterText);
+    Label* refuseLb_ = row_->add<Label>("已拒收", MessageStyles::refused);
+    Label* titleLabel_ = row_->add<Label>("", MessageStyles::letterCaption);
+    Label* timeLabel_ = row_->add<Label>("", MessageStyles::letterCaption, Qt::AlignRight | Qt::AlignVCenter);
     ImageView* attactmentIcon_ = row_->add<ImageView>("ic_fujian", ContentMode::Center);
     View* redIcon_ = row_->add<View>(Palette::coral);
     Hairline* separator_ = row_->add<Hairline>();

@@ -3,6 +3,7 @@
 #include "Account/Model/UserTool.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Messages.h"
+#include "Mine/View/MineStyles.h"
 #include "Platform/Clock.h"
 #include "Platform/ImagePicker.h"
 #include "Platform/Random.h"
@@ -48,7 +49,7 @@ protected:
 
 private:
     ImageView* icon_ = add<ImageView>("ic_xuanxiang");
-    Label* contentLabel_ = add<Label>("", 14);
+    Label* contentLabel_ = add<Label>("", MineStyles::adviceText);
 };
 
 class RVShowUploadCell : public View {
@@ -93,8 +94,8 @@ QByteArray jpegOf(const QImage& image) {
 
 }  // namespace
 
-RVAdviceTypeView::RVAdviceTypeView() : View(Qt::white) {
-    collection_->setBackground(Qt::white);
+RVAdviceTypeView::RVAdviceTypeView() : View(Colors::surface) {
+    collection_->setBackground(Colors::surface);
     collection_->setScrollEnabled(false);
     setSections();
 }
@@ -121,8 +122,8 @@ void RVAdviceTypeView::layoutChildren() {
     place(collection_).fill();
 }
 
-RVShowUploadView::RVShowUploadView() : View(Qt::white) {
-    collection_->setBackground(Qt::white);
+RVShowUploadView::RVShowUploadView() : View(Colors::surface) {
+    collection_->setBackground(Colors::surface);
     albumBtn_->onClick([this] { getImageFromAlbum(); });
     setSections();
 }
@@ -201,8 +202,8 @@ void RVShowUploadView::layoutChildren() {
 }
 
 AdviceMiddleView::AdviceMiddleView() : View(Colors::pageBackground) {
-    textView_->setBackground(Qt::white);
-    textField_->setBackground(Qt::white);
+    textView_->setBackground(Colors::surface);
+    textField_->setBackground(Colors::surface);
     textField_->setPadding(10);
     commitBtn_->setStyle(Styles::accentButton);
     for (int line = 0; line < 4; ++line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mine/Model/AdviceUploads.h"
+#include "Mine/View/MineStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ListView.h"
 #include "Ui/TextField.h"
@@ -90,7 +91,7 @@ private:
     RVShowUploadView* uploadView_ = add<RVShowUploadView>();
     View* gap_ = add<View>(Colors::pageBackground);
     TextField* textField_ = add<TextField>("请输入qq/手机号/邮箱，便于我们与您联系", 14);
-    Button* commitBtn_ = add<Button>("提交", 14, Qt::white);
+    Button* commitBtn_ = add<Button>("提交", MineStyles::adviceCommit);
     std::vector<Hairline*> lines_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Common/View/ThemePictures.h"
 #include "Common/View/WebImageView.h"
+#include "Mine/View/MineStyles.h"
 
 namespace rovane {
 namespace {
@@ -14,7 +15,7 @@ constexpr double kStripLeft = 27;
 
 class MineHistoryRoomCell : public View {
 public:
-    MineHistoryRoomCell() : View(Qt::white) {
+    MineHistoryRoomCell() : View(Colors::surface) {
         cover_->setClipsToCorners(true);
         cover_->setCornerRadius(3);
     }
@@ -33,7 +34,7 @@ protected:
 
 private:
     WebImageView* cover_ = add<WebImageView>();
-    Label* name_ = add<Label>("", 12);
+    Label* name_ = add<Label>("", MineStyles::caption);
 };
 
 }  // namespace
@@ -66,7 +67,7 @@ void MineCell::layoutChildren() {
 }
 
 MineWatchHistoryCell::MineWatchHistoryCell() {
-    setPressedBackground(Qt::white);
+    setPressedBackground(Colors::surface);
 }
 
 void MineWatchHistoryCell::setData(std::vector<WatchHistory> records) {

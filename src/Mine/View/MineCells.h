@@ -2,6 +2,7 @@
 
 #include "Common/View/Palette.h"
 #include "Common/View/RVBaseCell.h"
+#include "Mine/View/MineStyles.h"
 #include "Subscribe/Model/WatchHistory.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -32,9 +33,9 @@ protected:
 
 private:
     ImageView* icon_ = add<ImageView>();
-    Label* title_ = add<Label>("", 15);
+    Label* title_ = add<Label>("", MineStyles::menuTitle);
     ImageView* arrow_ = add<ImageView>("row_arrow");
-    Label* detail_ = add<Label>("", 12, Palette::quietText, Qt::AlignRight);
+    Label* detail_ = add<Label>("", MineStyles::menuDetail, Qt::AlignRight);
     ImageView* badge_ = add<ImageView>("tabbar_new");
 };
 

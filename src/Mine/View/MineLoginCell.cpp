@@ -16,7 +16,6 @@ MineLoginCell::MineLoginCell() {
     avatarButton_->setClipsToCorners(true);
     avatarButton_->setAccessibleName("头像");
     nameButton_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    nameButton_->setTitleFont(Fonts::bold(16));
     rechargeButton_->setStyle(Styles::primaryButton);
     gradeButton_->setPictureSize({kBadgeWidth, 14});
     avatarButton_->onTap([this] { emit clicked(ClickType::Avatar); });

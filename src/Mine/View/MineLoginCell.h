@@ -2,6 +2,7 @@
 
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
+#include "Mine/View/MineStyles.h"
 #include "Records/RVUser.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -30,10 +31,10 @@ protected:
 private:
     WebImageView* avatarButton_ = add<WebImageView>();
     Button* gradeButton_ = add<Button>(Icon{"", "等级"});
-    Button* nameButton_ = add<Button>("", 16);
-    Button* rechargeButton_ = add<Button>("充值", 15);
-    Label* goldLabel_ = add<Label>("", 12, Colors::detailText);
-    Label* coinLabel_ = add<Label>("", 12, Colors::detailText);
+    Button* nameButton_ = add<Button>("", MineStyles::userName);
+    Button* rechargeButton_ = add<Button>("充值", MineStyles::menuTitle);
+    Label* goldLabel_ = add<Label>("", MineStyles::balance);
+    Label* coinLabel_ = add<Label>("", MineStyles::balance);
 };
 
 }  // namespace rovane

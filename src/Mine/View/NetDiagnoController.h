@@ -2,6 +2,7 @@
 
 #include "Common/View/RVBase2Controller.h"
 #include "Mine/Model/NetDiagnosisService.h"
+#include "Mine/View/MineStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ScrollView.h"
 
@@ -25,9 +26,9 @@ private:
     void runEnded();
 
     ScrollView* logView_ = add<ScrollView>();
-    Label* logText_ = logView_->content()->add<Label>("", 11, Colors::detailText);
-    Button* startBtn_ = add<Button>("开始诊断", 16);
-    Button* copyBtn_ = add<Button>("复制结果", 16);
+    Label* logText_ = logView_->content()->add<Label>("", MineStyles::diagnosisLog);
+    Button* startBtn_ = add<Button>("开始诊断", MineStyles::actionButton);
+    Button* copyBtn_ = add<Button>("复制结果", MineStyles::actionButton);
     NetDiagnosisService diagnosisService_{setup()};
     std::optional<QString> logInfo_;
     bool isRunning_ = false;

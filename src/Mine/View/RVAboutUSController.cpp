@@ -3,6 +3,7 @@
 #include "Account/Model/OtherLoginTool.h"
 #include "Common/Model/DeviceTool.h"
 #include "Common/View/SettingRow.h"
+#include "Mine/View/MineStyles.h"
 #include "Platform/SystemOpener.h"
 #include "Ui/Alert.h"
 #include "Ui/ImageView.h"
@@ -25,7 +26,7 @@ protected:
 
 private:
     ImageView* logo_ = add<ImageView>("about_us");
-    Label* name_ = add<Label>("洛凡直播", 17, Colors::text, Qt::AlignCenter);
+    Label* name_ = add<Label>("洛凡直播", MineStyles::appName, Qt::AlignCenter);
 };
 
 }  // namespace

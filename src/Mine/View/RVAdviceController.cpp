@@ -4,6 +4,7 @@
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/View/Palette.h"
+#include "Mine/View/MineStyles.h"
 #include "Platform/Clock.h"
 #include "Platform/CustomerServiceKit.h"
 #include "Ui/ImageView.h"
@@ -22,11 +23,10 @@ constexpr Duration kRise = 300ms;
 constexpr Duration kCloseAfterThanks = 2s;
 constexpr auto kDefaultServiceKey = "3e8a0c6f92d14b7e05a9c3f8e61d2b47";
 constexpr auto kFeedbackGroup = "583712046";
-const QColor kServiceBlue(18, 183, 245);
 const QColor kChatGround = Colors::withAlpha(Colors::pageBackground, 250);
 
 StyledText appealText() {
-    const QFont font = Fonts::regular(12);
+    const QFont font = Fonts::of(MineStyles::caption);
     return {
         {"我们迫切希望您在使用我们产品时指出我们的缺点，以便我们后续不断完善，让洛凡变得更好\n", Colors::text,
          font},
@@ -41,18 +41,18 @@ CustomerServiceLook customerUI() {
         .chatFontSize = 14,
         .pageBackground = kChatGround,
         .bottomBarBackground = kChatGround,
-        .banner = Qt::white,
-        .serviceBubble = Qt::white,
-        .serviceText = Qt::black,
-        .userBubble = kServiceBlue,
-        .userText = Qt::white,
+        .banner = Colors::surface,
+        .serviceBubble = Colors::surface,
+        .serviceText = Palette::strongText,
+        .userBubble = Palette::brightBlue,
+        .userText = Colors::textOnDark,
         .tipBubble = Colors::black(0.1),
-        .tipText = Qt::black,
-        .topBarText = Qt::black,
+        .tipText = Palette::strongText,
+        .topBarText = Palette::strongText,
         .timeText = Colors::black(0.4),
-        .nicknameText = kServiceBlue,
-        .agentNameText = Qt::black,
-        .commentButton = Qt::black,
+        .nicknameText = Palette::brightBlue,
+        .agentNameText = Palette::strongText,
+        .commentButton = Palette::strongText,
     };
 }
 
@@ -79,16 +79,16 @@ void restyleChatBar(CustomerServiceBar& bar, CustomerServiceEvent event) {
     bar.setCloseImage("ic_more_light");
     bar.setBackImage("ic_login_close", "");
     bar.placeBack(10, 8, {80, 80});
-    bar.addBottomLine(QColor(203, 203, 207));
+    bar.addBottomLine(MineStyles::adviceBarLine);
 }
 
 }  // namespace
 
 AdviceTopView::AdviceTopView()
-    : View(Qt::white),
+    : View(Colors::surface),
       icon_(add<ImageView>("bg_kefufanniang", ContentMode::Fill)),
-      contentLabel_(add<Label>("", 12, Colors::text, Qt::AlignLeft | Qt::AlignVCenter)),
-      bottomLabel_(add<Label>("   选择您要反馈的问题所属模块", 11, Colors::secondaryText,
+      contentLabel_(add<Label>("", MineStyles::caption, Qt::AlignLeft | Qt::AlignVCenter)),
+      bottomLabel_(add<Label>("   选择您要反馈的问题所属模块", MineStyles::adviceHint,
                               Qt::AlignLeft | Qt::AlignVCenter)),
       topLine_(add<Hairline>()),
       bottomLine_(add<Hairline>()) {
@@ -115,8 +115,8 @@ RVAdviceController::RVAdviceController() : RVBaseViewController(Colors::pageBack
     addBackTypeNavBar("意见反馈");
     navBarView()->setBackground(Colors::pageBackground);
     Button* service = navBarView()->addRightButton(QString("联系客服"), [this] { onlineServier(); });
-    service->setTitleFont(Fonts::regular(14));
-    service->setTitleColor(Colors::accent);
+    service->setTitleFont(Fonts::of(MineStyles::serviceLink));
+    service->setTitleColor(MineStyles::serviceLink.colour);
     scrollView_->setContentLength(kTopHeight + kFormHeight);
     kbMaskBtn_->setVisible(false);
     kbMaskBtn_->onTap([this] { maskClicked(); });

@@ -4,18 +4,14 @@
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/BlurredCoverView.h"
 #include "MobileRoom/View/MPBottomBar.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kCloseSide = 36;
-constexpr int kCloseTop = 27;
-
-}  // namespace
+namespace {}  // namespace
 
 MPPreloadView::MPPreloadView()
     : roomImage_(add<BlurredCoverView>()), closeBtn_(add<Button>(Icon{"ic_live_close", "关闭"})) {
@@ -28,16 +24,16 @@ void MPPreloadView::setRoomImage(const QString& address) {
 
 void MPPreloadView::layoutChildren() {
     place(roomImage_).fill();
-    place(closeBtn_).size(kCloseSide, kCloseSide).right(0).top(kCloseTop);
+    place(closeBtn_).size(RoomStyles::closeSide, RoomStyles::closeSide).right(0).top(RoomStyles::closeTop);
 }
 
 MPContentView::MPContentView()
-    : View(Qt::black),
+    : View(Colors::videoGround),
       currentView_(add<View>()),
       preView_(add<MPPreloadView>()),
       nextView_(add<MPPreloadView>()),
       overlay_(currentView_->add<View>()),
-      playerView_(currentView_->add<View>(Qt::black)),
+      playerView_(currentView_->add<View>(Colors::videoGround)),
       gestureView_(currentView_->add<View>()),
       bottomBar_(overlay_->add<MPBottomBar>()),
       inputBar_(overlay_->add<MPInputView>()) {

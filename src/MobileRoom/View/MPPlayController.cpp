@@ -55,7 +55,7 @@ constexpr auto kGuestReason = "还未登录";
 }  // namespace
 
 MPPlayController::MPPlayController(std::vector<RVRoomConfig> configs, int index)
-    : Page(Qt::black), configs_(std::move(configs)), index_(index) {
+    : Page(Colors::videoGround), configs_(std::move(configs)), index_(index) {
     setSwipeBackWidth(0);
     setStatusBarStyle(StatusBarStyle::Light);
     std::unique_ptr<RVSuspend> carried = RVSuspendWindow::shared().adoptFor(roomConfig().ID);

@@ -13,11 +13,13 @@
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/View/MPBottomBar.h"
 #include "MobileRoom/View/MPContentView.h"
+#include "MobileRoom/View/MobileRoomStyles.h"
 #include "Player/View/MPPlayer.h"
 #include "Room/View/Portrait/MPAnchorHeader.h"
 #include "Room/View/Portrait/MPMoreView.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Room/View/Portrait/MPVistorView.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Page.h"
 #include "Ui/Screen.h"
@@ -25,7 +27,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kCloseSide = 36;
 constexpr int kHeaderTop = 26;
 constexpr int kHeaderLeft = 10;
 constexpr int kHeaderHeight = 38;
@@ -34,7 +35,6 @@ constexpr int kRankGap = 12;
 constexpr int kVistorGap = 5;
 constexpr int kVistorRight = 36;
 constexpr int kNoticeTop = 70;
-constexpr int kNoticeHeight = 40;
 constexpr int kChatLeft = 6;
 constexpr int kChatRightGap = 66;
 constexpr int kChatBottom = 55;
@@ -88,7 +88,7 @@ void PortraitLayout::build() {
     QObject::connect(fireworkTip_, &MPFireworkTip::placementChanged, &page_,
                      [&page = page_] { page.setNeedsLayout(); });
     closeBtn_ = current->add<Button>(Icon{"ic_live_close", "关闭直播间"});
-    openVideoButton_ = current->add<Button>("打开画面", 14, Qt::white);
+    openVideoButton_ = current->add<Button>("打开画面", MobileRoomStyles::openVideo);
     openVideoButton_->setStyle(Styles::accentButton);
     openVideoButton_->setCornerRadius(kOpenVideoSize.height() / 2.0);
     openVideoButton_->hide();
@@ -129,10 +129,11 @@ void PortraitLayout::placeHeader(bool followed) {
     const int vistorLeft = kHeaderLeft + headerWidth + kVistorGap;
     vistorView_->setFrame({vistorLeft, kHeaderTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
                            width - kVistorRight - vistorLeft, MPVistorView::kHeight});
-    closeBtn_->setFrame(
-        {width - kCloseSide, kHeaderTop + (kHeaderHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
-    notiBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
-    giftBrgView_->setFrame({0, kNoticeTop, width, kNoticeHeight});
+    closeBtn_->setFrame({width - RoomStyles::closeSide,
+                         kHeaderTop + (kHeaderHeight - RoomStyles::closeSide) / 2, RoomStyles::closeSide,
+                         RoomStyles::closeSide});
+    notiBrgView_->setFrame({0, kNoticeTop, width, RoomStyles::noticeHeight});
+    giftBrgView_->setFrame({0, kNoticeTop, width, RoomStyles::noticeHeight});
 }
 
 QRect PortraitLayout::placeLowerHalf() {

@@ -1,7 +1,7 @@
 #include "Partner/View/RVPresentView.h"
 
 #include "Common/Model/CommonFunc.h"
-#include "Partner/View/PartnerLook.h"
+#include "Partner/View/PartnerStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -34,18 +34,18 @@ QString rulesOf(const QString& name) {
 }  // namespace
 
 RVPresentCell::RVPresentCell() {
-    mainView_ = add<View>(PartnerLook::packCard);
+    mainView_ = add<View>(PartnerStyles::packCard);
     mainView_->setCornerRadius(5);
     mainView_->setBorder(Colors::separator, 2);
     bag_ = mainView_->add<ImageView>("bg_luckybag", ContentMode::Center);
-    maskLabel_ = mainView_->add<Label>("已领取", 14, PartnerLook::packLine);
+    maskLabel_ = mainView_->add<Label>("已领取", PartnerStyles::text.in(PartnerStyles::packLine));
     maskLabel_->setBackground(Colors::black(0.8));
     maskLabel_->setAlignment(Qt::AlignCenter);
-    hint_ = mainView_->add<Label>("观看时长满", 10, PartnerLook::packHint);
+    hint_ = mainView_->add<Label>("观看时长满", PartnerStyles::packHintText.in(PartnerStyles::packHint));
     hint_->setAlignment(Qt::AlignCenter);
-    timeLabel_ = mainView_->add<Label>(QString(), 14, PartnerLook::packLine);
+    timeLabel_ = mainView_->add<Label>(QString(), PartnerStyles::text.in(PartnerStyles::packLine));
     timeLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    levelLabel_ = add<Label>(QString(), 12, PartnerLook::packName);
+    levelLabel_ = add<Label>(QString(), PartnerStyles::smallText.in(PartnerStyles::packName));
     levelLabel_->setAlignment(Qt::AlignCenter);
     setModel(std::nullopt);
 }
@@ -60,8 +60,8 @@ void RVPresentCell::setModel(const std::optional<RVPresentInfo>& model) {
 }
 
 void RVPresentCell::setSelected(bool selected) {
-    mainView_->setBorder(selected ? PartnerLook::packSelectedBorder : PartnerLook::packLine, 2);
-    levelLabel_->setTextColor(selected ? PartnerLook::packName : PartnerLook::packLine);
+    mainView_->setBorder(selected ? PartnerStyles::packSelectedBorder : PartnerStyles::packLine, 2);
+    levelLabel_->setTextColor(selected ? PartnerStyles::packName : PartnerStyles::packLine);
     levelLabel_->setTextFont(Fonts::regular(selected ? 14 : 12));
 }
 
@@ -75,32 +75,32 @@ void RVPresentCell::layoutChildren() {
     place(levelLabel_).fillWidth().below(mainView_).bottom(0);
 }
 
-RVPresentView::RVPresentView(int endY) : View(PartnerLook::packGround), endY_(endY) {
+RVPresentView::RVPresentView(int endY) : View(PartnerStyles::packGround), endY_(endY) {
     scroll_ = add<ScrollView>();
     View* content = scroll_->content();
     header_ = content->add<View>();
-    header_->setGradient(PartnerLook::packLine, PartnerLook::packLine.darker(130));
+    header_->setGradient(PartnerStyles::packLine, PartnerStyles::packLine.darker(130));
     logo_ = header_->add<ImageView>("bg_logo", ContentMode::Fit);
-    titleLabel_ = header_->add<Label>("专属礼包", 17, Qt::black);
+    titleLabel_ = header_->add<Label>("专属礼包", PartnerStyles::packTitle);
     titleLabel_->setBold();
-    close_ = header_->add<Button>("关闭", 15, Qt::black);
+    close_ = header_->add<Button>("关闭", PartnerStyles::packClose);
     close_->onClick([this] { hideWithAnimation(); });
-    topLine_ = content->add<Hairline>(PartnerLook::packLine);
+    topLine_ = content->add<Hairline>(PartnerStyles::packLine);
     grid_ = content->add<View>();
-    claim_ = content->add<Button>("领取礼包", 16, Qt::black);
-    claim_->setFill(PartnerLook::packLine);
-    claim_->setFill(PartnerLook::packLine.darker(115), Button::Pressed);
+    claim_ = content->add<Button>("领取礼包", PartnerStyles::packClaim);
+    claim_->setFill(PartnerStyles::packLine);
+    claim_->setFill(PartnerStyles::packLine.darker(115), Button::Pressed);
     claim_->setCornerRadius(5);
     claim_->onClick([this] { recievePresent(); });
-    middleLine_ = content->add<Hairline>(PartnerLook::packLine);
-    detailsHeading_ = content->add<Label>("活动详情", 14, PartnerLook::packDetails);
+    middleLine_ = content->add<Hairline>(PartnerStyles::packLine);
+    detailsHeading_ = content->add<Label>("活动详情", PartnerStyles::text.in(PartnerStyles::packDetails));
     bottomContentLabel_ = content->add<Label>(
         "1. 每日在三国杀房间观看一定时长可获得三国杀奖品，每天有4次获奖机会\n"
         "2. "
         "领取奖品用户必须是洛凡用户并绑定三国杀用户,"
         "一个洛凡账号只能绑定一个三国杀账号，绑定后不能更换对应的三国杀账号\n"
         "3. 礼包将在24小时后作废，请尽快进入三国杀系统领取",
-        12, PartnerLook::packDetails);
+        PartnerStyles::smallText.in(PartnerStyles::packDetails));
     bottomContentLabel_->setMaxLines(0);
     bottomContentLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     reloadCells();

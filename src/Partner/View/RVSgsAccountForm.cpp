@@ -5,7 +5,7 @@
 #include "Common/View/Messages.h"
 #include "Partner/Model/RVPresentWebTool.h"
 #include "Partner/Model/RVSgsHelper.h"
-#include "Partner/View/PartnerLook.h"
+#include "Partner/View/PartnerStyles.h"
 #include "Partner/View/PartnerViews.h"
 #include "Partner/View/RVSgsSelectController.h"
 #include "Ui/Button.h"
@@ -18,8 +18,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kBarHeight = 44;
-constexpr int kRowHeight = 44;
 constexpr int kCaptionWidth = 80;
 constexpr Duration kCloseAfterBinding = 1s;
 constexpr auto kDefaultGameName = "三国杀";
@@ -31,12 +29,12 @@ TextField* accountField(View* form) {
     field->setPadding(20);
     field->setClearable();
     field->setCornerRadius(4);
-    field->setBorder(PartnerLook::formBorder, 1);
+    field->setBorder(PartnerStyles::formBorder, 1);
     return field;
 }
 
 Label* caption(View* form, const QString& text) {
-    auto* label = form->add<Label>(text, 15);
+    auto* label = form->add<Label>(text, PartnerStyles::formText);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -46,8 +44,8 @@ Label* caption(View* form, const QString& text) {
 RVSgsAccountForm::RVSgsAccountForm(const QString& title, Qt::Alignment titleAlignment,
                                    const QString& action) {
     setSwipeBackWidth(0);
-    naviTitleLabel_ = add<Label>(title, 16);
-    naviTitleLabel_->setBackground(PartnerLook::formBar);
+    naviTitleLabel_ = add<Label>(title, PartnerStyles::formTitle);
+    naviTitleLabel_->setBackground(PartnerStyles::formBar);
     naviTitleLabel_->setAlignment(titleAlignment | Qt::AlignVCenter);
     close_ = add<Button>(Icon{"ic_login_close", "关闭"});
     close_->onClick([this] { back(); });
@@ -58,12 +56,12 @@ RVSgsAccountForm::RVSgsAccountForm(const QString& title, Qt::Alignment titleAlig
     com_accountTF_ = accountField(this);
     com_accountTF_->setAccessibleName("确认账号");
     serverCaption_ = caption(this, "服务器");
-    serverBtn_ = add<Button>(RVPresentWebTool::kPlaceholderServer, 14, Qt::black);
-    serverBtn_->setFill(PartnerLook::formServer);
+    serverBtn_ = add<Button>(RVPresentWebTool::kPlaceholderServer, PartnerStyles::serverChoice);
+    serverBtn_->setFill(PartnerStyles::formServer);
     serverBtn_->setCornerRadius(4);
-    serverBtn_->setBorder(PartnerLook::formBorder, 1);
+    serverBtn_->setBorder(PartnerStyles::formBorder, 1);
     serverBtn_->onClick([this] { selectServer(); });
-    actionBtn_ = add<Button>(action, 16);
+    actionBtn_ = add<Button>(action, PartnerStyles::formTitle);
     actionBtn_->setStyle(Styles::primaryButton);
     actionBtn_->onClick([this] {
         accountTF_->endEditing();
@@ -103,15 +101,15 @@ QString RVSgsAccountForm::inputFault() const {
 }
 
 void RVSgsAccountForm::layoutChildren() {
-    place(naviTitleLabel_).fillWidth().top(0).height(kBarHeight);
-    place(close_).size(kBarHeight, kBarHeight).right(5).top(0);
-    int top = kBarHeight + 10;
+    place(naviTitleLabel_).fillWidth().top(0).height(Metrics::barHeight);
+    place(close_).size(Metrics::barHeight, Metrics::barHeight).right(5).top(0);
+    int top = Metrics::barHeight + 10;
     for (const auto& [label, control] : {std::pair<View*, View*>{accountCaption_, accountTF_},
                                          {confirmCaption_, com_accountTF_},
                                          {serverCaption_, serverBtn_}}) {
-        place(label).left(5).top(top).size(kCaptionWidth, kRowHeight);
-        place(control).rightOf(label, 5).right(10).top(top).height(kRowHeight);
-        top += kRowHeight + 5;
+        place(label).left(5).top(top).size(kCaptionWidth, PartnerStyles::rowHeight);
+        place(control).rightOf(label, 5).right(10).top(top).height(PartnerStyles::rowHeight);
+        top += PartnerStyles::rowHeight + 5;
     }
     place(actionBtn_).width(width() * 0.9).centerX().below(serverBtn_, 15).height(44);
 }
@@ -164,22 +162,23 @@ void RVSgsUserController::granted(const QString& account) {
     emit tool.presentReceived();
 }
 
-RVSgsReceiveController::RVSgsReceiveController(const QString& gameName) : Page(PartnerLook::receivedGround) {
+RVSgsReceiveController::RVSgsReceiveController(const QString& gameName)
+    : Page(PartnerStyles::receivedGround) {
     setSwipeBackWidth(0);
     const RVSgsUserInfo record = RVPresentWebTool::shared().sgsAccount().value_or(RVSgsUserInfo{});
-    title_ = add<Label>("领取成功", 17, Qt::white);
+    title_ = add<Label>("领取成功", PartnerStyles::receivedTitle);
     title_->setAlignment(Qt::AlignCenter);
     prize_ = add<ImageView>("pic_winningtips", ContentMode::Fit);
     message_ = prize_->add<Label>(
-        QString("奖品已发放到您的%1账号").arg(gameName.isEmpty() ? kDefaultGameName : gameName), 14,
-        Colors::secondaryText);
-    account_ = prize_->add<Label>(record.account, 14);
-    server_ = prize_->add<Label>(QString("服务器：%1").arg(record.server_name), 14, Colors::secondaryText);
+        QString("奖品已发放到您的%1账号").arg(gameName.isEmpty() ? kDefaultGameName : gameName),
+        PartnerStyles::prizeServer);
+    account_ = prize_->add<Label>(record.account, PartnerStyles::prizeAccount);
+    server_ = prize_->add<Label>(QString("服务器：%1").arg(record.server_name), PartnerStyles::prizeServer);
     for (Label* line : {message_, account_, server_})
         line->setAlignment(Qt::AlignCenter);
-    confirm_ = add<Button>("确认", 16, PartnerLook::receivedButtonTitle);
-    confirm_->setFill(PartnerLook::receivedButton);
-    confirm_->setFill(PartnerLook::receivedButton.darker(112), Button::Pressed);
+    confirm_ = add<Button>("确认", PartnerStyles::receivedConfirm.in(PartnerStyles::receivedButtonTitle));
+    confirm_->setFill(PartnerStyles::receivedButton);
+    confirm_->setFill(PartnerStyles::receivedButton.darker(112), Button::Pressed);
     confirm_->setCornerRadius(4);
     confirm_->onClick([this] { dismiss(); });
 }

@@ -1,6 +1,6 @@
 #include "Partner/View/RVSgsAlertView.h"
 
-#include "Partner/View/PartnerLook.h"
+#include "Partner/View/PartnerStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Popup.h"
@@ -16,7 +16,7 @@ constexpr int kCentredLength = 15;
 class ClueCard : public View {
 public:
     ClueCard(const QString& message, bool confirms, Action dismiss, Action confirm)
-        : View(PartnerLook::cardGround), confirms_(confirms) {
+        : View(PartnerStyles::cardGround), confirms_(confirms) {
         setCornerRadius(8);
         title_->setBold();
         message_->setText(message);
@@ -25,12 +25,12 @@ public:
                                                                : Qt::AlignLeft | Qt::AlignVCenter);
         close_->setAccessibleName("关闭");
         close_->onClick(dismiss);
-        left_->setFill(PartnerLook::cardButton);
-        left_->setTitleColor(PartnerLook::cardButtonPressed, Button::Pressed);
+        left_->setFill(PartnerStyles::cardButton);
+        left_->setTitleColor(PartnerStyles::cardButtonPressed, Button::Pressed);
         left_->setCornerRadius(5);
         left_->onClick(dismiss);
         right_->setVisible(confirms);
-        right_->setBorder(PartnerLook::cardButton, 1);
+        right_->setBorder(PartnerStyles::cardButton, 1);
         right_->setCornerRadius(5);
         right_->onClick(confirm);
     }
@@ -53,10 +53,11 @@ protected:
 private:
     bool confirms_;
     Button* close_ = add<Button>(Icon{"popup_close", "关闭"});
-    Label* title_ = add<Label>("温馨提示：", 15, PartnerLook::cardText);
-    Label* message_ = add<Label>(QString(), 14, PartnerLook::cardText);
-    Button* left_ = add<Button>(confirms_ ? "取消" : "确定", 14, PartnerLook::cardButtonTitle);
-    Button* right_ = add<Button>("确定", 14, PartnerLook::cardButton);
+    Label* title_ = add<Label>("温馨提示：", PartnerStyles::panelTitle.in(PartnerStyles::cardText));
+    Label* message_ = add<Label>(QString(), PartnerStyles::text.in(PartnerStyles::cardText));
+    Button* left_ =
+        add<Button>(confirms_ ? "取消" : "确定", PartnerStyles::text.in(PartnerStyles::cardButtonTitle));
+    Button* right_ = add<Button>("确定", PartnerStyles::text.in(PartnerStyles::cardButton));
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "Common/View/Messages.h"
 #include "Common/View/WebImageView.h"
 #include "Partner/Model/RVSgsHelper.h"
-#include "Partner/View/PartnerLook.h"
+#include "Partner/View/PartnerStyles.h"
 #include "Partner/View/PartnerViews.h"
 #include "Ui/Label.h"
 
@@ -44,14 +44,14 @@ void fillRow(const std::array<RVSgsLinesItemView*, count>& items, const RVSgsRew
 }  // namespace
 
 RVSgsLinesItemView::RVSgsLinesItemView() {
-    box_ = add<View>(PartnerLook::slot);
+    box_ = add<View>(PartnerStyles::slot);
     box_->setCornerRadius(6);
-    box_->setBorder(PartnerLook::counter, 1);
+    box_->setBorder(PartnerStyles::counter, 1);
     img_ = add<WebImageView>(ContentMode::Fit);
     img_->downloadImage({}, kPlaceholder);
-    descLb_ = add<Label>("朱砂*1", PartnerViews::fontSize(12), PartnerLook::gold);
+    descLb_ = add<Label>("朱砂*1", PartnerViews::fontSize(12), PartnerStyles::gold);
     descLb_->setAlignment(Qt::AlignCenter);
-    titleLb_ = add<Label>("5线索", PartnerViews::fontSize(14), PartnerLook::gold);
+    titleLb_ = add<Label>("5线索", PartnerViews::fontSize(14), PartnerStyles::gold);
     titleLb_->setAlignment(Qt::AlignCenter);
 }
 
@@ -78,8 +78,8 @@ RVSgsLinesView::RVSgsLinesView() {
         slot->onTap([this, slot] { didSelect(slot); });
     for (RVSgsLinesItemView* slot : timeExchangeView_)
         slot->onTap([this, slot] { didSelect(slot); });
-    separator_ = add<Hairline>(PartnerLook::counter);
-    caption_ = add<Label>("限时兑换 (19:00 ~ 24:00)", 14, PartnerLook::gold);
+    separator_ = add<Hairline>(PartnerStyles::counter);
+    caption_ = add<Label>("限时兑换 (19:00 ~ 24:00)", PartnerStyles::text.in(PartnerStyles::gold));
     caption_->setAlignment(Qt::AlignCenter);
     CommonFunc::showLoadingMessage({}, this);
 }

@@ -1,7 +1,7 @@
 #include "Partner/View/RVSgsSelectController.h"
 
 #include "Partner/Model/RVPresentWebTool.h"
-#include "Partner/View/PartnerLook.h"
+#include "Partner/View/PartnerStyles.h"
 #include "Ui/Alert.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -10,8 +10,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kBarHeight = 44;
-constexpr int kRowHeight = 44;
 constexpr auto kCheckMark = "✓";
 constexpr int kCheckWidth = 44;
 
@@ -19,13 +17,13 @@ constexpr int kCheckWidth = 44;
 
 RVSgsSelectController::RVSgsSelectController() {
     setSwipeBackWidth(0);
-    title_ = add<Label>("选择三国杀服务器", 16);
-    title_->setBackground(PartnerLook::formBar);
+    title_ = add<Label>("选择三国杀服务器", PartnerStyles::formTitle);
+    title_->setBackground(PartnerStyles::formBar);
     title_->setAlignment(Qt::AlignCenter);
     back_ = add<Button>(Icon{"nav_back", "返回"});
     back_->onClick([this] { pop(); });
     myTableView_ = add<ScrollView>();
-    checkMark_ = myTableView_->content()->add<Label>(kCheckMark, 18, Colors::accent);
+    checkMark_ = myTableView_->content()->add<Label>(kCheckMark, PartnerStyles::checkMark);
     checkMark_->setAlignment(Qt::AlignCenter);
     checkMark_->setVisible(false);
 }
@@ -59,7 +57,7 @@ void RVSgsSelectController::reloadData() {
         row->dispose();
     rows_.clear();
     for (int index = 0; index < dataArr_.size(); ++index) {
-        auto* row = myTableView_->content()->add<Button>(dataArr_[index], 15);
+        auto* row = myTableView_->content()->add<Button>(dataArr_[index], PartnerStyles::formText);
         row->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         row->setPadding(16);
         row->setFill(Colors::pageBackground, Button::Pressed);
@@ -87,14 +85,15 @@ void RVSgsSelectController::pop() {
 }
 
 void RVSgsSelectController::layoutChildren() {
-    place(title_).fillWidth().top(0).height(kBarHeight);
-    place(back_).size(kBarHeight, kBarHeight).left(5).top(0);
+    place(title_).fillWidth().top(0).height(Metrics::barHeight);
+    place(back_).size(Metrics::barHeight, Metrics::barHeight).left(5).top(0);
     place(myTableView_).fillWidth().below(title_, 10).bottom(0);
     for (size_t index = 0; index < rows_.size(); ++index)
-        rows_[index]->setFrame({0, int(index) * kRowHeight, width(), kRowHeight});
+        rows_[index]->setFrame({0, int(index) * PartnerStyles::rowHeight, width(), PartnerStyles::rowHeight});
     if (chosen_)
-        checkMark_->setFrame({width() - kCheckWidth, *chosen_ * kRowHeight, kCheckWidth, kRowHeight});
-    myTableView_->content()->resize(width(), int(rows_.size()) * kRowHeight);
+        checkMark_->setFrame({width() - kCheckWidth, *chosen_ * PartnerStyles::rowHeight, kCheckWidth,
+                              PartnerStyles::rowHeight});
+    myTableView_->content()->resize(width(), int(rows_.size()) * PartnerStyles::rowHeight);
     myTableView_->setContentLength(myTableView_->content()->height());
 }
 

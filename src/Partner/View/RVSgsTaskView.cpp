@@ -3,7 +3,7 @@
 #include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
 #include "Partner/Model/RVSgsHelper.h"
-#include "Partner/View/PartnerLook.h"
+#include "Partner/View/PartnerStyles.h"
 #include "Partner/View/PartnerViews.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
@@ -37,11 +37,11 @@ std::array<RVSgsTaskModel, RVSgsTaskView::kRows> rowsOf(const RVSgsOptModel& sta
 
 RVSgsTaskCell::RVSgsTaskCell() {
     const int fontSize = PartnerViews::fontSize(14);
-    titleLb_ = add<Label>(QString(), fontSize, PartnerLook::gold);
-    rightBtn_ = add<Button>("领取", fontSize, PartnerLook::gold);
+    titleLb_ = add<Label>(QString(), fontSize, PartnerStyles::gold);
+    rightBtn_ = add<Button>("领取", fontSize, PartnerStyles::gold);
     rightBtn_->setContentAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rightBtn_->onClick([this] { emit sgsTaskCellBtnClicked(this); });
-    btmLine_ = add<Hairline>(PartnerLook::counter);
+    btmLine_ = add<Hairline>(PartnerStyles::counter);
 }
 
 void RVSgsTaskCell::setModel(const RVSgsTaskModel& model) {
@@ -110,7 +110,10 @@ void RVSgsTaskView::sgsTaskCellBtnClicked(RVSgsTaskCell* cell) {
 
 void RVSgsTaskView::layoutChildren() {
     for (size_t index = 0; index < cells_.size(); ++index)
-        place(cells_[index]).fillWidth().top(int(index) * kRowHeight).height(kRowHeight);
+        place(cells_[index])
+            .fillWidth()
+            .top(int(index) * PartnerStyles::rowHeight)
+            .height(PartnerStyles::rowHeight);
 }
 
 }  // namespace rovane

@@ -52,7 +52,6 @@ class RVSgsTaskView : public View {
     Q_OBJECT
 
 public:
-    static constexpr int kRowHeight = 44;
     static constexpr int kRows = 4;
 
     RVSgsTaskView();

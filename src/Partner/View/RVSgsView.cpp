@@ -1,7 +1,7 @@
 #include "Partner/View/RVSgsView.h"
 
 #include "Partner/Model/RVSgsHelper.h"
-#include "Partner/View/PartnerLook.h"
+#include "Partner/View/PartnerStyles.h"
 #include "Partner/View/RVSgsLinesView.h"
 #include "Partner/View/RVSgsTaskView.h"
 #include "Ui/Button.h"
@@ -16,18 +16,18 @@ constexpr int kCounterHeight = 30;
 constexpr double kContentWidth = 0.95;
 
 Button* tabButton(View* strip, const QString& title) {
-    auto* tab = strip->add<Button>(title, 14, PartnerLook::counter);
-    tab->setFill(PartnerLook::tabIdle);
-    tab->setTitleColor(PartnerLook::gold, Button::Selected);
-    tab->setFill(PartnerLook::tabSelected, Button::Selected);
+    auto* tab = strip->add<Button>(title, PartnerStyles::text.in(PartnerStyles::counter));
+    tab->setFill(PartnerStyles::tabIdle);
+    tab->setTitleColor(PartnerStyles::gold, Button::Selected);
+    tab->setFill(PartnerStyles::tabSelected, Button::Selected);
     return tab;
 }
 
 }  // namespace
 
 RVSgsContentView::RVSgsContentView() {
-    frame_ = add<View>(PartnerLook::tabFrame);
-    frame_->setBorder(PartnerLook::counter, 1);
+    frame_ = add<View>(PartnerStyles::tabFrame);
+    frame_->setBorder(PartnerStyles::counter, 1);
     tasksTab_ = tabButton(this, "线索任务");
     exchangeTab_ = tabButton(this, "线索兑换");
     tasksTab_->setSelected(true);
@@ -59,19 +59,20 @@ void RVSgsContentView::layoutChildren() {
     place(linesView_).fillWidth().top(kStripHeight).height(RVSgsLinesView::kHeight);
 }
 
-RVSgsView::RVSgsView() : View(PartnerLook::ground) {
+RVSgsView::RVSgsView() : View(PartnerStyles::ground) {
     header_ = add<View>();
-    header_->setGradient(PartnerLook::header, PartnerLook::headerEnd);
-    title_ = header_->add<Label>("凡娘寻宝", 17, PartnerLook::headerTitle);
+    header_->setGradient(PartnerStyles::header, PartnerStyles::headerEnd);
+    title_ = header_->add<Label>("凡娘寻宝", PartnerStyles::huntTitle.in(PartnerStyles::headerTitle));
     title_->setBold();
-    close_ = header_->add<Button>("关闭", 15, PartnerLook::headerTitle);
+    close_ = header_->add<Button>("关闭", PartnerStyles::panelTitle.in(PartnerStyles::headerTitle));
     close_->onClick([this] { hideWithAnimation(); });
     sc_ = add<ScrollView>();
     View* content = sc_->content();
-    monthLineLb_ = content->add<Label>("本月线索：xxxxxx", 14, PartnerLook::counter);
-    totalLineLb_ = content->add<Label>("现有线索：xxxxxx", 14, PartnerLook::counter);
+    monthLineLb_ = content->add<Label>("本月线索：xxxxxx", PartnerStyles::text.in(PartnerStyles::counter));
+    totalLineLb_ = content->add<Label>("现有线索：xxxxxx", PartnerStyles::text.in(PartnerStyles::counter));
     sgsContentView_ = content->add<RVSgsContentView>();
-    btmTips_ = content->add<Label>("*每天最多获得10条探宝线索，每月月初重置数量", 12, Qt::red);
+    btmTips_ = content->add<Label>("*每天最多获得10条探宝线索，每月月初重置数量",
+                                   PartnerStyles::smallText.in(PartnerStyles::huntWarning));
     btmTips_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(sgsContentView_, &RVSgsContentView::clickBlk, this, [this] { setNeedsLayout(); });
     setVisible(false);

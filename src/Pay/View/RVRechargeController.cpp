@@ -8,6 +8,7 @@
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
 #include "Pay/Model/PayRoutes.h"
+#include "Pay/View/PayStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ListView.h"
 
@@ -29,10 +30,7 @@ double scaled(double points) {
 /// One pack: its price at the left, its gold at the right, blue when chosen.
 class RVRechargeCell : public View {
 public:
-    RVRechargeCell() {
-        setBackground(Qt::white);
-        priceLabel_->setTextFont(Fonts::bold(16));
-    }
+    RVRechargeCell() { setBackground(Colors::surface); }
 
     void configCell(const RVRechargeItem& item) {
         priceLabel_->setText(QString("￥%1").arg(item.price));
@@ -50,8 +48,8 @@ protected:
     }
 
 private:
-    Label* priceLabel_ = add<Label>("", 16);
-    Label* goldLabel_ = add<Label>("", 12, Palette::quietText, Qt::AlignRight | Qt::AlignVCenter);
+    Label* priceLabel_ = add<Label>("", PayStyles::packPrice);
+    Label* goldLabel_ = add<Label>("", PayStyles::detail, Qt::AlignRight | Qt::AlignVCenter);
 };
 
 }  // namespace
@@ -85,24 +83,24 @@ void RVRechargeController::addAllSubViews() {
         return;
     acountDetailBtn_ =
         navBarView()->addRightButton("账户明细", [] { Router::shared().open(pages::accountRecords); });
-    acountDetailBtn_->setTitleColor(Colors::accent);
-    acountDetailBtn_->setTitleFont(Fonts::regular(16));
+    acountDetailBtn_->setTitleColor(PayStyles::recordsLink.colour);
+    acountDetailBtn_->setTitleFont(Fonts::of(PayStyles::recordsLink));
 
     balanceStrip_ = containerView()->add<View>();
     balanceStrip_->setBackground(Colors::pageBackground);
-    balanceTitle_ = balanceStrip_->add<Label>("余额: ", 12);
+    balanceTitle_ = balanceStrip_->add<Label>("余额: ", PayStyles::balanceTitle);
     goldLabel_ = balanceStrip_->add<Label>();
     coinLabel_ = balanceStrip_->add<Label>();
     showRich();
 
     packArea_ = containerView()->add<View>();
-    packArea_->setBackground(Qt::white);
-    chooseLabel_ = packArea_->add<Label>("请选择充值金额", 12, Palette::quietText);
+    packArea_->setBackground(Colors::surface);
+    chooseLabel_ = packArea_->add<Label>("请选择充值金额", PayStyles::detail);
     collectionView_ = packArea_->add<ListView>();
-    collectionView_->setBackground(Qt::white);
+    collectionView_->setBackground(Colors::surface);
     showPacks();
 
-    rechargeButton_ = packArea_->add<Button>("立即充值", 16, Qt::white);
+    rechargeButton_ = packArea_->add<Button>("立即充值", PayStyles::rechargeButton);
     rechargeButton_->setFill(Colors::accent);
     rechargeButton_->setFill(Colors::accentPressed, Button::Pressed);
     rechargeButton_->onClick([this] { rechargeClick(); });
@@ -114,15 +112,15 @@ void RVRechargeController::addAllSubViews() {
     readingProtocalBtn_->setPicture("recharge_reading_normal");
     readingProtocalBtn_->setPicture("recharge_reading_pressed", Button::Selected);
     readingProtocalBtn_->setTitle("我已阅读并同意");
-    readingProtocalBtn_->setTitleFont(Fonts::regular(12));
-    readingProtocalBtn_->setTitleColor(Palette::untickedText);
+    readingProtocalBtn_->setTitleFont(Fonts::of(PayStyles::agreementTick));
+    readingProtocalBtn_->setTitleColor(PayStyles::agreementTick.colour);
     readingProtocalBtn_->setTitleColor(Colors::text, Button::Selected);
     readingProtocalBtn_->setSelected(true);
     readingProtocalBtn_->onClick(
         [this] { readingProtocalBtn_->setSelected(!readingProtocalBtn_->isSelected()); });
 
-    protocalBtn_ = packArea_->add<Button>("充值特别提示和约定", 12, Colors::accent);
-    QFont underlined = Fonts::regular(12);
+    protocalBtn_ = packArea_->add<Button>("充值特别提示和约定", PayStyles::agreementLink);
+    QFont underlined = Fonts::of(PayStyles::agreementLink);
     underlined.setUnderline(true);
     protocalBtn_->setTitleFont(underlined);
     protocalBtn_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);

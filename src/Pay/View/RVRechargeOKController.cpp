@@ -2,6 +2,7 @@
 
 #include "App/State/RVSession.h"
 #include "Common/View/Palette.h"
+#include "Pay/View/PayStyles.h"
 #include "Ui/ImageView.h"
 
 #include <QPainter>
@@ -12,8 +13,8 @@ namespace {
 
 constexpr int kPanelHeight = 290;
 constexpr int kEdgeHeight = 4;
-constexpr int kRowHeight = 35;
-constexpr int kRowInset = 20;
+constexpr int kDetailRowHeight = 35;
+constexpr int kDetailInset = 20;
 constexpr QSize kPictureSize{90, 90};
 
 /// The torn lower edge of the panel, as of a receipt.
@@ -29,20 +30,20 @@ protected:
         }
         teeth.closeSubpath();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(teeth, Qt::white);
+        painter.fillPath(teeth, Colors::surface);
     }
 };
 
 class ResultRow : public View {
 public:
     ResultRow(const QString& title, const QString& detail)
-        : title_(add<Label>(title, 16, Palette::quietText)),
-          detail_(add<Label>(detail, 16, Colors::text, Qt::AlignRight | Qt::AlignVCenter)) {}
+        : title_(add<Label>(title, PayStyles::doneTitle)),
+          detail_(add<Label>(detail, PayStyles::title, Qt::AlignRight | Qt::AlignVCenter)) {}
 
 protected:
     void layoutChildren() override {
-        place(title_).left(kRowInset).fillHeight().width(title_->sizeHint().width());
-        place(detail_).rightOf(title_, 10).right(kRowInset).fillHeight();
+        place(title_).left(kDetailInset).fillHeight().width(title_->sizeHint().width());
+        place(detail_).rightOf(title_, 10).right(kDetailInset).fillHeight();
     }
 
 private:
@@ -57,9 +58,9 @@ RVRechargeOKController::RVRechargeOKController(const RVRechargeItem& dict)
       panel_(containerView()->add<View>()),
       edge_(containerView()->add<ReceiptEdge>()),
       picture_(panel_->add<ImageView>("chongzhijilu_chenggong")),
-      doneLabel_(panel_->add<Label>("充值成功", 16, Colors::accent, Qt::AlignCenter)) {
+      doneLabel_(panel_->add<Label>("充值成功", PayStyles::done, Qt::AlignCenter)) {
     addBackTypeNavBar("充值详情");
-    panel_->setBackground(Qt::white);
+    panel_->setBackground(Colors::surface);
     rows_ = {cellWithTitle("充值账户 :", RVSession::shared().user().nickname),
              cellWithTitle("充值金额 :", QString("%1金币").arg(dict_.gold)),
              cellWithTitle("赠送金额:", QString("%1洛凡币").arg(dict_.gold))};
@@ -77,7 +78,7 @@ void RVRechargeOKController::layoutChildren() {
     place(doneLabel_).fillWidth().below(picture_, 8).height(22);
     const QWidget* above = doneLabel_;
     for (View* row : rows_) {
-        place(row).fillWidth().below(above, above == doneLabel_ ? 30 : 0).height(kRowHeight);
+        place(row).fillWidth().below(above, above == doneLabel_ ? 30 : 0).height(kDetailRowHeight);
         above = row;
     }
 }

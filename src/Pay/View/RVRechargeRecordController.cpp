@@ -3,21 +3,18 @@
 #include "Account/Model/UserTool.h"
 #include "Common/View/Palette.h"
 #include "Common/View/RVBaseCell.h"
+#include "Pay/View/PayStyles.h"
 #include "Platform/Clock.h"
 #include "Ui/SegmentedControl.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kPageSize = 20;
 constexpr int kSegmentBarHeight = 55;
 constexpr int kSegmentHeight = 35;
 constexpr int kDayHeaderHeight = 25;
 constexpr int kRechargeRowHeight = 70;
 constexpr int kRecordRowHeight = 60;
-constexpr QColor kFailedRed{244, 0, 0};
-constexpr QColor kSucceededGreen{0, 244, 0};
-constexpr QColor kTimeGrey{165, 167, 170};
 constexpr auto kDayFormat = "yyyy-MM-dd";
 
 QString clockTimeOf(const QDateTime& time) {
@@ -35,7 +32,7 @@ protected:
     void layoutChildren() override { place(titleLabel_).left(12).right().fillHeight(); }
 
 private:
-    Label* titleLabel_ = add<Label>("", 12, Palette::bodyText);
+    Label* titleLabel_ = add<Label>("", PayStyles::recordTitle);
 };
 
 class RVRechargeLogCell : public RVBaseCell {
@@ -50,9 +47,9 @@ public:
         statusLabel_->setText(status);
         statusLabel_->setTextColor(color);
         goldLabel_->setStyledText({
-            {"支付", Qt::black},
+            {"支付", Palette::strongText},
             {QString(" ￥%1 ").arg(recharge.totalFee), Colors::accent},
-            {QString("购买%1金币").arg(recharge.amount), Qt::black},
+            {QString("购买%1金币").arg(recharge.amount), Palette::strongText},
         });
         timeLabel_->setText(clockTimeOf(recharge.time()));
         orderIdLabel_->setText(recharge.orderId);
@@ -74,22 +71,22 @@ private:
     static std::pair<QString, QColor> statusOf(qint64 status) {
         switch (status) {
         case RVRechargeLogModel::QueryFailed:
-            return {"查询失败", kFailedRed};
+            return {"查询失败", PayStyles::failedStatus};
         case RVRechargeLogModel::Failed:
-            return {"充值失败", kFailedRed};
+            return {"充值失败", PayStyles::failedStatus};
         case RVRechargeLogModel::NotDelivered:
-            return {"发货失败", kFailedRed};
+            return {"发货失败", PayStyles::failedStatus};
         case RVRechargeLogModel::Succeeded:
-            return {"充值成功", kSucceededGreen};
+            return {"充值成功", PayStyles::succeededStatus};
         default:
             return {"", Colors::text};
         }
     }
 
-    Label* goldLabel_ = add<Label>("", 14);
-    Label* orderIdLabel_ = add<Label>("", 12, Palette::quietText);
-    Label* statusLabel_ = add<Label>("", 14);
-    Label* timeLabel_ = add<Label>("", 12, Palette::quietText);
+    Label* goldLabel_ = add<Label>("", PayStyles::recordText);
+    Label* orderIdLabel_ = add<Label>("", PayStyles::detail);
+    Label* statusLabel_ = add<Label>("", PayStyles::recordText);
+    Label* timeLabel_ = add<Label>("", PayStyles::detail);
 };
 
 class RVGiftUseLogCell : public RVBaseCell {
@@ -108,7 +105,7 @@ public:
             return;
         }
         giftName_->setStyledText(
-            {{*giftUse.name, Qt::black}, {QString(" x %1").arg(giftUse.count), Colors::accent}});
+            {{*giftUse.name, Palette::strongText}, {QString(" x %1").arg(giftUse.count), Colors::accent}});
         nickName_->setStyledText({{"送给主播  ", Palette::bodyText}, {giftUse.nickname, Colors::accent}});
         timeLabel_->setText(clockTimeOf(giftUse.time()));
         setNeedsLayout();
@@ -127,9 +124,9 @@ protected:
     }
 
 private:
-    Label* giftName_ = add<Label>("", 14);
-    Label* nickName_ = add<Label>("", 14, Palette::bodyText, Qt::AlignCenter);
-    Label* timeLabel_ = add<Label>("", 14, kTimeGrey);
+    Label* giftName_ = add<Label>("", PayStyles::recordText);
+    Label* nickName_ = add<Label>("", PayStyles::recordName, Qt::AlignCenter);
+    Label* timeLabel_ = add<Label>("", PayStyles::recordTime);
 };
 
 class RVGuessListCell : public RVBaseCell {
@@ -137,7 +134,7 @@ public:
     RVGuessListCell() {
         setPressedBackground({});
         setSeparatorInset(0);
-        desLabel_->setTextFont(Fonts::bold(14));
+        desLabel_->setTextFont(Fonts::of(PayStyles::guessTitle));
     }
 
     void setGuessListmodel(const RVGuessListModel& bet) {
@@ -174,17 +171,17 @@ private:
         }
     }
 
-    Label* listTitelLabel_ = add<Label>("", 12, Palette::quietText);
-    Label* desLabel_ = add<Label>("", 14);
-    Label* inputLabel_ = add<Label>("", 12, Palette::quietText);
-    Label* reslutLabel_ = add<Label>("", 14);
+    Label* listTitelLabel_ = add<Label>("", PayStyles::detail);
+    Label* desLabel_ = add<Label>("", PayStyles::recordText);
+    Label* inputLabel_ = add<Label>("", PayStyles::detail);
+    Label* reslutLabel_ = add<Label>("", PayStyles::recordText);
 };
 
 /// The white strip that holds the segments, over the tops of the lists.
 class SegmentStrip : public View {
 public:
     explicit SegmentStrip(const QStringList& titles)
-        : View(Qt::white), segments(add<SegmentedControl>(titles)) {}
+        : View(Colors::surface), segments(add<SegmentedControl>(titles)) {}
 
     SegmentedControl* const segments;
 
@@ -202,7 +199,7 @@ RVBaseTableView* createTableView(View* parent) {
 
 /// Twenty records or more mean there may be another page.
 bool isLastPage(const Json&, int recordsInReply) {
-    return recordsInReply < kPageSize;
+    return recordsInReply < UserTool::recordsPageSize;
 }
 
 const RVRereshAutoFooter::Style kFooter{.shareInSight = 0.1, .hidesAtEnd = true};
@@ -228,7 +225,7 @@ void showDays(RVBaseTableView* list, const std::vector<Record>& records, const s
 }  // namespace
 
 RVRechargeRecordController::RVRechargeRecordController()
-    : RVBase2Controller(Qt::white),
+    : RVBase2Controller(Colors::surface),
       curMonthStartStr_(
           QDate(Clock::now().date().year(), Clock::now().date().month(), 1).toString(kDayFormat)),
       curMonthEndStr_(Clock::now().date().toString(kDayFormat)),
@@ -240,8 +237,8 @@ RVRechargeRecordController::RVRechargeRecordController()
           {
               .request =
                   [this](int page, bool, const Callbacks& callbacks) {
-                      UserTool::rechargeList({curMonthStartStr_, curMonthEndStr_, kPageSize, page},
-                                             callbacks);
+                      UserTool::rechargeList(
+                          {curMonthStartStr_, curMonthEndStr_, UserTool::recordsPageSize, page}, callbacks);
                   },
               .parse = [](const Json& reply) { return listOf<RVRechargeLogModel>(reply["data"]["logs"]); },
               .changed = [this] { showRecharges(); },
@@ -255,7 +252,8 @@ RVRechargeRecordController::RVRechargeRecordController()
           {
               .request =
                   [this](int page, bool, const Callbacks& callbacks) {
-                      UserTool::giftUseList({curMonthStartStr_, curMonthEndStr_, kPageSize, page}, callbacks);
+                      UserTool::giftUseList(
+                          {curMonthStartStr_, curMonthEndStr_, UserTool::recordsPageSize, page}, callbacks);
                   },
               .parse = [](const Json& reply) { return listOf<RVGiftUseLogModel>(reply["data"]["logs"]); },
               .parseFirstPage =
@@ -275,7 +273,7 @@ RVRechargeRecordController::RVRechargeRecordController()
             {
                 .request =
                     [](int page, bool, const Callbacks& callbacks) {
-                        UserTool::guessListpage(page, kPageSize, 0, callbacks);
+                        UserTool::guessListpage(page, UserTool::recordsPageSize, 0, callbacks);
                     },
                 .parse = [](const Json& reply) { return listOf<RVGuessListModel>(reply["data"]["list"]); },
                 .changed = [this] { showBets(); },

@@ -7,6 +7,7 @@
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Common/View/Palette.h"
+#include "Pay/View/PayStyles.h"
 #include "Ui/Alert.h"
 #include "Ui/Popup.h"
 #include "Ui/Style.h"
@@ -20,7 +21,7 @@ namespace {
 /// The controls need less than the usual 300 points below the title.
 constexpr QSize kContentSize{350, 238};
 constexpr int kTitleBar = 44;
-constexpr int kMargin = 16;
+constexpr int kFormMargin = 16;
 constexpr int kControlHeight = 36;
 constexpr int kLabelWidth = 64;
 constexpr auto kUnboundMessage = "账户存在风险，请先绑定手机！";
@@ -38,14 +39,14 @@ bool isPhoneBound() {
 StyledText headline() {
     const QString text = "您的账号异地登录，请先完成手机验证";
     const auto run = [](const QString& part, const QColor& color) {
-        return TextRun{part, color, Fonts::regular(14), {}};
+        return TextRun{part, color, Fonts::of(PayStyles::safeHeadline), {}};
     };
-    return {run(text.first(4), Colors::text), run(text.sliced(4, 4), Qt::red),
-            run(text.sliced(8, text.size() - 12), Colors::text), run(text.last(4), Qt::red)};
+    return {run(text.first(4), Colors::text), run(text.sliced(4, 4), PayStyles::safeWarning),
+            run(text.sliced(8, text.size() - 12), Colors::text), run(text.last(4), PayStyles::safeWarning)};
 }
 
 Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
-    auto* button = parent->add<Button>(title, 14, Qt::white);
+    auto* button = parent->add<Button>(title, PayStyles::safeButton);
     button->setFill(fill);
     button->setFill(fill.darker(112), Button::Pressed);
     button->setCornerRadius(Metrics::cornerRadius);
@@ -57,7 +58,7 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
 RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId) {
     setFrame({QPoint(), kContentSize + QSize(0, kTitleBar)});
     setStyle(Styles::card);
-    title_ = add<Label>("验证手机", 16);
+    title_ = add<Label>("验证手机", PayStyles::title);
     title_->setBold();
     title_->setAlignment(Qt::AlignCenter);
     close_ = add<Button>(Icon{"pay_close", "关闭"});
@@ -65,20 +66,20 @@ RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId
     headline_ = add<Label>();
     headline_->setStyledText(headline());
     headline_->setMaxLines(2);
-    phoneLabel_ = add<Label>("手机号： " + boundPhone(), 14);
+    phoneLabel_ = add<Label>("手机号： " + boundPhone(), PayStyles::recordText);
     verifyBtn_->setFill(Palette::verify);
     verifyBtn_->setFill(Palette::verify.darker(112), Button::Pressed);
     verifyBtn_->setFill(Palette::verifyWaiting, Button::Disabled);
     verifyBtn_->setCornerRadius(Metrics::cornerRadius);
     verifyBtn_->setCountRule({.holdsZero = true});
     verifyBtn_->onClick([this] { verifyBtnClicked(); });
-    codeLabel_ = add<Label>("验证码:", 14);
+    codeLabel_ = add<Label>("验证码:", PayStyles::recordText);
     verifyCodeTF_ = add<TextField>("六位数字", 14);
     verifyCodeTF_->setBackground(Colors::pageBackground);
     verifyCodeTF_->setCornerRadius(Metrics::cornerRadius);
     verifyCodeTF_->setPadding(10);
     commitBtn_ = roundedButton(this, "提交", Colors::accent);
-    commitBtn_->setTitleFont(Fonts::regular(16));
+    commitBtn_->setTitleFont(Fonts::of(PayStyles::safeCommit));
     commitBtn_->onClick([this] { commitBtnClicked(); });
 }
 
@@ -139,15 +140,15 @@ void RVSafePayController::close() {
 void RVSafePayController::layoutChildren() {
     place(title_).fillWidth(44).top(0).height(kTitleBar);
     place(close_).size(kTitleBar, kTitleBar).right(0).top(0);
-    place(icon_).size(44, 44).left(kMargin - 6).top(kTitleBar + 10);
-    place(headline_).rightOf(icon_, 8).right(kMargin).top(kTitleBar + 10).height(44);
+    place(icon_).size(44, 44).left(kFormMargin - 6).top(kTitleBar + 10);
+    place(headline_).rightOf(icon_, 8).right(kFormMargin).top(kTitleBar + 10).height(44);
     const int phoneRow = kTitleBar + 10 + 44 + 16;
-    place(verifyBtn_).size(100, kControlHeight).right(kMargin).top(phoneRow);
-    place(phoneLabel_).left(kMargin).leftOf(verifyBtn_, 8).top(phoneRow).height(kControlHeight);
+    place(verifyBtn_).size(100, kControlHeight).right(kFormMargin).top(phoneRow);
+    place(phoneLabel_).left(kFormMargin).leftOf(verifyBtn_, 8).top(phoneRow).height(kControlHeight);
     const int codeRow = phoneRow + kControlHeight + 16;
-    place(codeLabel_).size(kLabelWidth, kControlHeight).left(kMargin).top(codeRow);
-    place(verifyCodeTF_).rightOf(codeLabel_).right(kMargin).top(codeRow).height(kControlHeight);
-    place(commitBtn_).left(kMargin).right(kMargin).top(codeRow + kControlHeight + 20).height(40);
+    place(codeLabel_).size(kLabelWidth, kControlHeight).left(kFormMargin).top(codeRow);
+    place(verifyCodeTF_).rightOf(codeLabel_).right(kFormMargin).top(codeRow).height(kControlHeight);
+    place(commitBtn_).left(kFormMargin).right(kFormMargin).top(codeRow + kControlHeight + 20).height(40);
 }
 
 View* RVSafePayTool::didRecivedSafeNoti(const QString& roomId, bool entrance) {

@@ -1,13 +1,11 @@
 #include "Player/View/ChatOnlyBar.h"
 
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
 namespace {
 
-// Dark at the top, where the status bar's black meets it.
-const QColor kTop{12, 14, 24};
-const QColor kBottom{36, 44, 70};
 constexpr int kMargin = 14;
 constexpr int kIconSide = 40;
 constexpr QSize kButton{96, 28};
@@ -16,7 +14,7 @@ constexpr int kLineHeight = 20;
 }  // namespace
 
 ChatOnlyBar::ChatOnlyBar() {
-    setGradient(kTop, kBottom);
+    setGradient(PlayerStyles::chatOnlyTop, PlayerStyles::chatOnlyBottom);
     title_->setBold();
     backToLive_->setStyle(Styles::accentButton);
     backToLive_->setCornerRadius(kButton.height() / 2.0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -21,9 +22,9 @@ protected:
 
 private:
     ImageView* icon_ = add<ImageView>("player_chat_only");
-    Label* title_ = add<Label>("聊天模式", 15, Qt::white);
-    Label* hint_ = add<Label>("视频已关闭，聊天不受影响", 12, Colors::white(0.6));
-    Button* backToLive_ = add<Button>("返回直播", 13, Qt::white);
+    Label* title_ = add<Label>("聊天模式", PlayerStyles::title);
+    Label* hint_ = add<Label>("视频已关闭，聊天不受影响", PlayerStyles::chatOnlyHint);
+    Button* backToLive_ = add<Button>("返回直播", PlayerStyles::barButton);
 };
 
 }  // namespace rovane

@@ -7,6 +7,7 @@
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/RVStatTool.h"
 #include "Platform/UserDefaults.h"
+#include "Player/View/PlayerStyles.h"
 #include "Ui/ImageView.h"
 #include "Ui/Placement.h"
 #include "Ui/TextField.h"
@@ -14,7 +15,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kBarHeight = 44;
 constexpr int kButtonSide = 40;
 constexpr int kLockSide = 40;
 /// The play count at the right of the recorded-video controls' top bar.
@@ -94,14 +94,14 @@ void ControlBars::touched() {
 
 void ControlBars::layoutChildren() {
     const int top = fullScreen_ ? Metrics::statusBarHeight : 0;
-    place(topBar_).fillWidth().top().height(kBarHeight + top);
+    place(topBar_).fillWidth().top().height(Metrics::barHeight + top);
     place(back_).size(kButtonSide, kButtonSide).left(4).top(top + 2);
-    place(title_).rightOf(back_, 2).right(titleEnd_).top(top).height(kBarHeight);
-    place(bottomBar_).fillWidth().bottom().height(kBarHeight);
+    place(title_).rightOf(back_, 2).right(titleEnd_).top(top).height(Metrics::barHeight);
+    place(bottomBar_).fillWidth().bottom().height(Metrics::barHeight);
     place(play_).size(kButtonSide, kButtonSide).left(6).centerY();
     place(full_).size(kButtonSide, kButtonSide).right(6).centerY();
-    layoutBottom(
-        QRect(play_->frame().right() + 4, 0, full_->frame().left() - play_->frame().right() - 8, kBarHeight));
+    layoutBottom(QRect(play_->frame().right() + 4, 0, full_->frame().left() - play_->frame().right() - 8,
+                       Metrics::barHeight));
 }
 
 LiveControl::LiveControl() {
@@ -267,7 +267,7 @@ void LiveControl::setShouldShowGuess(bool shown) {
         if (defaults.value(kGuessTipShownKey).toString().isEmpty()) {
             guessTip_ = add<View>();
             guessTip_->add<ImageView>("firstTipBackImage", ContentMode::Stretch);
-            guessTip_->add<Label>("竞猜已开启点击参与竞猜", 11, Qt::white, Qt::AlignCenter);
+            guessTip_->add<Label>("竞猜已开启点击参与竞猜", PlayerStyles::guessTip, Qt::AlignCenter);
             guessTip_->onTap([this] { startGuessBtnClick(); });
             defaults.setValue(kGuessTipShownKey, "0");
         }

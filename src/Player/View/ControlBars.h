@@ -2,6 +2,7 @@
 
 #include "Platform/Clock.h"
 #include "Player/Model/RVPlayerSettings.h"
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Slider.h"
@@ -65,7 +66,7 @@ private:
     View* topBar_ = add<View>();
     View* bottomBar_ = add<View>();
     Button* back_ = topBar_->add<Button>(Icon{"player_back", "返回"});
-    Label* title_ = topBar_->add<Label>("", 15, Qt::white);
+    Label* title_ = topBar_->add<Label>("", PlayerStyles::title);
     Button* play_ = bottomBar_->add<Button>(Icon{"player_play", "播放"});
     Button* full_ = bottomBar_->add<Button>(Icon{"player_full", "全屏"});
 };
@@ -164,8 +165,8 @@ private:
     QPointer<View> guessTip_;
     bool shouldShowGuess_ = false;
     Button* refresh_ = bottomBar()->add<Button>(Icon{"player_refresh", "刷新"});
-    Label* users_ = bottomBar()->add<Label>("", 12, Colors::white(0.85));
-    Button* quality_ = bottomBar()->add<Button>("", 13, Qt::white);
+    Label* users_ = bottomBar()->add<Label>("", PlayerStyles::audience);
+    Button* quality_ = bottomBar()->add<Button>("", PlayerStyles::barButton);
     Button* lock_ = add<Button>(Icon{"player_unlock", "锁定"});
     Button* settings_ = topBar()->add<Button>(Icon{"player_settings", "设置"});
     Button* share_ = topBar()->add<Button>(Icon{"player_share", "分享"});
@@ -174,7 +175,7 @@ private:
     Button* effect_ = bottomBar()->add<Button>(Icon{"player_effects_on", "屏蔽特效"});
     Button* recommend_ = bottomBar()->add<Button>(Icon{"player_recommend", "推荐"});
     Button* hotword_ = bottomBar()->add<Button>(Icon{"player_hotword", "常用语"});
-    Button* input_ = bottomBar()->add<Button>("发个弹幕吧", 13, Colors::white(0.8));
+    Button* input_ = bottomBar()->add<Button>("发个弹幕吧", PlayerStyles::chatPrompt);
 };
 
 /// The recorded-video controls: the position, a slider to seek with, and the length.
@@ -196,10 +197,10 @@ protected:
 
 private:
     double duration_ = 0;
-    Label* position_ = bottomBar()->add<Label>("00:00", 12, Qt::white);
+    Label* position_ = bottomBar()->add<Label>("00:00", PlayerStyles::time);
     Slider* seekBar_ = bottomBar()->add<Slider>("进度");
-    Label* length_ = bottomBar()->add<Label>("00:00", 12, Qt::white);
-    Label* plays_ = topBar()->add<Label>("", 12, Colors::white(0.8), Qt::AlignRight);
+    Label* length_ = bottomBar()->add<Label>("00:00", PlayerStyles::time);
+    Label* plays_ = topBar()->add<Label>("", PlayerStyles::plays, Qt::AlignRight);
 };
 
 }  // namespace rovane

@@ -1,5 +1,6 @@
 #include "Player/View/LinePicker.h"
 
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
@@ -9,7 +10,7 @@ constexpr int kPanelWidth = 190;
 constexpr int kRowHeight = 32;
 constexpr int kTitleHeight = 24;
 constexpr int kButtonWidth = 74;
-constexpr int kMargin = 16;
+constexpr int kPanelMargin = 16;
 /// Above the first line and below the last: two lines fit a portrait room's player.
 constexpr int kEnds = 10;
 constexpr int kLineGap = 6;
@@ -45,10 +46,11 @@ void LinePicker::rebuild() {
     qualities_.clear();
     for (int line = 0; line < countOf(config_.lines); ++line) {
         lineTitles_.push_back(lines_->content()->add<Label>(
-            config_.lineNames.value(line, QString("线路%1").arg(line + 1)), 13, Colors::white(0.6)));
+            config_.lineNames.value(line, QString("线路%1").arg(line + 1)), PlayerStyles::lineTitle));
         auto& row = qualities_.emplace_back();
         for (int slot = 0; slot < countOf(config_.lines[static_cast<size_t>(line)]); ++slot) {
-            auto* button = lines_->content()->add<Button>(config_.rateNames.value(slot), 14, Qt::white);
+            auto* button =
+                lines_->content()->add<Button>(config_.rateNames.value(slot), PlayerStyles::choice);
             button->setTitleColor(Colors::accent, Button::Selected);
             button->setBorder(Colors::white(0.5), 1);
             button->setBorderColor(Colors::accent, Button::Selected);
@@ -70,7 +72,11 @@ void LinePicker::layoutChildren() {
     place(lines_).fill();
     int y = kEnds;
     for (int line = 0; line < countOf(qualities_); ++line) {
-        place(lineTitles_[line]).left(kMargin).width(kPanelWidth - 2 * kMargin).top(y).height(kTitleHeight);
+        place(lineTitles_[line])
+            .left(kPanelMargin)
+            .width(kPanelWidth - 2 * kPanelMargin)
+            .top(y)
+            .height(kTitleHeight);
         y += kTitleHeight;
         int column = 0;
         for (int slot = 0; slot < countOf(qualities_[line]); ++slot) {
@@ -79,7 +85,7 @@ void LinePicker::layoutChildren() {
             Button* button = qualities_[line][static_cast<size_t>(slot)];
             place(button)
                 .size(kButtonWidth, kRowHeight - 6)
-                .left(kMargin + (column % 2) * (kButtonWidth + 10))
+                .left(kPanelMargin + (column % 2) * (kButtonWidth + 10))
                 .top(y);
             y += column % 2 == 1 ? kRowHeight : 0;
             ++column;

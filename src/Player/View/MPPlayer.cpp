@@ -14,7 +14,7 @@ constexpr int kEndNoticeRise = -60;
 }  // namespace
 
 MPPlayer::MPPlayer(std::unique_ptr<RVSuspendPlayer> carried)
-    : View(Qt::black),
+    : View(Colors::videoGround),
       playerView_(adopt(carried ? std::move(carried) : std::make_unique<RVSuspendPlayer>())) {
     setAccessibleName("播放器");
     playerView_->show();

@@ -3,6 +3,7 @@
 #include "Common/View/BlurredCoverView.h"
 #include "Player/Model/RoomPlayer.h"
 #include "Player/View/PlayerNotice.h"
+#include "Player/View/PlayerStyles.h"
 #include "Player/View/RVSuspendPlayer.h"
 #include "Ui/Spinner.h"
 
@@ -76,9 +77,9 @@ private:
     Timer loadingDelay_;
     BlurredCoverView* cover_ = add<BlurredCoverView>();
     RVSuspendPlayer* playerView_;
-    Spinner* spinner_ = add<Spinner>(Qt::white);
+    Spinner* spinner_ = add<Spinner>(Colors::surface);
     View* endView_ = add<View>(Colors::black(0.6));
-    PlayerNotice* message_ = endView_->add<PlayerNotice>(15);
+    PlayerNotice* message_ = endView_->add<PlayerNotice>(PlayerStyles::endNotice);
 };
 
 }  // namespace rovane

@@ -5,14 +5,14 @@
 namespace rovane {
 namespace {
 
-constexpr int kMargin = 20;
-constexpr int kGap = 10;
+constexpr int kTextMargin = 20;
+constexpr int kPictureGap = 10;
 /// Below this share of its size a picture is too small to read.
 constexpr double kSmallestScale = 0.5;
 
 }  // namespace
 
-PlayerNotice::PlayerNotice(int fontSize) : text_(add<Label>("", fontSize, Qt::white, Qt::AlignCenter)) {
+PlayerNotice::PlayerNotice(const TextStyle& style) : text_(add<Label>("", style, Qt::AlignCenter)) {
     setTouchPolicy(TouchPolicy::Ignores);
     text_->setMaxLines(2);
     text_->setLineSpacing(1.2);
@@ -25,14 +25,14 @@ void PlayerNotice::setNotice(const QString& picture, const QString& text) {
 }
 
 int PlayerNotice::textHeight() const {
-    return text_->heightForWidth(std::max(width() - 2 * kMargin, 1));
+    return text_->heightForWidth(std::max(width() - 2 * kTextMargin, 1));
 }
 
 QSize PlayerNotice::pictureSizeFor(int room) const {
     const QSize natural = picture_->picture().isEmpty() ? QSize() : picture_->sizeHint();
     if (natural.isEmpty())
         return {};
-    const int lines = text().isEmpty() ? 0 : textHeight() + kGap;
+    const int lines = text().isEmpty() ? 0 : textHeight() + kPictureGap;
     const double scale = std::min(1.0, (room - lines) / double(natural.height()));
     return scale < kSmallestScale ? QSize() : natural * scale;
 }
@@ -40,7 +40,7 @@ QSize PlayerNotice::pictureSizeFor(int room) const {
 int PlayerNotice::heightFor(int room) const {
     const QSize picture = pictureSizeFor(room);
     const int lines = text().isEmpty() ? 0 : textHeight();
-    return picture.height() + (picture.isEmpty() || lines == 0 ? 0 : kGap) + lines;
+    return picture.height() + (picture.isEmpty() || lines == 0 ? 0 : kPictureGap) + lines;
 }
 
 void PlayerNotice::layoutChildren() {
@@ -49,9 +49,9 @@ void PlayerNotice::layoutChildren() {
     picture_->setVisible(!picture.isEmpty());
     place(picture_).size(picture.width(), picture.height()).centerX().top(top);
     place(text_)
-        .fillWidth(kMargin)
+        .fillWidth(kTextMargin)
         .height(textHeight())
-        .top(picture.isEmpty() ? top : top + picture.height() + kGap);
+        .top(picture.isEmpty() ? top : top + picture.height() + kPictureGap);
 }
 
 }  // namespace rovane

@@ -8,7 +8,7 @@ namespace rovane {
 /// A picture over a few centred lines: what a player shows where it has no stream to show.
 class PlayerNotice : public View {
 public:
-    explicit PlayerNotice(int fontSize);
+    explicit PlayerNotice(const TextStyle& style);
 
     void setNotice(const QString& picture, const QString& text);
     QString picture() const { return picture_->picture(); }

@@ -1,12 +1,13 @@
 #include "Player/View/PlayerSettingsPanel.h"
 
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
 namespace {
 
 constexpr int kPanelWidth = 260;
-constexpr int kRowHeight = 44;
+constexpr int kSettingRowHeight = 44;
 constexpr int kTitleWidth = 64;
 
 }  // namespace
@@ -44,7 +45,7 @@ PlayerSettingsPanel::PlayerSettingsPanel() : SlidingPanel(kPanelWidth) {
 }
 
 Label* PlayerSettingsPanel::addTitle(const QString& text) {
-    return panel()->add<Label>(text, 14, Colors::white(0.75));
+    return panel()->add<Label>(text, PlayerStyles::settingTitle);
 }
 
 void PlayerSettingsPanel::setBarrageConfig(const RVBarrageConfig& config) {
@@ -60,7 +61,7 @@ void PlayerSettingsPanel::setHardDecode(bool hardDecode) {
 void PlayerSettingsPanel::layoutChildren() {
     SlidingPanel::layoutChildren();
     // In the portrait room the player is short: the rows share what height there is.
-    const int rowHeight = std::min(kRowHeight, (height() - 8) / 5);
+    const int rowHeight = std::min(kSettingRowHeight, (height() - 8) / 5);
     const int top = (height() - 5 * rowHeight) / 2;
     const std::array<std::pair<Label*, View*>, 5> rows{{{barrageTitle_, barrageSwitch_},
                                                         {alphaTitle_, alpha_},

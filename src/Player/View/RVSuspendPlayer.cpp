@@ -1,5 +1,6 @@
 #include "Player/View/RVSuspendPlayer.h"
 
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Animation.h"
 #include "Ui/Placement.h"
 #include "Ui/Trace.h"
@@ -10,8 +11,6 @@ namespace rovane {
 namespace {
 
 constexpr int kAudioPictureSide = 88;
-const QColor kAudioTop{30, 36, 64};
-const QColor kAudioBottom{10, 12, 24};
 /// Rings of fading light around the audio picture, as sound spreading out.
 constexpr int kAudioRings = 3;
 constexpr int kAudioRingStep = 11;
@@ -106,7 +105,7 @@ void RVSuspendPlayer::paint(QPainter& painter) {
     const QRect picture = frame.isNull() ? QRect() : player_->videoRect(rect());
     // Black only around the picture, which is written over whatever lay there.
     for (const QRect& around : QRegion(rect()).subtracted(picture))
-        painter.fillRect(around, Qt::black);
+        painter.fillRect(around, Colors::videoGround);
     if (frame.isNull())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -117,8 +116,8 @@ void RVSuspendPlayer::paint(QPainter& painter) {
 
 void RVSuspendPlayer::paintAudioBackdrop(QPainter& painter) {
     QLinearGradient backdrop(0, 0, 0, height());
-    backdrop.setColorAt(0, kAudioTop);
-    backdrop.setColorAt(1, kAudioBottom);
+    backdrop.setColorAt(0, PlayerStyles::audioTop);
+    backdrop.setColorAt(1, PlayerStyles::audioBottom);
     painter.fillRect(rect(), backdrop);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Player/View/PlayerNotice.h"
+#include "Player/View/PlayerStyles.h"
 #include "Player/View/VideoLoadConfig.h"
 #include "Ui/Button.h"
 
@@ -28,9 +29,9 @@ protected:
 
 private:
     VideoLoadConfig config_;
-    PlayerNotice* notice_ = add<PlayerNotice>(14);
-    Button* primary_ = add<Button>("", 14, Qt::white);
-    Button* secondary_ = add<Button>("", 14, Qt::white);
+    PlayerNotice* notice_ = add<PlayerNotice>(PlayerStyles::loadNotice);
+    Button* primary_ = add<Button>("", PlayerStyles::choice);
+    Button* secondary_ = add<Button>("", PlayerStyles::choice);
 };
 
 }  // namespace rovane

@@ -17,7 +17,7 @@ VideoPlayer::VideoPlayer(const VideoPlayerConfig& config)
     : VideoPlayer(std::make_unique<RVSuspendPlayer>(), config) {}
 
 VideoPlayer::VideoPlayer(std::unique_ptr<RVSuspendPlayer> carried, const VideoPlayerConfig& config)
-    : View(Qt::black), config_(config), playerView_(adopt(std::move(carried))) {
+    : View(Colors::videoGround), config_(config), playerView_(adopt(std::move(carried))) {
     playerView_->show();
     playerView_->lower();
     if (player()) {

@@ -118,7 +118,7 @@ private:
     const LandscapeChatRules* chatRules_ = nullptr;
     Timer clock_;
     RVSuspendPlayer* playerView_;
-    Spinner* spinner_ = add<Spinner>(Qt::white);
+    Spinner* spinner_ = add<Spinner>(Colors::surface);
     LiveControl* liveControl_ = add<LiveControl>();
     VideoControl* videoControl_ = add<VideoControl>();
     ChatOnlyBar* chatBar_ = add<ChatOnlyBar>();

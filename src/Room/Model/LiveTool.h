@@ -7,6 +7,10 @@ namespace rovane {
 
 /// The endpoints of a room, for its viewers and for its anchor.
 namespace LiveTool {
+/// How many fans a room's ranking asks for, and how many of them stand on its podium.
+inline constexpr int fansRankCount = 10;
+inline constexpr int fansPodiumPlaces = 3;
+
 // The room
 
 void loadRoomInfoWithRoomId(const QString& roomId, const Callbacks& callbacks);

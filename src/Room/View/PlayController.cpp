@@ -42,7 +42,7 @@
 
 namespace rovane {
 
-PlayController::PlayController(const RVRoomConfig& config) : Page(Qt::white) {
+PlayController::PlayController(const RVRoomConfig& config) : Page(Colors::surface) {
     setSwipeBackWidth(0);
     setStatusBarStyle(StatusBarStyle::Light);
     std::unique_ptr<RVSuspend> carried = RVSuspendWindow::shared().adoptFor(config.ID);

@@ -6,6 +6,7 @@
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
+#include "Room/View/RoomStyles.h"
 #include "Subscribe/Model/BlackRoomTool.h"
 #include "Ui/Backdrop.h"
 #include "Ui/Button.h"
@@ -23,7 +24,6 @@ constexpr int kRowHeight = 70;
 constexpr double kFirstHeaderHeight = 18;
 constexpr double kHeaderHeight = 25;
 const QColor kPanel = Colors::black(0.8);
-const QColor kPromptText{165, 167, 170};
 constexpr int kPromptLineHeight = 20;
 constexpr int kPromptPicture = 80;
 constexpr QSize kPromptButton{90, 24};
@@ -82,10 +82,10 @@ private:
     }
 
     WebImageView* spicImg_ = add<WebImageView>();
-    Label* liveLabel_ = add<Label>("LIVE", 10, Qt::white, Qt::AlignCenter);
-    Label* titleLabel_ = add<Label>(QString(), 14, Qt::white);
-    Label* subTitleLabel_ = add<Label>(QString(), 12, Colors::secondaryText);
-    Label* cntLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignRight | Qt::AlignVCenter);
+    Label* liveLabel_ = add<Label>("LIVE", RoomStyles::liveBadge, Qt::AlignCenter);
+    Label* titleLabel_ = add<Label>(QString(), RoomStyles::barButton);
+    Label* subTitleLabel_ = add<Label>(QString(), RoomStyles::detail);
+    Label* cntLabel_ = add<Label>(QString(), RoomStyles::detail, Qt::AlignRight | Qt::AlignVCenter);
     ImageView* cntIcon_ = add<ImageView>("ic_account", ContentMode::Fit);
     View* separator_ = add<View>(Palette::bodyText);
 };
@@ -99,7 +99,7 @@ protected:
     void layoutChildren() override { place(titleLabel_).fillWidth(10).fillHeight(); }
 
 private:
-    Label* titleLabel_ = add<Label>(QString(), 12, Colors::secondaryText);
+    Label* titleLabel_ = add<Label>(QString(), RoomStyles::detail);
 };
 
 RVBaseTableView* darkList(View* parent) {
@@ -115,7 +115,7 @@ RVBaseTableView* darkList(View* parent) {
 
 RVRoomLoginView::RVRoomLoginView()
     : picture_(add<ImageView>("ic_room_his_login", ContentMode::Fit)),
-      line_(add<Label>("要登录才会显示观看历史哦！", 12, kPromptText, Qt::AlignCenter)),
+      line_(add<Label>("要登录才会显示观看历史哦！", RoomStyles::detail, Qt::AlignCenter)),
       loginBtn_(add<Button>(Icon{"ic_login_normal", "登录"})) {
     loginBtn_->setPicture("ic_login_pressed", Button::Pressed);
 }

@@ -13,7 +13,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kButtonHeight = 45;
+constexpr int kBecomeFanHeight = 45;
 constexpr int kCloseSide = 24;
 constexpr Duration kSignedShown = 2s;
 
@@ -54,7 +54,7 @@ void RVFansSignController::show(Action becomeFans) {
     });
 }
 
-RVFansSignController::RVFansSignController() : View(Qt::white) {
+RVFansSignController::RVFansSignController() : View(Colors::surface) {
     setCornerRadius(7);
     setClipsToCorners(true);
     rules_->setMaxLines(0);
@@ -68,7 +68,7 @@ void RVFansSignController::layoutChildren() {
     place(title_).fillWidth().top(15).height(22);
     place(picture_).size(200, 128).centerX().top(50);
     place(rules_).width(220).centerX().below(picture_, 10).height(48);
-    place(becomeFans_).fillWidth().bottom(0).height(kButtonHeight);
+    place(becomeFans_).fillWidth().bottom(0).height(kBecomeFanHeight);
     place(line_).fillWidth().above(becomeFans_).height(1);
 }
 

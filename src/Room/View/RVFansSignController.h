@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -36,13 +37,13 @@ protected:
 
 private:
     Button* closeBtn_ = add<Button>(Icon{"room_pop_close", "关闭"});
-    Label* title_ = add<Label>("签到规则", 16, Colors::accent, Qt::AlignHCenter);
+    Label* title_ = add<Label>("签到规则", RoomStyles::fansTitle, Qt::AlignHCenter);
     ImageView* picture_ = add<ImageView>("ic_qiandaoguize_fanniang");
     Label* rules_ =
         add<Label>("一次性赠送主播价值1000洛凡币/100金币礼物,即可成为TA的粉丝\n每天进行签到，可获得100洛凡币",
-                   12, Colors::text, Qt::AlignHCenter);
+                   RoomStyles::cardText, Qt::AlignHCenter);
     View* line_ = add<View>(Colors::separator);
-    Button* becomeFans_ = add<Button>("成为粉丝", 16, Colors::accent);
+    Button* becomeFans_ = add<Button>("成为粉丝", RoomStyles::fansTitle);
 };
 
 }  // namespace rovane

@@ -1,13 +1,13 @@
 #include "Room/View/RVFollowPop.h"
 
+#include "Room/View/RoomStyles.h"
 #include "Ui/Popup.h"
 
 namespace rovane {
 namespace {
 
 constexpr int kIconSide = 88;
-constexpr int kButtonHeight = 44;
-constexpr int kCloseSide = 28;
+constexpr int kFollowHeight = 44;
 
 }  // namespace
 
@@ -40,11 +40,11 @@ RVFollowPop::RVFollowPop() {
 }
 
 void RVFollowPop::layoutChildren() {
-    place(closeBtn_).size(kCloseSide, kCloseSide).top(5).right(5);
+    place(closeBtn_).size(RoomStyles::cardCloseSide, RoomStyles::cardCloseSide).top(5).right(5);
     place(followIcon_).size(kIconSide, kIconSide).centerX().top(15);
     place(followLabel_).size(240, 20).centerX().below(followIcon_, 10);
     place(userDetailLabel_).size(240, 40).centerX().below(followLabel_, 10);
-    place(followBtn_).fillWidth().bottom(0).height(kButtonHeight);
+    place(followBtn_).fillWidth().bottom(0).height(kFollowHeight);
     place(line_).fillWidth().above(followBtn_).height(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -27,10 +28,10 @@ protected:
 
 private:
     ImageView* followIcon_ = add<ImageView>("ic_dingyuechenggong");
-    Label* followLabel_ = add<Label>("您已订阅了主播", 16, Colors::text, Qt::AlignHCenter);
-    Label* userDetailLabel_ = add<Label>("是否开启提醒功能(免费)\n 开启后可以接收主播开播提醒", 12,
-                                         Colors::secondaryText, Qt::AlignHCenter);
-    Button* followBtn_ = add<Button>("开启提醒", 15, Colors::accent);
+    Label* followLabel_ = add<Label>("您已订阅了主播", RoomStyles::cardTitle, Qt::AlignHCenter);
+    Label* userDetailLabel_ = add<Label>("是否开启提醒功能(免费)\n 开启后可以接收主播开播提醒",
+                                         RoomStyles::detail, Qt::AlignHCenter);
+    Button* followBtn_ = add<Button>("开启提醒", RoomStyles::follow);
     View* line_ = add<View>(Colors::separator);
     Button* closeBtn_ = add<Button>(Icon{"room_pop_close", "关闭"});
 };

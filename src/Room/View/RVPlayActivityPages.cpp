@@ -2,14 +2,11 @@
 
 #include "App/State/RVAPIConfig.h"
 #include "Common/Model/RVStatTool.h"
+#include "Room/View/RoomStyles.h"
 #include "Web/Model/PlatformHosts.h"
 
 namespace rovane {
-namespace {
-
-const QColor kActivityGround(45, 49, 50);
-
-}  // namespace
+namespace {}  // namespace
 
 RVPlayActivityPage::RVPlayActivityPage(const QColor& background)
     : View(background),
@@ -22,7 +19,7 @@ void RVPlayActivityPage::loadUrlString(const QString& address) {
         page()->load(QUrl(address.trimmed()));
 }
 
-RVPlayActivityBanner::RVPlayActivityBanner() : RVPlayActivityPage(Qt::white) {
+RVPlayActivityBanner::RVPlayActivityBanner() : RVPlayActivityPage(Colors::surface) {
     setAccessibleName("活动横幅");
     hide();
     if (!page())
@@ -58,7 +55,7 @@ void RVPlayActivityBanner::loadWithActivity(const RoomActivity& activity) {
         loadUrlString(address);
 }
 
-RVPlayActivityView::RVPlayActivityView() : RVPlayActivityPage(kActivityGround) {
+RVPlayActivityView::RVPlayActivityView() : RVPlayActivityPage(RoomStyles::activityGround) {
     setAccessibleName("活动");
     loadUrlString(RVAPIConfig::shared().roomActiveUrl());
 }

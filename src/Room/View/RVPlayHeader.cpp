@@ -5,17 +5,17 @@
 namespace rovane {
 namespace {
 
-constexpr int kButtonHeight = 24;
+constexpr int kFollowButtonHeight = 24;
 /// From the edges of the header's last fifth, where the button sits.
 constexpr int kButtonMargin = 6;
 constexpr int kPictureGap = 4;
 
 }  // namespace
 
-RVPlayHeader::RVPlayHeader(const QStringList& titles) : View(Qt::white) {
+RVPlayHeader::RVPlayHeader(const QStringList& titles) : View(Colors::surface) {
     tabs_->setBarStyle({.fontSize = 14});
     tabs_->setTitles(titles);
-    signBtn_->setCornerRadius(kButtonHeight / 2.0);
+    signBtn_->setCornerRadius(kFollowButtonHeight / 2.0);
     signBtn_->setTitleColor(Colors::secondaryText, Button::Pressed);
     signBtn_->setPicturePosition(Button::PicturePosition::Left, kPictureGap);
     connect(signBtn_, &Button::clicked, this, &RVPlayHeader::signBtnClick);
@@ -48,7 +48,7 @@ void RVPlayHeader::layoutChildren() {
     const int tabsWidth = width() * 4 / 5;
     place(tabs_).left(0).width(tabsWidth).fillHeight();
     place(signBtn_)
-        .size(width() - tabsWidth - 2 * kButtonMargin, kButtonHeight)
+        .size(width() - tabsWidth - 2 * kButtonMargin, kFollowButtonHeight)
         .right(kButtonMargin)
         .centerY();
     place(line_).left(0).fillWidth().height(1).bottom(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Room/View/RoomStyles.h"
 #include "Ui/SegmentBar.h"
 
 namespace rovane {
@@ -32,7 +33,7 @@ private:
     void updateSignButton();
 
     SegmentBar* tabs_ = add<SegmentBar>();
-    Button* signBtn_ = add<Button>("订阅", 14, Qt::white);
+    Button* signBtn_ = add<Button>("订阅", RoomStyles::barButton);
     View* line_ = add<View>(Colors::separator);
     FollowState followState_ = FollowState::Unknown;
     bool isSigned_ = false;

@@ -4,6 +4,7 @@
 #include "Common/View/WebImageView.h"
 #include "Platform/Device.h"
 #include "Room/Model/RoomShare.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Pictures.h"
@@ -19,9 +20,6 @@ constexpr auto kHint = "识别二维码\n打开直播间";
 constexpr int kQRSide = 50;
 constexpr int kLogoPixels = 96;
 constexpr int kMinimumShareScale = 2;
-constexpr QColor kBorder{222, 223, 224};
-constexpr QColor kPanelText{165, 167, 170};
-constexpr QColor kShareBlue{18, 183, 245};
 
 /// The code, drawn module for module: smoothing would blur the edges that readers look for.
 class QRCodeView : public View {
@@ -75,27 +73,27 @@ RVScreenShootView* RVScreenShootView::showScreenShootWithRoomInfo(const RVRoomIn
 RVScreenShootView::RVScreenShootView(bool portrait)
     : orientationPortrait_(portrait),
       screen_(Screen::sizeIn(portrait ? Orientation::Portrait : Orientation::Landscape)),
-      bgView_(add<View>(Qt::white)),
+      bgView_(add<View>(Colors::surface)),
       shareImageView_(bgView_->add<ImageView>(QString(), ContentMode::Fill)),
       imageBorder_(bgView_->add<View>()),
-      bottomBgView_(bgView_->add<View>(Qt::white)),
+      bottomBgView_(bgView_->add<View>(Colors::surface)),
       qrImageView_(bottomBgView_->add<QRCodeView>()),
-      roomTitleLabel_(bottomBgView_->add<Label>(QString(), 10, Qt::black)),
-      nameLabel_(bottomBgView_->add<Label>(QString(), 10, kPanelText)),
-      hintLabel_(bottomBgView_->add<Label>(kHint, 10, kPanelText)),
+      roomTitleLabel_(bottomBgView_->add<Label>(QString(), RoomStyles::shotTitle)),
+      nameLabel_(bottomBgView_->add<Label>(QString(), RoomStyles::shotCaption)),
+      hintLabel_(bottomBgView_->add<Label>(kHint, RoomStyles::shotCaption)),
       headImageView_(bottomBgView_->add<WebImageView>()),
-      shareBtn_(add<Button>("分享", 14, Qt::white)),
+      shareBtn_(add<Button>("分享", RoomStyles::barButton)),
       canerBtn_(add<Button>(Icon{"ic_close_yule_gif", "关闭"})),
       frameHeight_(screen_.height() * (portrait ? 0.78 : 0.8)) {
     // A tap beside the frame closes the card; the frame itself keeps its taps.
     onTap([this] { onCancel(); });
     bgView_->setCornerRadius(5);
     bgView_->setTouchPolicy(TouchPolicy::Swallows);
-    imageBorder_->setBorder(kBorder, 1);
+    imageBorder_->setBorder(Palette::lightLine, 1);
     imageBorder_->setTouchPolicy(TouchPolicy::Ignores);
     hintLabel_->setMaxLines(0);
     headImageView_->setCornerRadius(10);
-    shareBtn_->setFill(kShareBlue);
+    shareBtn_->setFill(Palette::brightBlue);
     shareBtn_->onClick([this] { onShare(); });
     canerBtn_->onClick([this] { onCancel(); });
 }

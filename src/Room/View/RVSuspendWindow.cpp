@@ -24,12 +24,12 @@ constexpr int kSpinnerSide = 60;
 }  // namespace
 
 RVSupendContentView::RVSupendContentView()
-    : loadingAnimation_(add<Spinner>(Qt::white)),
+    : loadingAnimation_(add<Spinner>(Colors::surface)),
       refreshBtn_(add<Button>(Icon{"icon_minivideo_refresh", "刷新小窗"})),
       closeBtn_(add<Button>(Icon{"icon_minivideo_close", "关闭小窗"})),
       fullBtn_(add<Button>(Icon{"icon_minivideo_full", "打开直播间"})) {
     setAccessibleName("小窗播放");
-    setBorder(Qt::white, 1);
+    setBorder(Colors::textOnDark, 1);
     refreshBtn_->setBackground(Colors::black(0.7));
     refreshBtn_->setCornerRadius(kRefreshSide / 2.0);
     const QSize wide = floatingSize();

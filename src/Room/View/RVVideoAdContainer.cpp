@@ -1,5 +1,6 @@
 #include "Room/View/RVVideoAdContainer.h"
 
+#include "Room/View/RoomStyles.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
@@ -13,9 +14,9 @@ constexpr int kInset = 5;
 }  // namespace
 
 RVVideoAdContainer::RVVideoAdContainer() {
-    setBackground(Qt::black);
+    setBackground(Colors::videoGround);
     endBtn_->setFill(Colors::black(0.6));
-    endBtn_->setFill(Colors::withAlpha(Qt::gray, 200), Button::Pressed);
+    endBtn_->setFill(RoomStyles::adClosePressed, Button::Pressed);
     endBtn_->setCornerRadius(3);
     backBtn_->setPicture("player_por_back_normal");
     backBtn_->setPicture("player_por_back_pressed", Button::Pressed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Player/View/RVSuspendPlayer.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 
 namespace rovane {
@@ -23,7 +24,7 @@ protected:
 
 private:
     RVSuspendPlayer* contentView_ = add<RVSuspendPlayer>();
-    Button* endBtn_ = add<Button>("点击可关闭此广告", 12, Colors::textOnDark);
+    Button* endBtn_ = add<Button>("点击可关闭此广告", RoomStyles::onDark);
     Button* backBtn_ = add<Button>();
     bool isFull_ = false;
 };

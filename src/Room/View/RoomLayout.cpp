@@ -13,6 +13,7 @@
 #include "Player/View/VideoPlayer.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/RVPlayHeader.h"
+#include "Room/View/RoomStyles.h"
 #include "Room/View/VARizoAnchorView.h"
 #include "Room/View/VARizoRankView.h"
 #include "Ui/Page.h"
@@ -28,11 +29,8 @@ constexpr int kGiftEffectsHeight = 250;
 constexpr int kGiftEffectsBottom = 270;
 /// The notice strip, from the top of the landscape video.
 constexpr int kNoticeTop = 40;
-constexpr int kNoticeHeight = 40;
 constexpr int kFireworkStripHeight = 50;
 constexpr int kBannerHeight = 50;
-/// Under the activity's page, which brings its own.
-const QColor kActivityGround(45, 49, 50);
 /// Long enough for the pages to fill while the spinner over them fades.
 constexpr Duration kBottomLoadLinger = 500ms;
 
@@ -51,7 +49,7 @@ protected:
 /// A white cover with a spinner in its middle.
 class RVLoadingIndicatorView : public View {
 public:
-    RVLoadingIndicatorView() : View(Qt::white) {}
+    RVLoadingIndicatorView() : View(Colors::surface) {}
 
 protected:
     void layoutChildren() override {
@@ -71,7 +69,7 @@ int portraitPlayerHeight(bool chatMode) {
 
 RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, const VideoPlayerConfig& config)
     : page_(page) {
-    statusBackground_ = page_.add<View>(Qt::black);
+    statusBackground_ = page_.add<View>(Colors::videoGround);
     player_ = carried ? page_.add<VideoPlayer>(std::move(carried), config) : page_.add<VideoPlayer>(config);
     notiBrgView_ = player_->gestureView()->add<RVNotiBrgCtnerView>();
     notiBrgView_->setTouchPolicy(View::TouchPolicy::Ignores);
@@ -81,7 +79,7 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
     scrollView_ = page_.add<Pager>();
     liveAnchorView_ = scrollView_->addPage<VARizoAnchorView>();
     barrageView_ = scrollView_->addPage<RVBarrageView>();
-    activityPage_ = scrollView_->addPage<FilledPage>(kActivityGround);
+    activityPage_ = scrollView_->addPage<FilledPage>(RoomStyles::activityGround);
     liveRankView_ = scrollView_->addPage<VARizoRankView>();
     fireworkStrip_ = barrageView_->add<RVWaitFireworkView>();
     barrageView_->keepClearOf(fireworkStrip_);
@@ -180,8 +178,9 @@ void RoomLayout::arrange(bool chatMode) {
         return placeUpright(chatMode);
     place(player_).fill();
     // The overlays' view lies over the whole landscape player.
-    notiBrgView_->setGeometry(0, kNoticeTop, page_.width(), kNoticeHeight);
-    giftBrgView_->setGeometry(0, kNoticeTop + kNoticeHeight, page_.width(), kNoticeHeight);
+    notiBrgView_->setGeometry(0, kNoticeTop, page_.width(), RoomStyles::noticeHeight);
+    giftBrgView_->setGeometry(0, kNoticeTop + RoomStyles::noticeHeight, page_.width(),
+                              RoomStyles::noticeHeight);
     place(giftEffects_).fillWidth().top(0).height(kGiftEffectsHeight);
 }
 

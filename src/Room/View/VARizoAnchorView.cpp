@@ -13,6 +13,7 @@
 #include "Message/Model/RVPushManager.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/View/RVFollowPop.h"
+#include "Room/View/RoomStyles.h"
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
@@ -57,16 +58,16 @@ protected:
 
 private:
     WebImageView* imageView_ = add<WebImageView>();
-    Label* titleLabel_ = add<Label>(QString(), 13, Colors::text);
-    Label* nameLabel_ = add<Label>(QString(), 12, Colors::secondaryText);
-    Label* watchLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignRight | Qt::AlignVCenter);
+    Label* titleLabel_ = add<Label>(QString(), RoomStyles::rowTitle);
+    Label* nameLabel_ = add<Label>(QString(), RoomStyles::detail);
+    Label* watchLabel_ = add<Label>(QString(), RoomStyles::detail, Qt::AlignRight | Qt::AlignVCenter);
 };
 
 }  // namespace
 
 RVUpDownBtn::RVUpDownBtn() : Button(Icon{"ic_dingyue_on", "订阅"}) {
     setTitle("订阅");
-    setTitleFont(Fonts::regular(10));
+    setTitleFont(Fonts::of(RoomStyles::followCaption));
     setTitleColor(Colors::secondaryText);
     setPicturePosition(PicturePosition::Top, 6);
     setPicture("ic_dingyue_off", Selected);
@@ -78,7 +79,7 @@ void RVUpDownBtn::setFollowed(bool followed) {
     setAccessibleName(followed ? "已订阅" : "订阅");
 }
 
-AnchorHeaderView::AnchorHeaderView() : View(Qt::white), icon_(add<WebImageView>()) {
+AnchorHeaderView::AnchorHeaderView() : View(Colors::surface), icon_(add<WebImageView>()) {
     icon_->setCornerRadius(kAvatarSide / 2.0);
     icon_->setClipsToCorners(true);
 }
@@ -120,7 +121,7 @@ VARizoAnchorView::VARizoAnchorView()
     RVEmptyConfig emptyConfig;
     emptyConfig.noneData.text = "暂无相关视频";
     tbv_->setConfig(emptyConfig);
-    sectionHeader_->setBackground(Qt::white);
+    sectionHeader_->setBackground(Colors::surface);
     sectionHeader_->setTitles({"最新视频", "热门推荐"});
     connect(sectionHeader_, &SegmentBar::tapped, this, [this](int index) {
         sectionHeader_->setPosition(index);

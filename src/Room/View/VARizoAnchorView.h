@@ -3,6 +3,7 @@
 #include "Common/View/PagedLoader.h"
 #include "Player/Model/RVVideoInfo.h"
 #include "Records/RVRoomInfo.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -35,9 +36,9 @@ private:
     WebImageView* icon_;
     /// Over the foot of the avatar.
     ImageView* levelIcon_ = add<ImageView>(QString(), ContentMode::Fit);
-    Label* nameLb_ = add<Label>(QString(), 15, Colors::text);
-    Label* gameLb_ = add<Label>(QString(), 12, Colors::secondaryText);
-    Label* cntLb_ = add<Label>(QString(), 12, Colors::secondaryText);
+    Label* nameLb_ = add<Label>(QString(), RoomStyles::anchorName);
+    Label* gameLb_ = add<Label>(QString(), RoomStyles::detail);
+    Label* cntLb_ = add<Label>(QString(), RoomStyles::detail);
     RVUpDownBtn* subcribeBtn_ = add<RVUpDownBtn>();
 };
 
@@ -76,7 +77,7 @@ private:
     bool followed_ = false;
     AnchorHeaderView* headerView_ = add<AnchorHeaderView>();
     /// Holds the tabs' place while the list is empty.
-    View* placeHolderHeader_ = add<View>(Qt::white);
+    View* placeHolderHeader_ = add<View>(Colors::surface);
     SegmentBar* sectionHeader_ = add<SegmentBar>();
     RVBaseCollectionView* tbv_ = add<RVBaseCollectionView>();
     PagedLoader<RVVideoInfo> loader_;

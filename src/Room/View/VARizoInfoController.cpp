@@ -1,5 +1,6 @@
 #include "Room/View/VARizoInfoController.h"
 
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Screen.h"
@@ -10,14 +11,13 @@ namespace {
 
 constexpr int kMargin = 15;
 constexpr int kTitleHeight = 44;
-constexpr int kCloseSide = 28;
 
 }  // namespace
 
 VARizoInfoController::VARizoInfoController(const QString& logInfo)
-    : title_(add<Label>("直播信息", 16, Colors::text, Qt::AlignCenter)),
+    : title_(add<Label>("直播信息", RoomStyles::cardTitle, Qt::AlignCenter)),
       scroller_(add<ScrollView>()),
-      text_(scroller_->content()->add<Label>(logInfo, 12, Colors::detailText)),
+      text_(scroller_->content()->add<Label>(logInfo, RoomStyles::liveInfo)),
       closeBtn_(add<Button>(Icon{"room_pop_close", "关闭"})) {
     setStyle(Styles::card);
     setClipsToCorners(true);
@@ -32,7 +32,7 @@ void VARizoInfoController::present(const QString& logInfo) {
 
 void VARizoInfoController::layoutChildren() {
     place(title_).fillWidth().top(0).height(kTitleHeight);
-    place(closeBtn_).size(kCloseSide, kCloseSide).top(8).right(8);
+    place(closeBtn_).size(RoomStyles::cardCloseSide, RoomStyles::cardCloseSide).top(8).right(8);
     place(scroller_).fillWidth().below(title_).bottom(kMargin);
     const int textWidth = width() - 2 * kMargin;
     place(text_).left(kMargin).top(0).width(textWidth).height(text_->heightForWidth(textWidth));

@@ -7,15 +7,10 @@
 #include "User/View/RVRankView.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kRankCount = 10;
-constexpr int kPodiumPlaces = 3;
-
-}  // namespace
+namespace {}  // namespace
 
 VARizoRankView::VARizoRankView()
-    : View(Qt::white),
+    : View(Colors::surface),
       segment_(add<SegmentedControl>(QStringList{"守护", "周榜", "总榜"})),
       rankView_(add<RVRankView>()),
       guardView_(add<RVGuardView>()) {
@@ -25,7 +20,7 @@ VARizoRankView::VARizoRankView()
 
 VARizoRankView::Ranking VARizoRankView::split(std::vector<RVDyListModel> list) {
     Ranking ranking;
-    const auto podiumEnd = list.begin() + std::min<ptrdiff_t>(kPodiumPlaces, countOf(list));
+    const auto podiumEnd = list.begin() + std::min<ptrdiff_t>(LiveTool::fansPodiumPlaces, countOf(list));
     ranking.header.assign(list.begin(), podiumEnd);
     ranking.rest.assign(podiumEnd, list.end());
     return ranking;
@@ -34,7 +29,7 @@ VARizoRankView::Ranking VARizoRankView::split(std::vector<RVDyListModel> list) {
 void VARizoRankView::loadFansDataWithRoomId(const QString& roomId, const QString& badgeName) {
     load_.reset();
     LiveTool::loadRoomFansRankWithRoomId(
-        roomId, kRankCount,
+        roomId, LiveTool::fansRankCount,
         {
             .owner = &load_,
             .success =

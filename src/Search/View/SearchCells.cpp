@@ -30,7 +30,7 @@ void SearchLiveView::setLiveModel(const SearchLiveModel& model) {
     nameLabel()->setStyledText(styled(model.atrributedNickname));
 }
 
-SearchVideoCell::SearchVideoCell() : View(Qt::white) {
+SearchVideoCell::SearchVideoCell() : View(Colors::surface) {
     imageView_->setClipsToCorners(false);
     gameLabel_->setBackground(Colors::accent);
 }
@@ -80,7 +80,7 @@ void SearchAnchorCell::layoutChildren() {
     RVBaseCell::layoutChildren();
 }
 
-SearchUnionAnchorCell::SearchUnionAnchorCell() : View(Qt::white) {
+SearchUnionAnchorCell::SearchUnionAnchorCell() : View(Colors::surface) {
     avatar_->setCornerRadius(29);
 }
 
@@ -99,7 +99,7 @@ void SearchUnionAnchorCell::layoutChildren() {
     place(gender_).size(14, 14).alignRight(avatar_).alignBottom(avatar_);
 }
 
-SearchHistoryRoomView::SearchHistoryRoomView() : View(Qt::white) {
+SearchHistoryRoomView::SearchHistoryRoomView() : View(Colors::surface) {
     avatar_->setCornerRadius(kRowAvatar / 2.0);
 }
 
@@ -129,7 +129,7 @@ void SearchHistoryRoomView::layoutChildren() {
     place(line_).fillWidth().bottom();
 }
 
-SearchHistoryVideoView::SearchHistoryVideoView() : View(Qt::white) {
+SearchHistoryVideoView::SearchHistoryVideoView() : View(Colors::surface) {
     avatar_->setCornerRadius(kRowAvatar / 2.0);
 }
 

@@ -4,6 +4,7 @@
 #include "Common/View/WebImageView.h"
 #include "Home/View/HomeRoomGameView.h"
 #include "Search/Model/SearchModels.h"
+#include "Search/View/SearchStyles.h"
 #include "Ui/Label.h"
 
 namespace rovane {
@@ -31,11 +32,11 @@ protected:
 
 private:
     WebImageView* imageView_ = add<WebImageView>();
-    Label* gameLabel_ = add<Label>("", 12, Qt::white);
-    Label* titleLabel_ = add<Label>("", 13);
-    Label* nameLabel_ = add<Label>("", 12, Colors::secondaryText);
+    Label* gameLabel_ = add<Label>("", SearchStyles::onDark);
+    Label* titleLabel_ = add<Label>("", SearchStyles::roomTitle);
+    Label* nameLabel_ = add<Label>("", SearchStyles::detail);
     ImageView* watchIcon_ = add<ImageView>("search_video_playnum");
-    Label* watchLabel_ = add<Label>("", 12, Colors::secondaryText, Qt::AlignRight);
+    Label* watchLabel_ = add<Label>("", SearchStyles::detail, Qt::AlignRight);
 };
 
 /// A row of the anchors: the avatar, the name with the live badge, and the followers.
@@ -50,9 +51,9 @@ protected:
 
 private:
     WebImageView* avatar_ = add<WebImageView>();
-    Label* nameLabel_ = add<Label>("", 14);
+    Label* nameLabel_ = add<Label>("", SearchStyles::title);
     ImageView* liveIcon_ = add<ImageView>("search_live_icon");
-    Label* subscribeLabel_ = add<Label>("", 12, Colors::secondaryText, Qt::AlignRight);
+    Label* subscribeLabel_ = add<Label>("", SearchStyles::detail, Qt::AlignRight);
 };
 
 /// An anchor of the combined results: the avatar over the name and the followers.
@@ -68,8 +69,8 @@ protected:
 private:
     WebImageView* avatar_ = add<WebImageView>();
     ImageView* gender_ = add<ImageView>();
-    Label* nickName_ = add<Label>("", 12, Palette::bodyText, Qt::AlignCenter);
-    Label* follows_ = add<Label>("", 10, Colors::secondaryText, Qt::AlignCenter);
+    Label* nickName_ = add<Label>("", SearchStyles::keyword, Qt::AlignCenter);
+    Label* follows_ = add<Label>("", SearchStyles::smallDetail, Qt::AlignCenter);
 };
 
 /// A recommended room of the history page.
@@ -85,10 +86,10 @@ protected:
 private:
     WebImageView* avatar_ = add<WebImageView>();
     ImageView* gender_ = add<ImageView>();
-    Label* titleLabel_ = add<Label>("", 14);
+    Label* titleLabel_ = add<Label>("", SearchStyles::title);
     ImageView* statusIcon_ = add<ImageView>("search_live_icon");
-    Label* nameLabel_ = add<Label>("", 12, Colors::secondaryText);
-    Label* onlineLabel_ = add<Label>("", 10, Colors::secondaryText, Qt::AlignRight);
+    Label* nameLabel_ = add<Label>("", SearchStyles::detail);
+    Label* onlineLabel_ = add<Label>("", SearchStyles::smallDetail, Qt::AlignRight);
     ImageView* onlineIcon_ = add<ImageView>("room_online_icon");
     Hairline* line_ = add<Hairline>();
 };
@@ -106,12 +107,12 @@ protected:
 private:
     WebImageView* avatar_ = add<WebImageView>();
     ImageView* gender_ = add<ImageView>();
-    Label* titleLabel_ = add<Label>("", 14);
-    Label* nameLabel_ = add<Label>("", 12, Colors::secondaryText);
-    Label* gameLabel_ = add<Label>("", 10, Colors::secondaryText);
+    Label* titleLabel_ = add<Label>("", SearchStyles::title);
+    Label* nameLabel_ = add<Label>("", SearchStyles::detail);
+    Label* gameLabel_ = add<Label>("", SearchStyles::smallDetail);
     ImageView* timeIcon_ = add<ImageView>("search_time_icon");
-    Label* timeLabel_ = add<Label>("", 10, Colors::secondaryText);
-    Label* playNumLabel_ = add<Label>("", 10, Colors::secondaryText, Qt::AlignRight);
+    Label* timeLabel_ = add<Label>("", SearchStyles::smallDetail);
+    Label* playNumLabel_ = add<Label>("", SearchStyles::smallDetail, Qt::AlignRight);
     Hairline* line_ = add<Hairline>();
 };
 

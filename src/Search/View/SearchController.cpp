@@ -7,6 +7,7 @@
 #include "Search/View/SearchLook.h"
 #include "Search/View/SearchNearwordController.h"
 #include "Search/View/SearchResultController.h"
+#include "Search/View/SearchStyles.h"
 #include "Search/View/SearchVideoContent.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
@@ -23,7 +24,7 @@ constexpr int kFieldHeight = 32;
 
 }  // namespace
 
-SearchController::SearchController() : Page(Qt::white) {
+SearchController::SearchController() : Page(Colors::surface) {
     contianer_ = add<View>();
     // The lists run on under the header, which lets them show through.
     searchBarView_ = add<View>(Colors::white(kBarOpacity));
@@ -36,7 +37,7 @@ SearchController::SearchController() : Page(Qt::white) {
     searchBar_->setMaxLength(kLongestKeyword);
     glass_ = searchBarView_->add<ImageView>("search_glass");
     glass_->setTouchPolicy(TouchPolicy::Ignores);
-    cancelBtn_ = searchBarView_->add<Button>("取消", 16, Colors::accent);
+    cancelBtn_ = searchBarView_->add<Button>("取消", SearchStyles::cancel);
     cancelBtn_->setTitleColor(Colors::accentPressed, Button::Pressed);
     cancelBtn_->onClick([this] { cancelBtnClick(); });
 

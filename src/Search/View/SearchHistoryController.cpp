@@ -11,6 +11,7 @@
 #include "Search/View/SearchCells.h"
 #include "Search/View/SearchController.h"
 #include "Search/View/SearchLook.h"
+#include "Search/View/SearchStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
@@ -32,7 +33,6 @@ constexpr int kTopThree = 3;
 constexpr auto kCacheTime = "cache_time";
 constexpr auto kCacheTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr qint64 kDay = 24 * 60 * 60;
-constexpr QColor kPressedChip{100, 100, 100};
 
 int shortSide() {
     const QSize screen = Screen::current().size();
@@ -41,7 +41,7 @@ int shortSide() {
 
 class SearchHistoryHeadView : public View {
 public:
-    SearchHistoryHeadView() : View(Qt::white) { cleanBtn_->setAccessibleName("清空搜索历史"); }
+    SearchHistoryHeadView() : View(Colors::surface) { cleanBtn_->setAccessibleName("清空搜索历史"); }
 
     void setTitle(const QString& title, Action clean) {
         nameLabel_->setText(title);
@@ -57,7 +57,7 @@ protected:
     }
 
 private:
-    Label* nameLabel_ = add<Label>("", 14);
+    Label* nameLabel_ = add<Label>("", SearchStyles::title);
     Button* cleanBtn_ = add<Button>(Icon{"search_clean", "清空"});
     Action clean_;
 };
@@ -70,7 +70,7 @@ public:
 
 class SearchHotCell : public View {
 public:
-    SearchHotCell() : View(Qt::white) {
+    SearchHotCell() : View(Colors::surface) {
         rankLabel_->setCornerRadius(8);
         setPressedBackground(Colors::pressedRow);
     }
@@ -92,8 +92,8 @@ protected:
     }
 
 private:
-    Label* rankLabel_ = add<Label>("", 12, Qt::white, Qt::AlignCenter);
-    Label* hotLabel_ = add<Label>("", 14, Palette::bodyText);
+    Label* rankLabel_ = add<Label>("", SearchStyles::onDark, Qt::AlignCenter);
+    Label* hotLabel_ = add<Label>("", SearchStyles::hotWord);
     Hairline* line_ = add<Hairline>();
 };
 
@@ -116,10 +116,10 @@ using SearchHistoryVideoCell = RowCell<SearchHistoryVideoView>;
 class SearchHistoryCell : public Button {
 public:
     explicit SearchHistoryCell(const QString& keyword)
-        : Button(KeywordFlow::shownText(keyword), 12, Palette::bodyText) {
+        : Button(KeywordFlow::shownText(keyword), SearchStyles::keyword) {
         setFill(Colors::pageBackground);
-        setFill(kPressedChip, Button::Pressed);
-        setTitleColor(Qt::white, Button::Pressed);
+        setFill(SearchStyles::pressedChip, Button::Pressed);
+        setTitleColor(Colors::textOnDark, Button::Pressed);
         setPadding(8);
     }
 };
@@ -145,7 +145,8 @@ QString KeywordFlow::shownText(const QString& keyword) {
 }
 
 QSize KeywordFlow::chipSize(const QString& keyword) {
-    const int textWidth = QFontMetrics(Fonts::regular(12)).horizontalAdvance(shownText(keyword));
+    const int textWidth =
+        QFontMetrics(Fonts::of(SearchStyles::keyword)).horizontalAdvance(shownText(keyword));
     return {std::max(textWidth + kChipPadding, kChipMinWidth), kChipHeight};
 }
 
@@ -192,7 +193,7 @@ void KeywordFlow::layoutChildren() {
 }
 
 SearchHistoryController::SearchHistoryController(SearchController* parentVc) : parentVc_(parentVc) {
-    collection_->setBackground(Qt::white);
+    collection_->setBackground(Colors::surface);
     collection_->setInsets(kSearchHeaderHeight, 0);
     connect(collection_, &ScrollView::dragBegan, this, [this] { parentVc_->searchBar()->endEditing(); });
     setSections();

@@ -4,6 +4,7 @@
 #include "Home/Model/HomeTool.h"
 #include "Search/View/SearchController.h"
 #include "Search/View/SearchLook.h"
+#include "Search/View/SearchStyles.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"
 
@@ -11,7 +12,6 @@ namespace rovane {
 namespace {
 
 constexpr auto kThrottle = "search_suggest";
-constexpr QColor kTypedPart{150, 150, 150};
 
 /// A completion, with the part that was typed in grey when it is there in small or in capital letters.
 StyledText completionText(const QString& completion, const QString& typed) {
@@ -23,13 +23,13 @@ StyledText completionText(const QString& completion, const QString& typed) {
     if (start < 0)
         return {{.text = completion}};
     return {{.text = completion.left(start)},
-            {.text = completion.mid(start, typed.size()), .color = kTypedPart},
+            {.text = completion.mid(start, typed.size()), .color = SearchStyles::typedPart},
             {.text = completion.mid(start + typed.size())}};
 }
 
 class NearwordCell : public View {
 public:
-    NearwordCell() : View(Qt::white) { setPressedBackground(Colors::pressedRow); }
+    NearwordCell() : View(Colors::surface) { setPressedBackground(Colors::pressedRow); }
 
     void setCompletion(const QString& completion, const QString& typed) {
         label_->setStyledText(completionText(completion, typed));
@@ -43,7 +43,7 @@ protected:
     }
 
 private:
-    Label* label_ = add<Label>("", 14);
+    Label* label_ = add<Label>("", SearchStyles::title);
     Hairline* line_ = add<Hairline>();
 };
 

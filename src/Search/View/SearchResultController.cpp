@@ -14,7 +14,7 @@ namespace {}  // namespace
 const QStringList SearchResultController::kTitles{"全部", "主播", "直播", "视频"};
 
 SearchResultController::SearchResultController(SearchController* parentVc)
-    : Page(Qt::white), parentVc_(parentVc) {
+    : Page(Colors::surface), parentVc_(parentVc) {
     contentView_ = add<Pager>();
     segmentView_ = add<SegmentBar>();
     segmentView_->setBackground(Colors::white(kBarOpacity));

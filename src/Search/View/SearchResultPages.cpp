@@ -10,6 +10,7 @@
 #include "Search/View/SearchCells.h"
 #include "Search/View/SearchController.h"
 #include "Search/View/SearchLook.h"
+#include "Search/View/SearchStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/TextField.h"
@@ -88,7 +89,7 @@ using SearchLiveCell = GridCell<SearchLiveView>;
 
 class SearchUnionHeadView : public View {
 public:
-    SearchUnionHeadView() : View(Qt::white) {
+    SearchUnionHeadView() : View(Colors::surface) {
         moreButton_->setPicture("mine_arrow");
         moreButton_->setPicturePosition(Button::PicturePosition::Right, 4);
     }
@@ -107,8 +108,8 @@ protected:
     }
 
 private:
-    Label* nameLabel_ = add<Label>("", 14);
-    Button* moreButton_ = add<Button>("更多", 14, Palette::bodyText);
+    Label* nameLabel_ = add<Label>("", SearchStyles::title);
+    Button* moreButton_ = add<Button>("更多", SearchStyles::hotWord);
     Action moreClick_;
 };
 
@@ -312,7 +313,7 @@ class SearchAnchorController : public SearchKindController<SearchLiveModel> {
 public:
     explicit SearchAnchorController(SearchController* navController)
         : SearchKindController(navController, "搜索主播结果", SearchKind::Anchor, "anchors") {
-        collection_->setBackground(Qt::white);
+        collection_->setBackground(Colors::surface);
         setSections();
     }
 
@@ -386,8 +387,8 @@ protected:
 }  // namespace
 
 SearchResultBaseController::SearchResultBaseController(SearchController* navController, QString pageName)
-    : Page(Qt::white), navController_(navController), pageName_(std::move(pageName)) {
-    collection_->setBackground(Qt::white);
+    : Page(Colors::surface), navController_(navController), pageName_(std::move(pageName)) {
+    collection_->setBackground(Colors::surface);
     collection_->setInsets(kSearchHeaderHeight + kResultTabsHeight, 0);
     topLine_->hide();
     connect(collection_, &ScrollView::dragBegan, this, [this] { navController_->searchBar()->endEditing(); });

@@ -2,6 +2,7 @@
 
 #include "Player/View/RVSuspendPlayer.h"
 #include "Search/View/SearchLook.h"
+#include "Search/View/SearchStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Slider.h"
@@ -12,7 +13,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kBarHeight = 44;
 constexpr int kTimeWidth = 60;
 constexpr double kQuarterTurn = 90;
 
@@ -26,9 +26,9 @@ SearchPopPlayer::SearchPopPlayer() : View(Colors::black(0.7)) {
         show_ = !show_;
         updateControlShow();
     });
-    errorLabel_ = add<Label>("视频加载失败", 16, Qt::white, Qt::AlignCenter);
+    errorLabel_ = add<Label>("视频加载失败", SearchStyles::videoError, Qt::AlignCenter);
     errorLabel_->hide();
-    indicatorView_ = add<Spinner>(Qt::white);
+    indicatorView_ = add<Spinner>(Colors::surface);
     indicatorView_->hide();
     playBtn_ = add<Button>();
     playBtn_->setAccessibleName("播放");
@@ -38,13 +38,13 @@ SearchPopPlayer::SearchPopPlayer() : View(Colors::black(0.7)) {
     topBar_ = add<View>(Colors::black(0.6));
     topBackBtn_ = topBar_->add<Button>(Icon{"search_video_back_btn", "退出全屏"});
     topBackBtn_->onClick([this] { fullBtnClick(); });
-    titleLabel_ = topBar_->add<Label>("", 14, Qt::white);
+    titleLabel_ = topBar_->add<Label>("", SearchStyles::videoTitle);
     bottomBar_ = add<View>(Colors::black(0.6));
-    currentLabel_ = bottomBar_->add<Label>("00:00:00", 12, Qt::white, Qt::AlignCenter);
+    currentLabel_ = bottomBar_->add<Label>("00:00:00", SearchStyles::onDark, Qt::AlignCenter);
     slider_ = bottomBar_->add<Slider>("进度");
     slider_->setThumbPicture("search_video_dot");
-    slider_->setTrackColor(Colors::withAlpha(QColor(148, 148, 153), 128));
-    totalLabel_ = bottomBar_->add<Label>("00:00:00", 12, Qt::white, Qt::AlignCenter);
+    slider_->setTrackColor(SearchStyles::videoTrack);
+    totalLabel_ = bottomBar_->add<Label>("00:00:00", SearchStyles::onDark, Qt::AlignCenter);
     fullBtn_ = bottomBar_->add<Button>(Icon{"search_video_full_btn", "全屏"});
     fullBtn_->onClick([this] { fullBtnClick(); });
     connect(slider_, &Slider::moved, this, &SearchPopPlayer::sliderMoved);
@@ -221,11 +221,11 @@ void SearchPopPlayer::layoutChildren() {
     place(indicatorView_).size(50, 50).center();
     place(playBtn_).size(60, 60).center();
     place(backBtn_).size(28, 28).left(10).top(10);
-    place(topBar_).fillWidth().top().height(kBarHeight);
-    place(topBackBtn_).size(kBarHeight, kBarHeight).left().top();
+    place(topBar_).fillWidth().top().height(Metrics::barHeight);
+    place(topBackBtn_).size(Metrics::barHeight, Metrics::barHeight).left().top();
     place(titleLabel_).rightOf(topBackBtn_).right().fillHeight();
-    place(bottomBar_).fillWidth().bottom().height(kBarHeight);
-    place(fullBtn_).size(kBarHeight, kBarHeight).right().centerY();
+    place(bottomBar_).fillWidth().bottom().height(Metrics::barHeight);
+    place(fullBtn_).size(Metrics::barHeight, Metrics::barHeight).right().centerY();
     place(totalLabel_).width(kTimeWidth).fillHeight().leftOf(fullBtn_, 5);
     place(currentLabel_).width(kTimeWidth).fillHeight().left(5);
     place(slider_).rightOf(currentLabel_, 5).leftOf(totalLabel_).height(30).centerY();

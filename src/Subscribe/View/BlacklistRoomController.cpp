@@ -4,20 +4,22 @@
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Subscribe/Model/BlackRoomTool.h"
+#include "Subscribe/View/SubscribeStyles.h"
 #include "Ui/Switch.h"
 
 namespace rovane {
 namespace {
 
 constexpr double kRowHeight = 52;
-constexpr double kGap = 10;
+/// Above the first row.
+constexpr double kHeaderGap = 10;
 
 class BlackRoomCell : public RVBaseCell {
     Q_OBJECT
 
 public:
     BlackRoomCell() {
-        setPressedBackground(Qt::white);
+        setPressedBackground(Colors::surface);
         avatar_->setCornerRadius(4);
         avatar_->setClipsToCorners(true);
         connect(blockSwitch_, &Switch::toggled, this, [this](bool on) { emit blackOnOff(row_, on); });
@@ -48,7 +50,7 @@ protected:
 private:
     int row_ = 0;
     WebImageView* avatar_ = add<WebImageView>();
-    Label* name_ = add<Label>("", 14);
+    Label* name_ = add<Label>("", SubscribeStyles::rowTitle);
     Switch* blockSwitch_ = add<Switch>("");
 };
 
@@ -62,7 +64,7 @@ BlacklistRoomController::BlacklistRoomController() {
     tableView_->setSections({{
         .count = countOf(data_),
         .rowLength = kRowHeight,
-        .header = {kGap},
+        .header = {kHeaderGap},
         .cells = cellsOf<BlackRoomCell>(
             [this](BlackRoomCell& cell) {
                 connect(&cell, &BlackRoomCell::blackOnOff, this, &BlacklistRoomController::setBlocked);

@@ -16,7 +16,7 @@ constexpr Duration kTitleBarSlide = 200ms;
 
 // White, as the bars are: the status bar stays white when the title bar slides away.
 SubscribeController::SubscribeController()
-    : RVBase2Controller(Qt::white),
+    : RVBase2Controller(Colors::surface),
       recController_(addContent<SubscribeRecController>()),
       scrollController_(addContent<SubscribeSetController>()) {
     titleLabel()->setText("订阅");

@@ -13,6 +13,7 @@
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
+#include "Subscribe/View/SubscribeStyles.h"
 #include "Ui/Button.h"
 
 namespace rovane {
@@ -35,8 +36,8 @@ protected:
     }
 
 private:
-    View* band_ = add<View>(Qt::white);
-    Label* text_ = band_->add<Label>("可在这里取消订阅主播、设置开播提醒", 12, Colors::detailText);
+    View* band_ = add<View>(Colors::surface);
+    Label* text_ = band_->add<Label>("可在这里取消订阅主播、设置开播提醒", SubscribeStyles::hint);
     Hairline* line_ = band_->add<Hairline>();
 };
 
@@ -49,10 +50,8 @@ public:
         avatar_->setCornerRadius(29);
         avatar_->setClipsToCorners(true);
         focusButton_->setFill(Palette::unfollow);
-        focusButton_->setTitleColor(Qt::white);
         focusButton_->setCornerRadius(13.5);
         capsule_->setCornerRadius(13.5);
-        unfocusButton_->setTitleColor(Qt::white);
         noteButton_->setAccessibleName("开播提醒");
         using Type = SubscribeNoteController::ButtonType;
         noteButton_->onClick([this] { emit clickBlock(Type::Notice, uid_); });
@@ -98,14 +97,14 @@ private:
     QString uid_;
     WebImageView* avatar_ = add<WebImageView>();
     ImageView* gender_ = add<ImageView>();
-    Label* name_ = add<Label>("", 16);
+    Label* name_ = add<Label>("", SubscribeStyles::broadcasterName);
     ImageView* liveIcon_ = add<ImageView>("subscribe_live");
-    Label* focusLabel_ = add<Label>("", 12);
-    Button* focusButton_ = add<Button>("添加关注", 12);
+    Label* focusLabel_ = add<Label>("", SubscribeStyles::followCount);
+    Button* focusButton_ = add<Button>("添加关注", SubscribeStyles::followButton);
     View* capsule_ = add<View>(Colors::accent);
     Button* noteButton_ = capsule_->add<Button>(Icon{"subscribe_unnoticed", "开播提醒"});
-    Button* unfocusButton_ = capsule_->add<Button>(" 已关注", 12);
-    View* divider_ = capsule_->add<View>(Qt::white);
+    Button* unfocusButton_ = capsule_->add<Button>(" 已关注", SubscribeStyles::followButton);
+    View* divider_ = capsule_->add<View>(Colors::textOnDark);
 };
 
 }  // namespace

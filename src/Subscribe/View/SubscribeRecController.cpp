@@ -8,17 +8,16 @@
 #include "Common/View/WebImageView.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Home/View/HomeStyles.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
+#include "Subscribe/View/SubscribeStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 
 namespace rovane {
 namespace {
-
-/// Between the two columns of a grid.
-constexpr double kGap = 3;
 
 constexpr int kMostPhoneRooms = 4;
 constexpr int kPhoneRoomsAsked = 20;
@@ -42,25 +41,25 @@ protected:
 
 private:
     ImageView* picture_ = add<ImageView>("pic_weidenglu");
-    Label* line_ = add<Label>("登录即可获得关注主播的动态哦", 14, Colors::detailText, Qt::AlignCenter);
-    Button* loginButton_ = add<Button>("立即登录", 16);
+    Label* line_ = add<Label>("登录即可获得关注主播的动态哦", SubscribeStyles::invitation, Qt::AlignCenter);
+    Button* loginButton_ = add<Button>("立即登录", SubscribeStyles::invitationButton);
 };
 
 class Heading : public View {
 public:
-    Heading() : View(Qt::white) {}
+    Heading() : View(Colors::surface) {}
 
 protected:
     void layoutChildren() override { place(title_).fill(); }
 
 private:
-    Label* title_ = add<Label>("精彩不断 快来加入", 14, Colors::text, Qt::AlignCenter);
+    Label* title_ = add<Label>("精彩不断 快来加入", SubscribeStyles::heading, Qt::AlignCenter);
 };
 
 /// A phone room: the anchor's picture, square, with the name and the audience over it.
 class SubscribeRecMPCell : public View {
 public:
-    SubscribeRecMPCell() : View(Qt::white) {
+    SubscribeRecMPCell() : View(Colors::surface) {
         avatar_->setClipsToCorners(true);
         online_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -86,8 +85,8 @@ private:
     WebImageView* avatar_ = add<WebImageView>();
     CoverShade* strip_ = add<CoverShade>();
     ImageView* onlineIcon_ = add<ImageView>("home_online_icon");
-    Label* online_ = add<Label>("", 12, Qt::white);
-    Label* name_ = add<Label>("", 13, Qt::white);
+    Label* online_ = add<Label>("", SubscribeStyles::coverCaption);
+    Label* name_ = add<Label>("", SubscribeStyles::coverName);
 };
 
 /// The room-entry rule of this page: the portrait room swipes through the tapped section.
@@ -154,7 +153,7 @@ void SubscribeRecController::display(std::vector<RVRoomItem> phoneRooms,
 }
 
 void SubscribeRecController::setSections() {
-    const double side = Metrics::screenShortSide / 2.0 - kGap / 2;
+    const double side = Metrics::screenShortSide / 2.0 - HomeStyles::tileGap / 2;
     const bool hasRooms = !phoneRooms_.empty() || !entertainment_.empty();
     collection_->setSections({
         {.footer = {hasRooms ? kBand : 0}},
@@ -162,8 +161,8 @@ void SubscribeRecController::setSections() {
             .count = countOf(phoneRooms_),
             .columns = 2,
             .rowLength = side,
-            .columnSpacing = kGap,
-            .rowSpacing = kGap,
+            .columnSpacing = HomeStyles::tileGap,
+            .rowSpacing = HomeStyles::tileGap,
             .footer = {phoneRooms_.empty() ? 0 : kBand},
             .cells = cellsOf<SubscribeRecMPCell>(
                 [this](SubscribeRecMPCell& cell, int row) { cell.setData(phoneRooms_[row]); }),
@@ -173,7 +172,7 @@ void SubscribeRecController::setSections() {
             .count = countOf(entertainment_),
             .columns = 2,
             .rowLength = gridTileSize().height(),
-            .columnSpacing = kGap,
+            .columnSpacing = HomeStyles::tileGap,
             .header = {entertainment_.empty() ? 0 : kHeadingHeight,
                        entertainment_.empty() ? CellSource{} : cellsOf<Heading>()},
             .footer = {entertainment_.empty() ? 0 : kBand},

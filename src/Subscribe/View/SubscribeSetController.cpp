@@ -5,21 +5,18 @@
 #include "Common/View/RVRefreshHeader.h"
 #include "Home/Model/RVThemeManager.h"
 #include "Home/View/HomeRoomGameView.h"
+#include "Home/View/HomeStyles.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Subscribe/Model/BlackRoomTool.h"
+#include "Subscribe/View/SubscribeStyles.h"
 
 namespace rovane {
-namespace {
-
-/// Between the two columns of a grid.
-constexpr double kGap = 3;
-
-constexpr double kSegmentHeight = 44;
-
-}  // namespace
+namespace {}  // namespace
 
 SubscribeFollowPage::SubscribeFollowPage(Kind kind)
-    : View(Qt::white), kind_(kind), header_(RVRefreshHeader::addTo(collection_, [this] { loadData(); })) {
+    : View(Colors::surface),
+      kind_(kind),
+      header_(RVRefreshHeader::addTo(collection_, [this] { loadData(); })) {
     setSections();
     // Asked as a drag begins and again as it ends: towards the end of the list the bar goes, towards its
     // start it comes back, and a drag that stands still changes nothing.
@@ -84,7 +81,7 @@ void SubscribeFollowPage::setSections() {
         .count = countOf(data_),
         .columns = 2,
         .rowLength = gridTileSize().height(),
-        .columnSpacing = kGap,
+        .columnSpacing = HomeStyles::tileGap,
         .cells =
             cellsOf<HomeRoomGameView>([this](HomeRoomGameView& cell, int row) { cell.setData(data_[row]); }),
         // Only the tapped room: a list of those that are live could be out of date.
@@ -92,7 +89,7 @@ void SubscribeFollowPage::setSections() {
     }});
 }
 
-SubscribeSetController::SubscribeSetController() : View(Qt::white) {
+SubscribeSetController::SubscribeSetController() : View(Colors::surface) {
     segmentView_->setBarStyle({.selectedColor = RVThemeManager::shared().tintColor()});
     segmentView_->setTitles({"游戏主播", "娱乐主播"});
     pages_ = {contentView_->addPage<SubscribeFollowPage>(SubscribeFollowPage::Kind::Games),
@@ -113,7 +110,7 @@ void SubscribeSetController::forget() {
 }
 
 void SubscribeSetController::layoutChildren() {
-    place(segmentView_).fillWidth().top().height(kSegmentHeight);
+    place(segmentView_).fillWidth().top().height(Metrics::barHeight);
     place(line_).fillWidth().alignBottom(segmentView_);
     place(contentView_).fillWidth().below(segmentView_).bottom();
 }

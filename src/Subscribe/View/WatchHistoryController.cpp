@@ -11,6 +11,7 @@
 #include "Common/View/WebImageView.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Subscribe/View/SubscribeStyles.h"
 #include "Ui/Button.h"
 
 namespace rovane {
@@ -30,13 +31,13 @@ protected:
     void layoutChildren() override { place(title_).fillWidth(12).fillHeight(); }
 
 private:
-    Label* title_ = add<Label>("", 14);
+    Label* title_ = add<Label>("", SubscribeStyles::rowTitle);
 };
 
 class WatchHistoryCell : public RVBaseCell {
 public:
     WatchHistoryCell() {
-        setPressedBackground(Qt::white);
+        setPressedBackground(Colors::surface);
         cover_->setClipsToCorners(true);
         cover_->setCornerRadius(3);
         live_->setBackground(Colors::accent);
@@ -70,25 +71,25 @@ protected:
 
 private:
     WebImageView* cover_ = add<WebImageView>();
-    Label* live_ = add<Label>("LIVE", 12, Qt::white, Qt::AlignCenter);
+    Label* live_ = add<Label>("LIVE", SubscribeStyles::liveBadge, Qt::AlignCenter);
     ImageView* check_ = add<ImageView>();
-    Label* title_ = add<Label>("", 14);
-    Label* name_ = add<Label>("", 12, Colors::secondaryText);
+    Label* title_ = add<Label>("", SubscribeStyles::rowTitle);
+    Label* name_ = add<Label>("", SubscribeStyles::rowDetail);
     ImageView* gender_ = add<ImageView>();
     bool toEdit_ = false;
 };
 
 }  // namespace
 
-WatchHistoryController::WatchHistoryController() : RVBase2Controller(Qt::white) {
+WatchHistoryController::WatchHistoryController() : RVBase2Controller(Colors::surface) {
     addBackTypeNavBar("观看历史");
     editBtn_ = navBarView()->addRightButton("编辑", [this] { editBtnClick(); });
     tableView_ = containerView()->add<RVBaseTableView>();
     tableView_->setBackground(Palette::listBackground);
     header_ = RVRefreshHeader::addTo(tableView_, [this] { loadDataByCache(false); });
-    editContainer_ = containerView()->add<View>(Qt::white);
-    allBtn_ = editContainer_->add<Button>("全选", 16);
-    deleteBtn_ = editContainer_->add<Button>("删除", 16, Palette::coral);
+    editContainer_ = containerView()->add<View>(Colors::surface);
+    allBtn_ = editContainer_->add<Button>("全选", SubscribeStyles::editButton);
+    deleteBtn_ = editContainer_->add<Button>("删除", SubscribeStyles::editButton.in(Palette::coral));
     deleteBtn_->setTitleColor(Colors::secondaryText, Button::Disabled);
     deleteBtn_->setEnabled(false);
     editLine_ = editContainer_->add<Hairline>();

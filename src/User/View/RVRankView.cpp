@@ -5,6 +5,7 @@
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Ui/Label.h"
+#include "User/View/UserStyles.h"
 
 namespace rovane {
 namespace {
@@ -25,7 +26,7 @@ public:
     explicit PodiumPlace(int place)
         : place_(place),
           avatar_(add<WebImageView>()),
-          badge_(add<Label>(QString::number(place + 1), 11, Qt::white, Qt::AlignCenter)) {
+          badge_(add<Label>(QString::number(place + 1), UserStyles::podiumBadge, Qt::AlignCenter)) {
         const int side = avatarSide();
         avatar_->setCornerRadius(side / 2.0);
         avatar_->setClipsToCorners(true);
@@ -59,8 +60,8 @@ private:
     int place_;
     WebImageView* avatar_;
     Label* badge_;
-    Label* name_ = add<Label>(QString(), 13, Colors::text, Qt::AlignHCenter);
-    Label* score_ = add<Label>(QString(), 11, Colors::secondaryText, Qt::AlignHCenter);
+    Label* name_ = add<Label>(QString(), UserStyles::podiumName, Qt::AlignHCenter);
+    Label* score_ = add<Label>(QString(), UserStyles::scoreDetail, Qt::AlignHCenter);
 };
 
 }  // namespace
@@ -68,7 +69,7 @@ private:
 /// The first three, the first in the middle.
 class RankPodium : public View {
 public:
-    RankPodium() : View(Qt::white) {
+    RankPodium() : View(Colors::surface) {
         for (int place = 0; place < kPodiumPlaces; ++place)
             places_[place] = add<PodiumPlace>(place);
     }
@@ -117,15 +118,15 @@ protected:
     }
 
 private:
-    Label* place_ = add<Label>(QString(), 14, Colors::secondaryText, Qt::AlignCenter);
+    Label* place_ = add<Label>(QString(), UserStyles::rankPlace, Qt::AlignCenter);
     WebImageView* avatar_ = add<WebImageView>();
-    Label* name_ = add<Label>(QString(), 14, Colors::text);
-    Label* score_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignRight);
+    Label* name_ = add<Label>(QString(), UserStyles::rankName);
+    Label* score_ = add<Label>(QString(), UserStyles::rowDetail, Qt::AlignRight);
 };
 
 }  // namespace
 
-RVRankView::RVRankView() : View(Qt::white) {}
+RVRankView::RVRankView() : View(Colors::surface) {}
 
 void RVRankView::setHeaderArr(std::optional<std::vector<RVDyListModel>> first) {
     showsPodium_ = first.has_value();

@@ -6,12 +6,13 @@
 #include "Common/Model/Formats.h"
 #include "Common/View/RVBaseCell.h"
 #include "User/Model/RVUserLevelTool.h"
+#include "User/View/UserStyles.h"
 
 namespace rovane {
 namespace {
 
 constexpr double kRowHeight = 56;
-constexpr double kTitleHeight = 40;
+constexpr double kTableTitleHeight = 40;
 
 class TierCell : public RVBaseCell {
 public:
@@ -39,9 +40,9 @@ protected:
 
 private:
     ImageView* badge_ = add<ImageView>();
-    Label* name_ = add<Label>("", 15);
-    Label* span_ = add<Label>("", 12, Colors::secondaryText);
-    Label* experience_ = add<Label>("", 13, Colors::secondaryText, Qt::AlignRight);
+    Label* name_ = add<Label>("", UserStyles::rowTitle);
+    Label* span_ = add<Label>("", UserStyles::rowDetail);
+    Label* experience_ = add<Label>("", UserStyles::experience, Qt::AlignRight);
 };
 
 class TitleView : public View {
@@ -52,7 +53,7 @@ protected:
     void layoutChildren() override { place(title_).fillWidth(12).fillHeight(); }
 
 private:
-    Label* title_ = add<Label>("等级一览", 13, Colors::detailText);
+    Label* title_ = add<Label>("等级一览", UserStyles::sectionTitle);
 };
 
 }  // namespace
@@ -81,7 +82,8 @@ void RVVipLevelController::setSections() {
     tableView_->setSections({{
         .count = countOf(tiers_),
         .rowLength = kRowHeight,
-        .header = {tiers_.empty() ? 0 : kTitleHeight, tiers_.empty() ? CellSource{} : cellsOf<TitleView>()},
+        .header = {tiers_.empty() ? 0 : kTableTitleHeight,
+                   tiers_.empty() ? CellSource{} : cellsOf<TitleView>()},
         .cells = cellsOf<TierCell>([this](TierCell& cell, int row) {
             cell.setTier(tiers_[row], tiers_[row].pos == RVSession::shared().user().slevel.pos);
             cell.setSeparatorVisible(row + 1 < countOf(tiers_));

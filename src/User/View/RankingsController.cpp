@@ -5,12 +5,12 @@
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Room/Model/RoomRoutes.h"
+#include "User/View/UserStyles.h"
 
 namespace rovane {
 namespace {
 
 constexpr int kRowHeight = 64;
-constexpr int kStripHeight = 44;
 
 /// A place of a leaderboard.
 class RankCell : public RVBaseCell {
@@ -53,19 +53,19 @@ protected:
 
 private:
     ImageView* medal_ = add<ImageView>();
-    Label* rank_ = add<Label>("", 16, Colors::secondaryText, Qt::AlignCenter);
+    Label* rank_ = add<Label>("", UserStyles::rankingPlace, Qt::AlignCenter);
     WebImageView* avatar_ = add<WebImageView>();
-    Label* name_ = add<Label>("", 15);
-    Label* detail_ = add<Label>("", 12, Colors::secondaryText);
-    Label* score_ = add<Label>("", 15, Colors::accent, Qt::AlignRight);
-    Label* unit_ = add<Label>("", 11, Colors::secondaryText, Qt::AlignRight);
+    Label* name_ = add<Label>("", UserStyles::rowTitle);
+    Label* detail_ = add<Label>("", UserStyles::rowDetail);
+    Label* score_ = add<Label>("", UserStyles::score, Qt::AlignRight);
+    Label* unit_ = add<Label>("", UserStyles::scoreDetail, Qt::AlignRight);
 };
 
 }  // namespace
 
 RankingsController::RankingsController() {
     addBackTypeNavBar("排行榜");
-    segmentView_->setBackground(Qt::white);
+    segmentView_->setBackground(Colors::surface);
     segmentView_->setTitles({"主播榜", "土豪榜"});
     contentView_->setPages(countOf(lists_), [this](int index) {
         auto list = std::make_unique<RVBaseTableView>();
@@ -79,7 +79,7 @@ RankingsController::RankingsController() {
 
 void RankingsController::layoutChildren() {
     RVBase2Controller::layoutChildren();
-    place(segmentView_).fillWidth().top().height(kStripHeight);
+    place(segmentView_).fillWidth().top().height(Metrics::barHeight);
     place(contentView_).fillWidth().below(segmentView_).bottom();
 }
 

@@ -12,6 +12,7 @@
 #include "Common/View/Styles.h"
 #include "Platform/ImagePicker.h"
 #include "Ui/ActionSheet.h"
+#include "User/View/UserStyles.h"
 
 #include <QBuffer>
 
@@ -51,7 +52,7 @@ protected:
     }
 
 private:
-    Label* title_ = add<Label>("头像", 15);
+    Label* title_ = add<Label>("头像", UserStyles::rowTitle);
     WebImageView* avatar_ = add<WebImageView>();
     ImageView* arrow_ = add<ImageView>("row_arrow");
 };

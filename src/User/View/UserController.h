@@ -3,6 +3,7 @@
 #include "Common/View/RVBaseTableView.h"
 #include "Common/View/RVBaseViewController.h"
 #include "Common/View/WebImageView.h"
+#include "User/View/UserStyles.h"
 
 namespace rovane {
 
@@ -26,7 +27,7 @@ private:
     void openAccountPage();
 
     RVBaseTableView* list_ = addContent<RVBaseTableView>();
-    Button* signOutButton_ = add<Button>("退出登录", 16, Colors::warning);
+    Button* signOutButton_ = add<Button>("退出登录", UserStyles::signOut);
 };
 
 }  // namespace rovane

@@ -11,11 +11,9 @@ constexpr Duration kFadeLength = 300ms;
 
 }  // namespace
 
-const QColor BridgedWebView::kDefaultTint{54, 167, 225};
-
 LoadProgressBar::LoadProgressBar() {
     setTouchPolicy(TouchPolicy::Ignores);
-    fill_->setBackground(BridgedWebView::kDefaultTint);
+    fill_->setBackground(Colors::accent);
     setOpacity(0);
 }
 

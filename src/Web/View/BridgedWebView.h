@@ -30,9 +30,6 @@ class BridgedWebView : public View {
     Q_OBJECT
 
 public:
-    /// Red 54, green 167, blue 225.
-    static const QColor kDefaultTint;
-
     BridgedWebView();
 
     /// Null without a web engine.

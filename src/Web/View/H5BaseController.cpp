@@ -59,7 +59,7 @@ RVShareContent shareContentOf(const Json& content) {
 }  // namespace
 
 H5BaseController::H5BaseController(const QString& urlString, const QString& title, bool hideMore)
-    : RVBase2Controller(Qt::white),
+    : RVBase2Controller(Colors::surface),
       urlString_(PlatformHosts::withToken(urlString)),
       bridge_(broswer_->page(), H5Bridge::Answer::None,
               [this](const std::optional<H5Model>& model) { receiveH5Data(model); }) {

@@ -9,13 +9,12 @@
 namespace rovane {
 namespace {
 
-constexpr int kBarHeight = 44;
 /// The room's player is 16:9 on the screen's short side, under the status bar.
 constexpr double kPlayerHeightPerWidth = 180.0 / 320.0;
 
 }  // namespace
 
-PopupWebController::PopupWebController(PopupWebPage page) : View(Qt::white), page_(std::move(page)) {
+PopupWebController::PopupWebController(PopupWebPage page) : View(Colors::surface), page_(std::move(page)) {
     closeBtn_ = navBarView_->add<Button>(Icon{"nav_close", "关闭"});
     closeBtn_->onClick([this] { closeSheet(); });
     connect(browser_, &BridgedWebView::shouldStartLoadWithURL, this, &PopupWebController::routeLink);
@@ -39,10 +38,10 @@ QSize PopupWebController::sheetSize(QSize screen, bool portrait) {
 
 void PopupWebController::layoutChildren() {
     // In portrait the bar folds away and the sheet is closed by a tap beside it.
-    const int barHeight = DeviceTool::isPortrait() ? 0 : kBarHeight;
+    const int barHeight = DeviceTool::isPortrait() ? 0 : Metrics::barHeight;
     navBarView_->setVisible(barHeight > 0);
     place(navBarView_).fillWidth().top().height(barHeight);
-    closeBtn_->setFrame(QRect(width() - kBarHeight - 1, 0, kBarHeight, barHeight));
+    closeBtn_->setFrame(QRect(width() - Metrics::barHeight - 1, 0, Metrics::barHeight, barHeight));
     place(browser_).fillWidth().below(navBarView_).bottom();
 }
 

@@ -31,7 +31,7 @@ private:
     void closeSheet();
 
     PopupWebPage page_;
-    View* navBarView_ = add<View>(Qt::white);
+    View* navBarView_ = add<View>(Colors::surface);
     Button* closeBtn_;
     BridgedWebView* browser_ = add<BridgedWebView>();
 };

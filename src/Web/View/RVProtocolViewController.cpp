@@ -7,13 +7,12 @@ namespace rovane {
 namespace {
 
 constexpr auto kAgreementPath = "/nativetom/h/agreement.html?v=20161010";
-const QColor kPageGround{247, 247, 249};
 
 }  // namespace
 
-RVProtocolViewController::RVProtocolViewController() : RVBase2Controller(Qt::white) {
+RVProtocolViewController::RVProtocolViewController() : RVBase2Controller(Colors::surface) {
     addBackTypeNavBar("注册协议与隐私政策");
-    webView_ = addContent<WebView>(kPageGround);
+    webView_ = addContent<WebView>(Colors::pageBackground);
 }
 
 QString RVProtocolViewController::agreementAddress() {

@@ -7,6 +7,7 @@
 #include "Ui/Popup.h"
 #include "Ui/Screen.h"
 #include "Ui/ScrollView.h"
+#include "Web/View/WebStyles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,9 +23,6 @@ constexpr QSize kItemSize{60, 120};
 constexpr int kItemGap = 20;
 constexpr int kRowInset = 20;
 constexpr double kSheetDimming = 0.3;
-constexpr QColor kItemText{80, 80, 80};
-constexpr QColor kSeparator{190, 190, 190};
-constexpr QColor kSheetGround{248, 248, 250};
 
 constexpr QSize kVideoItemSize{62, 120};
 constexpr int kVideoItemGap = 10;
@@ -97,12 +95,11 @@ const std::vector<RVShare>& videoData() {
 /// hold it.
 class RVShareCell : public Button {
 public:
-    explicit RVShareCell(const RVShare& item) : RVShareCell(item, 11, kItemText) {}
+    explicit RVShareCell(const RVShare& item) : RVShareCell(item, WebStyles::shareTarget) {}
 
 protected:
-    RVShareCell(const RVShare& item, int fontSize, const QColor& color)
-        : picture_(item.image),
-          name_(add<Label>(item.name, fontSize, color, Qt::AlignHCenter | Qt::AlignTop)) {
+    RVShareCell(const RVShare& item, const TextStyle& style)
+        : picture_(item.image), name_(add<Label>(item.name, style, Qt::AlignHCenter | Qt::AlignTop)) {
         setPicture(item.image);
         setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setAccessibleName(item.name);
@@ -123,7 +120,7 @@ private:
 /// The same over the full-screen player's dark ground.
 class VideoShareCell : public RVShareCell {
 public:
-    explicit VideoShareCell(const RVShare& item) : RVShareCell(item, 12, Colors::textOnDark) {}
+    explicit VideoShareCell(const RVShare& item) : RVShareCell(item, WebStyles::videoShareTarget) {}
 };
 
 /// A sheet on its way out takes no new content: a show then brings up a sheet of its own.
@@ -185,12 +182,12 @@ void RVShareSheet::showWithContent(const RVShareContent& content, ShareFinished 
 }
 
 RVShareSheet::RVShareSheet()
-    : View(kSheetGround),
+    : View(WebStyles::shareSheetGround),
       shareScroll_(add<ScrollView>(Qt::Horizontal)),
-      separator_(add<View>(kSeparator)),
+      separator_(add<View>(WebStyles::shareSheetLine)),
       otherScroll_(add<ScrollView>(Qt::Horizontal)),
-      cancelBtn_(add<Button>("取消", 16, kItemText)) {
-    cancelBtn_->setFill(Qt::white);
+      cancelBtn_(add<Button>("取消", WebStyles::shareCancel)) {
+    cancelBtn_->setFill(Colors::surface);
     cancelBtn_->setFill(Colors::pressedRow, Button::Pressed);
     cancelBtn_->onClick([this] { hide(); });
     fill(shareScroll_, availableTargets());
@@ -272,7 +269,7 @@ VideoShareSheet* VideoShareSheet::current() {
 }
 
 VideoShareSheet::VideoShareSheet()
-    : titleLabel_(add<Label>("分享到", 16, Colors::textOnDark, Qt::AlignCenter)),
+    : titleLabel_(add<Label>("分享到", WebStyles::videoShareTitle, Qt::AlignCenter)),
       collection_(add<ScrollView>(Qt::Horizontal)) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     int left = 0;

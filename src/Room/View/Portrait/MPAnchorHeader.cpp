@@ -2,6 +2,7 @@
 
 #include "Common/Model/Formats.h"
 #include "Common/View/WebImageView.h"
+#include "Room/View/RoomStyles.h"
 
 namespace rovane {
 namespace {
@@ -13,20 +14,19 @@ constexpr int kTextHeight = 16;
 constexpr int kTextTop = 3;
 constexpr int kFocusWidth = 47;
 constexpr int kFocusInset = 4;
-constexpr int kFontSize = 10;
 constexpr auto kPlaceholderName = "直播Live";
 
 }  // namespace
 
 MPAnchorHeader::MPAnchorHeader()
     : avatar_(container_->add<WebImageView>()),
-      nickName_(container_->add<Label>(kPlaceholderName, kFontSize, Qt::white, Qt::AlignHCenter)),
-      onlines_(container_->add<Label>("0", kFontSize, Qt::white, Qt::AlignHCenter)),
-      focusBtn_(container_->add<Button>("订阅", kFontSize, Qt::white)) {
+      nickName_(container_->add<Label>(kPlaceholderName, RoomStyles::anchorHeader, Qt::AlignHCenter)),
+      onlines_(container_->add<Label>("0", RoomStyles::anchorHeader, Qt::AlignHCenter)),
+      focusBtn_(container_->add<Button>("订阅", RoomStyles::anchorHeader)) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     container_->setTouchPolicy(TouchPolicy::ChildrenOnly);
     container_->setCornerRadius(kHeight / 2.0);
-    avatar_->setBackground(Qt::white);
+    avatar_->setBackground(Colors::surface);
     avatar_->setCornerRadius(kAvatarSide / 2.0);
     avatar_->setClipsToCorners(true);
     avatar_->setAccessibleName("主播头像");

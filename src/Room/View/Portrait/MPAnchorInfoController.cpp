@@ -10,6 +10,7 @@
 #include "Common/View/WebImageView.h"
 #include "Room/Model/LiveTool.h"
 #include "Room/View/RVFansSignController.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Popup.h"
 #include "User/Model/RVUserLevelTool.h"
 
@@ -23,7 +24,7 @@ constexpr int kBottomButtonHeight = 42;
 constexpr QSize kOpenGuardSize{70, 24};
 constexpr QSize kGuardIconSize{21, 14};
 constexpr int kEndTimeBottom = 65;
-constexpr int kCornerRadius = 8;
+constexpr int kCardCornerRadius = 8;
 constexpr QColor kDoneColor = Colors::secondaryText;
 
 }  // namespace
@@ -37,8 +38,8 @@ MPAnchorInfoController* MPAnchorInfoController::show(bool followed, bool fansSig
 }
 
 MPAnchorInfoController::MPAnchorInfoController(bool followed, bool fansSigned)
-    : View(Qt::white), avatar_(add<WebImageView>()), followed_(followed), fansSigned_(fansSigned) {
-    setCornerRadius(kCornerRadius);
+    : View(Colors::surface), avatar_(add<WebImageView>()), followed_(followed), fansSigned_(fansSigned) {
+    setCornerRadius(kCardCornerRadius);
     setClipsToCorners(true);
     avatar_->setCornerRadius(kAvatarSide / 2.0);
     avatar_->setClipsToCorners(true);
@@ -77,8 +78,8 @@ void MPAnchorInfoController::showGuard(const Json& data) {
         return showEndTime();
     if (!RVGlobalObject::shared().isReviewed())
         return;
-    openGuardBtn_ = add<Button>("开通守护", 14, Colors::accent);
-    openGuardBtn_->setFill(Qt::white);
+    openGuardBtn_ = add<Button>("开通守护", RoomStyles::openGuard);
+    openGuardBtn_->setFill(Colors::surface);
     openGuardBtn_->setTitleColor(Colors::accentPressed, Button::Pressed);
     openGuardBtn_->setBorder(Colors::accent);
     openGuardBtn_->setBorderColor(Colors::accentPressed, Button::Pressed);
@@ -93,8 +94,8 @@ void MPAnchorInfoController::showEndTime() {
     line.push_back(
         {.text = QString(" 将于%1到期").arg(formartDateInput(guardModel_->endtime, dateFormatString)),
          .color = Colors::secondaryText,
-         .font = Fonts::regular(12)});
-    endTimeContentView_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignHCenter);
+         .font = Fonts::of(RoomStyles::detail)});
+    endTimeContentView_ = add<Label>(QString(), RoomStyles::detail, Qt::AlignHCenter);
     endTimeContentView_->setMaxLines(0);
     endTimeContentView_->setLineSpacing(2);
     endTimeContentView_->setStyledText(std::move(line));

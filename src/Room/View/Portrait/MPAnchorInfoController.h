@@ -3,6 +3,7 @@
 #include "Activity/Model/RVUserGuardModel.h"
 #include "Common/View/Palette.h"
 #include "Records/RVRoomInfo.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -66,18 +67,18 @@ private:
         return isSignalConnected(QMetaMethod::fromSignal(signal));
     }
 
-    Button* reportBtn_ = add<Button>("举报", 13, Palette::report);
+    Button* reportBtn_ = add<Button>("举报", RoomStyles::report);
     Button* closeBtn_ = add<Button>(Icon{"login_pop_close", "关闭"});
-    Label* roomTitle_ = add<Label>(QString(), 16, Colors::text, Qt::AlignHCenter);
+    Label* roomTitle_ = add<Label>(QString(), RoomStyles::cardTitle, Qt::AlignHCenter);
     WebImageView* avatar_;
     ImageView* levelBg_ = add<ImageView>("ic_zhubolevel");
-    Label* nickName_ = add<Label>(QString(), 13, Colors::text, Qt::AlignHCenter);
+    Label* nickName_ = add<Label>(QString(), RoomStyles::rowTitle, Qt::AlignHCenter);
     ImageView* gender_ = add<ImageView>();
-    Label* focusLabel_ = add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignHCenter);
+    Label* focusLabel_ = add<Label>(QString(), RoomStyles::detail, Qt::AlignHCenter);
     View* verticalLine_ = add<View>(Palette::cardLine);
     View* horizontalLine_ = add<View>(Palette::cardLine);
-    Button* focusBtn_ = add<Button>(QString(), 16);
-    Button* signBtn_ = add<Button>(QString(), 16);
+    Button* focusBtn_ = add<Button>(QString(), RoomStyles::cardTitle);
+    Button* signBtn_ = add<Button>(QString(), RoomStyles::cardTitle);
     Button* openGuardBtn_ = nullptr;
     Label* endTimeContentView_ = nullptr;
     bool followed_;

@@ -1,6 +1,7 @@
 #include "Room/View/Portrait/MPFansRankView.h"
 
 #include "Room/Model/LiveTool.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Backdrop.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
@@ -12,8 +13,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kRankCount = 10;
-constexpr int kPodiumPlaces = 3;
 constexpr int kHighestPaleLevel = 6;
 constexpr QSize kBadgeSize{42, 18};
 constexpr int kBadgeTitleWidth = 35;
@@ -21,16 +20,10 @@ constexpr int kScoreWidth = 90;
 constexpr int kTabBarTop = 60;
 constexpr int kTabBarInset = 20;
 constexpr int kTabBarHeight = 40;
-constexpr int kCloseSide = 36;
-constexpr int kCloseTop = 27;
 constexpr Duration kHideDuration = 100ms;
-const QColor kRankColor{255, 128, 0};
-const QColor kPaleTitleColor{102, 102, 102};
-const QColor kRuleColor{236, 236, 236};
-const QColor kBackdropTint{0, 0, 0, 140};
 
 Button* tabButton(View& bar, const QString& title) {
-    auto* button = bar.add<Button>(title, 14, Qt::white);
+    auto* button = bar.add<Button>(title, RoomStyles::barButton);
     button->setTitleColor(Colors::accent, Button::Selected);
     return button;
 }
@@ -38,20 +31,20 @@ Button* tabButton(View& bar, const QString& title) {
 }  // namespace
 
 MPFansRankCell::MPFansRankCell()
-    : rankLabel_(add<Label>(QString(), 16, kRankColor)),
+    : rankLabel_(add<Label>(QString(), RoomStyles::fansRank)),
       badgeImageView_(add<ImageView>()),
-      badgeLabel_(badgeImageView_->add<Label>(QString(), 12, kPaleTitleColor, Qt::AlignCenter)),
-      nickName_(add<Label>(QString(), 14, Qt::white)),
-      closeLabel_(add<Label>(QString(), 12, Qt::white, Qt::AlignRight)),
-      line_(add<Hairline>(QColor(kRuleColor.red(), kRuleColor.green(), kRuleColor.blue(), 128))) {
+      badgeLabel_(badgeImageView_->add<Label>(QString(), RoomStyles::fansBadge, Qt::AlignCenter)),
+      nickName_(add<Label>(QString(), RoomStyles::barButton)),
+      closeLabel_(add<Label>(QString(), RoomStyles::onDark, Qt::AlignRight)),
+      line_(add<Hairline>(Colors::withAlpha(RoomStyles::ruleColor, 128))) {
     setTouchPolicy(TouchPolicy::Ignores);
-    QFont italic = Fonts::regular(16);
+    QFont italic = Fonts::of(RoomStyles::fansRank);
     italic.setItalic(true);
     rankLabel_->setTextFont(italic);
 }
 
 QColor MPFansRankCell::getFansTitleColor(int level) {
-    return level > kHighestPaleLevel ? QColor(Qt::white) : kPaleTitleColor;
+    return level > kHighestPaleLevel ? Colors::textOnDark : Palette::badgeText;
 }
 
 void MPFansRankCell::setBadgeName(const QString& badgeName) {
@@ -69,13 +62,13 @@ void MPFansRankCell::setFansInfo(const RVFansInfo& fansInfo) {
 
 void MPFansRankCell::setRank(int rank) {
     rank_ = rank;
-    rankLabel_->setVisible(rank < kPodiumPlaces);
+    rankLabel_->setVisible(rank < LiveTool::fansPodiumPlaces);
     rankLabel_->setText(QString("%1").arg(rank + 1, 2, 10, QChar('0')));
     setNeedsLayout();
 }
 
 void MPFansRankCell::layoutChildren() {
-    const int badgeLeft = rank_ < kPodiumPlaces ? 35 : 10;
+    const int badgeLeft = rank_ < LiveTool::fansPodiumPlaces ? 35 : 10;
     place(rankLabel_).left(10).width(25).fillHeight();
     place(badgeImageView_).size(kBadgeSize.width(), kBadgeSize.height()).left(badgeLeft).centerY();
     place(badgeLabel_).left().width(kBadgeTitleWidth).fillHeight();
@@ -87,13 +80,13 @@ void MPFansRankCell::layoutChildren() {
 }
 
 MPFansRankView::MPFansRankView()
-    : backdrop_(Backdrop::addTo(this, kBackdropTint)),
+    : backdrop_(Backdrop::addTo(this, RoomStyles::backdropTint)),
       closeBtn_(add<Button>(Icon{"ic_live_close", "关闭粉丝榜"})),
       fansHeader_(add<View>()),
       fansWeekBtn_(tabButton(*fansHeader_, "粉丝周榜")),
       fansAllBtn_(tabButton(*fansHeader_, "粉丝总榜")),
-      divider_(fansHeader_->add<Hairline>(kRuleColor)),
-      rule_(fansHeader_->add<Hairline>(kRuleColor)),
+      divider_(fansHeader_->add<Hairline>(RoomStyles::ruleColor)),
+      rule_(fansHeader_->add<Hairline>(RoomStyles::ruleColor)),
       bottomLine_(fansHeader_->add<Hairline>(Colors::accent)),
       tableView_(add<ListView>()) {
     setVisible(false);
@@ -116,7 +109,7 @@ void MPFansRankView::loadFansDataWithRoomId(const QString& roomId, const QString
 void MPFansRankView::loadData() {
     load_.reset();
     LiveTool::loadRoomFansRankWithRoomId(
-        roomId_, kRankCount,
+        roomId_, LiveTool::fansRankCount,
         {
             .owner = &load_,
             .success =
@@ -168,7 +161,7 @@ void MPFansRankView::reload() {
 }
 
 void MPFansRankView::layoutChildren() {
-    place(closeBtn_).size(kCloseSide, kCloseSide).right().top(kCloseTop);
+    place(closeBtn_).size(RoomStyles::closeSide, RoomStyles::closeSide).right().top(RoomStyles::closeTop);
     place(fansHeader_).left(kTabBarInset).right(kTabBarInset).top(kTabBarTop).height(kTabBarHeight);
     const int half = fansHeader_->width() / 2;
     place(fansWeekBtn_).left().width(half).fillHeight();

@@ -1,5 +1,6 @@
 #include "Room/View/Portrait/MPMoreView.h"
 
+#include "Room/View/RoomStyles.h"
 #include "Ui/ListView.h"
 #include "Ui/Pictures.h"
 
@@ -36,7 +37,7 @@ QString tickText(qint64 seconds) {
 
 }  // namespace
 
-MPMoreCell::MPMoreCell() : nameLabel_(add<Label>(QString(), 12, Colors::secondaryText, Qt::AlignHCenter)) {
+MPMoreCell::MPMoreCell() : nameLabel_(add<Label>(QString(), RoomStyles::detail, Qt::AlignHCenter)) {
     icon_->setCornerRadius(kIconSide / 2.0);
     icon_->setClipsToCorners(true);
 }
@@ -58,7 +59,8 @@ void MPMoreCell::layoutChildren() {
     place(nameLabel_).fillWidth().below(icon_).height(kNameHeight);
 }
 
-MPMoreTigerCell::MPMoreTigerCell() : tickLabel_(add<Label>(QString(), 14, Qt::white, Qt::AlignHCenter)) {
+MPMoreTigerCell::MPMoreTigerCell()
+    : tickLabel_(add<Label>(QString(), RoomStyles::barButton, Qt::AlignHCenter)) {
     icon_->setContentMode(ContentMode::Fill);
     tickLabel_->setBackground(Colors::black(0.5));
     tickLabel_->setCornerRadius(kIconSide / 2.0);

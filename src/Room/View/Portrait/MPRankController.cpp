@@ -6,7 +6,7 @@
 namespace rovane {
 
 MPRankController::MPRankController(const QString& fansTitle, const QString& roomId)
-    : RVBaseViewController(Qt::white), fansTitle_(fansTitle), roomId_(roomId) {}
+    : RVBaseViewController(Colors::surface), fansTitle_(fansTitle), roomId_(roomId) {}
 
 void MPRankController::viewDidLoad() {
     addBackTypeNavBar("排行榜");

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Common/View/Palette.h"
+
+/// The looks of the letters: the private ones, the official ones and the forms that write them.
+namespace rovane::MessageStyles {
+
+/// The time and the title of a letter.
+inline constexpr TextStyle letterCaption{.size = 14, .colour = Palette::lightGreyText};
+/// A letter, what it is about, and the fields of one being written.
+inline constexpr TextStyle letterText{.size = 14};
+inline constexpr TextStyle officialAction{.size = 14, .colour = Colors::textOnDark};
+inline constexpr TextStyle officialBadge{.size = 10, .colour = Colors::textOnDark};
+/// The name under an official letter's picture, and the count on its badge.
+inline constexpr TextStyle officialName{.size = 10};
+inline constexpr TextStyle officialTime{.size = 12, .colour = Palette::lightGreyText};
+/// The send button of a reply.
+inline constexpr TextStyle replyButton{.size = 16};
+inline constexpr TextStyle refused{.size = 12, .colour = Palette::refused};
+
+}  // namespace rovane::MessageStyles
