@@ -82,7 +82,7 @@ RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize conte
         PagedLoader<RVBlockUserModel>::Source{
             .request =
                 [this](int page, bool, const Callbacks& callbacks) {
-                    LiveTool::loadBlockUsers(roomId_, kPageSize, page, callbacks);
+                    LiveTool::loadBlockUsers(roomId_, LiveTool::blockedUsersPageSize, page, callbacks);
                 },
             .parse = [](const Json& reply) { return listOf<RVBlockUserModel>(reply["data"]["blocks"]); },
             .changed = [this] { showRows(); },

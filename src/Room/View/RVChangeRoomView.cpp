@@ -17,7 +17,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kPageSize = 20;
 constexpr int kBarHeight = 55;
 constexpr int kRowHeight = 70;
 constexpr int kHeaderHeight = 30;
@@ -134,7 +133,8 @@ RVChangeRoomView::RVChangeRoomView()
                    {
                        .request =
                            [this](int page, bool, const Callbacks& callbacks) {
-                               HomeTool::loadLiveListWithCategory(gameId_, kPageSize, page, callbacks);
+                               HomeTool::loadLiveListWithCategory(gameId_, HomeTool::roomsPageSize, page,
+                                                                  callbacks);
                            },
                        .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
                        .changed = [this] { showRecommended(); },
