@@ -39,6 +39,10 @@ namespace UserTool {
 /// How many official notices, and how many records of the account, a page asks for.
 inline constexpr int officialNoticePageSize = 20;
 inline constexpr int recordsPageSize = 20;
+/// The server pages the letter boxes by this many letters.
+inline constexpr int letterBoxPageSize = 20;
+/// How many followed broadcasters a page of the subscriptions asks for.
+inline constexpr int followsPageSize = 10;
 
 // Signing in and out
 

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kHeaderHeight = 64;
 constexpr int kChatHeight = 150;
-constexpr int kBarHeight = 44;
 constexpr int kButtonSide = 34;
 constexpr QSize kLikeSize{80, 220};
 constexpr QSize kRankButtonSize{88, 25};
@@ -92,7 +91,7 @@ void MPLiveControlView::layoutChildren() {
     place(userHeaderView_).fillWidth().top().height(kHeaderHeight);
     place(rankBtn_).size(kRankButtonSize.width(), kRankButtonSize.height()).left().below(userHeaderView_, 10);
     place(vistorView_).rightOf(rankBtn_, 20).right(20).centerYOn(rankBtn_).height(MPVistorView::kHeight);
-    place(bottomView_).fillWidth().bottom().height(kBarHeight);
+    place(bottomView_).fillWidth().bottom().height(Metrics::barHeight);
     place(beautyBtn_).size(kButtonSide, kButtonSide).left(10).centerY();
     place(cameraBtn_).size(kButtonSide, kButtonSide).rightOf(beautyBtn_, 20).centerY();
     place(hideBtn_).size(kButtonSide, kButtonSide).right(10).centerY();

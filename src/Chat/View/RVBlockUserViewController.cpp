@@ -84,7 +84,8 @@ RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize conte
     loader_.emplace(tableView_, PagedLoader<RVBlockUserModel>::Source{
                                     .request =
                                         [this](int page, bool, const Callbacks& callbacks) {
-                                            LiveTool::loadBlockUsers(roomId_, kPageSize, page, callbacks);
+                                            LiveTool::loadBlockUsers(roomId_, LiveTool::blockedUsersPageSize,
+                                                                     page, callbacks);
                                         },
                                     .parse =
                                         [this](const Json& reply) {
@@ -101,7 +102,8 @@ RVBlockUserViewController::RVBlockUserViewController(QString roomId, QSize conte
                                     .changed = [this] { showRows(); },
                                     .isLastPage =
                                         [this](const Json& reply, int) {
-                                            return pagesLoaded_ * kPageSize >= reply["data"]["cnt"].safeInt();
+                                            return pagesLoaded_ * LiveTool::blockedUsersPageSize >=
+                                                   reply["data"]["cnt"].safeInt();
                                         },
                                     // Once every mute is listed, the footer goes.
                                     .footer = {.hidesAtEnd = true},

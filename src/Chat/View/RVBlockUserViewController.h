@@ -12,8 +12,6 @@ class Label;
 /// mutes.
 class RVBlockUserViewController : public View {
 public:
-    static constexpr int kPageSize = 10;
-
     RVBlockUserViewController(QString roomId, QSize contentSize);
 
     /// Opens the sheet for that room.

@@ -42,7 +42,8 @@ LetterBoxList::LetterBoxList(LetterBox box)
                           return rowsIf(reply["data"]["total"].safeInteger() > 0, reply);
                       },
                   .changed = [this] { setSections(); },
-                  .isLastPage = [](const Json&, int itemsInReply) { return itemsInReply < kPageSize; },
+                  .isLastPage = [](const Json&,
+                                   int itemsInReply) { return itemsInReply < UserTool::letterBoxPageSize; },
                   .failed =
                       [this](const Json& reply, bool firstPage) {
                           // The send box keeps a refusal of a later page to itself.

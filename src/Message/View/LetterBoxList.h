@@ -10,8 +10,6 @@ namespace rovane {
 /// actions, refreshed by a pull and opened by a tap.
 class LetterBoxList : public View {
 public:
-    static constexpr int kPageSize = 20;
-
     explicit LetterBoxList(LetterBox box);
 
     const std::vector<RVPrivateLetter>& dataArr() const { return loader_.items; }

@@ -10,6 +10,8 @@ namespace LiveTool {
 /// How many fans a room's ranking asks for, and how many of them stand on its podium.
 inline constexpr int fansRankCount = 10;
 inline constexpr int fansPodiumPlaces = 3;
+/// How many blocked viewers a page of a room's list of them asks for.
+inline constexpr int blockedUsersPageSize = 10;
 
 // The room
 

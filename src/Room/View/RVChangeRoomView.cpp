@@ -17,7 +17,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kPageSize = 20;
 constexpr int kBarHeight = 55;
 constexpr int kRowHeight = 70;
 /// The day headings of the history: the first one lower, just under the segment.
@@ -132,32 +131,34 @@ RVChangeRoomView::RVChangeRoomView()
       recmdView_(darkList(this)),
       historyView_(darkList(this)),
       roomLoginView_(add<RVRoomLoginView>()),
-      recommended_(
-          recmdView_,
-          {
-              .request =
-                  [this](int page, bool, const Callbacks& callbacks) {
-                      pageAsked_ = page;
-                      HomeTool::loadLiveListWithCategory(gameId_, kPageSize, page, callbacks);
-                  },
-              .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
-              .parseFirstPage =
-                  [this](const Json& reply) {
-                      totalCount_ = reply["data"]["cnt"].safeInteger();
-                      return roomListOf(reply["data"]["rooms"]);
-                  },
-              .changed = [this] { showRecommended(); },
-              // The first page's total ends the list; the first page itself never does.
-              .isLastPage = [this](const Json&,
-                                   int) { return pageAsked_ > 1 && pageAsked_ * kPageSize >= totalCount_; },
-              .failed =
-                  [this](const Json&, bool firstPage) {
-                      if (!firstPage)
-                          return;
-                      recommended_.items.clear();
-                      showRecommended();
-                  },
-          }) {
+      recommended_(recmdView_,
+                   {
+                       .request =
+                           [this](int page, bool, const Callbacks& callbacks) {
+                               pageAsked_ = page;
+                               HomeTool::loadLiveListWithCategory(gameId_, HomeTool::roomsPageSize, page,
+                                                                  callbacks);
+                           },
+                       .parse = [](const Json& reply) { return roomListOf(reply["data"]["rooms"]); },
+                       .parseFirstPage =
+                           [this](const Json& reply) {
+                               totalCount_ = reply["data"]["cnt"].safeInteger();
+                               return roomListOf(reply["data"]["rooms"]);
+                           },
+                       .changed = [this] { showRecommended(); },
+                       // The first page's total ends the list; the first page itself never does.
+                       .isLastPage =
+                           [this](const Json&, int) {
+                               return pageAsked_ > 1 && pageAsked_ * HomeTool::roomsPageSize >= totalCount_;
+                           },
+                       .failed =
+                           [this](const Json&, bool firstPage) {
+                               if (!firstPage)
+                                   return;
+                               recommended_.items.clear();
+                               showRecommended();
+                           },
+                   }) {
     Backdrop::addTo(this, kPanel);
     setAccessibleName("换个房间");
     historyView_->hide();

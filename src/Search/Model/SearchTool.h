@@ -23,6 +23,8 @@ struct HighlightedText {
 
 /// The keywords searched lately, and the service's markup of matches.
 namespace SearchTool {
+/// How many results a page of a search brings at the most.
+inline constexpr int resultsPageSize = 20;
 
 inline constexpr int kHistoryLimit = 10;
 

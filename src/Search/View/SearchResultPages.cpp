@@ -7,6 +7,7 @@
 #include "Home/Model/HomeTool.h"
 #include "Network/RVNetWorkManager.h"
 #include "Search/Model/SearchRoomEntry.h"
+#include "Search/Model/SearchTool.h"
 #include "Search/View/SearchCells.h"
 #include "Search/View/SearchController.h"
 #include "Search/View/SearchLook.h"
@@ -379,7 +380,7 @@ protected:
 
     /// A short first page is all there is, and the footer goes.
     void firstPageArrived(int count) override {
-        if (count < kPageSize)
+        if (count < SearchTool::resultsPageSize)
             footer_->endRefreshingWithNoMoreData();
     }
 };

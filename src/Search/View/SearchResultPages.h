@@ -14,8 +14,6 @@ class SearchResultBaseController : public Page {
     Q_OBJECT
 
 public:
-    static constexpr int kPageSize = 20;
-
     SearchResultBaseController(SearchController* navController, QString pageName);
 
     const QString& keyword() const { return keyword_; }

@@ -19,7 +19,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kPageSize = 10;
 constexpr double kRowHeight = 80;
 constexpr double kHintHeight = 46;
 const QString kNoNetwork = "请检查网络";
@@ -114,7 +113,7 @@ SubscribeNoteController::SubscribeNoteController()
               {
                   .request =
                       [](int page, bool, const Callbacks& callbacks) {
-                          UserTool::getUserFollowWithPage(page, kPageSize, callbacks);
+                          UserTool::getUserFollowWithPage(page, UserTool::followsPageSize, callbacks);
                       },
                   .parse =
                       [](const Json& reply) { return roomListOf<SubscribeNoteModel>(reply["data"]["list"]); },
