@@ -8,7 +8,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kSearchHeight = 44;
 constexpr int kSearchInset = 8;
 constexpr int kRowHeight = 46;
 
@@ -77,8 +76,8 @@ void PhoneAreaCodePicker::choose(const Country& country) {
 
 void PhoneAreaCodePicker::layoutChildren() {
     RVBaseViewController::layoutChildren();
-    place(searchBar_).fillWidth(kSearchInset).below(navBarView(), 6).height(kSearchHeight - 12);
-    place(list_).fillWidth().below(navBarView(), kSearchHeight).bottom();
+    place(searchBar_).fillWidth(kSearchInset).below(navBarView(), 6).height(Metrics::barHeight - 12);
+    place(list_).fillWidth().below(navBarView(), Metrics::barHeight).bottom();
 }
 
 }  // namespace rovane

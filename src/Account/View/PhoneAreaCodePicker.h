@@ -9,10 +9,10 @@ class TextField;
 
 /// The look of the phone area-code picker; what it leaves out stays the picker's own.
 struct CodeChooseTheme {
-    QColor pageBackground = Qt::white;
-    QColor listBackground = Qt::white;
+    QColor pageBackground = Colors::surface;
+    QColor listBackground = Colors::surface;
     QColor searchBarBackground = Colors::pageBackground;
-    QColor searchBarTint = Qt::black;
+    QColor searchBarTint = Colors::black(1);
 };
 
 /// The theme that the sign-in, registration and phone binding pages give the picker.

@@ -11,7 +11,6 @@
 namespace rovane {
 namespace {
 
-constexpr int kSearchHeight = 44;
 constexpr int kGameRowHeight = 44;
 constexpr int kSectionHeight = 25;
 constexpr int kIndexWidth = 24;
@@ -185,8 +184,8 @@ void MPGameSelectController::choose(const QString& name, const QString& id) {
 
 void MPGameSelectController::layoutChildren() {
     RVBase2Controller::layoutChildren();
-    place(searchBar_).fillWidth(8).below(navBarView(), 6).height(kSearchHeight - 12);
-    place(tableView_).fillWidth().below(navBarView(), kSearchHeight).bottom();
+    place(searchBar_).fillWidth(8).below(navBarView(), 6).height(Metrics::barHeight - 12);
+    place(tableView_).fillWidth().below(navBarView(), Metrics::barHeight).bottom();
     place(sectionIndex_).width(kIndexWidth).right().alignTop(tableView_).bottom();
     place(resultsView_).fillWidth().alignTop(tableView_).bottom();
     place(emptyView_).fillWidth().alignTop(tableView_).bottom();

@@ -170,7 +170,7 @@ RVChangeRoomView::RVChangeRoomView()
             RVStatTool::trackEvent("gamelive_player_history");
     });
     historyHeader_ = RVRefreshHeader::addTo(historyView_, [this] { loadHistory(); });
-    historyHeader_->setSpinnerColor(Qt::white);
+    historyHeader_->setSpinnerColor(Colors::textOnDark);
     connect(roomLoginView_->loginBtn(), &Button::clicked, this,
             [this] { hideWithAnimation([this] { emit needLogin(); }); });
 }
