@@ -83,7 +83,7 @@ struct Rooms {
     MPBarrageView portraitList;
     MPLikeView likes;
     MPPlayer portraitPlayer;
-    PortraitPlayback portraitPlayback{portraitPlayer};
+    PortraitPlayback portraitPlayback{portraitPlayer, [] { return true; }};
     RoomSession portraitSession{portraitPlayer, miniPlayer, {.keepsChatOpen = true}};
     PortraitChat portraitChat{portraitList, likes, portraitPlayback, portraitSession};
 
