@@ -267,6 +267,35 @@ TEST_F(GameRoomTest, TheAnchorTabAsksForMoreRecordingsUntilItHoldsTheirTotal) {
     }
 }
 
+TEST_F(GameRoomTest, TheAnchorTabAsksAgainForAPageThatFailedAndListsEveryRecording) {
+    world.room(kGameRoom).recordings = 45;
+    PlayController* room = enter(kGameRoom);
+    tap("主播");
+    for (const auto& [why, failure] : {std::pair{"a refusal", sandbox::refused("服务器繁忙")},
+                                       std::pair{"a lost reply", sandbox::Response{.broken = true}}}) {
+        SCOPED_TRACE(why);
+        room->reloadPlayItem(room->roomConfig());
+        drain();
+        ASSERT_EQ(countOf(room->anchorView()->videos()), 20);
+        server.forgetRequests();
+        server.override("static/v2.1/video/new/", failure);
+        for (int drags = 0; drags < 10 && server.requests("static/v2.1/video/new/").empty(); ++drags)
+            drag({200, 600}, {200, 200});
+        drain();
+        ASSERT_EQ(server.requests("static/v2.1/video/new/").size(), 1U) << "the second page was asked for";
+        server.restore("static/v2.1/video/new/");
+        for (int drags = 0; drags < 30 && countOf(room->anchorView()->videos()) < 45; ++drags)
+            drag({200, 600}, {200, 200});
+        drain();
+        EXPECT_EQ(countOf(room->anchorView()->videos()), 45)
+            << "none of the failed page's recordings is lost";
+        std::vector<QString> pages;
+        for (const sandbox::Request& request : server.requests("static/v2.1/video/new/"))
+            pages.push_back(request.path.section('/', -1).section('.', 0, 0));
+        EXPECT_EQ(pages, (std::vector<QString>{"2", "2", "3"}));
+    }
+}
+
 TEST_F(GameRoomTest, TheAnchorTabReordersOnlyAListLongEnoughToChange) {
     struct Case {
         int recordings;
