@@ -356,7 +356,7 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     tap("增加");
     tap("使 用");
     settle();
-    EXPECT_TRUE(shows("恭喜你获得200洛凡币"));
+    EXPECT_TRUE(shows("恭喜你获得200洛凡币 ")) << "the coins' part ends in its blank";
     EXPECT_TRUE(shows("拥有：3"));
     EXPECT_EQ(sandbox.world.findAccount("demo")->coin, 50'000 + 200);
     settle();

@@ -268,7 +268,7 @@ void useCurrency(const Owner& owner, const QPointer<RVPropDetailView>& detail, c
                                       if (gold != 0)
                                           text += QString("%1金币").arg(gold);
                                       if (coin != 0 || gold != 0)
-                                          CommonFunc::showTip(text.trimmed(), screenView());
+                                          CommonFunc::showTip(text, screenView());
                                       lowered(detail, prop, count);
                                       refreshWealth([done] { done(PropType::Currency, {}); });
                                   }});
