@@ -280,7 +280,9 @@ void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, co
     const auto success = [detail, prop, count, done, isFragment](const Json& reply) {
         const qint64 gained = reply["data"]["count"].safeInteger();
         if (gained != 0) {
-            lowered(detail, prop, isFragment ? gained * std::max<qint64>(prop.combNum, 1) : count);
+            // Fragments closed their card before the compose: the backpack shows what is left once it has
+            // asked for the holdings again.
+            lowered(detail, prop, count);
             CommonFunc::showTip(
                 isFragment
                     ? QString("恭喜你成功合成%1个%2").arg(gained).arg(reply["data"]["name"].safeString())
