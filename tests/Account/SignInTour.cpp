@@ -419,6 +419,37 @@ TEST_F(SignInTour, APhoneAndAnAddressAreRebound) {
     EXPECT_FALSE(dataFolderBytes().contains("a****her.long.address")) << "the binding stores no user";
 }
 
+TEST_F(SignInTour, TheSecurityRowLeadsToTheMenuForAnAccountNameOrABoundPhoneAndElseToBinding) {
+    struct Case {
+        QString account;
+        QString phone;
+        bool menu;
+    };
+    launch();
+    signIn();
+    const RVUser demo = RVSession::shared().user();
+    for (const Case& each : std::vector<Case>{
+             {"demo", "", true},
+             {"  ", "", true},
+             {"", "13800000001", true},
+             {"", "", false},
+         }) {
+        SCOPED_TRACE(QString("account '%1', phone '%2'").arg(each.account, each.phone).toStdString());
+        RVUser user = demo;
+        user.account = each.account;
+        user.bindMobile = each.phone;
+        RVSession::shared().signIn(user);
+        Router::shared().open(pages::profile);
+        settle();
+        tap("账号与安全");
+        EXPECT_EQ(inSight<RVAccountSafeController>() != nullptr, each.menu);
+        EXPECT_EQ(inSight<RVPhoneBindController>() != nullptr, !each.menu);
+        press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
+        settle();
+    }
+}
+
 TEST_F(SignInTour, TheAreaCodeIsPickedOnAPickerPushedOverTheFormThatPopsItself) {
     launch();
     Router::shared().open(pages::signIn);

@@ -155,7 +155,7 @@ void UserController::chooseGender() {
 }
 
 void UserController::openAccountPage() {
-    if (!CommonFunc::isEmptyString(user().account) || user().isBindMobile())
+    if (!user().account.isEmpty() || user().isBindMobile())
         push(std::make_unique<RVAccountSafeController>());
     else
         push(std::make_unique<RVPhoneBindController>());
