@@ -213,6 +213,26 @@ TEST_F(GameRoomTest, AnAlertLiesOverTheMiniPlayerWhereverItWasDragged) {
     EXPECT_TRUE(RVSuspendWindow::shared().data()) << "the tap was the alert's, not the mini player's";
 }
 
+TEST_F(GameRoomTest, ASignedInViewersRoomAsksForTheirGuardBesideItsGuardList) {
+    world.findAccount("demo")->guards[kGameRoom] = {.level = 3,
+                                                    .endTime = Clock::now().toSecsSinceEpoch() + 86'400};
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    drain();
+    EXPECT_EQ(server.requests("user/guard.status").size(), 1U) << "a guest's guard list asks alone";
+    EXPECT_FALSE(room->viewerGuard().guard());
+
+    server.forgetRequests();
+    signIn();
+    drain();
+    const std::vector<sandbox::Request> asked = server.requests("user/guard.status");
+    ASSERT_EQ(asked.size(), 2U) << "the room, reloaded for the viewer, asks beside its guard list";
+    for (const sandbox::Request& request : asked)
+        EXPECT_EQ(request.value("roomid"), QString::number(kGameRoom));
+    ASSERT_TRUE(room->viewerGuard().guard());
+    EXPECT_EQ(room->viewerGuard().guard()->level, 3);
+}
+
 TEST_F(GameRoomTest, TheAnchorTabShowsOnlyTheListAskedForLast) {
     const int other = otherFollowedRoom();
     PlayController* room = enter(kGameRoom);

@@ -282,8 +282,11 @@ void PlayController::loadRoomInfo() {
     }
     gifts_->loadGifts(room, session_->load());
     layout_->fireworkStrip()->cleanData();
-    if (!room.ID.isEmpty())
+    viewerGuard_.forget();
+    if (!room.ID.isEmpty()) {
         layout_->rankView()->guardView()->setRoomId(room.ID);
+        viewerGuard_.load(room.ID, session_->load());
+    }
     if (const std::optional<RVRoomInfo> known = session_->preloadInfo())
         playback_->playRoom(*known);
 }

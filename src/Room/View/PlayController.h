@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activity/Model/ViewerGuard.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomChat.h"
 #include "Room/View/RoomGifts.h"
@@ -62,6 +63,7 @@ public:
     RoomVideoAds& videoAds() { return life_->videoAds(); }
     /// Null until the viewer first asks for another room.
     RVChangeRoomView* changeRoomView() const { return changeRoomView_; }
+    const ViewerGuard& viewerGuard() const { return viewerGuard_; }
 
     /// Another room in this page, as the change-room panel and web pages ask.
     void reloadPlayItem(const RVRoomConfig& config);
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<RoomCasting> casting_;
     std::unique_ptr<RoomActivities> activities_;
     std::unique_ptr<RoomQuizzes> quizzes_;
+    ViewerGuard viewerGuard_;
 };
 
 }  // namespace rovane
