@@ -83,9 +83,9 @@ protected:
         signIn(account);
         tap("我的");
         tap("我要直播");
-        tap("允许");
-        tap("允许");
         tap("定位到杭州");
+        tap("允许");
+        tap("允许");
         return inSight<MPLiveConfigController>();
     }
 
@@ -109,6 +109,7 @@ TEST_F(GoLiveTest, ARefusedCameraIsToldOfAndTheMicrophoneIsNotAsked) {
     signIn("anchor");
     tap("我的");
     tap("我要直播");
+    tap("定位到杭州");
     tap("不允许");
     EXPECT_TRUE(shows("相机被禁用"));
     EXPECT_FALSE(shows("“洛凡直播”想访问你的麦克风"));
@@ -127,16 +128,17 @@ TEST_F(GoLiveTest, TheSetUpAsksOneQuestionAtATimeAndLooksForTheCoverAmongThePict
         return std::ranges::count_if(textsInSight(),
                                      [](const QString& text) { return text.startsWith("桌面模拟 · "); });
     };
+    EXPECT_EQ(questions(), 1) << textsInSight().join(" | ").toStdString();
+    EXPECT_TRUE(shows("桌面模拟 · 定位")) << "the city is asked for first";
+    tap("定位到杭州");
+    settle();
+    EXPECT_TRUE(shows("杭州"));
     for (const QString asked : {"相机", "麦克风"}) {
         EXPECT_EQ(questions(), 1) << textsInSight().join(" | ").toStdString();
         EXPECT_TRUE(shows("桌面模拟 · “洛凡直播”想访问你的" + asked));
         tap("允许");
         settle();
     }
-    EXPECT_EQ(questions(), 1);
-    EXPECT_TRUE(shows("桌面模拟 · 定位"));
-    tap("定位到杭州");
-    settle();
     EXPECT_EQ(questions(), 0);
 
     // The desktop's file dialog stands in for the phone's photos: in the app's language, among the
@@ -307,9 +309,9 @@ TEST_F(GoLiveTest, AnAnchorOnTrialHasNoFansRankAndEndsTheTrial) {
     tap("我要直播");
     ASSERT_TRUE(shows("您还未申请成为洛凡主播"));
     tap("申请主播");
-    tap("允许");
-    tap("允许");
     tap("定位到杭州");
+    tap("允许");
+    tap("允许");
     tap("开始直播");
     auto* page = inSight<MPLiveController>();
     ASSERT_TRUE(page);

@@ -79,10 +79,10 @@ TEST_F(GoLiveTour, AnAnchorGoesLiveIsWatchedAndEndsWithTheSummary) {
     signIn("anchor");
     tap("我的");
     tap("我要直播");
+    tap("定位到杭州");
     ASSERT_TRUE(shows("“洛凡直播”想访问你的相机"));
     tap("允许");
     tap("允许");
-    tap("定位到杭州");
     ASSERT_TRUE(shows("杭州"));
     auto* setUp = inSight<MPLiveConfigController>();
     ASSERT_TRUE(setUp && setUp->roomInfo());

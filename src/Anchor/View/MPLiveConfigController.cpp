@@ -20,7 +20,6 @@
 #include "Room/Model/LiveTool.h"
 #include "Room/Model/RoomShare.h"
 #include "Ui/ActionSheet.h"
-#include "Ui/Alert.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -141,18 +140,13 @@ void MPLiveConfigController::buildShareRow() {
 
 void MPLiveConfigController::viewDidLoad() {
     loadRoomInfo();
-    // One question at a time, as on the phone: the camera, the microphone, then the city. A refusal's
-    // alert only informs: the page stays, and so does its start.
-    const Action thenCity = [self = QPointer(this)] {
-        if (self)
-            self->uploadLocation();
-    };
-    const auto refused = [thenCity](const QString& title, const QString& message) {
-        return [title, message, thenCity] { Alert::show(title, message, {{"确定", thenCity}}); };
-    };
+    // The phone asks one question at a time, in the order they were put: the city, then the camera and the
+    // microphone. A refusal's alert only informs: the page stays, and so does its start.
+    uploadLocation();
     RVStreamManager::shared().requestUserAuthAudio(
-        refused("麦克风被禁用", "请在iPhone的“设置-隐私-麦克风”中允许访问你的麦克风。"),
-        refused("相机被禁用", "请在iPhone的“设置-隐私-相机”中允许访问你的相机。"), thenCity);
+        [] { CommonFunc::showAlert("麦克风被禁用", "请在iPhone的“设置-隐私-麦克风”中允许访问你的麦克风。"); },
+        [] { CommonFunc::showAlert("相机被禁用", "请在iPhone的“设置-隐私-相机”中允许访问你的相机。"); },
+        [] {});
 }
 
 void MPLiveConfigController::viewDidAppear() {
