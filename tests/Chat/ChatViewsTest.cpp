@@ -11,6 +11,9 @@
 #include "Ui/Label.h"
 #include "Ui/ListView.h"
 #include "Ui/Trace.h"
+#include "sandbox/Streams.h"
+
+#include <QRegularExpression>
 
 namespace rovane {
 namespace {
@@ -32,13 +35,51 @@ constexpr LineOverPicture kLinesOverPictures[] = {
 /// Below this, a line melts into the picture at a glance; the blend at the strokes' edges counts against it.
 constexpr double kLeastContrast = 2.0;
 
+/// An sRGB channel as light: proportional to what reaches the eye.
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
 double luminance(const QColor& colour) {
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
            0.0722 * linear(colour.blueF());
 }
+
+/// How far apart two colours look: the distance in CIE L*a*b* under daylight, where 2 is about the least a
+/// person notices and colours some tens apart are told apart at a glance.
+double colourDistance(const QColor& one, const QColor& other) {
+    const auto lab = [](const QColor& colour) {
+        const double red = linear(colour.redF());
+        const double green = linear(colour.greenF());
+        const double blue = linear(colour.blueF());
+        const auto f = [](double t) {
+            constexpr double kSmall = 6.0 / 29;
+            return t > kSmall * kSmall * kSmall ? std::cbrt(t) : t / (3 * kSmall * kSmall) + 4.0 / 29;
+        };
+        const double x = f((0.4124 * red + 0.3576 * green + 0.1805 * blue) / 0.95047);
+        const double y = f(0.2126 * red + 0.7152 * green + 0.0722 * blue);
+        const double z = f((0.0193 * red + 0.1192 * green + 0.9505 * blue) / 1.08883);
+        return std::array{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const std::array<double, 3> first = lab(one);
+    const std::array<double, 3> second = lab(other);
+    return std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
+}
+
+/// `top`, of its own opacity, laid over an opaque `under`.
+QColor over(const QColor& top, const QColor& under) {
+    const auto mix = [&top](double upper, double lower) {
+        return upper * top.alphaF() + lower * (1 - top.alphaF());
+    };
+    return QColor::fromRgbF(float(mix(top.redF(), under.redF())), float(mix(top.greenF(), under.greenF())),
+                            float(mix(top.blueF(), under.blueF())));
+}
+
+/// The chat over the video as the portrait room and the broadcast build it, its look open to the test.
+class ChatOverVideo : public MPBarrageView {
+public:
+    using ChatListView::look;
+};
 
 /// How well a line of that colour stands out in a picture: the contrast between its colour and the mean of
 /// the pixels round its strokes, a point and a half out, past the pixel where a stroke's edge blends.
@@ -220,6 +261,26 @@ TEST_F(ChatViewsTest, ALineOfAnyColourStandsOutOfAPictureOfTheSameColour) {
         }
         flying->dispose();
         chat->dispose();
+    }
+}
+
+TEST_F(ChatViewsTest, TheColouredLinesOverTheVideoStandApartFromItsBluesAtLeastAsFarAsItsWhiteLines) {
+    const auto* chat = stage->put<ChatOverVideo>({0, 80, 375, 120});
+    const ChatLineStyle& text = chat->look().text;
+    // The blues of the streams' sweep, from corner to corner, under the bubble behind each line.
+    const QRegularExpression hex("0x([0-9A-Fa-f]{6})");
+    std::vector<QColor> pictures;
+    for (const QRegularExpressionMatch& found : hex.globalMatch(sandbox::StreamLook{}.colours))
+        pictures.push_back(over(chat->look().bubble, QColor("#" + found.captured(1))));
+    ASSERT_EQ(pictures.size(), 2U);
+    for (const QColor& picture : pictures) {
+        const double white = colourDistance(text.textColor, picture);
+        for (const auto& [what, colour] : {std::pair{"names", text.nameColor},
+                                           {"system lines", text.systemColor},
+                                           {"gifts", text.giftColor}}) {
+            EXPECT_GE(colourDistance(colour, picture), white)
+                << what << " in " << colour.name().toStdString() << " over " << picture.name().toStdString();
+        }
     }
 }
 
