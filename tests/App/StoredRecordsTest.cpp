@@ -1,10 +1,14 @@
 #include "Account/Model/UserTool.h"
+#include "App/DatabaseRows.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/RVSettings.h"
+#include "App/State/StoredRecords.h"
 #include "Gift/Model/PropTool.h"
 #include "Home/Model/Channel.h"
 #include "Home/Model/HomeTool.h"
 #include "Home/Model/LaunchAds.h"
 #include "Home/Model/RVThemeManager.h"
+#include "Pay/Model/IAPTool.h"
 #include "Pay/RechargeSupport.h"
 #include "Platform/DataFolder.h"
 #include "Player/Model/RVPlayVideoTool.h"
@@ -14,8 +18,6 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
-
-#include <sqlite3.h>
 
 namespace rovane {
 namespace {
@@ -62,24 +64,11 @@ QString withoutPort(QString text) {
     return text.replace(QRegularExpression("127\\.0\\.0\\.1:\\d+"), "127.0.0.1:port");
 }
 
-/// Each row of the statement, its columns joined, with the sandbox's address left out.
+/// Each row of the statement, with the sandbox's address left out.
 QStringList rowsOf(const QString& folder, const QString& statement) {
-    sqlite3* database = nullptr;
-    QStringList rows;
-    if (sqlite3_open_v2(QDir(folder).filePath(kDatabase).toUtf8(), &database, SQLITE_OPEN_READONLY,
-                        nullptr) == SQLITE_OK) {
-        sqlite3_exec(
-            database, statement.toUtf8(),
-            [](void* found, int columns, char** values, char**) {
-                QStringList row;
-                for (int column = 0; column < columns; ++column)
-                    row += values[column];
-                *static_cast<QStringList*>(found) += withoutPort(row.join('|'));
-                return 0;
-            },
-            &rows, nullptr);
-    }
-    sqlite3_close(database);
+    QStringList rows = databaseRows(QDir(folder).filePath(kDatabase), statement);
+    for (QString& row : rows)
+        row = withoutPort(row);
     return rows;
 }
 
@@ -126,6 +115,50 @@ protected:
     Clock& clock = scope.provide<Clock>(QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0, 240)));
     DataFolder& data = scope.provide<DataFolder>(folder.path());
 };
+
+TEST_F(StoredRecordsTest, AFolderWrittenEarlierReadsBackEveryRecord) {
+    EXPECT_EQ(SearchTool::getHistory(), QStringList({kKeywords[1], kKeywords[0]}));
+    EXPECT_EQ(SearchTool::hotWordsOfToday()["data"].at(0)["hotWord"].safeString(), "狙神老K");
+
+    const auto [top, bottom] = editedChannels();
+    EXPECT_EQ(ChannelTool::getDataForTop(true), top);
+    EXPECT_EQ(ChannelTool::getDataForTop(false), bottom);
+    EXPECT_EQ(RVThemeManager::shared().tintColor(), QColor(QString("#") + kSkinTint));
+    EXPECT_FALSE(mayShowActive(kShownActive, clock.now().addSecs(29 * 60)))
+        << "the same activity waits its thirty minutes";
+    EXPECT_TRUE(mayShowActive(kShownActive, clock.now().addSecs(31 * 60)));
+    EXPECT_EQ(CachedReply{kGameListPath}.value()["data"]["games"].at(0)["name"].safeString(), "峡谷之巅");
+
+    const std::vector<RVProp> props = PropTool::getConfigs();
+    ASSERT_FALSE(props.empty());
+    EXPECT_EQ(props.front().name, "小熊玩偶");
+
+    const QJsonObject order = RVSettings::shared().value(IAPTool::kPendingOrder);
+    EXPECT_EQ(order["orderId"], "R2026061500002");
+    EXPECT_EQ(order["uid"], "9001");
+    EXPECT_EQ(order["productId"], "com.quendix.rovaneIPhone.2100gold");
+    const std::optional<RVRechargeReceiptModel> receipt = RVRechargeReceiptModel::find("R2026061500001");
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->uid, "9001");
+    EXPECT_EQ(receipt->status, RVRechargeReceiptModel::Accepted);
+    EXPECT_EQ(receipt->receipt.size(), 132);
+
+    for (const auto& [video, seconds] : kPlayPositions)
+        EXPECT_EQ(RVPlayVideoTool::getTimeByVideoId(video), seconds) << video.toStdString();
+    std::vector<QString> blacklisted;
+    for (const RVRoomConfig& room : BlackRoomTool::rooms())
+        blacklisted.push_back(room.ID + ' ' + room.title);
+    EXPECT_EQ(blacklisted, std::vector<QString>({"105 深夜电台", "126 峡谷夜话"}));
+    EXPECT_TRUE(BlackRoomTool::hasRoomID("126"));
+
+    EXPECT_TRUE(RVGlobalObject::shared().isReviewed());
+
+    const CachedReply watchList{kWatchListPath};
+    EXPECT_EQ(watchList.value()["data"]["1781064000-1"]["id"].safeString(), "106");
+    UserTool::forgetUserRecord();
+    EXPECT_TRUE(watchList.value().isNull());
+    EXPECT_EQ(countOf(repliesOf(folder.path())), 2) << "the others stay";
+}
 
 class StoredRecordsTour : public RechargeTest {
 protected:

@@ -7,8 +7,8 @@
 
 namespace rovane {
 
-/// A setting of this device, stored under its id in its table. The feature that uses one declares it, with
-/// the value it has until it is first changed.
+/// A setting of this device, or a single record that a feature keeps on it, stored under its id in its
+/// table. The feature that uses one declares it, with the value it has until it is first changed.
 template <class T>
 struct DeviceSetting {
     const char* id;
@@ -54,6 +54,16 @@ public:
             store.putString(newValue, setting.id, setting.table);
         else
             store.putNumber(static_cast<qint64>(newValue), setting.id, setting.table);
+        emit settingChanged(setting.id);
+    }
+    /// Removes the stored value, so that the setting has its first value again, and signals
+    /// `settingChanged` if one was stored.
+    template <SettingValue T>
+    void forget(const DeviceSetting<T>& setting) {
+        RVDBManager& store = RVDBManager::shared();
+        if (store.getObjectById(setting.id, setting.table).isNull())
+            return;
+        store.deleteObjectById(setting.id, setting.table);
         emit settingChanged(setting.id);
     }
 
