@@ -23,8 +23,8 @@ concept StoredAsNumber = std::is_integral_v<T> || std::is_enum_v<T>;
 template <class T>
 concept SettingValue = StoredAsNumber<T> || std::same_as<T, QString> || std::same_as<T, QJsonObject>;
 
-/// The settings, stored as they change. Whoever shows or follows one reads it here and listens to
-/// `settingChanged`; whoever changes one asks here.
+/// The settings and the features' single records, stored as they change. Whoever shows or follows one reads
+/// it here and listens to `settingChanged`; whoever changes one asks here.
 class RVSettings : public QObject, public Service<RVSettings> {
     Q_OBJECT
 
