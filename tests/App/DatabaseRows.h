@@ -6,8 +6,8 @@
 
 namespace rovane {
 
-/// Each row that the statement selects from the database at `path`, its columns joined by "|". The file is
-/// opened for reading only; none when it cannot be.
+/// Each row that the statement selects from the database at `path`, as another program reads it: its columns
+/// joined by "|", "NULL" for a null. The file is opened for reading only; none when it cannot be.
 inline QStringList databaseRows(const QString& path, const QString& statement) {
     sqlite3* database = nullptr;
     QStringList rows;
@@ -17,7 +17,7 @@ inline QStringList databaseRows(const QString& path, const QString& statement) {
             [](void* found, int columns, char** values, char**) {
                 QStringList row;
                 for (int column = 0; column < columns; ++column)
-                    row += values[column];
+                    row += values[column] ? values[column] : "NULL";
                 *static_cast<QStringList*>(found) += row.join('|');
                 return 0;
             },
