@@ -1,8 +1,8 @@
 #include "Network/RVNetWorkManager.h"
 
 #include "App/State/RVAPIConfig.h"
-#include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
+#include "App/State/StoredRecords.h"
 #include "Common/Model/Downloads.h"
 #include "Common/Model/Notifications.h"
 #include "Network/CookieJar.h"
@@ -65,7 +65,7 @@ RVNetWorkManager::RVNetWorkManager() : network_(new QNetworkAccessManager(this))
 
 void RVNetWorkManager::send(const ApiRequest& request, const Callbacks& callbacks) {
     Q_ASSERT_X(callbacks.isEmpty() || callbacks.owner.isNamed(), "send", "callbacks need an owner");
-    const Json stored = request.cached_ ? RVDBManager::shared().valueForKey(request.path()) : Json();
+    const Json stored = request.cached_ ? CachedReply{request.path()}.value() : Json();
     if (stored.isObject())
         callbacks.succeed(stored);
     sendRaw(request, {
@@ -154,7 +154,7 @@ void RVNetWorkManager::dispatch(const ApiRequest& request, const Json& reply, bo
     const qint64 code = reply["code"].safeInteger();
     if (code == 0 || (request.silent_ && !request.isPost_)) {
         if (request.cached_ && sameUser)
-            RVDBManager::shared().cacheForKey(request.path(), reply);
+            CachedReply{request.path()}.keep(reply);
         return callbacks.succeed(reply);
     }
     if (code == kSignInInvalid && !request.direct_ && sameUser)

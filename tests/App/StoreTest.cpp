@@ -1,3 +1,4 @@
+#include "App/DatabaseRows.h"
 #include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
 #include "Network/RVNetWorkManager.h"
@@ -9,34 +10,12 @@
 #include <QLoggingCategory>
 #include <QProcess>
 
-#include <sqlite3.h>
-
 #include <csignal>
 
 namespace rovane {
 namespace {
 
 constexpr auto kWriterFolder = "ROVANE_STORE_WRITER_FOLDER";
-
-/// Reads a database the way another program would.
-QStringList rowsOf(const QString& path, const QString& query) {
-    sqlite3* database = nullptr;
-    QStringList rows;
-    if (sqlite3_open_v2(path.toUtf8(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_exec(
-            database, query.toUtf8(),
-            [](void* found, int columns, char** values, char**) {
-                QStringList row;
-                for (int column = 0; column < columns; ++column)
-                    row += values[column] ? values[column] : "NULL";
-                *static_cast<QStringList*>(found) += row.join('|');
-                return 0;
-            },
-            &rows, nullptr);
-    }
-    sqlite3_close(database);
-    return rows;
-}
 
 /// The store on a folder of its own, without the rest of the client.
 class StoreTest : public testing::Test {
@@ -66,13 +45,14 @@ TEST_F(StoreTest, RowsAreAnIdAJsonTextAndACreationTime) {
         EXPECT_EQ(countOf(store.getAllItemsFromTable(Table::BlacklistRoom)), 2);
     }
 
-    EXPECT_EQ(rowsOf(databaseFile(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
-              (QStringList{"blacklist_room_table", "device_table", "play_video_history", "user_table"}));
-    EXPECT_EQ(rowsOf(databaseFile(), "SELECT name, type FROM pragma_table_info('device_table')"),
+    EXPECT_EQ(
+        databaseRows(databaseFile(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+        (QStringList{"blacklist_room_table", "device_table", "play_video_history", "user_table"}));
+    EXPECT_EQ(databaseRows(databaseFile(), "SELECT name, type FROM pragma_table_info('device_table')"),
               (QStringList{"id|TEXT", "json|TEXT", "createdTime|TEXT"}));
-    EXPECT_EQ(rowsOf(databaseFile(), "SELECT * FROM device_table"),
+    EXPECT_EQ(databaseRows(databaseFile(), "SELECT * FROM device_table"),
               QStringList{R"(search_history_id|{"data":["猫","dog"]}|2026-06-15T12:00:00)"});
-    EXPECT_EQ(rowsOf(databaseFile(), "SELECT id, json FROM blacklist_room_table ORDER BY rowid"),
+    EXPECT_EQ(databaseRows(databaseFile(), "SELECT id, json FROM blacklist_room_table ORDER BY rowid"),
               (QStringList{"8|[3]", "7|[4]"}));
 
     Scope again;

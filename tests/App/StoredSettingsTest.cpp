@@ -1,3 +1,4 @@
+#include "App/DatabaseRows.h"
 #include "App/State/RVSettings.h"
 #include "Mine/Model/MineTableViewModel.h"
 #include "Platform/DataFolder.h"
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace rovane {
 namespace {
@@ -29,24 +29,9 @@ const RVPlayerSettings kEarlierPlayerSettings{
 
 /// Each row of the user's and the device's tables, without the time it was written.
 QStringList rowsOf(const QString& path) {
-    sqlite3* database = nullptr;
-    QStringList rows;
-    if (sqlite3_open_v2(path.toUtf8(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_exec(
-            database,
-            "SELECT 'user', id, json FROM user_table UNION ALL SELECT 'device', id, json FROM device_table "
-            "ORDER BY 1, 2",
-            [](void* found, int columns, char** values, char**) {
-                QStringList row;
-                for (int column = 0; column < columns; ++column)
-                    row += values[column];
-                *static_cast<QStringList*>(found) += row.join('|');
-                return 0;
-            },
-            &rows, nullptr);
-    }
-    sqlite3_close(database);
-    return rows;
+    return databaseRows(path,
+                        "SELECT 'user', id, json FROM user_table UNION ALL SELECT 'device', id, json "
+                        "FROM device_table ORDER BY 1, 2");
 }
 
 class StoredSettingsTest : public testing::Test {

@@ -1,31 +1,14 @@
 #include "Common/Model/ZipArchive.h"
 #include "Home/Model/RVThemeManager.h"
 #include "Support/AppTest.h"
+#include "Support/Archive.h"
 
 #include <QDirIterator>
-
-#include <minizip/zip.h>
 
 namespace rovane {
 namespace {
 
-using Entries = std::vector<std::pair<QString, QByteArray>>;
-
-/// An archive holding the entries, under the names as given.
-QByteArray zipOf(const Entries& entries) {
-    QTemporaryDir folder;
-    const QByteArray path = QFile::encodeName(folder.filePath("made.zip"));
-    zipFile zip = zipOpen(path.constData(), APPEND_STATUS_CREATE);
-    for (const auto& [name, bytes] : entries) {
-        zipOpenNewFileInZip(zip, name.toUtf8().constData(), nullptr, nullptr, 0, nullptr, 0, nullptr,
-                            Z_DEFLATED, Z_BEST_COMPRESSION);
-        zipWriteInFileInZip(zip, bytes.constData(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    QFile file(QString::fromUtf8(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Entries = ArchiveEntries;
 
 QStringList filesUnder(const QString& folder) {
     QStringList files;

@@ -1,5 +1,5 @@
 #include "Account/Model/UserTool.h"
-#include "App/State/RVDBManager.h"
+#include "App/State/StoredRecords.h"
 
 namespace rovane::UserTool {
 namespace {
@@ -50,7 +50,7 @@ void getUserRecord(bool useCache, const Callbacks& callbacks) {
 }
 
 void forgetUserRecord() {
-    RVDBManager::shared().removeCacheForKey(kWatchListPath);
+    CachedReply{kWatchListPath}.forget();
 }
 
 void delUserRecordByArray(const QStringList& recordIds, const Callbacks& callbacks) {

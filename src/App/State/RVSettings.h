@@ -7,8 +7,8 @@
 
 namespace rovane {
 
-/// A setting of this device, stored under its id in its table. The feature that uses one declares it, with
-/// the value it has until it is first changed.
+/// A setting of this device, or a single record that a feature keeps on it, stored under its id in its
+/// table. The feature that uses one declares it, with the value it has until it is first changed.
 template <class T>
 struct DeviceSetting {
     const char* id;
@@ -23,8 +23,8 @@ concept StoredAsNumber = std::is_integral_v<T> || std::is_enum_v<T>;
 template <class T>
 concept SettingValue = StoredAsNumber<T> || std::same_as<T, QString> || std::same_as<T, QJsonObject>;
 
-/// The settings, stored as they change. Whoever shows or follows one reads it here and listens to
-/// `settingChanged`; whoever changes one asks here.
+/// The settings and the features' single records, stored as they change. Whoever shows or follows one reads
+/// it here and listens to `settingChanged`; whoever changes one asks here.
 class RVSettings : public QObject, public Service<RVSettings> {
     Q_OBJECT
 
@@ -54,6 +54,16 @@ public:
             store.putString(newValue, setting.id, setting.table);
         else
             store.putNumber(static_cast<qint64>(newValue), setting.id, setting.table);
+        emit settingChanged(setting.id);
+    }
+    /// Removes the stored value, so that the setting has its first value again, and signals
+    /// `settingChanged` if one was stored.
+    template <SettingValue T>
+    void forget(const DeviceSetting<T>& setting) {
+        RVDBManager& store = RVDBManager::shared();
+        if (store.getObjectById(setting.id, setting.table).isNull())
+            return;
+        store.deleteObjectById(setting.id, setting.table);
         emit settingChanged(setting.id);
     }
 

@@ -1,12 +1,13 @@
 #include "Gift/Model/PropTool.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVDBManager.h"
+#include "App/State/RVSettings.h"
 
 namespace rovane {
 namespace {
 
-constexpr auto kConfigsId = "prop_configs_id";
+/// The platform's last list of props, under "data".
+const DeviceSetting<QJsonObject> kConfigs{"prop_configs_id"};
 
 }  // namespace
 
@@ -18,11 +19,11 @@ void PropTool::updatePropConfigs(Owner owner) {
 void PropTool::saveConfigs(const Json& configs) {
     if (configs.safeArray().empty())
         return;
-    RVDBManager::shared().putDict(QJsonObject{{"data", configs.value()}}, kConfigsId, Table::Device);
+    RVSettings::shared().setValue(kConfigs, QJsonObject{{"data", configs.value()}});
 }
 
 std::vector<RVProp> PropTool::getConfigs() {
-    return listOf<RVProp>(RVDBManager::shared().getObjectById(kConfigsId, Table::Device)["data"]);
+    return listOf<RVProp>(Json(RVSettings::shared().value(kConfigs))["data"]);
 }
 
 void PropTool::getPropList(Owner owner, std::function<void(std::vector<RVUserProp>)> loaded) {

@@ -1,6 +1,6 @@
 #include "Home/Model/Channel.h"
 
-#include "App/State/RVDBManager.h"
+#include "App/State/RVSettings.h"
 #include "Platform/Basics.h"
 
 namespace rovane {
@@ -9,6 +9,9 @@ namespace {
 constexpr auto kTopRow = "top_gamelist";
 constexpr auto kBottomRow = "bottom_gamelist";
 constexpr auto kTopVersion = "1.0";
+/// Each list is kept under its row's id, and within the record under the same name.
+const DeviceSetting<QJsonObject> kTopList{kTopRow};
+const DeviceSetting<QJsonObject> kBottomList{kBottomRow};
 
 bool isValidRow(const std::vector<Channel>& list, int row) {
     return row >= 0 && row < countOf(list);
@@ -96,13 +99,13 @@ void saveData(const std::vector<Channel>& channels, bool isTop) {
     QJsonObject record{{row, list}};
     if (isTop)
         record["version"] = kTopVersion;
-    RVDBManager::shared().putDict(record, row, Table::Device);
+    RVSettings::shared().setValue(isTop ? kTopList : kBottomList, record);
 }
 
 std::optional<std::vector<Channel>> getDataForTop(bool isTop) {
     const QString row = isTop ? kTopRow : kBottomRow;
-    const Json record = RVDBManager::shared().getObjectById(row, Table::Device);
-    if (record.isNull() || (isTop && record["version"].safeString() != kTopVersion))
+    const Json record = RVSettings::shared().value(isTop ? kTopList : kBottomList);
+    if (record.safeDict().isEmpty() || (isTop && record["version"].safeString() != kTopVersion))
         return std::nullopt;
     return listOf<Channel>(record[row]);
 }

@@ -1,7 +1,7 @@
 #include "Home/Model/HomeTool.h"
 
 #include "App/State/RVAPIConfig.h"
-#include "App/State/RVDBManager.h"
+#include "App/State/StoredRecords.h"
 #include "Common/Model/DeviceTool.h"
 #include "Network/RVNetWorkManager.h"
 
@@ -12,12 +12,11 @@ constexpr int kSearchPageSize = 20;
 
 /// Unlike the client's cache, a stored reply here takes the place of the request.
 void sendUnlessStored(const ApiRequest& request, bool useCache, const Callbacks& callbacks) {
-    if (const Json stored = useCache ? RVDBManager::shared().valueForKey(request.path()) : Json();
-        !stored.isNull())
+    const CachedReply kept{request.path()};
+    if (const Json stored = useCache ? kept.value() : Json(); !stored.isNull())
         return callbacks.succeed(stored);
-    request.send(callbacks.precededBy(
-        &RVNetWorkManager::shared(),
-        [path = request.path()](const Json& reply) { RVDBManager::shared().cacheForKey(path, reply); }));
+    request.send(
+        callbacks.precededBy(&RVNetWorkManager::shared(), [kept](const Json& reply) { kept.keep(reply); }));
 }
 
 const char* pathOf(SearchKind kind) {

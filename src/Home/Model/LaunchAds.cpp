@@ -1,6 +1,6 @@
 #include "Home/Model/LaunchAds.h"
 
-#include "App/State/RVDBManager.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/ImageLoader.h"
 #include "Home/Model/HomeTool.h"
 #include "Platform/Clock.h"
@@ -182,7 +182,8 @@ bool ADManager::run(const QString& statement, const QVariantList& values) const 
 namespace rovane {
 namespace {
 
-constexpr auto kShownActive = "app_active_id";
+/// The activity shown last, with when it was shown.
+const DeviceSetting<QJsonObject> kShownActive{"app_active_id"};
 constexpr auto kShownAt = "pre_show";
 constexpr std::array kActiveKeys{"id",  "pic",         "title",     "jumpType", "urlName",
                                  "url", "appInterval", "startTime", "endTime"};
@@ -218,7 +219,7 @@ bool AppActive::isValid(const QDateTime& now) const {
 }
 
 bool mayShowActive(const AppActive& active, const QDateTime& now) {
-    const Json shown = RVDBManager::shared().getObjectById(kShownActive, Table::Device);
+    const Json shown = RVSettings::shared().value(kShownActive);
     const QString shownId = shown["id"].safeString();
     if (shownId.trimmed().isEmpty() || shownId != active.ID)
         return true;
@@ -230,7 +231,7 @@ bool mayShowActive(const AppActive& active, const QDateTime& now) {
 void rememberShownActive(const AppActive& active, const QDateTime& now) {
     QJsonObject record = active.toJson();
     record[kShownAt] = now.toString(kTimeFormat);
-    RVDBManager::shared().putDict(record, kShownActive, Table::Device);
+    RVSettings::shared().setValue(kShownActive, record);
 }
 
 }  // namespace rovane

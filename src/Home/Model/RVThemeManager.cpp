@@ -1,7 +1,7 @@
 #include "Home/Model/RVThemeManager.h"
 
 #include "Account/Model/UserTool.h"
-#include "App/State/RVDBManager.h"
+#include "App/State/RVSettings.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Notifications.h"
@@ -13,7 +13,7 @@
 namespace rovane {
 namespace {
 
-constexpr auto kStoredOffer = "theme_id";
+const DeviceSetting<QJsonObject> kStoredOffer{"theme_id"};
 constexpr auto kConfigurationFile = "theme.json";
 constexpr auto kTintKey = "tintColorStr";
 constexpr auto kDefaultTint = "36a7e1";
@@ -32,7 +32,7 @@ QString folderOf(const Json& offer) {
 }  // namespace
 
 RVThemeManager::RVThemeManager() {
-    load(RVDBManager::shared().getObjectById(kStoredOffer, Table::Device));
+    load(RVSettings::shared().value(kStoredOffer));
 }
 
 void RVThemeManager::checkTheme() {
@@ -72,7 +72,7 @@ void RVThemeManager::install(const Json& offer, const QByteArray& archive) {
 }
 
 void RVThemeManager::activate(const Json& offer) {
-    RVDBManager::shared().putDict(offer.safeDict(), kStoredOffer, Table::Device);
+    RVSettings::shared().setValue(kStoredOffer, offer.safeDict());
     const QString before = folder_;
     load(offer);
     if (folder_ == before)

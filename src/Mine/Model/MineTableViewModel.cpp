@@ -2,6 +2,9 @@
 
 #include "Account/Model/UserTool.h"
 #include "Activity/Model/RVMoreActivityModel.h"
+#include "App/State/RVAPIConfig.h"
+#include "App/State/StoredRecords.h"
+#include "Common/Model/ImageLoader.h"
 
 namespace rovane {
 
@@ -57,6 +60,12 @@ void TaskSummaryRequest::start(Owner owner, std::function<void(std::optional<QSt
                                               },
                                       });
     }
+}
+
+void clearCaches() {
+    ImageLoader::shared().clear();
+    if (RVAPIConfig::shared().isAdhoc())
+        CachedReply::forgetAll();
 }
 
 QString newestActivityId(const Json& reply) {

@@ -32,6 +32,9 @@ private:
 /// The newest activity of the centre when the viewer last opened it: a newer one is marked new.
 inline const DeviceSetting<QString> kSeenActivity{"me_activity_last_id"};
 
+/// Empties the pictures kept on the disk and, in ad-hoc builds, the replies kept to show at once.
+void clearCaches();
+
 /// The id of the first activity in the reply's list that this client shows; empty when there is none.
 QString newestActivityId(const Json& reply);
 

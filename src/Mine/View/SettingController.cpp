@@ -1,7 +1,6 @@
 #include "Mine/View/SettingController.h"
 
 #include "App/State/RVAPIConfig.h"
-#include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
 #include "App/State/RVSettings.h"
 #include "Chat/Model/ChatRoutes.h"
@@ -10,6 +9,7 @@
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "Common/View/SettingRow.h"
+#include "Mine/Model/MineTableViewModel.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/RVAboutUSController.h"
 #include "Platform/Device.h"
@@ -49,9 +49,7 @@ void SettingController::updateCacheSize() {
 
 void SettingController::clearCache() {
     CommonFunc::showLoadingMessage("正在清理缓存..", this);
-    ImageLoader::shared().clear();
-    if (RVAPIConfig::shared().isAdhoc())
-        RVDBManager::shared().clearCache();
+    clearCaches();
     updateCacheSize();
     CommonFunc::clearAllMessages(this);
 }

@@ -1,7 +1,6 @@
 #include "Pay/Model/IAPTool.h"
 
 #include "App/State/RVAPIConfig.h"
-#include "App/State/RVDBManager.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/CommonFunc.h"
 #include "Network/ApiRequest.h"
@@ -12,7 +11,6 @@
 namespace rovane {
 namespace {
 
-constexpr auto kPendingOrderKey = "recharge_pending_order";
 constexpr qint64 kGoldPerYuan = 70;
 constexpr std::array<qint64, 6> kPrices{6, 12, 30, 50, 98, 518};
 
@@ -188,7 +186,7 @@ bool IAPTool::keepReceipt(const StoreTransaction& transaction) {
 }
 
 std::optional<IAPTool::PendingOrder> IAPTool::pendingOrder() {
-    const Json stored = RVDBManager::shared().getObjectById(kPendingOrderKey, Table::Device);
+    const Json stored = RVSettings::shared().value(kPendingOrder);
     if (stored["orderId"].safeString().isEmpty())
         return std::nullopt;
     return PendingOrder{stored["orderId"].safeString(), stored["uid"].safeString(),
@@ -196,12 +194,12 @@ std::optional<IAPTool::PendingOrder> IAPTool::pendingOrder() {
 }
 
 void IAPTool::setPendingOrder(const std::optional<PendingOrder>& order) {
-    RVDBManager& store = RVDBManager::shared();
+    RVSettings& settings = RVSettings::shared();
     if (!order)
-        return store.deleteObjectById(kPendingOrderKey, Table::Device);
-    store.putDict(
-        QJsonObject{{"orderId", order->orderId}, {"uid", order->uid}, {"productId", order->productId}},
-        kPendingOrderKey, Table::Device);
+        return settings.forget(kPendingOrder);
+    settings.setValue(
+        kPendingOrder,
+        QJsonObject{{"orderId", order->orderId}, {"uid", order->uid}, {"productId", order->productId}});
 }
 
 }  // namespace rovane

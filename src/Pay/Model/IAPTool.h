@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/State/RVSettings.h"
 #include "Network/Callbacks.h"
 #include "Pay/Model/RVRechargeItem.h"
 #include "Platform/StoreKit.h"
@@ -16,6 +17,9 @@ namespace rovane {
 /// stored under that order, and a stored receipt is sent again until the platform has taken it.
 class IAPTool : public QObject, public Service<IAPTool> {
 public:
+    /// The order that a payment under way belongs to: its "orderId", the buyer's "uid" and the "productId".
+    inline static const DeviceSetting<QJsonObject> kPendingOrder{"recharge_pending_order"};
+
     /// The six packs in the order of the page, the first chosen; new rows at each call.
     static std::vector<RVRechargeItem> getProducts();
     static QSet<QString> getProductesIDs();

@@ -1,25 +1,17 @@
 #include "Pay/Model/RVRechargeReceiptModel.h"
 
-#include "App/State/RVDBManager.h"
+#include "App/State/StoredRecords.h"
 
 namespace rovane {
 namespace {
 
-RVDBManager& table() {
-    RVDBManager& store = RVDBManager::shared();
-    store.execute(
-        "CREATE TABLE IF NOT EXISTS rv_recharge_receipt (orderId TEXT PRIMARY KEY, "
-        "uid TEXT NOT NULL DEFAULT '', receipt BLOB NOT NULL, status INTEGER NOT NULL)");
-    return store;
-}
-
-std::optional<std::vector<QVariantList>> run(const QString& statement, const QVariantList& values = {}) {
-    return table().execute(statement, values);
-}
+constexpr FeatureTable kReceipts{"rv_recharge_receipt",
+                                 "orderId TEXT PRIMARY KEY, uid TEXT NOT NULL DEFAULT '', "
+                                 "receipt BLOB NOT NULL, status INTEGER NOT NULL"};
 
 /// A receipt is all that proves a payment once the store has finished it, so it reaches the disk first.
 void store(const QString& statement, const QVariantList& values) {
-    table().executeDurably(statement, values);
+    kReceipts.runDurably(statement, values);
 }
 
 RVRechargeReceiptModel fromRow(const QVariantList& row) {
@@ -32,7 +24,7 @@ RVRechargeReceiptModel fromRow(const QVariantList& row) {
 std::vector<RVRechargeReceiptModel> select(const QString& condition, const QVariantList& values = {}) {
     std::vector<RVRechargeReceiptModel> receipts;
     const auto rows =
-        run("SELECT uid, orderId, receipt, status FROM rv_recharge_receipt " + condition, values);
+        kReceipts.run("SELECT uid, orderId, receipt, status FROM rv_recharge_receipt " + condition, values);
     for (const QVariantList& row : rows.value_or(std::vector<QVariantList>()))
         receipts.push_back(fromRow(row));
     return receipts;
@@ -60,7 +52,7 @@ std::vector<RVRechargeReceiptModel> RVRechargeReceiptModel::all() {
 }
 
 void RVRechargeReceiptModel::setStatus(const QString& orderId, Status status) {
-    run("UPDATE rv_recharge_receipt SET status = ? WHERE orderId = ?", {int(status), orderId});
+    kReceipts.run("UPDATE rv_recharge_receipt SET status = ? WHERE orderId = ?", {int(status), orderId});
 }
 
 }  // namespace rovane

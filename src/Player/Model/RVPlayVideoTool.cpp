@@ -1,15 +1,21 @@
 #include "Player/Model/RVPlayVideoTool.h"
 
-#include "App/State/RVDBManager.h"
+#include "App/State/StoredRecords.h"
 
 namespace rovane {
+namespace {
+
+/// By the video's id, the seconds under "time".
+constexpr RecordTable kPositions{Table::PlayVideoHistory};
+
+}  // namespace
 
 void RVPlayVideoTool::putVideoId(const QString& videoId, double seconds) {
-    RVDBManager::shared().putDict(QJsonObject{{"time", seconds}}, videoId, Table::PlayVideoHistory);
+    kPositions.put(videoId, QJsonObject{{"time", seconds}});
 }
 
 double RVPlayVideoTool::getTimeByVideoId(const QString& videoId) {
-    return RVDBManager::shared().getObjectById(videoId, Table::PlayVideoHistory)["time"].safeFloat();
+    return kPositions.find(videoId)["time"].safeFloat();
 }
 
 }  // namespace rovane

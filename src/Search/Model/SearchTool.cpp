@@ -1,12 +1,19 @@
 #include "Search/Model/SearchTool.h"
 
-#include "App/State/RVDBManager.h"
+#include "App/State/RVSettings.h"
+#include "App/State/StoredRecords.h"
 #include "Common/Model/CommonFunc.h"
+#include "Platform/Clock.h"
 
 namespace rovane::SearchTool {
 namespace {
 
-constexpr auto kHistoryId = "search_history_id";
+const DeviceSetting<QJsonObject> kHistory{"search_history_id"};
+/// The hot words' reply, kept under its request's key with the time it came.
+const CachedReply kHotWords{"touch/search/v2.1/hotwords.json"};
+constexpr auto kCacheTime = "cache_time";
+constexpr auto kCacheTimeFormat = "yyyy-MM-dd HH:mm:ss";
+constexpr qint64 kDay = 24 * 60 * 60;
 const QString kOpening = "<em>";
 const QString kClosing = "</em>";
 
@@ -30,11 +37,11 @@ std::vector<Tag> tagsOf(const QString& text) {
 }  // namespace
 
 std::optional<QStringList> getHistory() {
-    const Json record = RVDBManager::shared().getObjectById(kHistoryId, Table::Device);
-    if (record.isNull())
+    const QJsonObject record = RVSettings::shared().value(kHistory);
+    if (record.isEmpty())
         return std::nullopt;
     QStringList keywords;
-    for (const Json& keyword : record["data"].safeArray())
+    for (const Json& keyword : Json(record)["data"].safeArray())
         keywords << keyword.safeString();
     return keywords;
 }
@@ -51,8 +58,24 @@ void saveKeyword(const QString& keyword) {
 }
 
 void saveHistory(const QStringList& keywords) {
-    RVDBManager::shared().putDict(QJsonObject{{"data", QJsonArray::fromStringList(keywords)}}, kHistoryId,
-                                  Table::Device);
+    RVSettings::shared().setValue(kHistory, QJsonObject{{"data", QJsonArray::fromStringList(keywords)}});
+}
+
+Json hotWordsOfToday() {
+    const Json record = kHotWords.value();
+    if (!record.isObject())
+        return {};
+    const QDateTime stored = QDateTime::fromString(record[kCacheTime].safeString(), kCacheTimeFormat);
+    // Whole days between, as a calendar counts them: less than one either way is the same day.
+    return stored.isValid() && stored.secsTo(Clock::now()) / kDay == 0 ? record : Json();
+}
+
+void keepHotWords(const Json& reply) {
+    if (reply["data"].safeArray().empty())
+        return;
+    QJsonObject record = reply.safeDict();
+    record[kCacheTime] = Clock::now().toString(kCacheTimeFormat);
+    kHotWords.keep(record);
 }
 
 void cleanKeywords() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Records/Json.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -34,6 +36,11 @@ std::optional<QStringList> getHistory();
 void saveKeyword(const QString& keyword);
 void saveHistory(const QStringList& keywords);
 void cleanKeywords();
+
+/// The hot words' reply kept earlier today; null when there is none.
+Json hotWordsOfToday();
+/// Keeps the reply, unless it has no hot words, to be used for the rest of the day.
+void keepHotWords(const Json& reply);
 
 /// The service wraps each match in "<em>" and "</em>". Each closing tag ends the opening one nearest
 /// before it; the tags of such pairs go and what they enclose is marked. A tag without its partner stays

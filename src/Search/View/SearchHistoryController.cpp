@@ -1,6 +1,5 @@
 #include "Search/View/SearchHistoryController.h"
 
-#include "App/State/RVDBManager.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/RVStatTool.h"
@@ -30,9 +29,6 @@ constexpr int kFlowInset = 12;
 constexpr int kHotRowHeight = 42;
 constexpr int kRecommendedRowHeight = 80;
 constexpr int kTopThree = 3;
-constexpr auto kCacheTime = "cache_time";
-constexpr auto kCacheTimeFormat = "yyyy-MM-dd HH:mm:ss";
-constexpr qint64 kDay = 24 * 60 * 60;
 
 int shortSide() {
     const QSize screen = Screen::current().size();
@@ -215,24 +211,16 @@ void SearchHistoryController::reloadHistory() {
 }
 
 void SearchHistoryController::reloadHot() {
-    const Json record = RVDBManager::shared().valueForKey(kHotWordsKey);
-    if (record.isObject()) {
-        const QDateTime stored = QDateTime::fromString(record[kCacheTime].safeString(), kCacheTimeFormat);
-        // Whole days between, as a calendar counts them: less than one either way is the same day.
-        if (stored.isValid() && stored.secsTo(Clock::now()) / kDay == 0)
-            return reloadResponse(record, false);
-    }
+    if (const Json today = SearchTool::hotWordsOfToday(); !today.isNull())
+        return reloadResponse(today, false);
     HomeTool::hotSearch(
         false, {.owner = &load_, .success = [this](const Json& reply) { reloadResponse(reply, true); }});
 }
 
 void SearchHistoryController::reloadResponse(const Json& reply, bool cache) {
     const std::vector<Json> hot = reply["data"].safeArray();
-    if (cache && !hot.empty()) {
-        QJsonObject record = reply.safeDict();
-        record[kCacheTime] = Clock::now().toString(kCacheTimeFormat);
-        RVDBManager::shared().cacheForKey(kHotWordsKey, record);
-    }
+    if (cache)
+        SearchTool::keepHotWords(reply);
     QStringList words;
     for (const Json& entry : hot)
         words << entry["hotWord"].safeString();

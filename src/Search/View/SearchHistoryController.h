@@ -26,8 +26,6 @@ class SearchHistoryController : public Page {
 public:
     /// Hot words shown at most.
     static constexpr int kHotShown = 10;
-    /// A hot-words reply is used for up to a day after it was stored.
-    static constexpr auto kHotWordsKey = "touch/search/v2.1/hotwords.json";
 
     explicit SearchHistoryController(SearchController* parentVc);
 

@@ -1,23 +1,36 @@
 #include "Subscribe/Model/BlackRoomTool.h"
 
 #include "App/State/CurrentRoom.h"
-#include "App/State/RVDBManager.h"
 #include "App/State/RVGlobalObject.h"
+#include "App/State/StoredRecords.h"
 #include "Common/Model/CommonFunc.h"
 
 namespace rovane::BlackRoomTool {
+namespace {
+
+/// By the room's id, the room as a list showed it.
+constexpr RecordTable kBlacklist{Table::BlacklistRoom};
+
+}  // namespace
 
 void addRoomConfig(const RVRoomConfig& room) {
     if (!RVGlobalObject::shared().isReviewed() && !CommonFunc::isEmptyString(room.ID) && !hasRoomID(room.ID))
-        RVDBManager::shared().putDict(room.toJson(), room.ID, Table::BlacklistRoom);
+        kBlacklist.put(room.ID, room.toJson());
 }
 
 void deleteRoomID(const QString& roomId) {
-    RVDBManager::shared().deleteObjectById(roomId, Table::BlacklistRoom);
+    kBlacklist.remove(roomId);
 }
 
 bool hasRoomID(const QString& roomId) {
-    return !RVDBManager::shared().getObjectById(roomId, Table::BlacklistRoom).isNull();
+    return !kBlacklist.find(roomId).isNull();
+}
+
+std::vector<RVRoomConfig> rooms() {
+    std::vector<RVRoomConfig> rooms;
+    for (const Json& stored : kBlacklist.all())
+        rooms.push_back(RVRoomConfig::fromJson(stored));
+    return rooms;
 }
 
 void showUserBlockRoomAlert() {

@@ -9,6 +9,8 @@ namespace rovane::BlackRoomTool {
 void addRoomConfig(const RVRoomConfig& room);
 void deleteRoomID(const QString& roomId);
 bool hasRoomID(const QString& roomId);
+/// In the order of adding.
+std::vector<RVRoomConfig> rooms();
 /// Asks whether to blacklist the open room.
 void showUserBlockRoomAlert();
 

@@ -1,6 +1,5 @@
 #include "Subscribe/View/BlacklistRoomController.h"
 
-#include "App/State/RVDBManager.h"
 #include "Common/View/RVBaseCell.h"
 #include "Common/View/WebImageView.h"
 #include "Subscribe/Model/BlackRoomTool.h"
@@ -58,8 +57,8 @@ private:
 
 BlacklistRoomController::BlacklistRoomController() {
     addBackTypeNavBar("黑名单");
-    for (const Json& stored : RVDBManager::shared().getAllItemsFromTable(Table::BlacklistRoom))
-        data_.push_back({RVRoomConfig::fromJson(stored)});
+    for (const RVRoomConfig& room : BlackRoomTool::rooms())
+        data_.push_back({room});
     tableView_->setEmptyType(EmptyType::NoData);
     tableView_->setSections({{
         .count = countOf(data_),
