@@ -91,12 +91,13 @@ QStringList looksOf(const QString& line) {
 }
 
 /// The sizes given as numbers to the texts of the controls made in `text` (labels, buttons, fields and code
-/// buttons), each with the offset of its call: a number written out, or one kept under a name that says it
-/// is a font's size. The size follows the text, which is the first argument unless one that comes later is
-/// written out, as where a form's row takes its measures first or a code button its count's format.
+/// buttons), each with the offset of its call: a number written out, alone or as the one value of a style
+/// made in place, or one kept under a name that says it is a font's size. The size follows the text, which is
+/// the first argument unless one that comes later is written out, as where a form's row takes its measures
+/// first or a code button its count's format.
 std::vector<std::pair<qsizetype, QString>> textSizesOf(const QString& text) {
     static const QRegularExpression call(R"re(\b(Label|Button|TextField|TextArea|CodeButton)>?\()re");
-    static const QRegularExpression number(R"re(^\s*(\d+|\w*[fF]ontSize)\s*$)re");
+    static const QRegularExpression number(R"re(^\s*(\{\s*)?(\d+|\w*[fF]ontSize)\s*\}?\s*$)re");
     std::vector<std::pair<qsizetype, QString>> found;
     for (const auto& match : call.globalMatch(text)) {
         const QStringList arguments = argumentsAt(text, match.capturedEnd(0) - 1);
@@ -209,14 +210,14 @@ TEST(NamedLooksTest, FontSizesPassedOnAsNumbersAreNamedWhereTheFontIsMade) {
                 "auto* field = add<TextField>(\"搜索\", 14);\n"
                 "auto* search = add<TextField>(\"搜索\", Styles::searchField);\n"
                 "auto* code = new CodeButton(\"获取验证码\", \"%1s\", 13);\n"
-                "auto* notice = add<TextArea>(\"内容\", 13);\n"
+                "auto* notice = add<TextArea>(\"内容\", {13});\n"
                 "bar->setBarStyle({.fontSize = 15, .selectedColor = Palette::brightBlue});\n"
                 "const TextStyle title{.size = 17};\n"
                 "font.setPixelSize(20);\n"
                 "return {.titleFontSize = MineStyles::serviceTitle.size};\n");
     const QStringList expected{
         "Gift/View/Items.cpp:11: font size CodeButton of 13",
-        "Gift/View/Items.cpp:12: font size TextArea of 13",
+        "Gift/View/Items.cpp:12: font size TextArea of {13}",
         "Gift/View/Items.cpp:13: font size fontSize = 15",
         "Gift/View/Items.cpp:14: font size .size = 17",
         "Gift/View/Items.cpp:15: font setPixelSize(",
