@@ -20,8 +20,8 @@ public:
     enum State { Normal, Pressed, Selected, Disabled };
     enum class PicturePosition { Left, Right, Top };
 
-    explicit Button(const QString& title = {}, int fontSize = 15, const QColor& titleColor = Colors::text);
-    Button(const QString& title, const TextStyle& style);
+    explicit Button(const QString& title = {}, const TextStyle& style = Styles::buttonTitle);
+    Button(const QString& title, int fontSize, const QColor& titleColor = Colors::text);
     explicit Button(const Icon& icon);
 
     /// The title that is showing.

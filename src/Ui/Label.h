@@ -10,9 +10,10 @@ class Label : public View {
     Q_OBJECT
 
 public:
-    explicit Label(const QString& text = {}, int fontSize = 14, const QColor& color = Colors::text,
+    explicit Label(const QString& text = {}, const TextStyle& style = Styles::body,
                    Qt::Alignment alignment = Qt::AlignLeft);
-    Label(const QString& text, const TextStyle& style, Qt::Alignment alignment = Qt::AlignLeft);
+    Label(const QString& text, int fontSize, const QColor& color = Colors::text,
+          Qt::Alignment alignment = Qt::AlignLeft);
 
     QString text() const { return plainText(runs_); }
     void setText(const QString& text);

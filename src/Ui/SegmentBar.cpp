@@ -17,8 +17,7 @@ void SegmentBar::setTitles(const QStringList& titles) {
     for (Button* button : std::exchange(buttons_, {}))
         button->dispose();
     for (int index = 0; index < titles.size(); ++index) {
-        auto* button =
-            buttons_.emplace_back(content()->add<Button>(titles[index], style_.fontSize, style_.color));
+        auto* button = buttons_.emplace_back(content()->add<Button>(titles[index], style_.title));
         button->setTitleColor(style_.selectedColor, Button::Selected);
         button->setPadding(style_.sharesWidth ? 0 : style_.titlePadding);
         button->onClick([this, index] { emit tapped(index); });

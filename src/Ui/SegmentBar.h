@@ -11,8 +11,7 @@ class SegmentBar : public ScrollView {
 
 public:
     struct Style {
-        int fontSize = 15;
-        QColor color = Colors::detailText;
+        TextStyle title = Styles::segmentBarTitle;
         QColor selectedColor = Colors::accent;
         /// Whether the titles share the width; otherwise each takes what it needs and the bar scrolls.
         bool sharesWidth = true;

@@ -29,9 +29,6 @@ inline constexpr QColor videoGround{0, 0, 0};
 inline constexpr QColor knob{255, 255, 255};
 /// What masks and erasers are painted with: only its alpha counts.
 inline constexpr QColor maskInk{0, 0, 0};
-/// The desktop window around the phone's screen, and its menu bar.
-inline constexpr QColor deviceFrame{20, 22, 26, 235};
-inline constexpr QColor deviceMenuBar{34, 37, 43};
 
 inline QColor withAlpha(QColor colour, int alpha) {
     colour.setAlpha(alpha);
@@ -76,6 +73,8 @@ struct TextStyle {
 
     /// The same text in another colour, for a text whose colour tells something.
     constexpr TextStyle in(const QColor& other) const { return {size, other, bold}; }
+    /// The same text at another size: the one a viewer chose, or one fitted to a small screen.
+    constexpr TextStyle at(int points) const { return {points, colour, bold}; }
 };
 
 /// The look of a kind of control, its colours and measures together, which the control takes with
@@ -114,8 +113,9 @@ struct BarStyle {
 };
 
 namespace Styles {
-/// Text that asks for no look of its own.
+/// Text, and the title of a button, that ask for no look of their own.
 inline constexpr TextStyle body{};
+inline constexpr TextStyle buttonTitle{.size = 15};
 inline constexpr TextStyle alertTitle{.size = 17};
 inline constexpr TextStyle alertMessage{.size = 14, .colour = Colors::detailText};
 /// A choice of an alert or an action sheet, in the colour that tells what it does.
@@ -130,6 +130,11 @@ inline constexpr TextStyle segmentTitle{.size = 13, .colour = Colors::detailText
 inline constexpr TextStyle swipeAction{.size = 15, .colour = Colors::textOnDark};
 inline constexpr TextStyle tabTitle{.size = 10, .colour = Colors::secondaryText};
 inline constexpr TextStyle statusBarClock{.size = 12, .bold = true};
+/// What is typed into a field of one line, and into a box of many.
+inline constexpr TextStyle fieldText{.size = 15};
+inline constexpr TextStyle areaText{.size = 14};
+/// The titles of a segment bar's pages.
+inline constexpr TextStyle segmentBarTitle{.size = 15, .colour = Colors::detailText};
 /// Filled with the accent colour, the title left as it is.
 inline constexpr ButtonStyle accentButton{.fill = Colors::accent, .pressedFill = Colors::accentPressed};
 /// White on the accent colour, with round corners: the main action of a page.

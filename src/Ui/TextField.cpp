@@ -13,14 +13,14 @@ void TextInput::endEditing() {
         Screen::current().endEditing();
 }
 
-void TextInput::setUpEditor(QWidget* editor, const QString& placeholder, int fontSize) {
+void TextInput::setUpEditor(QWidget* editor, const QString& placeholder, const TextStyle& style) {
     editorWidget_ = editor;
-    editor->setFont(Fonts::regular(fontSize));
+    editor->setFont(Fonts::of(style));
     editor->setContextMenuPolicy(Qt::NoContextMenu);
     editor->setAccessibleName(placeholder);
     editor->installEventFilter(this);
     setAccessibleName(placeholder);
-    setEditorColors(Colors::text, Colors::placeholder);
+    setEditorColors(style.colour, Colors::placeholder);
     onTap([this] { beginEditing(); });
 }
 
@@ -51,9 +51,9 @@ bool TextInput::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-TextField::TextField(const QString& placeholder, int fontSize)
+TextField::TextField(const QString& placeholder, const TextStyle& style)
     : editor_(add<QLineEdit>()), clearButton_(add<Button>(Icon{"field_clear", "清除"})) {
-    setUpEditor(editor_, placeholder, fontSize);
+    setUpEditor(editor_, placeholder, style);
     editor_->setFrame(false);
     editor_->setPlaceholderText(placeholder);
     clearButton_->hide();
@@ -113,8 +113,8 @@ void TextField::layoutChildren() {
     place(editor_).left(padding_).right(offersClear ? clearButtonWidth : padding_).fillHeight();
 }
 
-TextArea::TextArea(const QString& placeholder, int fontSize) : editor_(add<QPlainTextEdit>()) {
-    setUpEditor(editor_, placeholder, fontSize);
+TextArea::TextArea(const QString& placeholder, const TextStyle& style) : editor_(add<QPlainTextEdit>()) {
+    setUpEditor(editor_, placeholder, style);
     editor_->setFrameShape(QFrame::NoFrame);
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor_->setPlaceholderText(placeholder);

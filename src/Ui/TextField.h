@@ -22,7 +22,7 @@ signals:
     void editingChanged(bool editing);
 
 protected:
-    void setUpEditor(QWidget* editor, const QString& placeholder, int fontSize);
+    void setUpEditor(QWidget* editor, const QString& placeholder, const TextStyle& style);
     void setEditorColors(const QColor& text, const QColor& placeholder);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -35,7 +35,7 @@ class TextField : public TextInput {
     Q_OBJECT
 
 public:
-    explicit TextField(const QString& placeholder = {}, int fontSize = 15);
+    explicit TextField(const QString& placeholder = {}, const TextStyle& style = Styles::fieldText);
 
     QString text() const;
     void setText(const QString& text);
@@ -71,7 +71,7 @@ private:
 
 class TextArea : public TextInput {
 public:
-    explicit TextArea(const QString& placeholder = {}, int fontSize = 14);
+    explicit TextArea(const QString& placeholder = {}, const TextStyle& style = Styles::areaText);
 
     QString text() const;
     void setText(const QString& text);

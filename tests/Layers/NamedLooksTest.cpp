@@ -16,9 +16,10 @@
 namespace rovane {
 namespace {
 
-/// The folders of views: the toolkit's, the shell's and those of each feature.
+/// The folders of views: the toolkit's, the shell's, the desktop's stand-ins for the platform's services and
+/// those of each feature.
 QStringList viewFolders(const QDir& root) {
-    QStringList folders{"Ui", "App/Shell"};
+    QStringList folders{"Ui", "App/Shell", "Platform/Desktop"};
     for (const QString& feature : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (root.exists(feature + "/View"))
             folders << feature + "/View";
@@ -67,34 +68,43 @@ QStringList argumentsAt(const QString& line, qsizetype open) {
     return arguments;
 }
 
-/// What the line sets by hand that a style names: a colour, or the font of a text. Transparent is no colour
-/// at all.
+/// What the line sets by hand that a style names: a colour, the font of a text, or its size kept as a
+/// number. A font is made from a style (`Fonts::of`), so a size that reaches a font by any other way, through
+/// whatever functions pass it on, is named where the font is made. Transparent is no colour at all.
 QStringList looksOf(const QString& line) {
     static const QRegularExpression colour(
         R"re(QColor(\s+\w+)?\s*[({]\s*(\d|"#)|QColor::from\w+\(|"#[0-9A-Fa-f]{6}|\bQt::(white|black|red|green|blue|cyan|)re"
         R"re(magenta|yellow|gray|darkGray|lightGray|dark(Red|Green|Blue|Cyan|Magenta|Yellow))\b)re");
-    static const QRegularExpression font(R"re(Fonts::(regular|bold)\(\s*\d)re");
+    static const QRegularExpression fontOfSize(R"re(Fonts::(regular|bold)\(\s*\d)re");
+    static const QRegularExpression font(R"re(Fonts::(regular|bold)\(|\bset(Pixel|Point)Size(F)?\()re");
+    static const QRegularExpression size(R"re((\.size|[fF]ontSize)\s*=\s*\d+)re");
     QStringList found;
     if (const auto match = colour.match(line); match.hasMatch())
         found << "colour " + match.captured(0);
-    if (const auto match = font.match(line); match.hasMatch())
+    if (const auto match = fontOfSize.match(line); match.hasMatch())
+        found << "font size " + match.captured(0);
+    else if (const auto other = font.match(line); other.hasMatch())
+        found << "font " + other.captured(0);
+    if (const auto match = size.match(line); match.hasMatch())
         found << "font size " + match.captured(0);
     return found;
 }
 
-/// The sizes written out for the texts of labels and buttons made in `text`, each with the offset of its
-/// call. The size follows the text, which is the first argument unless one that comes later is written
-/// out, as where a form's row takes its measures first.
+/// The sizes given as numbers to the texts of the controls made in `text` (labels, buttons, fields and code
+/// buttons), each with the offset of its call: a number written out, alone or as the one value of a style
+/// made in place, or one kept under a name that says it is a font's size. The size follows the text, which is
+/// the first argument unless one that comes later is written out, as where a form's row takes its measures
+/// first or a code button its count's format.
 std::vector<std::pair<qsizetype, QString>> textSizesOf(const QString& text) {
-    static const QRegularExpression call(R"re(\b(Label|Button)>?\()re");
-    static const QRegularExpression number(R"re(^\s*\d+\s*$)re");
+    static const QRegularExpression call(R"re(\b(Label|Button|TextField|TextArea|CodeButton)>?\()re");
+    static const QRegularExpression number(R"re(^\s*(\{\s*)?(\d+|\w*[fF]ontSize)\s*\}?\s*$)re");
     std::vector<std::pair<qsizetype, QString>> found;
     for (const auto& match : call.globalMatch(text)) {
         const QStringList arguments = argumentsAt(text, match.capturedEnd(0) - 1);
-        const auto written = std::ranges::find_if(arguments, [](const QString& argument) {
+        const auto written = std::find_if(arguments.rbegin(), arguments.rend(), [](const QString& argument) {
             return argument.contains('"') || argument.contains("QString");
         });
-        const qsizetype size = written == arguments.end() ? 1 : written - arguments.begin() + 1;
+        const qsizetype size = written == arguments.rend() ? 1 : arguments.rend() - written;
         if (size < arguments.size() && number.match(arguments[size]).hasMatch())
             found.emplace_back(match.capturedStart(0),
                                match.captured(1) + " of " + arguments[size].trimmed());
@@ -184,6 +194,39 @@ TEST(NamedLooksTest, ColoursFontSizesAndRepeatedMeasuresWrittenByHandAreNamed) {
         "Home/View/List.cpp:8: colour QColor kLine{1",
     };
     EXPECT_EQ(looksByHand(QDir(root.path()), {"Ui", "Home/View"}).join('\n').toStdString(),
+              expected.join('\n').toStdString());
+}
+
+TEST(NamedLooksTest, FontSizesPassedOnAsNumbersAreNamedWhereTheFontIsMade) {
+    const QTemporaryDir root;
+    writeSource(root, "Gift/View/GiftStyles.h", "inline constexpr TextStyle itemName{.size = 12};\n");
+    writeSource(root, "Gift/View/GiftPictures.cpp", "painter.setFont(Fonts::bold(26));\n");
+    writeSource(root, "Gift/View/Items.cpp",
+                "QFont boldOf(int size) {\n    return Fonts::bold(size);\n}\n"
+                "Label* centredLine(View* parent, int fontSize) {\n    return parent->add<Label>(\"\", "
+                "fontSize);\n}\n"
+                "label->setTextFont(Fonts::regular(held > 99 ? 8 : 10));\n"
+                "label->setTextFont(Fonts::of(GiftStyles::itemName));\n"
+                "auto* field = add<TextField>(\"搜索\", 14);\n"
+                "auto* search = add<TextField>(\"搜索\", Styles::searchField);\n"
+                "auto* code = new CodeButton(\"获取验证码\", \"%1s\", 13);\n"
+                "auto* notice = add<TextArea>(\"内容\", {13});\n"
+                "bar->setBarStyle({.fontSize = 15, .selectedColor = Palette::brightBlue});\n"
+                "const TextStyle title{.size = 17};\n"
+                "font.setPixelSize(20);\n"
+                "return {.titleFontSize = MineStyles::serviceTitle.size};\n");
+    const QStringList expected{
+        "Gift/View/Items.cpp:11: font size CodeButton of 13",
+        "Gift/View/Items.cpp:12: font size TextArea of {13}",
+        "Gift/View/Items.cpp:13: font size fontSize = 15",
+        "Gift/View/Items.cpp:14: font size .size = 17",
+        "Gift/View/Items.cpp:15: font setPixelSize(",
+        "Gift/View/Items.cpp:2: font Fonts::bold(",
+        "Gift/View/Items.cpp:5: font size Label of fontSize",
+        "Gift/View/Items.cpp:7: font Fonts::regular(",
+        "Gift/View/Items.cpp:9: font size TextField of 14",
+    };
+    EXPECT_EQ(looksByHand(QDir(root.path()), {"Gift/View"}).join('\n').toStdString(),
               expected.join('\n').toStdString());
 }
 

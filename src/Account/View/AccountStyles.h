@@ -6,6 +6,10 @@
 /// safety.
 namespace rovane::AccountStyles {
 
+// Colours of its own, which no other part of the product uses.
+/// A pressed button that is white with an accent title.
+inline constexpr QColor pressedTint{236, 249, 254};
+
 /// On both sides of a form.
 inline constexpr int formMargin = 20;
 inline constexpr QColor fieldBorder{204, 204, 204};
@@ -24,6 +28,8 @@ inline constexpr TextStyle agreementLink{.size = 12};
 inline constexpr TextStyle boundPhone{.size = 22, .colour = Colors::accent, .bold = true};
 /// Small print: what leads up to the agreement, the other ways in.
 inline constexpr TextStyle caption{.size = 12, .colour = Colors::secondaryText};
+/// The button that asks for a code beside a form's field.
+inline constexpr TextStyle codeButtonTitle{.size = 13, .colour = Colors::textOnDark};
 inline constexpr TextStyle doneNote{.size = 14, .colour = Colors::secondaryText};
 /// What a field of a form asks for, and the country picked.
 inline constexpr TextStyle fieldLabel{.size = 15};

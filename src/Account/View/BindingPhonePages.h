@@ -50,7 +50,7 @@ public:
     RVBindingPhoneViewController();
 
 private:
-    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", 13);
+    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", AccountStyles::codeButtonTitle);
     FormField* phoneNumTF_;
     CountryRow* countryBtn_;
     FormField* verifyCodeTF_;
@@ -63,7 +63,7 @@ public:
     explicit MPBindPhoneController(Action nextStep);
 
 private:
-    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", 14);
+    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", Styles::largeCodeButtonTitle);
     TextField* phoneNumTF_ = new TextField("请输入您的手机号");
     CountryRow* countryBtn_ = new CountryRow(QString());
     TextField* verifyCodeTF_ = new TextField("验证码是六位数字");
@@ -81,7 +81,7 @@ private:
     void checkBindPhone();
     QString countryCode() const;
 
-    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", 13);
+    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", AccountStyles::codeButtonTitle);
     CountryRow* countryBtn_;
     FormField* verifyCodeTF_;
     bool picked_ = false;
@@ -100,7 +100,7 @@ private:
 
     CountryRow* countryBtn_;
     Label* codeLabel_ = new Label("+86", AccountStyles::formTitle);
-    CodeButton* verityBtn_ = new CodeButton("获取验证码", "%1s", 12);
+    CodeButton* verityBtn_ = new CodeButton("获取验证码", "%1s");
     FormField* phoneNumTF_;
     FormField* vertCodeTF_;
     FormField* codeTF_;

@@ -1,6 +1,7 @@
 #include "Account/View/LoginPopController.h"
 
 #include "Account/Model/OtherLoginTool.h"
+#include "Account/View/AccountStyles.h"
 #include "Account/View/RVLoginViewController.h"
 #include "Account/View/RVNicknameController.h"
 #include "Account/View/RVRegisterViewController.h"
@@ -41,7 +42,7 @@ LoginPopController::LoginPopController() {
     closeButton_->onClick([this] { goBack(); });
     registerButton_->setBorder(Colors::accent);
     registerButton_->setFill(Colors::surface);
-    registerButton_->setFill(Palette::pressedTint, Button::Pressed);
+    registerButton_->setFill(AccountStyles::pressedTint, Button::Pressed);
     loginButton_->setBorder(Colors::accent);
     loginButton_->setStyle(Styles::accentButton);
     for (Button* button : {registerButton_, loginButton_})

@@ -1,6 +1,7 @@
 #include "Account/View/PhoneAreaCodePicker.h"
 
 #include "Common/View/SettingRow.h"
+#include "Common/View/Styles.h"
 #include "Ui/ListView.h"
 #include "Ui/Placement.h"
 #include "Ui/TextField.h"
@@ -33,7 +34,7 @@ PhoneAreaCodePicker::PhoneAreaCodePicker(const CodeChooseTheme& theme,
     : RVBaseViewController(theme.pageBackground),
       countries_(bundledCountries()),
       completion_(std::move(completion)),
-      searchBar_(add<TextField>("搜索", 14)),
+      searchBar_(add<TextField>("搜索", Styles::searchField)),
       list_(add<ListView>()) {
     addBackTypeNavBar("选择国家和地区");
     searchBar_->setBackground(theme.searchBarBackground);

@@ -91,7 +91,7 @@ private:
 
     Label* emailLab_;
     FormField* phoneTf_;
-    CodeButton* verifyCodeBtn_ = new CodeButton("获取验证码", "%1s", 14);
+    CodeButton* verifyCodeBtn_ = new CodeButton("获取验证码", "%1s", Styles::largeCodeButtonTitle);
     FormField* verifyCodeTf_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Account/View/AccountForm.h"
+#include "Account/View/AccountStyles.h"
 
 namespace rovane {
 
@@ -15,7 +16,7 @@ private:
     void regist();
 
     AreaCodeButton* areaCode_ = new AreaCodeButton;
-    CodeButton* sendAuthCodeBtn_ = new CodeButton("发送验证码", "%1S", 13);
+    CodeButton* sendAuthCodeBtn_ = new CodeButton("发送验证码", "%1S", AccountStyles::codeButtonTitle);
     FormField* accountTextField_;
     FormField* authCodeTextField_;
     FormField* nickNameTextField_;

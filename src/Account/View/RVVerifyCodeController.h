@@ -36,7 +36,7 @@ private:
     QString password_;
     QString veriftyCodeKey_;
     Label* title_ = add<Label>("验证", AccountStyles::formTitle, Qt::AlignCenter);
-    TextField* verifyCodeTF_ = add<TextField>("输入验证码", 15);
+    TextField* verifyCodeTF_ = add<TextField>("输入验证码", AccountStyles::fieldLabel);
     WebImageView* veryCodeBtn_ = add<WebImageView>(ContentMode::Fit);
     Button* submit_ = add<Button>("确定");
 };

@@ -6,10 +6,24 @@
 /// slots.
 namespace rovane::ActivityStyles {
 
+// Colours of its own, which no other part of the product uses.
+/// The track of a progress bar.
+inline constexpr QColor progressTrack{234, 235, 236};
+/// The room quiz drawer over the player: its cards, their frames and the bet bar.
+inline constexpr QColor quizCard{26, 26, 26};
+inline constexpr QColor quizCardLine{51, 51, 51};
+inline constexpr QColor quizBar{35, 35, 35};
+/// The second answer of a quiz, against the accent colour of the first.
+inline constexpr QColor quizSecondAnswer{246, 44, 55};
+/// The viewer's pick on a quiz card, and the count-down of an activity quiz.
+inline constexpr QColor quizHighlight{251, 226, 81};
+
 /// The margin of the sheet that makes a viewer a guard, and of its options.
 inline constexpr int guardSheetInset = 12;
 /// An option of the guard sheet, and what it says to pay.
 inline constexpr TextStyle guardOption{.size = 12, .colour = Palette::strongText};
+/// The guards' levels, a page each.
+inline constexpr TextStyle guardLevelTab{.size = 15};
 /// The plate below the lottery's reels that tells what was won.
 inline constexpr QColor lotteryResultBar{137, 51, 0};
 inline constexpr TextStyle slotsReel{.size = 32, .colour = Colors::textOnDark, .bold = true};
@@ -44,7 +58,7 @@ inline constexpr TextStyle quizQuestion{.size = 14, .colour = Palette::bodyText}
 inline constexpr TextStyle quizResultTitle{.size = 18};
 /// The answers, the question and the score on a quiz card.
 inline constexpr TextStyle quizText{.size = 10, .colour = Colors::textOnDark};
-inline constexpr TextStyle quizTimer{.size = 8, .colour = Palette::quizHighlight};
+inline constexpr TextStyle quizTimer{.size = 8, .colour = quizHighlight};
 inline constexpr TextStyle quizTitle{.size = 9, .colour = Colors::textOnDark};
 inline constexpr TextStyle taskAward{.size = 23, .colour = Colors::accent};
 inline constexpr TextStyle taskExperience{.size = 12};

@@ -1,6 +1,7 @@
 #include "Activity/View/RVGuardChooseView.h"
 
 #include "Activity/Model/RVUserGuardTool.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RVGuardPayView.h"
 #include "Common/View/Palette.h"
 #include "Ui/SegmentBar.h"
@@ -14,8 +15,7 @@ RVGuardChooseView::RVGuardChooseView()
       segmentView_(containerView()->add<SegmentBar>()) {
     for (int level = RVUserGuardTool::kLowestLevel; level <= RVUserGuardTool::kHighestLevel; ++level)
         titles_.push_back(RVUserGuardTool::guardName(level));
-    segmentView_->setBarStyle({.fontSize = 15,
-                               .color = Colors::text,
+    segmentView_->setBarStyle({.title = ActivityStyles::guardLevelTab,
                                .selectedColor = Palette::brightBlue,
                                .sharesWidth = true,
                                .titlePadding = 0});

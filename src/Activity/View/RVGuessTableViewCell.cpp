@@ -43,7 +43,7 @@ constexpr int kAmountRadius = 13;
 RVGuessClickItem::RVGuessClickItem(const QColor& colour)
     : bettingCountLabel_(add<Label>("", ActivityStyles::betCount.in(colour), Qt::AlignCenter)) {
     container_->setBackground(Colors::withAlpha(colour, int(255 * kAnswerOpacity)));
-    container_->setBorder(Palette::quizHighlight, 0);
+    container_->setBorder(ActivityStyles::quizHighlight, 0);
     statuesImageView_->hide();
     onTap([this] {
         if (type_ != Mark::Winner)
@@ -67,7 +67,7 @@ void RVGuessClickItem::setSelect(bool selected) {
     if (type_ == Mark::Winner)
         return;
     selected_ = selected;
-    container_->setBorder(Palette::quizHighlight, selected ? 1 : 0);
+    container_->setBorder(ActivityStyles::quizHighlight, selected ? 1 : 0);
 }
 
 void RVGuessClickItem::setTexts(const QString& answer, const QString& score, const QString& stake) {
@@ -86,9 +86,9 @@ void RVGuessClickItem::layoutChildren() {
 
 RVGuessTableViewCell::RVGuessTableViewCell()
     : leftItem_(container_->add<RVGuessClickItem>(Colors::accent)),
-      rightItem_(container_->add<RVGuessClickItem>(Palette::quizSecondAnswer)) {
-    container_->setBackground(Palette::quizCard);
-    container_->setBorder(Palette::quizCardLine, 0.5);
+      rightItem_(container_->add<RVGuessClickItem>(ActivityStyles::quizSecondAnswer)) {
+    container_->setBackground(ActivityStyles::quizCard);
+    container_->setBorder(ActivityStyles::quizCardLine, 0.5);
     versus_->setAccessibleName("对战");
     connect(leftItem_, &RVGuessClickItem::clickBlock, this, [this] { picked(GuessAnswer::First); });
     connect(rightItem_, &RVGuessClickItem::clickBlock, this, [this] { picked(GuessAnswer::Second); });
@@ -182,7 +182,7 @@ void RVGuessNumBtn::setChosen(bool chosen) {
     setBorder(chosen ? Colors::accent : Colors::secondaryText, 1);
 }
 
-RVGuessBottomView::RVGuessBottomView() : View(Palette::quizBar) {
+RVGuessBottomView::RVGuessBottomView() : View(ActivityStyles::quizBar) {
     for (size_t index = 0; index < kAmounts.size(); ++index) {
         amounts_[index] = add<RVGuessNumBtn>(kAmounts[index].title, kAmounts[index].coins);
         RVGuessNumBtn* button = amounts_[index];

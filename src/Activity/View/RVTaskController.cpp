@@ -34,7 +34,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         const double radius = height() / 2.0;
-        painter.setBrush(Palette::progressTrack);
+        painter.setBrush(ActivityStyles::progressTrack);
         painter.drawRoundedRect(rect(), radius, radius);
         painter.setBrush(Colors::accent);
         painter.drawRoundedRect(QRectF(0, 0, width() * progress_, height()), radius, radius);

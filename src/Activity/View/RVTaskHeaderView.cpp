@@ -76,8 +76,8 @@ void RVTaskHeaderView::paintDivider(QPainter& painter, const QRectF& ring) const
     QLinearGradient fade(0, 0, width(), 0);
     const double reach = std::clamp(ring.left() / width(), 0.0, 0.5);
     fade.setColorAt(0, Qt::transparent);
-    fade.setColorAt(reach, Palette::progressTrack);
-    fade.setColorAt(1 - reach, Palette::progressTrack);
+    fade.setColorAt(reach, ActivityStyles::progressTrack);
+    fade.setColorAt(1 - reach, ActivityStyles::progressTrack);
     fade.setColorAt(1, Qt::transparent);
     painter.fillRect(QRectF(0, ring.center().y() - kDividerHeight / 2, width(), kDividerHeight), fade);
 }
@@ -87,7 +87,7 @@ void RVTaskHeaderView::paint(QPainter& painter) {
     paintDivider(painter, ring);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Colors::surface);
-    painter.setPen(QPen(Palette::progressTrack, kThickness));
+    painter.setPen(QPen(ActivityStyles::progressTrack, kThickness));
     painter.drawEllipse(ring);
     if (progress_ <= 0)
         return;

@@ -56,6 +56,8 @@ inline constexpr TextStyle formValue{.size = 16, .colour = AnchorStyles::valueCo
 inline constexpr TextStyle headerCaption{.size = 10};
 inline constexpr TextStyle liveCategory{.size = 13, .colour = AnchorStyles::unselectedGrey};
 inline constexpr TextStyle liveHint{.size = 16, .colour = Colors::textOnDark};
+/// The title a broadcaster gives the show.
+inline constexpr TextStyle liveTitleField{.size = 16};
 inline constexpr TextStyle liveState{.size = 10, .colour = AnchorStyles::stateGrey};
 inline constexpr TextStyle locationTip{.size = 10, .colour = Colors::textOnDark};
 /// The next and the finish buttons, and a game's name.

@@ -1,6 +1,7 @@
 #include "Anchor/View/MPGameSelectController.h"
 
 #include "Anchor/View/AnchorStyles.h"
+#include "Common/View/Styles.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
@@ -107,7 +108,7 @@ MPGameSelectController::MPGameSelectController(std::vector<RVGameItem> gameList,
       gameList_(std::move(gameList)),
       sections_(gameSectionsOf(gameList_)),
       completion_(std::move(completion)),
-      searchBar_(add<TextField>("搜索", 14)),
+      searchBar_(add<TextField>("搜索", Styles::searchField)),
       tableView_(add<ListView>()),
       sectionIndex_(add<SectionIndex>()),
       resultsView_(add<ListView>()),

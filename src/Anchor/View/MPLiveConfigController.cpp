@@ -90,7 +90,7 @@ MPLiveConfigController::MPLiveConfigController()
       locationTip_(add<Label>("开启定位可以上热门", AnchorStyles::locationTip, Qt::AlignCenter)),
       portraitBtn_(orientationButton(*this, "竖屏直播", "ic_portrait")),
       landscapeBtn_(orientationButton(*this, "横屏直播", "ic_landscape")),
-      titleField_(add<TextField>("请输入直播标题", 16)),
+      titleField_(add<TextField>("请输入直播标题", AnchorStyles::liveTitleField)),
       divider_(add<View>(Colors::withAlpha(AnchorStyles::unselectedGrey, 128))),
       startBtn_(add<Button>(Icon{"btn_config_start_live", "开始直播"})) {
     setStatusBarStyle(StatusBarStyle::Hidden);

@@ -20,7 +20,7 @@ constexpr int kRadioGap = 30;
 MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placeholder)
     : View(Colors::surface),
       titleLabel_(add<Label>(title, AnchorStyles::formTitle)),
-      textField_(add<TextField>(placeholder, 15)),
+      textField_(add<TextField>(placeholder, AnchorStyles::formLabel)),
       line_(add<Hairline>(AnchorStyles::rowLine)) {
     textField_->setTextColor(Palette::strongText);
     connect(textField_, &TextField::editingChanged, this, [this](bool editing) {

@@ -102,7 +102,7 @@ ChatListLook gameRoomLook() {
         .text = {.nameColor = Colors::accent,
                  .textColor = Colors::text,
                  .systemColor = Colors::secondaryText,
-                 .giftColor = Palette::chatGiftOnLight,
+                 .giftColor = ChatStyles::chatGiftOnLight,
                  .textInset = 40,
                  .greeting = "亲爱的%1,欢迎来到%2的直播间"},
         .geometry = {.bubbleOrigin = {10, 4},
@@ -116,10 +116,10 @@ ChatListLook gameRoomLook() {
 
 ChatListLook overVideoLook() {
     return {
-        .text = {.nameColor = Palette::chatName,
+        .text = {.nameColor = ChatStyles::chatName,
                  .textColor = Colors::textOnDark,
-                 .systemColor = Palette::chatSystem,
-                 .giftColor = Palette::chatGift,
+                 .systemColor = ChatStyles::chatSystem,
+                 .giftColor = ChatStyles::chatGift,
                  .textInset = 10,
                  .shadow = true},
         .geometry = {.bubbleOrigin = {0, 2},

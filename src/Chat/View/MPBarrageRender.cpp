@@ -20,10 +20,8 @@ constexpr double kFreeRowMargin = 10;
 constexpr double kLabelInset = 5;
 /// How far the rim of an outlined line reaches out of its strokes.
 constexpr double kRimWidth = 1.5;
-
-QFont boldOf(int size) {
-    return Fonts::bold(size);
-}
+/// The emoticons in a flying line, a little larger than its text.
+constexpr int kEmoticonSide = 20;
 
 /// Text with a rim, so that it reads over any picture: dark, unless the text is so dark that a light rim
 /// sets it off better.
@@ -54,7 +52,7 @@ void drawOutlined(QPixmap& picture, const StyledText& runs, const QFont& font, c
     {
         QPainter painter(&rim);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(QRect(QPoint(), rim.size()), Colors::rimFor(color, Palette::flyingOutline));
+        painter.fillRect(QRect(QPoint(), rim.size()), Colors::rimFor(color, ChatStyles::flyingOutline));
     }
     QPainter painter(&picture);
     painter.drawImage(QPoint(), grown(rim, kRimWidth));
@@ -195,7 +193,7 @@ QPixmap MPBarrageRender::pictureOf(const MPBarrageDescriptor& descriptor) const 
     const StyledText& runs = descriptor.attributedText;
     if (runs.empty())
         return {};
-    const QFont font = Fonts::regular(int(descriptor.fontSize));
+    const QFont font = Fonts::of(ChatStyles::flyingLine.at(int(descriptor.fontSize)));
     if (descriptor.contentType == MPBarrageDescriptor::Content::OutlinedText) {
         QPixmap picture = blankRow(outlinedWidth(runs, font), devicePixelRatioF());
         const QFontMetricsF metrics(font);
@@ -229,10 +227,10 @@ QPixmap MPBarrageRender::pictureOf(const MPBarrageDescriptor& descriptor) const 
 StyledText MPBarrageRender::flyingLine(const ChatRow& line) {
     const bool manager = line.permission >= kManagerPermission;
     StyledText runs{{.text = line.senderName + ":",
-                     .color = manager ? RVChatMessage::managerColour : Palette::viewerName,
-                     .font = boldOf(14)}};
+                     .color = manager ? RVChatMessage::managerColour : ChatStyles::viewerName,
+                     .font = Fonts::of(ChatStyles::flyingName)}};
     for (TextRun& run : withEmoticons(line.text, manager ? RVChatMessage::managerColour : Colors::textOnDark,
-                                      boldOf(16), 20))
+                                      Fonts::of(ChatStyles::flyingText), kEmoticonSide))
         runs.push_back(std::move(run));
     return runs;
 }
@@ -242,9 +240,13 @@ StyledText MPBarrageRender::flyingGift(const GiftGiven& gift) {
         return {};
     const QString action = gift.action.isEmpty() ? QString("送") : gift.action;
     return {
-        {.text = gift.nickname, .color = Palette::viewerName, .font = boldOf(14)},
-        {.text = QString("给主播%1").arg(action), .color = Colors::textOnDark, .font = boldOf(14)},
-        {.text = QString("X%1").arg(gift.count), .color = Colors::textOnDark, .font = boldOf(14)},
+        {.text = gift.nickname, .color = ChatStyles::viewerName, .font = Fonts::of(ChatStyles::flyingName)},
+        {.text = QString("给主播%1").arg(action),
+         .color = Colors::textOnDark,
+         .font = Fonts::of(ChatStyles::flyingName)},
+        {.text = QString("X%1").arg(gift.count),
+         .color = Colors::textOnDark,
+         .font = Fonts::of(ChatStyles::flyingName)},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Chat/Model/ChatRow.h"
+#include "Chat/View/ChatStyles.h"
 #include "Gift/Model/GiftCommands.h"
 #include "Ui/Animation.h"
 #include "Ui/TextLayout.h"
@@ -17,8 +18,8 @@ struct MPBarrageDescriptor {
 
     Rows pos = Rows::All;
     Content contentType = Content::OutlinedText;
-    double fontSize = 14;
-    QColor textColor = Colors::textOnDark;
+    double fontSize = ChatStyles::flyingLine.size;
+    QColor textColor = ChatStyles::flyingLine.colour;
     StyledText attributedText;
 };
 

@@ -25,11 +25,11 @@ constexpr Duration kNameShown = 500ms;
 RVEmojiView::RVEmojiView(int width)
     : width_(width),
       strip_(add<ScrollView>(Qt::Horizontal)),
-      dots_(add<PageDots>(Palette::pageDot, Palette::currentPageDot)),
+      dots_(add<PageDots>(ChatStyles::pageDot, ChatStyles::currentPageDot)),
       bottom_(add<View>()),
       packBar_(bottom_->add<View>()),
       send_(bottom_->add<Button>("发送", ChatStyles::emojiSend)) {
-    setBackground(Palette::keyboardPanel);
+    setBackground(ChatStyles::keyboardPanel);
     strip_->setPaging(true);
     bottom_->setBackground(Colors::surface);
     send_->setFill(Colors::accent);
@@ -118,7 +118,7 @@ void RVEmojiView::addEmoji(PackPlace& place, const RVEmoji& emoji, QRectF frame,
 
 void RVEmojiView::addUnlockView(PackPlace& place) {
     place.unlock = strip_->content()->add<View>();
-    place.unlock->setBackground(Palette::keyboardPanel);
+    place.unlock->setBackground(ChatStyles::keyboardPanel);
     place.unlock->setFrame(QRect(int(place.start), 0, width_, kStripHeight));
     auto* introduction = place.unlock->add<Button>(Icon{"pic_emoji", "小凡表情"});
     introduction->setPictureSize({200, 110});
@@ -155,9 +155,9 @@ void RVEmojiView::setFnUnlockCode(qint64 code) {
 void RVEmojiView::choose(size_t packIndex, bool fromScroll) {
     const RVEmojiM& emojis = pack(packIndex);
     for (size_t index = 0; index < places_.size(); ++index)
-        places_[index].button->setFill(index == packIndex ? Palette::keyboardPanel : Qt::transparent);
+        places_[index].button->setFill(index == packIndex ? ChatStyles::keyboardPanel : Qt::transparent);
     send_->setEnabled(!emojis.isLocked);
-    send_->setFill(emojis.isLocked ? Palette::lockedSend : Colors::accent);
+    send_->setFill(emojis.isLocked ? ChatStyles::lockedSend : Colors::accent);
     send_->setVisible(emojis.type != EmojiPackKind::Chartlets);
     dots_->setCount(emojis.isLocked ? 0 : emojis.countPageAll(width_));
     dots_->setVisible(emojis.countPageAll(width_) > 1);

@@ -1,5 +1,6 @@
 #include "Chat/View/RVKeyboardView.h"
 
+#include "Chat/View/ChatStyles.h"
 #include "Chat/View/RVEmojiView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Ui/Button.h"
@@ -24,7 +25,7 @@ Button* barButton(View* bar, const QString& picture, const QString& name) {
 RVKeyboardView::RVKeyboardView()
     : topView_(add<View>()),
       emoji_(barButton(topView_, "ic_liaotian_biaoqing_normal", "表情")),
-      textField_(topView_->add<TextField>("加入我凡弹幕大军吧~", 14)),
+      textField_(topView_->add<TextField>("加入我凡弹幕大军吧~", ChatStyles::input)),
       gift_(barButton(topView_, "ic_liaotian_liwu_normal", "礼物")),
       more_(barButton(topView_, "ic_liaotian_more_normal", "更多")),
       emojiView_(add<RVEmojiView>(std::min(Screen::current().width(), Screen::current().height()))),

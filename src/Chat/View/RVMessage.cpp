@@ -96,7 +96,7 @@ StyledText withEmoticons(const QString& text, const QColor& color, const QFont& 
 }
 
 RVMessage RVMessage::make(const ChatRow& row, int cellWidth, const ChatLineStyle& style) {
-    const QFont font = Fonts::regular(style.fontSize);
+    const QFont font = Fonts::of(ChatStyles::chatLine);
     TextLayout::Options options{.font = font, .color = style.textColor, .width = cellWidth - style.textInset};
     StyledText runs = runsOf(row, style, font);
     RVMessage line{row.kind, cellWidth, row, {}, {}, plainText(runs)};

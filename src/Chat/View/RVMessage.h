@@ -13,7 +13,6 @@ struct ChatLineStyle {
     QColor textColor;
     QColor systemColor;
     QColor giftColor;
-    int fontSize = 13;
     /// The text is this much narrower than the list.
     int textInset = 40;
     /// Lines over the video get a dark shadow, laid out with them.

@@ -19,9 +19,9 @@ StyledText runsOf(const RVNotiModel& notice) {
     const QFont font = Fonts::of(ChatStyles::notice);
     if (notice.notiType == RVNotiModel::Kind::Content)
         return {{.text = "  " + notice.content, .color = Colors::textOnDark, .font = font}};
-    return {{.text = "  " + shortened(notice.from), .color = Palette::viewerName, .font = font},
+    return {{.text = "  " + shortened(notice.from), .color = ChatStyles::viewerName, .font = font},
             {.text = notice.action, .color = Colors::textOnDark, .font = font},
-            {.text = shortened(notice.target), .color = Palette::viewerName, .font = font},
+            {.text = shortened(notice.target), .color = ChatStyles::viewerName, .font = font},
             {.text = notice.desc, .color = Colors::textOnDark, .font = font}};
 }
 

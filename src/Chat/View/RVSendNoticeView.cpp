@@ -22,7 +22,7 @@ public:
     QSize sizeHint() const override { return {270, 124}; }
 
     Label* title = add<Label>("通知内容(140字以内)", ChatStyles::panelCaption);
-    TextArea* text = add<TextArea>("内容", 13);
+    TextArea* text = add<TextArea>("内容", ChatStyles::noticeInput);
 
 protected:
     void layoutChildren() override {

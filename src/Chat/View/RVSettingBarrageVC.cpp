@@ -14,7 +14,6 @@ constexpr int kSectionGap = 10;
 constexpr int kSwitchRow = 45;
 constexpr int kOpacityRow = 105;
 constexpr int kChoiceRow = 60;
-constexpr int kPreviewSizes[] = {16, 20, 24};
 constexpr auto kTitle = "title";
 
 RVBarrageConfig config() {
@@ -98,7 +97,7 @@ RVSettingBarrageVC::RVSettingBarrageVC()
             changeConfig([value](RVBarrageConfig& changed) { changed.alpha = value; });
     });
     connect(sizeBar_, &RVCustomTabBar::selectItemWithIndex, this, [this](int index) {
-        preview_->setTextFont(Fonts::regular(kPreviewSizes[index]));
+        preview_->setTextFont(Fonts::of(ChatStyles::preview.at(ChatStyles::previewSizes[index])));
         changeConfig(
             [index](RVBarrageConfig& changed) { changed.sizeType = RVBarrageConfig::Size(2 - index); });
     });

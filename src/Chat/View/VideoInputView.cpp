@@ -53,7 +53,7 @@ VideoInputView::VideoInputView()
       inputContainer_(add<View>(Colors::black(0.95))),
       colorTitleLabel_(inputContainer_->add<Label>("炫彩弹幕", ChatStyles::colourTitle)),
       textContainer_(inputContainer_->add<View>(Colors::white(0.15))),
-      textField_(inputContainer_->add<TextField>("加入我凡弹幕大军吧~", 14)),
+      textField_(inputContainer_->add<TextField>("加入我凡弹幕大军吧~", ChatStyles::input)),
       sendBtn_(inputContainer_->add<Button>("发送", ChatStyles::send)) {
     for (int index = 0; index < kColours; ++index) {
         auto* cell = inputContainer_->add<VideoInputColorCell>(index, QString("颜色%1").arg(index + 1));
@@ -102,7 +102,7 @@ void VideoInputView::select(int index) {
 MPInputView::MPInputView()
     : maskView_(add<View>()),
       inputBar_(add<View>(Colors::surface)),
-      textField_(inputBar_->add<TextField>("和大家说点什么", 14)),
+      textField_(inputBar_->add<TextField>("和大家说点什么", ChatStyles::input)),
       sendBtn_(inputBar_->add<Button>("发送", ChatStyles::send)) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     textField_->setBackground(Colors::pageBackground);

@@ -1,11 +1,9 @@
 #include "Common/View/CodeButton.h"
 
-#include "Common/View/Styles.h"
-
 namespace rovane {
 
-CodeButton::CodeButton(QString title, QString countFormat, int fontSize)
-    : Button(title, fontSize), readyTitle_(title), countFormat_(std::move(countFormat)) {
+CodeButton::CodeButton(QString title, QString countFormat, const TextStyle& style)
+    : Button(title, style), readyTitle_(title), countFormat_(std::move(countFormat)) {
     setStyle(Styles::codeButton);
     setAccessibleName(title);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Model/Countdown.h"
+#include "Common/View/Styles.h"
 #include "Ui/Button.h"
 
 namespace rovane {
@@ -17,7 +18,8 @@ public:
     };
 
     /// `countFormat` shows the seconds left, as in "%1s".
-    explicit CodeButton(QString title = "获取验证码", QString countFormat = "%1s", int fontSize = 12);
+    explicit CodeButton(QString title = "获取验证码", QString countFormat = "%1s",
+                        const TextStyle& style = Styles::codeButtonTitle);
 
     /// Starting again restarts the one count.
     void startCountdown(int seconds = kSeconds);

@@ -1,14 +1,10 @@
 #include "Common/View/RVTimerBtn.h"
 
+#include "Common/View/Styles.h"
+
 namespace rovane {
-namespace {
-
-constexpr int kFontSize = 12;
-
-}  // namespace
-
 RVTimerBtn::RVTimerBtn(int startCount, QString prefix, QString suffix)
-    : Button({}, kFontSize, Colors::textOnDark), prefix_(std::move(prefix)), suffix_(std::move(suffix)) {
+    : Button({}, Styles::timerTitle), prefix_(std::move(prefix)), suffix_(std::move(suffix)) {
     setFill(Colors::black(0.6));
     setCornerRadius(Metrics::cornerRadius);
     showCount(startCount);

@@ -16,6 +16,16 @@ inline constexpr TextStyle settingDetail{.size = 13, .colour = Colors::secondary
 /// What a page that needs a user says while nobody is signed in.
 inline constexpr TextStyle signInPrompt{.size = 15, .colour = Colors::secondaryText};
 
+/// What is typed to search a list or the rooms.
+inline constexpr TextStyle searchField{.size = 14};
+/// The title of a button that asks for a code, and the larger one of the forms that pay and keep the account
+/// safe.
+inline constexpr TextStyle codeButtonTitle{.size = 12, .colour = Colors::textOnDark};
+inline constexpr TextStyle largeCodeButtonTitle{.size = 14, .colour = Colors::textOnDark};
+
+/// The seconds a timed button counts down.
+inline constexpr TextStyle timerTitle{.size = 12, .colour = Colors::textOnDark};
+
 /// The row of menus and settings pages.
 inline constexpr RowStyle settingRow{
     .background = Colors::surface,
@@ -25,16 +35,14 @@ inline constexpr RowStyle settingRow{
 };
 
 /// A button that asks for a code, and is grey while it counts down.
+inline constexpr QColor codeCounting{200, 202, 206};
 inline constexpr ButtonStyle codeButton{
     .title = Colors::textOnDark,
     .fill = Colors::accent,
     .pressedFill = Colors::accentPressed,
-    .disabledFill = Palette::codeCounting,
+    .disabledFill = codeCounting,
     .cornerRadius = 4,
 };
-
-/// The button that lets a firework go.
-inline constexpr ButtonStyle useButton{.fill = Palette::use, .pressedFill = Palette::usePressed};
 
 /// White, darkening under a finger like a row: signing out.
 inline constexpr ButtonStyle rowButton{.fill = Colors::surface, .pressedFill = Colors::pressedRow};

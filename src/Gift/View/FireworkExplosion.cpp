@@ -36,7 +36,7 @@ SheetPlace sheetPlace(RVFireworkView::Room room, bool portrait) {
 
 RVFireworkView::RVFireworkView(Room room) : room_(room) {
     // The night that the firework lights up, darker at the top.
-    setGradient(Colors::withAlpha(Palette::nightSky, 225), Colors::withAlpha(Palette::nightSky, 170));
+    setGradient(Colors::withAlpha(GiftStyles::nightSky, 225), Colors::withAlpha(GiftStyles::nightSky, 170));
     setTouchPolicy(TouchPolicy::Ignores);
     setAccessibleName("烟花燃放");
 }
@@ -143,7 +143,7 @@ RVFireworkRewardView::RVFireworkRewardView(const QString& user, const QString& f
          Fonts::of(small ? GiftStyles::rewardNameSmall : GiftStyles::rewardName),
          {}},
         {user,
-         Palette::giftName,
+         GiftStyles::giftName,
          Fonts::of(small ? GiftStyles::rewardNameSmall : GiftStyles::rewardName),
          {}},
         {QString("\n燃放的%1中获得了%2%3").arg(fireName).arg(count).arg(coinName),
@@ -152,8 +152,8 @@ RVFireworkRewardView::RVFireworkRewardView(const QString& user, const QString& f
          {}},
     });
     auto* ok = add<Button>("好的", GiftStyles::explosionOk);
-    ok->setFill(Palette::giftName);
-    ok->setFill(Palette::giftName.darker(110), Button::Pressed);
+    ok->setFill(GiftStyles::giftName);
+    ok->setFill(GiftStyles::giftName.darker(110), Button::Pressed);
     ok->setCornerRadius(20);
     okButton_ = ok;
     const auto hide = [this] {

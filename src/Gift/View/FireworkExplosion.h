@@ -2,6 +2,7 @@
 
 #include "Common/View/Palette.h"
 #include "Gift/Model/RVFireTool.h"
+#include "Gift/View/GiftStyles.h"
 #include "Platform/Clock.h"
 #include "Ui/Animation.h"
 #include "Ui/ImageView.h"
@@ -62,7 +63,7 @@ protected:
 private:
     void didFireworkFinishExplode(const RVFireWorkModel& model);
 
-    View* maskView_ = add<View>(Palette::lightMask);
+    View* maskView_ = add<View>(GiftStyles::lightMask);
     std::vector<RVFireworkView*> firworkViews_;
 };
 

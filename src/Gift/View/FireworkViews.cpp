@@ -2,6 +2,7 @@
 
 #include "Common/View/Palette.h"
 #include "Gift/View/GiftPictures.h"
+#include "Gift/View/GiftStyles.h"
 #include "Ui/Pictures.h"
 #include "Ui/Style.h"
 
@@ -24,8 +25,8 @@ QString shortName(const QString& name) {
     return name.size() < kLongestName ? name : name.first(kLongestName) + "..";
 }
 
-TextRun run(const QString& text, const QColor& color, int size = 12) {
-    return {text, color, Fonts::regular(size), {}};
+TextRun run(const QString& text, const TextStyle& style) {
+    return {text, style.colour, Fonts::of(style), {}};
 }
 
 }  // namespace
@@ -42,10 +43,10 @@ void FireworkCountDown::show(const RVFireWorkModel& firework, bool unfolded) {
     if (!unfolded) {
         label_->setText(seconds + "s");
     } else {
-        label_->setStyledText({run(shortName(firework.name), Colors::textOnDark),
-                               run(" 送的 ", Colors::white(0.7)),
-                               run(RVFireTool::getFireworkName(firework.bp), Palette::fireworkName),
-                               run("（" + seconds + "s）", Colors::textOnDark)});
+        label_->setStyledText({run(shortName(firework.name), GiftStyles::effectName),
+                               run(" 送的 ", GiftStyles::effectWords),
+                               run(RVFireTool::getFireworkName(firework.bp), GiftStyles::effectFirework),
+                               run("（" + seconds + "s）", GiftStyles::effectName)});
     }
     update();
 }
@@ -64,10 +65,12 @@ RVWaitFireworkCell::RVWaitFireworkCell() {
 }
 
 void RVWaitFireworkCell::setModel(const RVFireWorkModel& model) {
-    nameLabel_->setStyledText({run(model.name, Colors::textOnDark), run(" 发送的", Colors::white(0.7))});
+    nameLabel_->setStyledText(
+        {run(model.name, GiftStyles::effectName), run(" 发送的", GiftStyles::effectWords)});
     firework_->setPicture(pictureOfLevel("firework_%1", model.bp));
-    timeLabel_->setStyledText({run(RVFireTool::getFireworkName(model.bp), Palette::fireworkName),
-                               run(QString("  将在 %1s 后点燃 ").arg(model.lefttime), Colors::white(0.7))});
+    timeLabel_->setStyledText(
+        {run(RVFireTool::getFireworkName(model.bp), GiftStyles::effectFirework),
+         run(QString("  将在 %1s 后点燃 ").arg(model.lefttime), GiftStyles::effectWords)});
 }
 
 void RVWaitFireworkCell::layoutChildren() {

@@ -38,8 +38,8 @@ void placeMark(View* mark, const View* picture, int side = kMarkSide) {
     mark->setFrame({area.x() + area.width() - side, area.y() + area.height() - side, side, side});
 }
 
-Label* centredLine(View* parent, int fontSize, const QColor& color) {
-    auto* label = parent->add<Label>("", fontSize, color);
+Label* centredLine(View* parent, const TextStyle& style) {
+    auto* label = parent->add<Label>("", style);
     label->setAlignment(Qt::AlignCenter);
     label->setMaxLines(1);
     return label;
@@ -48,8 +48,8 @@ Label* centredLine(View* parent, int fontSize, const QColor& color) {
 }  // namespace
 
 GiftColorOption GiftColorOption::light(bool isLight) {
-    const QColor dark = Colors::withAlpha(Palette::giftPanel, kPanelAlpha);
-    const QColor grey = Palette::captionText;
+    const QColor dark = Colors::withAlpha(GiftStyles::giftPanel, kPanelAlpha);
+    const QColor grey = GiftStyles::captionText;
     const QColor faintLine = Colors::withAlpha(Colors::textOnDark, kFaintLineAlpha);
     const QColor disabled = Palette::bodyText;
     if (!isLight)
@@ -62,11 +62,11 @@ GiftColorOption GiftColorOption::light(bool isLight) {
 
 MPGiftButton::MPGiftButton(const QColor& nameColor, const QColor& priceColor)
     : nameNormalColor_(nameColor), priceNormalColor_(priceColor) {
-    priceLabel_ = centredLine(this, 8, priceColor);
-    nameLabel_ = centredLine(this, 12, nameColor);
+    priceLabel_ = centredLine(this, GiftStyles::itemPrice.in(priceColor));
+    nameLabel_ = centredLine(this, GiftStyles::itemName.in(nameColor));
     giftIcon_ = add<WebImageView>(ContentMode::Fit);
     selectIcon_ = add<ImageView>(kSelectionMark);
-    numberLabel_ = centredLine(this, 10, Colors::textOnDark);
+    numberLabel_ = centredLine(this, GiftStyles::itemCount);
     numberLabel_->setBackground(Colors::accent);
     numberLabel_->setCornerRadius(8);
     setSelected(false);
@@ -102,8 +102,8 @@ void MPGiftButton::layoutChildren() {
 }
 
 MPFireworkButton::MPFireworkButton(const Look& look) : look_(look) {
-    normalLabel_ = centredLine(this, 12, look.name);
-    selectLabel_ = centredLine(this, 14, look.selectedPrice);
+    normalLabel_ = centredLine(this, GiftStyles::itemName.in(look.name));
+    selectLabel_ = centredLine(this, GiftStyles::selectedItemPrice.in(look.selectedPrice));
     fireworkIcon_ = add<ImageView>(QString(), ContentMode::Fill);
     selectIcon_ = add<ImageView>(kSelectionMark);
     setSelected(false);
@@ -153,9 +153,9 @@ void MPFireworkButton::layoutChildren() {
 }
 
 RVStorageButton::RVStorageButton(const QColor& nameColor) {
-    normalLabel_ = centredLine(this, 12, nameColor);
+    normalLabel_ = centredLine(this, GiftStyles::itemName.in(nameColor));
     storageIcon_ = add<WebImageView>(ContentMode::Fit);
-    numberLabel_ = centredLine(this, 10, Colors::textOnDark);
+    numberLabel_ = centredLine(this, GiftStyles::itemCount);
     numberLabel_->setBackground(Palette::coral);
     numberLabel_->setCornerRadius(8);
 }
@@ -169,7 +169,8 @@ void RVStorageButton::setPropModel(const RVProp& prop) {
     numberLabel_->setText(held >= kManyHeld ? "99+" : QString::number(held));
     numberLabel_->setVisible(held != 1);
     // "99+" is made smaller to fit the round badge.
-    numberLabel_->setTextFont(Fonts::regular(held >= kManyHeld ? 8 : 10));
+    numberLabel_->setTextFont(
+        Fonts::of(held >= kManyHeld ? GiftStyles::manyHeldCount : GiftStyles::itemCount));
 }
 
 void RVStorageButton::layoutChildren() {

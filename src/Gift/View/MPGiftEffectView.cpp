@@ -4,6 +4,7 @@
 #include "Common/View/Palette.h"
 #include "Common/View/WebImageView.h"
 #include "Gift/Model/RVGiftModel.h"
+#include "Gift/View/GiftStyles.h"
 #include "Ui/Pictures.h"
 #include "User/Model/RVUserLevelTool.h"
 
@@ -69,7 +70,7 @@ void MPGiftComboView::paint(QPainter& painter) {
 
 MPGiftCell::MPGiftCell(bool isGame) {
     setFrame({QPoint(kRowLeft, 0), kGiftRow + QSize(kComboRoom, 0)});
-    background_ = add<View>(isGame ? Colors::accent : Palette::giftBanner);
+    background_ = add<View>(isGame ? Colors::accent : GiftStyles::giftBannerPlate);
     background_->setCornerRadius(kGiftRow.height() / 2.0);
     avatar_ = add<WebImageView>();
     // A picture view rounds its own picture; a clip of its children would render it again at every
@@ -131,13 +132,13 @@ void MPGiftCell::layoutChildren() {
 MPFireworkCell::MPFireworkCell() {
     displayTime = 10s;
     setFrame({QPoint(kRowLeft, 0), kFireworkRow + QSize(20, 0)});
-    auto* plate = add<View>(Palette::giftPlate);
+    auto* plate = add<View>(GiftStyles::giftPlate);
     plate->setCornerRadius(6);
     plate->setFrame({20, 0, kFireworkRow.width(), kFireworkRow.height()});
     headView_ = add<ImageView>("default_avatar");
     headView_->setCornerRadius(20);
-    headView_->setBackground(Palette::avatarPlate);
-    headView_->setBorder(Palette::avatarPlate, 1);
+    headView_->setBackground(GiftStyles::avatarPlate);
+    headView_->setBorder(GiftStyles::avatarPlate, 1);
     giftView_ = add<ImageView>();
     nameLabel_->raise();
     giftLabel_->raise();

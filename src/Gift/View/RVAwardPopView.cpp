@@ -49,7 +49,7 @@ StyledText RVAwardPopView::getAwardByDict(const Json& command) {
         ++shown;
         const QString count = Json(entry.value()).safeString();
         const qint64 multiple = leadingNumber(entry.key().trimmed()) / kGoldPerMultiple;
-        text.push_back({count, Palette::awardCount, {}, {}});
+        text.push_back({count, GiftStyles::awardCount, {}, {}});
         text.push_back({QString(" 个%1倍金币\n").arg(multiple), {}, {}, {}});
     }
     text.push_back(

@@ -31,8 +31,8 @@ void RVGiftBarrage::setModel(RVNotiModel model) {
     model.target = shortName(model.target);
     model_ = model;
     contentLb_->setStyledText(
-        {styled("  " + model.from, Palette::giftName), styled(model.action, Colors::textOnDark),
-         styled(model.target, Palette::giftName), styled(model.desc, Colors::textOnDark)});
+        {styled("  " + model.from, GiftStyles::giftName), styled(model.action, Colors::textOnDark),
+         styled(model.target, GiftStyles::giftName), styled(model.desc, Colors::textOnDark)});
 }
 
 void RVGiftBarrage::run(int distance) {

@@ -86,7 +86,7 @@ RVPropDetailView::RVPropDetailView(const RVProp& prop, const RVRoomInfo& room, U
     useButton_ = add<Button>(isFragment() ? "合 成" : "使 用", GiftStyles::useProp);
     useButton_->setTitleColor(Colors::accentPressed, Button::Pressed);
     useButton_->setTitleColor(Colors::secondaryText, Button::Disabled);
-    useButton_->setFill(Palette::pressedOnCard, Button::Pressed);
+    useButton_->setFill(GiftStyles::pressedOnCard, Button::Pressed);
     useButton_->onClick([this] { use(); });
     setUserProp(prop);
     // The stepper keeps its number across the refresh after a use.

@@ -26,7 +26,7 @@ RVUseFireworkView::RVUseFireworkView() {
     titleView_ = sheet_->add<View>(Colors::surface);
     titleLabel_ = titleView_->add<Label>("燃放烟花", GiftStyles::fireworkTitle);
     const MPFireworkButton::Look look{
-        .name = Palette::captionText, .selectedPrice = Palette::price, .pricedInWords = true};
+        .name = GiftStyles::captionText, .selectedPrice = GiftStyles::price, .pricedInWords = true};
     for (int index = 0; index < countOf(giftList_); ++index) {
         const RVUseFireworkModel& firework = giftList_[size_t(index)];
         // Without a site level no firework can be chosen.
@@ -43,7 +43,7 @@ RVUseFireworkView::RVUseFireworkView() {
     rechargeBtn_ = bottomBar_->add<Button>(Icon{"recharge_ic_arrow", "充值"});
     rechargeBtn_->onClick([this] { emit goToRecharge(); });
     useFireworkBtn_ = bottomBar_->add<Button>("确定", GiftStyles::useFirework);
-    useFireworkBtn_->setStyle(Styles::useButton);
+    useFireworkBtn_->setStyle(GiftStyles::useButton);
     useFireworkBtn_->onClick([this] { useFirework(); });
     setGoldNum(0);
 }

@@ -2,6 +2,7 @@
 
 #include "Common/View/Palette.h"
 #include "Gift/View/GiftPanelItems.h"
+#include "Gift/View/GiftStyles.h"
 
 namespace rovane {
 
@@ -34,8 +35,8 @@ private:
     std::vector<MPFireworkButton*> cells_;
     std::vector<bool> enabled_;
     int selected_ = -1;
-    View* mask_ = add<View>(Palette::mask);
-    View* sheet_ = add<View>(Palette::sheet);
+    View* mask_ = add<View>(GiftStyles::mask);
+    View* sheet_ = add<View>(GiftStyles::sheet);
     View* titleView_;
     Label* titleLabel_;
     View* bottomBar_;

@@ -5,6 +5,10 @@
 /// The looks of the home pages: the lists and grids of rooms, the channels, the programs and the ads.
 namespace rovane::HomeStyles {
 
+// Colours of its own, which no other part of the product uses.
+/// A program that may be booked.
+inline constexpr QColor reservable{251, 150, 110};
+
 /// Between the tiles of a grid of rooms.
 inline constexpr double tileGap = 3;
 /// Above and below each part of a list of rooms.

@@ -29,7 +29,7 @@ StateLook lookOf(ProgramState state) {
     case ProgramState::Reservable:
         break;
     }
-    return {"预订", Palette::reservable};
+    return {"预订", HomeStyles::reservable};
 }
 
 ProgramState currentState(const RVReverseProgramModel& program) {

@@ -5,6 +5,7 @@
 #include "Common/View/Messages.h"
 #include "Common/View/PageOpening.h"
 #include "Common/View/Palette.h"
+#include "Message/View/MessageStyles.h"
 #include "Message/View/RVLetterDetailViewController.h"
 #include "Message/View/RVOffcialLetterController.h"
 #include "Message/View/RVPrivateLetterCell.h"
@@ -125,7 +126,8 @@ std::vector<SwipeAction> RVRecieveBoxController::actionsFor(int row) {
                                           return !at || deleteBlk(*at);
                                       }}};
     if (!letter.official) {
-        actions.push_back({letter.refuse ? "接收" : "拒收", letter.refuse ? Colors::accent : Palette::refused,
+        actions.push_back({letter.refuse ? "接收" : "拒收",
+                           letter.refuse ? Colors::accent : MessageStyles::refusedColor,
                            [this, id = letter.ID] {
                                const std::optional<int> at = rowOf(id);
                                return !at || refuseBlk(*at);
@@ -215,7 +217,7 @@ void RVSendBoxViewController::prepare(RVPrivateLetter& letter) {
 }
 
 std::vector<SwipeAction> RVSendBoxViewController::actionsFor(int row) {
-    return {{"删除", Palette::refused, [this, id = dataArr()[size_t(row)].ID] {
+    return {{"删除", MessageStyles::refusedColor, [this, id = dataArr()[size_t(row)].ID] {
                  deleteLetter(id);
                  return true;
              }}};

@@ -23,7 +23,8 @@ constexpr auto kNetworkFailure = "请检查网络";
 class CaptionedField : public View {
 public:
     CaptionedField(const QString& caption, const QString& placeholder)
-        : caption_(add<Label>(caption, MessageStyles::letterText)), field_(add<TextField>(placeholder, 14)) {}
+        : caption_(add<Label>(caption, MessageStyles::letterText)),
+          field_(add<TextField>(placeholder, MessageStyles::letterText)) {}
 
     TextField* field() const { return field_; }
 
@@ -42,7 +43,7 @@ namespace {
 
 /// A grey caption and its black value, on the reply page.
 void setCaptioned(Label* label, const QString& caption, const QString& value) {
-    label->setStyledText({{caption, Palette::lightGreyText}, {value, Colors::text}});
+    label->setStyledText({{caption, MessageStyles::lightGreyText}, {value, Colors::text}});
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ private:
     Hairline* upperHairline_ = containerView()->add<Hairline>();
     Hairline* middleHairline_ = containerView()->add<Hairline>();
     Hairline* titleHairline_ = containerView()->add<Hairline>();
-    TextArea* textView_ = containerView()->add<TextArea>("请输入正文...", 14);
+    TextArea* textView_ = containerView()->add<TextArea>("请输入正文...", MessageStyles::letterText);
     View* recipientLine_ = nullptr;
     View* titleLine_ = nullptr;
     Button* sendButton_ = nullptr;

@@ -19,9 +19,9 @@ constexpr int kFormInset = 8;
 RVPrivateLetterDetailView::RVPrivateLetterDetailView(bool isFromRecieveBox)
     : View(Colors::surface),
       timeLabel_(add<Label>("", MessageStyles::letterCaption)),
-      headerLine_(add<Hairline>(Palette::lightGreyText)),
+      headerLine_(add<Hairline>(MessageStyles::lightGreyText)),
       contentLabel_(add<Label>("", MessageStyles::letterText, Qt::AlignLeft | Qt::AlignTop)),
-      bottomLine_(add<Hairline>(Palette::lightGreyText)) {
+      bottomLine_(add<Hairline>(MessageStyles::lightGreyText)) {
     iconView_->setCornerRadius(kAvatarSize / 2.0);
     contentLabel_->setMaxLines(0);
     commitBtn_->setStyle(Styles::primaryButton);

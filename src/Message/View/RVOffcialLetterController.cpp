@@ -55,7 +55,7 @@ private:
 
 }  // namespace
 
-AttachmentView::AttachmentView() : View(Colors::surface), line_(add<Hairline>(Palette::letterLine)) {
+AttachmentView::AttachmentView() : View(Colors::surface), line_(add<Hairline>(MessageStyles::letterLine)) {
     collection_->setBackground(Colors::surface);
     setDataArr({});
 }
@@ -84,8 +84,8 @@ void AttachmentView::layoutChildren() {
 RVOfficialLetterView::RVOfficialLetterView()
     : View(Colors::surface),
       topBg_(add<View>(Colors::surface)),
-      topLine_(add<Hairline>(Palette::letterLine)),
-      bottomLine_(add<Hairline>(Palette::letterLine)),
+      topLine_(add<Hairline>(MessageStyles::letterLine)),
+      bottomLine_(add<Hairline>(MessageStyles::letterLine)),
       icon_(add<WebImageView>()),
       titleLabel_(add<Label>("", MessageStyles::letterText)),
       attachmentIcon_(add<ImageView>("ic_fujian", ContentMode::Center)),
@@ -96,7 +96,7 @@ RVOfficialLetterView::RVOfficialLetterView()
     icon_->setCornerRadius(kIconSize / 2.0);
     contentLabel_->setMaxLines(0);
     bottomBtn_->setFill(Colors::accent);
-    bottomBtn_->setFill(Palette::lightGreyText, Button::Pressed);
+    bottomBtn_->setFill(MessageStyles::lightGreyText, Button::Pressed);
     setShowAttachment(false);
 }
 

@@ -94,7 +94,7 @@ RVOfficialController::RVOfficialController() : RVBase2Controller(Colors::pageBac
     for (const OfficialListKind& tab : kOfficialListKinds)
         titles << tab.title;
     segmentView_->setBackground(Colors::pageBackground);
-    segmentView_->setBarStyle({.fontSize = 15, .selectedColor = Palette::brightBlue});
+    segmentView_->setBarStyle({.selectedColor = Palette::brightBlue});
     segmentView_->setTitles(titles);
     contentView_->setPages(countOf(kOfficialListKinds), [](int index) {
         const OfficialListKind& tab = kOfficialListKinds[index];

@@ -87,10 +87,10 @@ private:
     void commitBtnClicked();
 
     RVAdviceTypeView* sectionView_ = add<RVAdviceTypeView>();
-    TextArea* textView_ = add<TextArea>("请输入您要反馈的问题", 14);
+    TextArea* textView_ = add<TextArea>("请输入您要反馈的问题", MineStyles::adviceText);
     RVShowUploadView* uploadView_ = add<RVShowUploadView>();
     View* gap_ = add<View>(Colors::pageBackground);
-    TextField* textField_ = add<TextField>("请输入qq/手机号/邮箱，便于我们与您联系", 14);
+    TextField* textField_ = add<TextField>("请输入qq/手机号/邮箱，便于我们与您联系", MineStyles::adviceText);
     Button* commitBtn_ = add<Button>("提交", MineStyles::adviceCommit);
     std::vector<Hairline*> lines_;
 };

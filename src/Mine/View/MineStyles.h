@@ -9,6 +9,10 @@ namespace rovane::MineStyles {
 inline constexpr QColor adviceBarLine{203, 203, 207};
 /// The bar's link to the customer service.
 inline constexpr TextStyle serviceLink{.size = 14, .colour = Colors::accent};
+/// The customer service's chat page: its bar's title, and the text of its lists and of what the service
+/// says.
+inline constexpr TextStyle serviceTitle{.size = 16, .colour = Palette::strongText};
+inline constexpr TextStyle serviceText{.size = 14, .colour = Palette::strongText};
 inline constexpr TextStyle adviceHint{.size = 11, .colour = Colors::secondaryText};
 inline constexpr TextStyle userName{.size = 16, .bold = true};
 

@@ -12,6 +12,7 @@
 #include "Gift/Model/LikeCounter.h"
 #include "Gift/View/MPLikeView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
+#include "MobileRoom/View/MobileRoomStyles.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomCommands.h"
@@ -22,8 +23,9 @@ namespace rovane {
 PortraitChat::PortraitChat(MPBarrageView& list, MPLikeView& likes, PortraitPlayback& playback,
                            const RoomSession& session)
     : RoomChatReceiver(list, session, RoomChatRules::UnboundPhone::Tell), likes_(likes), playback_(playback) {
-    connect(&playback, &PortraitPlayback::anchorBrieflyAway, this,
-            [this] { chatList().addMessageTip("系统消息:主播暂时离开，请耐心等待", Palette::systemTip); });
+    connect(&playback, &PortraitPlayback::anchorBrieflyAway, this, [this] {
+        chatList().addMessageTip("系统消息:主播暂时离开，请耐心等待", MobileRoomStyles::systemTip);
+    });
     connect(&session, &RoomSession::chatReset, this, [this] { greeted_ = false; });
 }
 

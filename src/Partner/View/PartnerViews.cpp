@@ -7,6 +7,7 @@ namespace rovane::PartnerViews {
 namespace {
 
 constexpr int kSmallScreenWidth = 320;
+constexpr int kSmallScreenShrink = 2;
 constexpr double kCardWidth = 0.9;
 constexpr int kCardHeight = 280;
 constexpr int kCardCorner = 4;
@@ -17,8 +18,8 @@ bool isSmallScreen() {
     return Screen::current().width() <= kSmallScreenWidth;
 }
 
-int fontSize(int size) {
-    return isSmallScreen() ? size - 2 : size;
+TextStyle fitted(const TextStyle& style) {
+    return isSmallScreen() ? style.at(style.size - kSmallScreenShrink) : style;
 }
 
 QSize cardSize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ui/Style.h"
+
 #include <QSize>
 
 #include <memory>
@@ -12,8 +14,8 @@ class Popup;
 /// What the partner game's views share: their card and their sizes on a small screen.
 namespace PartnerViews {
 
-/// 2 points smaller on a screen at most 320 points wide.
-int fontSize(int size);
+/// The text 2 points smaller on a screen at most 320 points wide.
+TextStyle fitted(const TextStyle& style);
 bool isSmallScreen();
 /// 0.9 of the screen's width by 280.
 QSize cardSize();

@@ -62,7 +62,7 @@ void RVPresentCell::setModel(const std::optional<RVPresentInfo>& model) {
 void RVPresentCell::setSelected(bool selected) {
     mainView_->setBorder(selected ? PartnerStyles::packSelectedBorder : PartnerStyles::packLine, 2);
     levelLabel_->setTextColor(selected ? PartnerStyles::packName : PartnerStyles::packLine);
-    levelLabel_->setTextFont(Fonts::regular(selected ? 14 : 12));
+    levelLabel_->setTextFont(Fonts::of(selected ? PartnerStyles::text : PartnerStyles::smallText));
 }
 
 void RVPresentCell::layoutChildren() {

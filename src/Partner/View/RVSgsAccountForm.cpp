@@ -25,7 +25,7 @@ constexpr auto kDefaultGameName = "三国杀";
 constexpr double kMessageTop = 0.2;
 
 TextField* accountField(View* form) {
-    auto* field = form->add<TextField>(QString(), 15);
+    auto* field = form->add<TextField>(QString(), PartnerStyles::formText);
     field->setPadding(20);
     field->setClearable();
     field->setCornerRadius(4);

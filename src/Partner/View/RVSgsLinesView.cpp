@@ -49,9 +49,9 @@ RVSgsLinesItemView::RVSgsLinesItemView() {
     box_->setBorder(PartnerStyles::counter, 1);
     img_ = add<WebImageView>(ContentMode::Fit);
     img_->downloadImage({}, kPlaceholder);
-    descLb_ = add<Label>("朱砂*1", PartnerViews::fontSize(12), PartnerStyles::gold);
+    descLb_ = add<Label>("朱砂*1", PartnerViews::fitted(PartnerStyles::smallText.in(PartnerStyles::gold)));
     descLb_->setAlignment(Qt::AlignCenter);
-    titleLb_ = add<Label>("5线索", PartnerViews::fontSize(14), PartnerStyles::gold);
+    titleLb_ = add<Label>("5线索", PartnerViews::fitted(PartnerStyles::text.in(PartnerStyles::gold)));
     titleLb_->setAlignment(Qt::AlignCenter);
 }
 

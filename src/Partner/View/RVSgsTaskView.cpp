@@ -36,9 +36,9 @@ std::array<RVSgsTaskModel, RVSgsTaskView::kRows> rowsOf(const RVSgsOptModel& sta
 }  // namespace
 
 RVSgsTaskCell::RVSgsTaskCell() {
-    const int fontSize = PartnerViews::fontSize(14);
-    titleLb_ = add<Label>(QString(), fontSize, PartnerStyles::gold);
-    rightBtn_ = add<Button>("领取", fontSize, PartnerStyles::gold);
+    const TextStyle style = PartnerViews::fitted(PartnerStyles::text.in(PartnerStyles::gold));
+    titleLb_ = add<Label>(QString(), style);
+    rightBtn_ = add<Button>("领取", style);
     rightBtn_->setContentAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rightBtn_->onClick([this] { emit sgsTaskCellBtnClicked(this); });
     btmLine_ = add<Hairline>(PartnerStyles::counter);

@@ -58,11 +58,10 @@ RVRechargeController::RVRechargeController() {
     addBackTypeNavBar("充值");
 }
 
-StyledText RVRechargeController::mutableTitle(const QString& title, const QColor& titleColor, int titleSize,
-                                              const QString& detail, const QColor& detailColor,
-                                              int detailSize) {
-    return {{title, titleColor, Fonts::regular(titleSize), {}},
-            {detail, detailColor, Fonts::regular(detailSize), {}}};
+StyledText RVRechargeController::mutableTitle(const QString& title, const TextStyle& titleStyle,
+                                              const QString& detail, const TextStyle& detailStyle) {
+    return {{title, titleStyle.colour, Fonts::of(titleStyle), {}},
+            {detail, detailStyle.colour, Fonts::of(detailStyle), {}}};
 }
 
 void RVRechargeController::viewDidLoad() {
@@ -170,9 +169,9 @@ void RVRechargeController::showRich() {
     };
     const RVUserRich& rich = session.user().rich;
     goldLabel_->setStyledText(
-        mutableTitle("金币 ", Palette::bodyText, 12, amount(rich.gold.count), Colors::accent, 16));
+        mutableTitle("金币 ", PayStyles::balanceCaption, amount(rich.gold.count), PayStyles::goldBalance));
     coinLabel_->setStyledText(
-        mutableTitle("洛凡币 ", Palette::bodyText, 12, amount(rich.coin.count), Palette::bodyText, 16));
+        mutableTitle("洛凡币 ", PayStyles::balanceCaption, amount(rich.coin.count), PayStyles::coinBalance));
     balanceStrip_->setNeedsLayout();
 }
 

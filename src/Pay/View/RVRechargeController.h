@@ -19,8 +19,8 @@ public:
     Button* readingProtocalBtn() const { return readingProtocalBtn_; }
 
     /// The balance as the page writes it: a title, then the amount.
-    static StyledText mutableTitle(const QString& title, const QColor& titleColor, int titleSize,
-                                   const QString& detail, const QColor& detailColor, int detailSize);
+    static StyledText mutableTitle(const QString& title, const TextStyle& titleStyle, const QString& detail,
+                                   const TextStyle& detailStyle);
 
 protected:
     void viewDidLoad() override;

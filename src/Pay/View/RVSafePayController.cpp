@@ -67,14 +67,14 @@ RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId
     headline_->setStyledText(headline());
     headline_->setMaxLines(2);
     phoneLabel_ = add<Label>("手机号： " + boundPhone(), PayStyles::recordText);
-    verifyBtn_->setFill(Palette::verify);
-    verifyBtn_->setFill(Palette::verify.darker(112), Button::Pressed);
-    verifyBtn_->setFill(Palette::verifyWaiting, Button::Disabled);
+    verifyBtn_->setFill(PayStyles::verify);
+    verifyBtn_->setFill(PayStyles::verify.darker(112), Button::Pressed);
+    verifyBtn_->setFill(PayStyles::verifyWaiting, Button::Disabled);
     verifyBtn_->setCornerRadius(Metrics::cornerRadius);
     verifyBtn_->setCountRule({.holdsZero = true});
     verifyBtn_->onClick([this] { verifyBtnClicked(); });
     codeLabel_ = add<Label>("验证码:", PayStyles::recordText);
-    verifyCodeTF_ = add<TextField>("六位数字", 14);
+    verifyCodeTF_ = add<TextField>("六位数字", PayStyles::codeField);
     verifyCodeTF_->setBackground(Colors::pageBackground);
     verifyCodeTF_->setCornerRadius(Metrics::cornerRadius);
     verifyCodeTF_->setPadding(10);

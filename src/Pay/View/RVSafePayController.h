@@ -35,7 +35,7 @@ private:
     ImageView* icon_ = add<ImageView>("ic_phone");
     Label* headline_;
     Label* phoneLabel_;
-    CodeButton* verifyBtn_ = add<CodeButton>("获取验证码", "%1s重新发送", 14);
+    CodeButton* verifyBtn_ = add<CodeButton>("获取验证码", "%1s重新发送", Styles::largeCodeButtonTitle);
     Label* codeLabel_;
     TextField* verifyCodeTF_;
     Button* commitBtn_;

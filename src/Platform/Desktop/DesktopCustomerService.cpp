@@ -1,5 +1,6 @@
 #include "Platform/Desktop/DesktopCustomerService.h"
 
+#include "Platform/Desktop/DesktopStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/Screen.h"
@@ -10,9 +11,9 @@
 namespace rovane {
 namespace {
 
-constexpr int kBarHeight = 64;
-constexpr int kStatusBarHeight = 20;
-constexpr int kButtonSize = 44;
+constexpr int kBarHeight = Metrics::navigationBarHeight;
+constexpr int kStatusBarHeight = Metrics::statusBarHeight;
+constexpr int kButtonSize = Metrics::barHeight;
 
 QString hex(const QColor& color) {
     return color.name(QColor::HexArgb).mid(1);
@@ -52,7 +53,7 @@ public:
     ChatPage(const QUrl& address, const CustomerServiceLook& look, CustomerServiceKit::PageEvents events)
         : Page(look.pageBackground), events_(std::move(events)) {
         bar_->setBackground(look.banner);
-        title_->setTextFont(Fonts::regular(look.titleFontSize));
+        title_->setTextFont(Fonts::of(DesktopStyles::serviceTitle.at(look.titleFontSize)));
         back_->setAccessibleName("返回");
         close_->setAccessibleName("关闭");
         back_->onClick([this] { goBack(); });
@@ -115,9 +116,9 @@ private:
 
     CustomerServiceKit::PageEvents events_;
     View* bar_ = add<View>();
-    Label* title_ = bar_->add<Label>("在线客服", 16, Qt::black, Qt::AlignCenter);
-    Button* back_ = add<Button>("‹ 返回", 15, Qt::black);
-    Button* close_ = add<Button>("关闭", 15, Qt::black);
+    Label* title_ = bar_->add<Label>("在线客服", DesktopStyles::serviceTitle, Qt::AlignCenter);
+    Button* back_ = add<Button>("‹ 返回", DesktopStyles::serviceButton);
+    Button* close_ = add<Button>("关闭", DesktopStyles::serviceButton);
     Hairline* line_ = nullptr;
     WebView* web_ = add<WebView>();
     BackPlace backPlace_;

@@ -1,5 +1,6 @@
 #include "Platform/Desktop/DesktopInteractiveVideo.h"
 
+#include "Platform/Desktop/DesktopStyles.h"
 #include "Platform/Desktop/StandInSheet.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
@@ -19,7 +20,7 @@ class StandInLayer : public View {
 public:
     StandInLayer() {
         setTouchPolicy(TouchPolicy::ChildrenOnly);
-        chip_->setFill(Colors::black(0.45));
+        chip_->setFill(DesktopStyles::videoChipFill);
         chip_->setCornerRadius(kChip.height() / 2.0);
         chip_->setAccessibleName(QString("桌面模拟 · %1").arg(DesktopInteractiveVideo::kLabel));
     }
@@ -33,7 +34,7 @@ protected:
 
 private:
     Button* chip_ =
-        add<Button>(QString("模拟·%1").arg(DesktopInteractiveVideo::kLabel), 11, Colors::textOnDark);
+        add<Button>(QString("模拟·%1").arg(DesktopInteractiveVideo::kLabel), DesktopStyles::videoChip);
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Platform/Desktop/PhoneWindow.h"
 
 #include "Platform/DataFolder.h"
+#include "Platform/Desktop/DesktopStyles.h"
 #include "Platform/SystemOpener.h"
 #include "Ui/Label.h"
 #include "Ui/PaintWatch.h"
@@ -16,10 +17,9 @@
 namespace rovane {
 namespace {
 
-constexpr int kMenuBarHeight = 24;
 constexpr auto kMenuBarStyle =
-    "QMenuBar { background: %1; color: #c9ccd2; font-size: 12px; }"
-    "QMenuBar::item:selected { background: #3a3f48; }";
+    "QMenuBar { background: %1; color: %2; font-size: %3px; }"
+    "QMenuBar::item:selected { background: %4; }";
 
 void rotate() {
     Device& device = Device::shared();
@@ -40,14 +40,14 @@ void toggleBackground() {
 PhoneWindow::PhoneWindow()
     : deviceMenu_(new QMenu("&Device", this)),
       screen_(new Screen(this)),
-      backgroundCover_(screen_->add<Label>("", 15, Qt::white, Qt::AlignCenter)),
+      backgroundCover_(screen_->add<Label>("", DesktopStyles::backgroundCover, Qt::AlignCenter)),
       artwork_(backgroundCover_->add<ImageView>(QString(), ContentMode::Fill)) {
     buildDeviceMenu();
     // A menu bar loads the system's image plugins and asks the session bus for a global menu: it comes
     // after the first picture. The menu's keys work before, since the window holds its actions too.
     afterNextPaint(this, [this] { addMenuBar(); });
 
-    backgroundCover_->setBackground(Colors::deviceFrame);
+    backgroundCover_->setBackground(DesktopStyles::deviceFrame);
     backgroundCover_->onTap(toggleBackground);
     backgroundCover_->setMaxLines(0);
     backgroundCover_->setPadding(30);
@@ -75,14 +75,17 @@ void PhoneWindow::changeEvent(QEvent* event) {
 }
 
 void PhoneWindow::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(0, 0, width(), kMenuBarHeight, Colors::deviceMenuBar);
+    QPainter(this).fillRect(0, 0, width(), DesktopStyles::menuBarHeight, DesktopStyles::menuBar);
 }
 
 void PhoneWindow::addMenuBar() {
     menuBar_ = new QMenuBar(this);
-    menuBar_->setStyleSheet(QString(kMenuBarStyle).arg(Colors::deviceMenuBar.name()));
+    menuBar_->setStyleSheet(QString(kMenuBarStyle)
+                                .arg(DesktopStyles::menuBar.name(), DesktopStyles::menuBarTitle.colour.name())
+                                .arg(DesktopStyles::menuBarTitle.size)
+                                .arg(DesktopStyles::menuBarSelected.name()));
     menuBar_->addMenu(deviceMenu_);
-    menuBar_->setGeometry(0, 0, width(), kMenuBarHeight);
+    menuBar_->setGeometry(0, 0, width(), DesktopStyles::menuBarHeight);
     menuBar_->show();
 }
 
@@ -165,10 +168,10 @@ void PhoneWindow::placeArtwork() {
 
 void PhoneWindow::fitToScreen() {
     const QSize size = Screen::sizeIn(Device::shared().orientation());
-    setFixedSize(size.width(), size.height() + kMenuBarHeight);
+    setFixedSize(size.width(), size.height() + DesktopStyles::menuBarHeight);
     if (menuBar_)
-        menuBar_->setGeometry(0, 0, size.width(), kMenuBarHeight);
-    screen_->move(0, kMenuBarHeight);
+        menuBar_->setGeometry(0, 0, size.width(), DesktopStyles::menuBarHeight);
+    screen_->move(0, DesktopStyles::menuBarHeight);
     backgroundCover_->resize(size);
     placeArtwork();
 }

@@ -13,7 +13,7 @@ constexpr int kPictureGap = 4;
 }  // namespace
 
 RVPlayHeader::RVPlayHeader(const QStringList& titles) : View(Colors::surface) {
-    tabs_->setBarStyle({.fontSize = 14});
+    tabs_->setBarStyle({.title = RoomStyles::playTab});
     tabs_->setTitles(titles);
     signBtn_->setCornerRadius(kFollowButtonHeight / 2.0);
     signBtn_->setTitleColor(Colors::secondaryText, Button::Pressed);

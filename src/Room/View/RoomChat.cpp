@@ -5,6 +5,7 @@
 #include "Chat/Model/ChatConnection.h"
 #include "Chat/Model/ChatLines.h"
 #include "Chat/View/ChatListView.h"
+#include "Chat/View/ChatStyles.h"
 #include "Chat/View/MPBarrageRender.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/RVStatTool.h"
@@ -25,6 +26,7 @@
 #include "Room/Model/RoomCommands.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomPlayback.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Popup.h"
 #include "Ui/Tip.h"
 #include "Ui/Trace.h"
@@ -110,7 +112,7 @@ void RoomChat::subscribeRoom(QObject* listening) {
     connect(this, &RoomChatListener::viewersCounted, listening,
             [this](qint64 viewers) { player_.liveControl()->setUsersNum(viewers); });
     connect(this, &RoomChatListener::chatConnecting, listening,
-            [this] { chatList().addMessageTip("正在连接聊天服务...", Palette::chatConnectionTip); });
+            [this] { chatList().addMessageTip("正在连接聊天服务...", RoomStyles::chatConnectionTip); });
     connect(this, &RoomChatListener::chatSignedIn, listening,
             [this](const Json& answer) { didLoginBarrageServer(answer); });
     subscribeFireworks(listening);
@@ -126,7 +128,8 @@ void RoomChat::subscribeRoom(QObject* listening) {
         .fanSigned = [this](const ChatRow& row) { chatList().addMessage(row); },
         .noted = [](const QString& text, bool asksBinding) { tellNote(text, asksBinding); },
         .activity = [this](const ActivityMessage& command) { emit activityArrived(command); },
-        .timedGift = [this](const QString& text) { chatList().addMessageTip(text, Palette::timedGiftTip); },
+        .timedGift =
+            [this](const QString& text) { chatList().addMessageTip(text, RoomStyles::timedGiftTip); },
         .streamQueryAnswered = [](const Json& answer) { RVCdnTool::shared().setLocalIPInfo(answer); },
     }
         .subscribe(chat, listening);
@@ -168,7 +171,7 @@ void RoomChat::didRecivedGift(const GiftGiven& gift) {
 }
 
 void RoomChat::didLoginBarrageServer(const Json& answer) {
-    chatList().addMessageTip("已成功连接弹幕服务", Palette::chatConnectionTip);
+    chatList().addMessageTip("已成功连接弹幕服务", RoomStyles::chatConnectionTip);
     playback_.reportLine();
     // The session has read the viewer's standing from the answer.
     const ViewerStanding& standing = session().standing();
@@ -206,7 +209,8 @@ void RoomChat::fly(const RVChatMessage& line) {
     flying()->addDescriptor({.pos = static_cast<MPBarrageDescriptor::Rows>(look.posType),
                              .fontSize = static_cast<double>(size),
                              .textColor = colour,
-                             .attributedText = withEmoticons(text, colour, Fonts::regular(size), size + 4)});
+                             .attributedText = withEmoticons(
+                                 text, colour, Fonts::of(ChatStyles::flyingLine.at(size)), size + 4)});
 }
 
 }  // namespace rovane

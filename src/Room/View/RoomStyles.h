@@ -5,6 +5,18 @@
 /// The looks of the rooms, shared by the game room, the portrait room and the phone room.
 namespace rovane::RoomStyles {
 
+// Colours of its own, which no other part of the product uses.
+/// The fans' badges.
+inline constexpr QColor badgeText{102, 102, 102};
+/// Between the parts of a card.
+inline constexpr QColor cardLine{217, 217, 217};
+/// The game room's chat tells how its connection goes in this colour.
+inline constexpr QColor chatConnectionTip{235, 122, 119};
+/// A timed gift given in the game room, told in its chat list.
+inline constexpr QColor timedGiftTip{255, 128, 0};
+/// Report, on the broadcaster's card.
+inline constexpr QColor reportColor{253, 161, 40};
+
 /// The side of the close button at the top right of a room and of its pages.
 inline constexpr int closeSide = 36;
 inline constexpr int closeTop = 27;
@@ -19,6 +31,8 @@ inline constexpr TextStyle anchorHeader{.size = 10, .colour = Colors::textOnDark
 inline constexpr TextStyle cardText{.size = 12};
 /// The caption of the follow button under the broadcaster's picture.
 inline constexpr TextStyle followCaption{.size = 10, .colour = Colors::secondaryText};
+/// The tabs of the game room's pages under the video.
+inline constexpr TextStyle playTab{.size = 14, .colour = Colors::detailText};
 
 /// Under the activity's page, which brings its own.
 inline constexpr QColor activityGround{45, 49, 50};
@@ -33,7 +47,7 @@ inline constexpr TextStyle barButton{.size = 14, .colour = Colors::textOnDark};
 inline constexpr TextStyle cardTitle{.size = 16};
 /// A room's or a broadcaster's second line, a count and a prompt.
 inline constexpr TextStyle detail{.size = 12, .colour = Colors::secondaryText};
-inline constexpr TextStyle fansBadge{.size = 12, .colour = Palette::badgeText};
+inline constexpr TextStyle fansBadge{.size = 12, .colour = badgeText};
 inline constexpr TextStyle fansRank{.size = 16, .colour = RoomStyles::rankColor};
 /// The fans' sign-in rules and the button that makes a viewer a fan.
 inline constexpr TextStyle fansTitle{.size = 16, .colour = Colors::accent};
@@ -43,7 +57,7 @@ inline constexpr TextStyle liveInfo{.size = 12, .colour = Colors::detailText};
 /// A closing hint and the ad's close button over the video.
 inline constexpr TextStyle onDark{.size = 12, .colour = Colors::textOnDark};
 inline constexpr TextStyle openGuard{.size = 14, .colour = Colors::accent};
-inline constexpr TextStyle report{.size = 13, .colour = Palette::report};
+inline constexpr TextStyle report{.size = 13, .colour = reportColor};
 inline constexpr TextStyle rowTitle{.size = 13};
 inline constexpr TextStyle shotCaption{.size = 10, .colour = Colors::secondaryText};
 /// The title on the card of a screenshot.

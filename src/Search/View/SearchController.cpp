@@ -1,6 +1,7 @@
 #include "Search/View/SearchController.h"
 
 #include "Common/Model/CommonFunc.h"
+#include "Common/View/Styles.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Search/Model/SearchTool.h"
 #include "Search/View/SearchHistoryController.h"
@@ -29,7 +30,7 @@ SearchController::SearchController() : Page(Colors::surface) {
     // The lists run on under the header, which lets them show through.
     searchBarView_ = add<View>(Colors::white(kBarOpacity));
     separator_ = searchBarView_->add<Hairline>(Colors::pageBackground);
-    searchBar_ = searchBarView_->add<TextField>("搜索主播、直播、视频", 14);
+    searchBar_ = searchBarView_->add<TextField>("搜索主播、直播、视频", Styles::searchField);
     searchBar_->setBackground(Colors::pageBackground);
     searchBar_->setCornerRadius(kFieldHeight / 2.0);
     searchBar_->setPadding(30);

@@ -73,7 +73,7 @@ public:
 
     void setHotString(const QString& word, int rank) {
         rankLabel_->setText(QString::number(rank));
-        rankLabel_->setBackground(rank <= kTopThree ? Palette::hotRank : Colors::accent);
+        rankLabel_->setBackground(rank <= kTopThree ? SearchStyles::hotRank : Colors::accent);
         hotLabel_->setText(word);
         rankLabel_->setVisible(!word.isEmpty());
         hotLabel_->setVisible(!word.isEmpty());

@@ -1,6 +1,7 @@
 #include "Search/View/SearchLook.h"
 
 #include "Common/View/Palette.h"
+#include "Search/View/SearchStyles.h"
 #include "Ui/Screen.h"
 
 namespace rovane {
@@ -11,7 +12,7 @@ StyledText styled(const HighlightedText& text) {
     for (const HighlightedText::Run& mark : text.marks) {
         if (mark.start > copied)
             runs.push_back({.text = text.text.mid(copied, mark.start - copied)});
-        runs.push_back({.text = text.text.mid(mark.start, mark.length), .color = Palette::searchMatch});
+        runs.push_back({.text = text.text.mid(mark.start, mark.length), .color = SearchStyles::searchMatch});
         copied = mark.start + mark.length;
     }
     if (copied < text.text.size())

@@ -18,7 +18,7 @@ SearchResultController::SearchResultController(SearchController* parentVc)
     contentView_ = add<Pager>();
     segmentView_ = add<SegmentBar>();
     segmentView_->setBackground(Colors::white(kBarOpacity));
-    segmentView_->setBarStyle({.fontSize = 15, .selectedColor = Palette::brightBlue});
+    segmentView_->setBarStyle({.selectedColor = Palette::brightBlue});
     segmentView_->setTitles(kTitles);
     segmentView_->attachTo(contentView_);
     connect(contentView_, &Pager::currentChanged, this, [this] { parentVc_->searchBar()->endEditing(); });

@@ -6,6 +6,12 @@
 /// preview.
 namespace rovane::SearchStyles {
 
+// Colours of its own, which no other part of the product uses.
+/// What a search found in a name or a title.
+inline constexpr QColor searchMatch{255, 59, 48};
+/// The top three of a ranking of words.
+inline constexpr QColor hotRank{253, 96, 60};
+
 /// A chip of the history or the hot words under a finger.
 inline constexpr QColor pressedChip{100, 100, 100};
 /// The part of a suggestion that was typed.

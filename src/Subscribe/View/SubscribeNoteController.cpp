@@ -48,7 +48,7 @@ public:
         setSeparatorInset(0);
         avatar_->setCornerRadius(29);
         avatar_->setClipsToCorners(true);
-        focusButton_->setFill(Palette::unfollow);
+        focusButton_->setFill(SubscribeStyles::unfollow);
         focusButton_->setCornerRadius(13.5);
         capsule_->setCornerRadius(13.5);
         noteButton_->setAccessibleName("开播提醒");

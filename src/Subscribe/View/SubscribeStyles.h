@@ -6,6 +6,10 @@
 /// and the watch history.
 namespace rovane::SubscribeStyles {
 
+// Colours of its own, which no other part of the product uses.
+/// Unfollow in the list of notices.
+inline constexpr QColor unfollow{227, 40, 40};
+
 /// A room's or a broadcaster's name in a list, and the heading of a list's part.
 inline constexpr TextStyle rowTitle{.size = 14};
 inline constexpr TextStyle rowDetail{.size = 12, .colour = Colors::secondaryText};

@@ -14,7 +14,7 @@ constexpr int kPodiumPlaces = 3;
 constexpr int kFirstAvatar = 64;
 constexpr int kOtherAvatar = 52;
 constexpr int kRowAvatar = 30;
-const std::array<QColor, kPodiumPlaces> kMedals{Palette::gold, Palette::silver, Palette::bronze};
+const std::array<QColor, kPodiumPlaces> kMedals{UserStyles::gold, UserStyles::silver, UserStyles::bronze};
 
 QString scoreText(qint64 score) {
     return QString("贡献 %1").arg(getNumberFormat(score));

@@ -5,6 +5,12 @@
 /// The looks of the user's own pages: the profile, the levels and the rankings.
 namespace rovane::UserStyles {
 
+// Colours of its own, which no other part of the product uses.
+/// The first three of a ranking.
+inline constexpr QColor gold{255, 190, 40};
+inline constexpr QColor silver{178, 190, 204};
+inline constexpr QColor bronze{222, 150, 96};
+
 inline constexpr TextStyle experience{.size = 13, .colour = Colors::secondaryText};
 /// The place on a podium's badge.
 inline constexpr TextStyle podiumBadge{.size = 11, .colour = Colors::textOnDark};

@@ -75,8 +75,8 @@ private:
     Label* nickName_ = add<Label>(QString(), RoomStyles::rowTitle, Qt::AlignHCenter);
     ImageView* gender_ = add<ImageView>();
     Label* focusLabel_ = add<Label>(QString(), RoomStyles::detail, Qt::AlignHCenter);
-    View* verticalLine_ = add<View>(Palette::cardLine);
-    View* horizontalLine_ = add<View>(Palette::cardLine);
+    View* verticalLine_ = add<View>(RoomStyles::cardLine);
+    View* horizontalLine_ = add<View>(RoomStyles::cardLine);
     Button* focusBtn_ = add<Button>(QString(), RoomStyles::cardTitle);
     Button* signBtn_ = add<Button>(QString(), RoomStyles::cardTitle);
     Button* openGuardBtn_ = nullptr;

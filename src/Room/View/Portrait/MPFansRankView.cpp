@@ -44,7 +44,7 @@ MPFansRankCell::MPFansRankCell()
 }
 
 QColor MPFansRankCell::getFansTitleColor(int level) {
-    return level > kHighestPaleLevel ? Colors::textOnDark : Palette::badgeText;
+    return level > kHighestPaleLevel ? Colors::textOnDark : RoomStyles::badgeText;
 }
 
 void MPFansRankCell::setBadgeName(const QString& badgeName) {
