@@ -7,6 +7,8 @@ find_program(FLATC flatc REQUIRED)
 # Only to keep its complaints off the terminal: SDL plays through it.
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 # The capture devices' library is loaded when a camera is opened, and only its version is taken here.
+# The glyphs' font is looked up in it; Qt draws with it anyway.
+pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale)
 pkg_check_modules(Avdevice REQUIRED libavdevice)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)

@@ -3,6 +3,7 @@
 #include "Ui/Style.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,12 +12,51 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
 namespace rovane {
 namespace {
 
 /// Text is laid out at this size and then scaled, so that fractional sizes work.
 constexpr int kLayoutSize = 96;
 constexpr double kMarkShareOfPlate = 0.6;
+constexpr auto kGlyphFamily = "Material Icons";
+
+/// The files of the fonts of `family` that the system's font configuration knows.
+QStringList fontFilesOf(const char* family) {
+    QStringList files;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, nullptr);
+    if (FcFontSet* found = FcFontList(nullptr, pattern, wanted)) {
+        for (int index = 0; index < found->nfont; ++index) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(found->fonts[index], FC_FILE, 0, &file) == FcResultMatch)
+                files += QString::fromUtf8(reinterpret_cast<const char*>(file));
+        }
+        FcFontSetDestroy(found);
+    }
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return files;
+}
+
+/// The glyphs' font is installed packed (WOFF2 and WOFF) beside its plain TrueType file, and the system
+/// hands out a packed one, which is unpacked before its first glyph is drawn: 5 ms of every start, before
+/// the window's icon. The plain file, given to the application, is read as it lies. The system's fonts are
+/// read first, since a face given after them takes the place of theirs of the same name and style.
+void preferThePlainGlyphFont() {
+    [[maybe_unused]] static const bool given = [] {
+        if (!QFontDatabase::hasFamily(kGlyphFamily))
+            return false;
+        const QStringList files = fontFilesOf(kGlyphFamily);
+        const auto plain = std::ranges::find_if(
+            files, [](const QString& file) { return file.endsWith(".ttf") || file.endsWith(".otf"); });
+        return plain != files.end() && QFontDatabase::addApplicationFont(*plain) >= 0;
+    }();
+}
 
 void drawScaledText(QPainter& painter, const QString& text, QFont font, QPointF center, double size) {
     font.setPixelSize(kLayoutSize);
@@ -179,7 +219,8 @@ std::optional<Drawing> Pictures::require(const QString& name) {
 }
 
 void drawGlyph(QPainter& painter, const QString& glyph, const QRectF& area, const QColor& color) {
-    QFont font("Material Icons");
+    preferThePlainGlyphFont();
+    QFont font(kGlyphFamily);
     font.setPixelSize(kLayoutSize);
     // The font turns a known name into one square glyph.
     if (QFontMetrics(font).horizontalAdvance(glyph) != kLayoutSize)

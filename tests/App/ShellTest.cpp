@@ -4,10 +4,28 @@
 #include "Player/Model/RVPlayerSettings.h"
 #include "Support/AppTest.h"
 
+#include <sys/stat.h>
+
 namespace rovane {
 namespace {
 
 using ShellTest = AppTest;
+
+/// What tells a file written anew from the same file left alone: its inode, which a file that replaces it
+/// has another of, and the time it was last written. Zeros when there is no such file.
+struct FileIdentity {
+    ino_t inode = 0;
+    time_t seconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
 
 TEST_F(ShellTest, TheReviewFlagIsKeptForTheVersionUntilTheNextReply) {
     int status = 1;
@@ -49,6 +67,18 @@ TEST_F(ShellTest, AFirstStartStoresTheFirstValuesAndAChangedSettingIsStoredAtOnc
     restart();
     EXPECT_FALSE(PlayerSettings::current().warnNoWifi);
     EXPECT_TRUE(PlayerSettings::current().hardDecode);
+}
+
+TEST_F(ShellTest, AStartRewritesNoFileThatHoldsWhatItWouldWrite) {
+    launch();
+    const QDir folder(dataFolderPath());
+    const auto identities = [&folder] {
+        return std::vector{identityOf(folder.filePath("defaults.ini")),
+                           identityOf(folder.filePath("DesktopStore.json"))};
+    };
+    const auto before = identities();
+    restart();
+    EXPECT_EQ(identities(), before) << "the version seen and an empty queue of payments are there already";
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ PictureCapture::PictureCapture(PublisherShared& shared, std::unique_ptr<StreamEn
     : shared_(shared),
       encoder_(std::move(encoder)),
       scaler_(shared.settings.encodedSize()),
-      previewScaler_(shared.settings.encodedSize()),
       frameTime_(std::chrono::duration_cast<Steady::duration>(std::chrono::seconds(1)) /
                  shared.settings.frameRate),
       epoch_(Steady::now()) {}
@@ -78,7 +77,7 @@ void PictureCapture::takePicture(Request request) {
 }
 
 void PictureCapture::show(const AVFrame* frame, QSize previewSize) {
-    QImage preview = previewScaler_.preview(frame, previewSize);
+    QImage preview = previewScaler_.scaled(frame, previewSize);
     std::lock_guard lock(shared_.mutex);
     ++shared_.statistics.framesCaptured;
     shared_.tell({.kind = PublisherEvent::Kind::Preview, .preview = std::move(preview)});

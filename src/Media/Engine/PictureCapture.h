@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Media/Engine/PictureScaler.h"
-#include "Media/Engine/PreviewScaler.h"
 #include "Media/Engine/PublishSources.h"
 #include "Media/Engine/PublisherShared.h"
+#include "Media/Engine/ScreenScaler.h"
 #include "Media/Engine/StreamEncoder.h"
 
 #include <optional>
@@ -44,7 +44,7 @@ private:
     PublisherShared& shared_;
     std::unique_ptr<StreamEncoder> encoder_;
     PictureScaler scaler_;
-    PreviewScaler previewScaler_;
+    ScreenScaler previewScaler_;
     Steady::duration frameTime_;
     std::unique_ptr<PictureSource> source_;
     std::optional<CameraPosition> sourceCamera_;

@@ -12,8 +12,8 @@ void PictureOutput::publish(const AVFrame* frame) {
             return;
         frame = transferred.get();
     }
-    QImage image;
-    if (!scale(*frame, image))
+    QImage image = scaler_.scaled(frame, size_.load());
+    if (image.isNull())
         return;
     {
         std::lock_guard lock(mutex_);
@@ -27,22 +27,6 @@ QImage PictureOutput::take() const {
     pending_ = false;
     std::lock_guard lock(mutex_);
     return image_;
-}
-
-bool PictureOutput::scale(const AVFrame& frame, QImage& image) {
-    QSize size = size_.load();
-    if (size.isEmpty())
-        size = {frame.width, frame.height};
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height,
-                                       static_cast<AVPixelFormat>(frame.format), size.width(), size.height(),
-                                       AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!scaler_)
-        return false;
-    image = QImage(size, QImage::Format_RGB32);
-    uint8_t* planes[] = {image.bits()};
-    const int strides[] = {static_cast<int>(image.bytesPerLine())};
-    sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
-    return true;
 }
 
 }  // namespace rovane::media

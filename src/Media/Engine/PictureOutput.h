@@ -2,6 +2,7 @@
 
 #include "Media/Engine/EngineState.h"
 #include "Media/Engine/Libav.h"
+#include "Media/Engine/ScreenScaler.h"
 
 #include <QImage>
 
@@ -27,14 +28,11 @@ public:
     QImage take() const;
 
 private:
-    /// Into `image`, at the size asked for; false when the picture cannot be scaled.
-    bool scale(const AVFrame& frame, QImage& image);
-
     EngineEvents& events_;
     std::atomic<QSize> size_;
     std::atomic<bool> visible_ = true;
     AVPixelFormat hardwareFormat_ = AV_PIX_FMT_NONE;
-    Scaler scaler_;
+    ScreenScaler scaler_;
     mutable std::mutex mutex_;
     QImage image_;
     mutable std::atomic<bool> pending_ = false;

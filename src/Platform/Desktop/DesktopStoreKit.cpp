@@ -49,10 +49,12 @@ void DesktopStoreKit::openQueue() {
     queueFile_ = DataFolder::shared().file("DesktopStore.json");
     // A payment that nobody had decided when the application stopped was never paid.
     queue_ = load();
-    std::erase_if(queue_, [](const StoreTransaction& transaction) {
-        return transaction.state == StoreTransaction::State::Purchasing;
-    });
-    save();
+    // Written back only when that took something away: a write waits for the disk, and this comes with
+    // every start.
+    if (std::erase_if(queue_, [](const StoreTransaction& transaction) {
+            return transaction.state == StoreTransaction::State::Purchasing;
+        }) > 0)
+        save();
 }
 
 void DesktopStoreKit::observe(std::function<void(const StoreTransaction&)> updated) {

@@ -47,9 +47,13 @@ RoomChat::RoomChat(RVBarrageView& list, RVBarrageFireworks& fireworks, VideoPlay
     : RoomChatReceiver(list, session, RoomChatRules::UnboundPhone::OfferBinding),
       fireworks_(fireworks),
       player_(player),
-      playback_(playback) {
-    player.liveControl()->addBarrageRenderWithConfig(player.gestureView(),
-                                                     PlayerSettings::current().barrageConfig);
+      playback_(playback),
+      flyingLook_(PlayerSettings::current().barrageConfig) {
+    player.liveControl()->addBarrageRenderWithConfig(player.gestureView(), flyingLook_);
+    connect(&RVSettings::shared(), &RVSettings::settingChanged, this, [this](const QString& id) {
+        if (PlayerSettings::isPlayerSetting(id))
+            flyingLook_ = PlayerSettings::current().barrageConfig;
+    });
     player.setChatRules(this);
     connect(&player, &VideoPlayer::videoPlayerHotText, this, [this](const QString& phrase) {
         RVStatTool::trackEvent("gamelive_hotword");
@@ -200,13 +204,12 @@ bool RoomChat::showsOverLandscapeLive() const {
 void RoomChat::fly(const RVChatMessage& line) {
     if (!showsOverLandscapeLive())
         return;
-    const RVBarrageConfig look = PlayerSettings::current().barrageConfig;
     const QString text = RoomChatRules::flyingText(line);
     if (text.isEmpty())
         return;
     const QColor colour = line.msgc > 0 ? line.fullColor : Colors::textOnDark;
-    const int size = look.getFontSize();
-    flying()->addDescriptor({.pos = static_cast<MPBarrageDescriptor::Rows>(look.posType),
+    const int size = flyingLook_.getFontSize();
+    flying()->addDescriptor({.pos = static_cast<MPBarrageDescriptor::Rows>(flyingLook_.posType),
                              .fontSize = static_cast<double>(size),
                              .textColor = colour,
                              .attributedText = withEmoticons(

@@ -3,6 +3,7 @@
 #include "Chat/Model/RVNotiModel.h"
 #include "Chat/View/RVKeyboardView.h"
 #include "Chat/View/VideoInputView.h"
+#include "Player/Model/RVPlayerSettings.h"
 #include "Room/Model/RoomActivity.h"
 #include "Room/View/RoomChatReceiver.h"
 
@@ -70,6 +71,8 @@ private:
     RVBarrageFireworks& fireworks_;
     VideoPlayer& player_;
     RoomPlayback& playback_;
+    /// The flying lines' look, read again when it changes rather than from the store at every line.
+    RVBarrageConfig flyingLook_;
     /// Chat lines since the room opened, for the benchmarks.
     qint64 linesHeard_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "Media/Engine/PreviewScaler.h"
+#include "Media/Engine/ScreenScaler.h"
 
 namespace rovane::media {
 namespace {
@@ -14,14 +14,14 @@ QSize evenSize(QSize size) {
 
 }  // namespace
 
-PreviewScaler::~PreviewScaler() {
+ScreenScaler::~ScreenScaler() {
     sws_freeContext(scaler_);
     sws_freeContext(converter_);
 }
 
-QImage PreviewScaler::preview(const AVFrame* frame, QSize size) {
+QImage ScreenScaler::scaled(const AVFrame* frame, QSize size) {
     if (size.isEmpty())
-        size = streamSize_;
+        size = {frame->width, frame->height};
     const QSize scaledSize = evenSize(size);
     if (!prepare(frame, scaledSize))
         return {};
@@ -36,7 +36,7 @@ QImage PreviewScaler::preview(const AVFrame* frame, QSize size) {
         [](void* owned) { delete[] static_cast<uchar*>(owned); }, pixels);
 }
 
-bool PreviewScaler::prepare(const AVFrame* frame, QSize scaledSize) {
+bool ScreenScaler::prepare(const AVFrame* frame, QSize scaledSize) {
     if (!scaled_ || scaled_->width != scaledSize.width() || scaled_->height != scaledSize.height()) {
         scaled_ = makeFrame();
         scaled_->format = AV_PIX_FMT_YUV420P;
