@@ -1,9 +1,13 @@
 #include "App/DatabaseRows.h"
+#include "App/Shell/GuideController.h"
+#include "App/State/RVAPIConfig.h"
 #include "App/State/RVSettings.h"
+#include "Home/Model/RVReverseProgramModel.h"
 #include "Mine/Model/MineTableViewModel.h"
 #include "Platform/DataFolder.h"
 #include "Player/Model/RVPlayerSettings.h"
 #include "Player/Model/VARizoRouteTool.h"
+#include "Room/Model/RoomTips.h"
 #include "Room/View/Portrait/MPReadingView.h"
 #include "Support/Printers.h"
 
@@ -17,6 +21,8 @@ namespace {
 /// A data folder in which an earlier client changed every setting, each away from its first value.
 const QString kEarlierFolder = ROVANE_STORED_SETTINGS;
 constexpr auto kDatabase = "RVIOSApp/RVIOSApp.db";
+/// The platform's defaults, a text file of keys.
+constexpr auto kDefaults = "defaults.ini";
 
 const RVPlayerSettings kEarlierPlayerSettings{
     .hardDecode = true,
@@ -27,11 +33,23 @@ const RVPlayerSettings kEarlierPlayerSettings{
                       .sizeType = RVBarrageConfig::Size::Small},
 };
 
+/// What the earlier client kept in the defaults: the version it guided, the programmes it reserved and the
+/// rooms it entered.
+constexpr auto kEarlierVersion = "1.0.0";
+const QStringList kEarlierReservations{"3021", "3007"};
+constexpr int kEarlierRoomEntries = 2;
+
 /// Each row of the user's and the device's tables, without the time it was written.
 QStringList rowsOf(const QString& path) {
     return databaseRows(path,
                         "SELECT 'user', id, json FROM user_table UNION ALL SELECT 'device', id, json "
                         "FROM device_table ORDER BY 1, 2");
+}
+
+/// The file as another program reads it, a text that a failure shows line by line; empty when there is none.
+std::string textOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
 class StoredSettingsTest : public testing::Test {
@@ -84,6 +102,31 @@ TEST_F(StoredSettingsTest, TheSameChangesTodayWriteTheSameRows) {
     QTemporaryDir earlier;
     copyEarlierFolder(earlier);
     EXPECT_EQ(rowsOf(folder.filePath(kDatabase)), rowsOf(earlier.filePath(kDatabase)));
+}
+
+TEST_F(StoredSettingsTest, TheDefaultsWrittenEarlierReadBackEveryKey) {
+    ASSERT_TRUE(QFile::copy(QDir(kEarlierFolder).filePath(kDefaults), folder.filePath(kDefaults)));
+
+    EXPECT_EQ(RVSettings::value(kGuidedVersion), kEarlierVersion);
+    EXPECT_TRUE(RVAPIConfig({{"isAdhoc", true}}).isBeta());
+    EXPECT_EQ(RVProgramReverseManager::localReverseArray(), kEarlierReservations);
+    EXPECT_EQ(RoomTips::countRoomEntry(), kEarlierRoomEntries + 1);
+    EXPECT_FALSE(RoomTips::markCloseTipShown()) << "it showed before";
+    EXPECT_FALSE(VARizoRouteTool::markGuessTipShown()) << "it showed before";
+}
+
+TEST_F(StoredSettingsTest, TheSameStepsTodayWriteTheSameDefaults) {
+    {
+        Scope run;
+        RVSettings::shared().setValue(kGuidedVersion, QString(kEarlierVersion));
+        RVAPIConfig::toProduction(false);
+        RVProgramReverseManager::saveReverseArray(kEarlierReservations);
+        for (int entry = 0; entry < kEarlierRoomEntries; ++entry)
+            RoomTips::countRoomEntry();
+        EXPECT_TRUE(RoomTips::markCloseTipShown());
+        EXPECT_TRUE(VARizoRouteTool::markGuessTipShown());
+    }
+    EXPECT_EQ(textOf(folder.filePath(kDefaults)), textOf(QDir(kEarlierFolder).filePath(kDefaults)));
 }
 
 }  // namespace

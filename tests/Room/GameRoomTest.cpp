@@ -31,6 +31,7 @@
 #include "Player/Model/RVPlayerSettings.h"
 #include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/VideoPlayer.h"
+#include "Room/Model/RoomTips.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVChangeRoomView.h"
@@ -1029,7 +1030,7 @@ TEST_F(GameRoomTest, ARenameFromTheBackpackSignsInToTheChatAgainUnderTheNewName)
 
 TEST_F(GameRoomTest, TheRoomStaysAsItIsWhileItLoadsOrAPanelIsOpenAndPutsItsGuideAwayWhenAsked) {
     signIn();
-    UserDefaults::shared().setValue(GuideReadingView::kEnterTimesKey, QString());
+    UserDefaults::shared().setValue(kRoomEntries.key, QString());
     server.hold("static/v2.1/room/");
     PlayController* room = enter(kGameRoom);
     ASSERT_TRUE(inSight<GuideReadingView>());
@@ -1094,10 +1095,10 @@ TEST_F(GameRoomTest, TheRoomWarmedUpAtStartUpLeavesNothingBehind) {
 
 TEST_F(GameRoomTest, OnlyTheFirstRoomEverEnteredPointsOutTheRankTab) {
     UserDefaults& defaults = UserDefaults::shared();
-    defaults.setValue(GuideReadingView::kEnterTimesKey, QString());
+    defaults.setValue(kRoomEntries.key, QString());
     PlayController* warmUp = open<PlayController>(RVRoomConfig{.ID = PlayController::kWarmUpRoom});
     EXPECT_FALSE(inSight<GuideReadingView>());
-    EXPECT_TRUE(defaults.value(GuideReadingView::kEnterTimesKey).toString().isEmpty());
+    EXPECT_TRUE(defaults.value(kRoomEntries.key).toString().isEmpty());
     EXPECT_TRUE(BarrageTool::shared().isListening(&warmUp->chat()));
     EXPECT_TRUE(server.requests("static/v2.1/room/").empty()) << "the warm-up room asks for nothing";
     warmUp->closedControllerWithSuspendShow(false);
@@ -1111,7 +1112,7 @@ TEST_F(GameRoomTest, OnlyTheFirstRoomEverEnteredPointsOutTheRankTab) {
     press(Qt::Key_Escape);
     enter(kGameRoom);
     EXPECT_FALSE(inSight<GuideReadingView>());
-    EXPECT_EQ(defaults.value(GuideReadingView::kEnterTimesKey).toString(), "2");
+    EXPECT_EQ(defaults.value(kRoomEntries.key).toString(), "2");
 }
 
 TEST_F(GameRoomTest, KeywordsRainUprightAndNoticesRunOverTheLandscapeVideo) {

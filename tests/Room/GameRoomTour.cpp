@@ -22,6 +22,7 @@
 #include "Player/View/ChatOnlyBar.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/ChatColours.h"
+#include "Room/Model/RoomTips.h"
 #include "Room/View/GuideReadingView.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/RVChangeRoomView.h"
@@ -635,7 +636,7 @@ TEST_F(GameRoomTour, UnderReviewAViewerBecomesAGuardFromTheRankPageAfterTheSmsCh
 
 TEST_F(GameRoomTour, TheFirstRoomPointsOutItsRanksAndTheMorePanelTurnsToChatOnly) {
     launch();
-    UserDefaults::shared().setValue(GuideReadingView::kEnterTimesKey, QString());
+    UserDefaults::shared().setValue(kRoomEntries.key, QString());
     signIn("admin");
     PlayController* room = enterFromHome();
     ASSERT_TRUE(room && playsFor(room->player(), 5));

@@ -24,9 +24,9 @@
 #include "Message/Model/RVPushManager.h"
 #include "Network/RVNetWorkManager.h"
 #include "Pay/Model/IAPTool.h"
+#include "Platform/DataFolder.h"
 #include "Platform/Desktop/DesktopKits.h"
 #include "Platform/SystemOpener.h"
-#include "Platform/UserDefaults.h"
 #include "Records/HeldPictures.h"
 #include "Room/View/PlayController.h"
 #include "Room/View/Portrait/PortraitPictures.h"
@@ -40,7 +40,6 @@
 namespace rovane {
 namespace {
 
-constexpr auto kGuidedVersion = "guidedVersion";
 /// What a stream's or a camera's thread takes at most to see that its player or publisher has closed.
 constexpr std::chrono::seconds kEnginesEnd{5};
 
@@ -78,7 +77,7 @@ void forgetWhatTheUserLeaves(const RVSession& session) {
 }
 
 void showMainController() {
-    UserDefaults::shared().setValue(kGuidedVersion, DeviceTool::appVersion());
+    RVSettings::shared().setValue(kGuidedVersion, DeviceTool::appVersion());
     Screen::current().setRootPage(std::make_unique<MainController>());
     // The question of push permission comes after the guide, not over it.
     RVPushManager::shared().start();
@@ -145,8 +144,7 @@ void AppDelegate::startServices() {
 }
 
 void AppDelegate::showFirstPage(const QUrl& link) {
-    const bool isVersionFirst =
-        UserDefaults::shared().value(kGuidedVersion).toString() != DeviceTool::appVersion();
+    const bool isVersionFirst = RVSettings::shared().value(kGuidedVersion) != DeviceTool::appVersion();
     RVGlobalObject::shared().setIsVersionFirst(isVersionFirst);
     if (isVersionFirst && link.isEmpty())
         Screen::current().setRootPage(std::make_unique<GuideController>(showMainController));

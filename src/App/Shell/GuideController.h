@@ -1,12 +1,16 @@
 #pragma once
 
 #include "App/Shell/ShellStyles.h"
+#include "App/State/RVSettings.h"
 #include "Ui/Button.h"
 #include "Ui/Page.h"
 #include "Ui/PageDots.h"
 #include "Ui/Pager.h"
 
 namespace rovane {
+
+/// The version that last started past the guide, which a new version shows again.
+inline const DefaultsSetting<QString> kGuidedVersion{"guidedVersion"};
 
 /// The three pages that introduce a new version.
 class GuideController : public Page {

@@ -1,20 +1,21 @@
 #include "App/State/RVAPIConfig.h"
 
-#include "Platform/UserDefaults.h"
+#include "App/State/RVSettings.h"
 
 #include <QUrl>
 
 namespace rovane {
 namespace {
 
-constexpr auto kIsProduction = "isProduction";
+/// The environment that an ad-hoc build starts in: "0" for beta; "1", or none, for production.
+const DefaultsSetting<QString> kIsProduction{"isProduction"};
 
 }  // namespace
 
 RVAPIConfig::RVAPIConfig(QJsonObject settings)
     : settings_(std::move(settings)),
       productionApiUrl_(apiBaseUrl()),
-      isBeta_(isAdhoc() && UserDefaults::shared().value(kIsProduction).toString() == "0") {
+      isBeta_(isAdhoc() && RVSettings::value(kIsProduction) == "0") {
     if (!isBeta_)
         return;
     const QJsonObject beta = setting("beta").safeDict();
@@ -41,7 +42,7 @@ QString RVAPIConfig::roomActiveUrl() const {
 }
 
 void RVAPIConfig::toProduction(bool production) {
-    UserDefaults::shared().setValue(kIsProduction, production ? "1" : "0");
+    RVSettings::shared().setValue(kIsProduction, QString(production ? "1" : "0"));
 }
 
 QString RVAPIConfig::address(const char* key) const {

@@ -1,6 +1,7 @@
 #include "App/State/RVSettings.h"
 
 #include "App/State/RVDBManager.h"
+#include "Platform/UserDefaults.h"
 #include "Records/RVRoomConfig.h"
 
 namespace rovane {
@@ -22,6 +23,21 @@ RVSettings::RVSettings() {
         if (!RVDBManager::shared().getNumberById(id, Table::Device))
             RVDBManager::shared().putNumber(firstValue, id, Table::Device);
     }
+}
+
+QVariant RVSettings::keptDefault(const char* key) {
+    return UserDefaults::shared().value(key);
+}
+
+void RVSettings::keepDefault(const char* key, const QVariant& value) {
+    UserDefaults::shared().setValue(key, value);
+}
+
+bool RVSettings::markOnce(const DefaultsSetting<QString>& setting, const QString& mark) {
+    if (!value(setting).isEmpty())
+        return false;
+    setValue(setting, mark);
+    return true;
 }
 
 bool RVSettings::suspendClosed() const {

@@ -4,6 +4,8 @@
 #include "Platform/Scope.h"
 
 #include <QObject>
+#include <QStringList>
+#include <QVariant>
 
 namespace rovane {
 
@@ -22,6 +24,18 @@ template <class T>
 concept StoredAsNumber = std::is_integral_v<T> || std::is_enum_v<T>;
 template <class T>
 concept SettingValue = StoredAsNumber<T> || std::same_as<T, QString> || std::same_as<T, QJsonObject>;
+
+/// A small preference of this device kept under its key in the platform's defaults rather than in the
+/// store. The feature that uses one declares it, with the value it has while none is kept.
+template <class T>
+struct DefaultsSetting {
+    const char* key;
+    T firstValue{};
+};
+
+/// A text, a list of texts, or a whole number kept as its decimal text.
+template <class T>
+concept DefaultsValue = std::same_as<T, int> || std::same_as<T, QString> || std::same_as<T, QStringList>;
 
 /// The settings and the features' single records, stored as they change. Whoever shows or follows one reads
 /// it here and listens to `settingChanged`; whoever changes one asks here.
@@ -67,6 +81,34 @@ public:
         emit settingChanged(setting.id);
     }
 
+    /// Static, since the environment reads its own before anything else is made.
+    template <DefaultsValue T>
+    static T value(const DefaultsSetting<T>& setting) {
+        const QVariant kept = keptDefault(setting.key);
+        if (!kept.isValid())
+            return setting.firstValue;
+        if constexpr (std::same_as<T, int>)
+            return kept.toInt();
+        else if constexpr (std::same_as<T, QString>)
+            return kept.toString();
+        else
+            return kept.toStringList();
+    }
+    /// Keeps the value and signals `settingChanged` with its key, unless it is kept already.
+    template <DefaultsValue T>
+    void setValue(const DefaultsSetting<T>& setting, const T& newValue) {
+        if (keptDefault(setting.key).isValid() && value(setting) == newValue)
+            return;
+        if constexpr (std::same_as<T, int>)
+            keepDefault(setting.key, QString::number(newValue));
+        else
+            keepDefault(setting.key, newValue);
+        emit settingChanged(setting.key);
+    }
+    /// For what happens only once on this device: while the setting holds no text, keeps `mark` in it and
+    /// returns true; false ever after.
+    bool markOnce(const DefaultsSetting<QString>& setting, const QString& mark);
+
     /// Whether the mini player is switched off.
     bool suspendClosed() const;
     void setSuspendClosed(bool closed);
@@ -82,6 +124,11 @@ public:
 signals:
     /// The setting of that id has a new value.
     void settingChanged(const QString& id);
+
+private:
+    /// Invalid when none is kept.
+    static QVariant keptDefault(const char* key);
+    static void keepDefault(const char* key, const QVariant& value);
 };
 
 }  // namespace rovane

@@ -2,7 +2,6 @@
 
 #include "Platform/Clock.h"
 #include "Platform/Random.h"
-#include "Platform/UserDefaults.h"
 #include "Records/Json.h"
 #include "Records/Text.h"
 
@@ -39,13 +38,6 @@ qint64 getGirlCodeByEmot(const QString& text) {
             return integerValue(parts[1]);
     }
     return 0;
-}
-
-int checkEnterTimesForKey(const QString& key) {
-    UserDefaults& defaults = UserDefaults::shared();
-    const int times = defaults.value(key).toInt() + 1;
-    defaults.setValue(key, QString::number(times));
-    return times;
 }
 
 QMap<QString, QString> getURLParams(const QString& address) {

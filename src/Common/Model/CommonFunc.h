@@ -16,8 +16,6 @@ QString getAskID();
 QString dateEncode(const QString& text, const QString& key);
 /// The mascot emoticon mask, from a text such as "2#7;1#255".
 qint64 getGirlCodeByEmot(const QString& text);
-/// Counts this visit under the key, and returns the count.
-int checkEnterTimesForKey(const QString& key);
 
 /// The query's pairs as they are written, without percent-decoding.
 QMap<QString, QString> getURLParams(const QString& address);

@@ -1,15 +1,16 @@
 #include "Home/Model/RVReverseProgramModel.h"
 
+#include "App/State/RVSettings.h"
 #include "Common/Model/Prompter.h"
 #include "Home/Model/HomeTool.h"
 #include "Platform/CalendarKit.h"
 #include "Platform/SystemOpener.h"
-#include "Platform/UserDefaults.h"
 
 namespace rovane {
 namespace {
 
-constexpr auto kReservedKey = "reverseProgrameArray";
+/// The ids of the programmes reserved, in the order of reserving.
+const DefaultsSetting<QStringList> kReserved{"reverseProgrameArray"};
 constexpr int kAlarmOffset = -300;
 
 std::optional<CalendarEvent> eventOf(const RVReverseProgramModel& program) {
@@ -110,11 +111,11 @@ int countAfter(const QString& shownCount, bool reserved) {
 namespace RVProgramReverseManager {
 
 QStringList localReverseArray() {
-    return UserDefaults::shared().value(kReservedKey).toStringList();
+    return RVSettings::shared().value(kReserved);
 }
 
 void saveReverseArray(const QStringList& ids) {
-    UserDefaults::shared().setValue(kReservedKey, ids);
+    RVSettings::shared().setValue(kReserved, ids);
 }
 
 QString eventTitle(const RVReverseProgramModel& program) {

@@ -9,6 +9,8 @@ namespace {
 const DeviceSetting<QJsonObject> kRoute{"live_routeQua_ID"};
 /// The day of the reminder, as an ISO date.
 const DeviceSetting<QString> kTipDay{"play_tiplogin_ID"};
+/// Any text once the tip has shown.
+const DefaultsSetting<QString> kGuessTipShown{"guessBtnFirstShow"};
 
 QString today() {
     return Clock::now().date().toString(Qt::ISODate);
@@ -34,6 +36,10 @@ bool VARizoRouteTool::isTipLoginInPlayToday() {
 
 void VARizoRouteTool::markTipLoginInPlay() {
     RVSettings::shared().setValue(kTipDay, today());
+}
+
+bool VARizoRouteTool::markGuessTipShown() {
+    return RVSettings::shared().markOnce(kGuessTipShown, "0");
 }
 
 }  // namespace rovane

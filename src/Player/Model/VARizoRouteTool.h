@@ -6,7 +6,8 @@
 
 namespace rovane {
 
-/// What the viewer chose of the lines, and when the sign-in reminder of the player last showed.
+/// What the viewer chose of the lines, when the sign-in reminder of the player last showed, and whether the
+/// quiz button's tip has.
 namespace VARizoRouteTool {
 
 struct Choice {
@@ -18,6 +19,8 @@ void putRoute(int route, int quality);
 std::optional<Choice> route();
 bool isTipLoginInPlayToday();
 void markTipLoginInPlay();
+/// True only the first time: the quiz button points itself out once.
+bool markGuessTipShown();
 
 }  // namespace VARizoRouteTool
 

@@ -6,7 +6,7 @@
 #include "Chat/View/VideoHotwrodView.h"
 #include "Chat/View/VideoInputView.h"
 #include "Common/Model/RVStatTool.h"
-#include "Platform/UserDefaults.h"
+#include "Player/Model/VARizoRouteTool.h"
 #include "Player/View/PlayerStyles.h"
 #include "Ui/ImageView.h"
 #include "Ui/Placement.h"
@@ -22,8 +22,6 @@ constexpr int kPlaysRight = 12;
 constexpr int kPlaysWidth = 100;
 constexpr int kInputWidth = 150;
 constexpr int kGuessSide = 45;
-/// Set once the first-time tip of the quiz button has shown.
-constexpr auto kGuessTipShownKey = "guessBtnFirstShow";
 constexpr QSize kGuessTipSize{150, 32};
 
 QString clockText(double seconds) {
@@ -263,13 +261,11 @@ void LiveControl::setShouldShowGuess(bool shown) {
     if (!guessBtn_) {
         guessBtn_ = add<Button>(Icon{"ic_jingcai", "竞猜"});
         guessBtn_->onClick([this] { startGuessBtnClick(); });
-        UserDefaults& defaults = UserDefaults::shared();
-        if (defaults.value(kGuessTipShownKey).toString().isEmpty()) {
+        if (VARizoRouteTool::markGuessTipShown()) {
             guessTip_ = add<View>();
             guessTip_->add<ImageView>("firstTipBackImage", ContentMode::Stretch);
             guessTip_->add<Label>("竞猜已开启点击参与竞猜", PlayerStyles::guessTip, Qt::AlignCenter);
             guessTip_->onTap([this] { startGuessBtnClick(); });
-            defaults.setValue(kGuessTipShownKey, "0");
         }
     }
     setNeedsLayout();

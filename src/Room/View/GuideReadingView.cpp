@@ -1,7 +1,7 @@
 #include "Room/View/GuideReadingView.h"
 
-#include "Common/Model/CommonFunc.h"
 #include "Common/View/JYMaskView.h"
+#include "Room/Model/RoomTips.h"
 #include "Ui/ImageView.h"
 
 namespace rovane {
@@ -16,7 +16,7 @@ constexpr double kDesignWidth = 375;
 }  // namespace
 
 bool GuideReadingView::isDue() {
-    return CommonFunc::checkEnterTimesForKey(kEnterTimesKey) == 1;
+    return RoomTips::countRoomEntry() == 1;
 }
 
 GuideReadingView::GuideReadingView()

@@ -11,8 +11,6 @@ class JYMaskView;
 /// tab. A tap or a drag anywhere removes it.
 class GuideReadingView : public View {
 public:
-    static constexpr auto kEnterTimesKey = "enterLivingRoomTimes";
-
     GuideReadingView();
 
     /// Counts a room's entry: true for the first room ever entered, which the guide is for.

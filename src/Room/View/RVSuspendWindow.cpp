@@ -5,9 +5,9 @@
 #include "Common/Model/Router.h"
 #include "Common/View/Messages.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
-#include "Platform/UserDefaults.h"
 #include "Player/Model/RoomPlayer.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Room/Model/RoomTips.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/Spinner.h"
@@ -15,7 +15,6 @@
 namespace rovane {
 namespace {
 
-constexpr auto kCloseTipKey = "RVSuspendCloseTipKey";
 constexpr Duration kCloseTipDuration = 3s;
 constexpr int kButtonSide = 30;
 constexpr int kRefreshSide = 40;
@@ -280,10 +279,8 @@ void RVSuspendWindow::reopen() {
 void RVSuspendWindow::closed() {
     destroy();
     Device::shared().setNowPlaying(std::nullopt);
-    UserDefaults& defaults = UserDefaults::shared();
-    if (!defaults.value(kCloseTipKey).toString().isEmpty())
+    if (!RoomTips::markCloseTipShown())
         return;
-    defaults.setValue(kCloseTipKey, "1");
     CommonFunc::showTip("小窗播放,可在我的设置中关闭", Screen::current().rootPage(), Tip::Position::Center,
                         kCloseTipDuration);
 }
