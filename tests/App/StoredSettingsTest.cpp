@@ -110,7 +110,7 @@ TEST_F(StoredSettingsTest, TheDefaultsWrittenEarlierReadBackEveryKey) {
     EXPECT_EQ(RVSettings::value(kGuidedVersion), kEarlierVersion);
     EXPECT_TRUE(RVAPIConfig({{"isAdhoc", true}}).isBeta());
     EXPECT_EQ(RVProgramReverseManager::localReverseArray(), kEarlierReservations);
-    EXPECT_EQ(RoomTips::countRoomEntry(), kEarlierRoomEntries + 1);
+    EXPECT_EQ(RVSettings::shared().checkEnterTimesForKey(kRoomEntries), kEarlierRoomEntries + 1);
     EXPECT_FALSE(RoomTips::markCloseTipShown()) << "it showed before";
     EXPECT_FALSE(VARizoRouteTool::markGuessTipShown()) << "it showed before";
 }
@@ -122,7 +122,7 @@ TEST_F(StoredSettingsTest, TheSameStepsTodayWriteTheSameDefaults) {
         RVAPIConfig::toProduction(false);
         RVProgramReverseManager::saveReverseArray(kEarlierReservations);
         for (int entry = 0; entry < kEarlierRoomEntries; ++entry)
-            RoomTips::countRoomEntry();
+            RVSettings::shared().checkEnterTimesForKey(kRoomEntries);
         EXPECT_TRUE(RoomTips::markCloseTipShown());
         EXPECT_TRUE(VARizoRouteTool::markGuessTipShown());
     }

@@ -40,6 +40,12 @@ bool RVSettings::markOnce(const DefaultsSetting<QString>& setting, const QString
     return true;
 }
 
+int RVSettings::checkEnterTimesForKey(const DefaultsSetting<int>& counter) {
+    const int count = value(counter) + 1;
+    setValue(counter, count);
+    return count;
+}
+
 bool RVSettings::suspendClosed() const {
     return value(kSuspendClosed);
 }

@@ -108,6 +108,8 @@ public:
     /// For what happens only once on this device: while the setting holds no text, keeps `mark` in it and
     /// returns true; false ever after.
     bool markOnce(const DefaultsSetting<QString>& setting, const QString& mark);
+    /// Counts one more of what the setting counts, and returns the count with this one.
+    int checkEnterTimesForKey(const DefaultsSetting<int>& counter);
 
     /// Whether the mini player is switched off.
     bool suspendClosed() const;

@@ -10,8 +10,6 @@ inline const DefaultsSetting<int> kRoomEntries{"enterLivingRoomTimes"};
 /// What the rooms point out only once on this device.
 namespace RoomTips {
 
-/// Counts the entry of a room: the rooms entered so far, this one included.
-int countRoomEntry();
 /// True only the first time: closing the mini player tells where to switch it off once.
 bool markCloseTipShown();
 

@@ -16,7 +16,7 @@ constexpr double kDesignWidth = 375;
 }  // namespace
 
 bool GuideReadingView::isDue() {
-    return RoomTips::countRoomEntry() == 1;
+    return RVSettings::shared().checkEnterTimesForKey(kRoomEntries) == 1;
 }
 
 GuideReadingView::GuideReadingView()
