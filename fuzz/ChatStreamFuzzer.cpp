@@ -112,10 +112,9 @@ struct Rooms {
 }  // namespace
 }  // namespace rovane
 
-/// What the system's font library keeps for the life of the process, and the font engines that Qt still
-/// holds when the process ends: the rooms live as long as the process and keep their fonts.
+/// What the system's font library keeps for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libQt6Gui\n";
+    return "leak:libfontconfig\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
