@@ -112,15 +112,15 @@ struct Rooms {
 }  // namespace
 }  // namespace rovane
 
-/// What the system's font library keeps for the life of the process, and the font engines that Qt still
-/// holds when the process ends: the rooms live as long as the process and keep their fonts.
+/// What the system's font library keeps for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libQt6Gui\n";
+    return "leak:libfontconfig\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace rovane;
-    static Rooms rooms;
+    // Made after the scope, so it ends before the application that its views need.
+    static thread_local Rooms rooms;
     BarrageTool& chat = BarrageTool::shared();
     // The first byte is no part of the stream: it picks the room and whether the screen is turned (lines
     // and notices fly over a turned game room), and the rest of its value where the stream is cut in two

@@ -31,7 +31,11 @@ template <class Application = QCoreApplication>
 class FuzzScope {
 public:
     static FuzzScope& shared() {
-        static FuzzScope scope;
+        // The main thread's own rather than static: when the fuzzer ends the process with `exit`, the
+        // objects of the calling thread end before every static one. The network's threads work on until
+        // the scope ends them, and they read statics that Qt makes on first use, after the scope was made;
+        // a static scope would end after those statics, while the threads still read them.
+        static thread_local FuzzScope scope;
         return scope;
     }
 
