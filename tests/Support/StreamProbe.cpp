@@ -1,5 +1,6 @@
 #include "Support/StreamProbe.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -7,16 +8,20 @@
 namespace rovane {
 namespace {
 
-constexpr int kPatience = 30'000;
+// Both bound only a probe that fails: a loaded machine's publisher can take long to give the probe the
+// seconds of stream it reads, and the probe's silence limit must outlast that.
+constexpr int kPatience = 120'000;
+constexpr const char* kSilenceMicroseconds = "60000000";
 constexpr int kStep = 8;
 
 }  // namespace
 
 std::map<QString, QJsonObject> probeStreams(const QString& address) {
     QProcess ffprobe;
-    ffprobe.start("ffprobe",
-                  {"-v", "error", "-rw_timeout", "10000000", "-show_streams", "-of", "json", address});
-    ffprobe.waitForFinished(kPatience);
+    ffprobe.start("ffprobe", {"-v", "error", "-rw_timeout", kSilenceMicroseconds, "-show_streams", "-of",
+                              "json", address});
+    if (!ffprobe.waitForFinished(kPatience) || ffprobe.exitCode() != 0)
+        qWarning().noquote() << "ffprobe found no streams at" << address << ffprobe.readAllStandardError();
     std::map<QString, QJsonObject> streams;
     for (const QJsonValue& stream :
          QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray())
