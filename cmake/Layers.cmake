@@ -24,6 +24,28 @@ set(ROVANE_WIDGET_HEADERS ${ROVANE_CORE_HEADERS} <QEasingCurve> <QPainter> <QPai
 rovane_precompiled(precompiled_core HEADERS ${ROVANE_CORE_HEADERS} LINKS Qt6::Gui)
 rovane_precompiled(precompiled_widgets HEADERS ${ROVANE_WIDGET_HEADERS} LINKS Qt6::Widgets)
 
+# rovane_styles()
+#
+# Called in src/: the looks are written in style files, which the build makes into headers of constants at
+# the same path below looks/ (View/AnchorStyles.style becomes View/AnchorStyles.h), all of them before
+# any layer is compiled.
+set(ROVANE_LOOKS ${PROJECT_BINARY_DIR}/looks)
+function(rovane_styles)
+  file(GLOB_RECURSE style_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.style)
+  set(headers)
+  foreach(style IN LISTS style_files)
+    string(REGEX REPLACE "\\.style$" ".h" header ${ROVANE_LOOKS}/${style})
+    get_filename_component(folder ${header} DIRECTORY)
+    add_custom_command(OUTPUT ${header}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND StyleCompiler ${CMAKE_CURRENT_SOURCE_DIR}/${style} ${header}
+      DEPENDS StyleCompiler ${style}
+      COMMENT "Making the looks of ${style}" VERBATIM)
+    list(APPEND headers ${header})
+  endforeach()
+  add_custom_target(Looks DEPENDS ${headers})
+endfunction()
+
 # rovane_library(<name> [WIDGETS] [MODULE] SOURCES <pattern>... [LINKS <library>...] [USES <library>...])
 #
 # A pattern is a path without its ending. LINKS are passed on to the layers above; USES are not.
@@ -40,7 +62,8 @@ function(rovane_library name)
   else()
     add_library(${name} ${sources})
   endif()
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${ROVANE_LOOKS})
+  add_dependencies(${name} Looks)
   target_link_libraries(${name} PUBLIC Qt6::Gui ${ARG_LINKS} PRIVATE ${ARG_USES})
   if(ARG_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
