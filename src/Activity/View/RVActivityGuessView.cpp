@@ -9,12 +9,8 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kTitleBar{279, 20};
-constexpr QSize kOptionBar{310, 35};
-constexpr QSize kOption{118, 28};
-constexpr int kCloseSide = 30;
-constexpr QSize kTheme{64, 45};
-constexpr int kVersusSide = 27;
+namespace looks = ActivityStyles::ActivityQuiz;
+
 constexpr auto kPlaceholder = "pic_moren";
 constexpr auto kUnknownShare = "0%";
 /// A count-down longer than this is shown as this; no quiz runs for a month.
@@ -125,21 +121,35 @@ void RVActivityGuessView::activityGuessBtnClicked(Tap tap) {
 }
 
 void RVActivityGuessView::layoutChildren() {
-    place(titleBg_).size(kTitleBar.width(), kTitleBar.height()).centerX().top();
-    place(contentBg_).size(kOptionBar.width(), kOptionBar.height()).below(titleBg_).alignRight(titleBg_, 4);
-    place(closeBtn_).size(kCloseSide, kCloseSide).rightOf(titleBg_, 5).alignTop(titleBg_);
+    place(titleBg_).size(looks::titleBar.width(), looks::titleBar.height()).centerX().top();
+    place(contentBg_)
+        .size(looks::optionBar.width(), looks::optionBar.height())
+        .below(titleBg_)
+        .alignRight(titleBg_, 4);
+    place(closeBtn_).size(looks::closeSide, looks::closeSide).rightOf(titleBg_, 5).alignTop(titleBg_);
     place(themeBtn_)
-        .size(kTheme.width(), kTheme.height())
+        .size(looks::theme.width(), looks::theme.height())
         .right(width() - titleBg_->frame().left() - 12)
         .centerY(contentBg_->frame().top() + 8 - height() / 2.0);
-    place(titleLabel_).width(200).height(kTitleBar.height()).alignLeft(titleBg_, 12).centerYOn(titleBg_);
-    place(timerLabel_).width(65).height(kTitleBar.height() * 0.8).alignRight(titleBg_).alignBottom(titleBg_);
-    place(middleIcon_).size(kVersusSide, kVersusSide).centerXOn(titleBg_).centerYOn(contentBg_);
+    place(titleLabel_)
+        .width(200)
+        .height(looks::titleBar.height())
+        .alignLeft(titleBg_, 12)
+        .centerYOn(titleBg_);
+    place(timerLabel_)
+        .width(65)
+        .height(looks::titleBar.height() * 0.8)
+        .alignRight(titleBg_)
+        .alignBottom(titleBg_);
+    place(middleIcon_).size(looks::versusSide, looks::versusSide).centerXOn(titleBg_).centerYOn(contentBg_);
     place(rightBtn_)
-        .size(kOption.width(), kOption.height())
+        .size(looks::option.width(), looks::option.height())
         .left(middleIcon_->frame().right())
         .centerYOn(contentBg_);
-    place(leftBtn_).size(kOption.width(), kOption.height()).leftOf(middleIcon_).centerYOn(rightBtn_);
+    place(leftBtn_)
+        .size(looks::option.width(), looks::option.height())
+        .leftOf(middleIcon_)
+        .centerYOn(rightBtn_);
     place(leftLabel_).cover(leftBtn_);
     place(rightLabel_).cover(rightBtn_);
 }

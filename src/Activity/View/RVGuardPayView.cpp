@@ -18,15 +18,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kCellHeight = 66;
-constexpr int kGridHeight = 198;
-/// Below the chooser's bars.
-constexpr int kPictureTop = 25;
-constexpr QSize kPictureSize{70, 44};
-/// With the gains line, which runs below the figures.
-constexpr int kOptionHeight = 140;
-constexpr int kButtonHeight = 40;
-constexpr int kButtonInset = 20;
+namespace looks = ActivityStyles::GuardPay;
+
 constexpr int kNarrowScreen = 320;
 
 /// The server asks for the SMS check of the bound phone, or has texted a consumption code.
@@ -97,7 +90,7 @@ void RVGuardPayView::buildScreen() {
     collectionView_->setSections({{
         .count = countOf(dataArr_),
         .columns = 2,
-        .rowLength = kCellHeight,
+        .rowLength = looks::cellHeight,
         .cells = cellsOf<RVGuardInfoCell>(
             [this](RVGuardInfoCell& cell, int row) { cell.configCell(dataArr_[size_t(row)]); }),
     }});
@@ -212,16 +205,19 @@ void RVGuardPayView::layoutChildren() {
     const bool narrow = width() <= kNarrowScreen;
     contentView_->setContentLength(narrow ? height() + 100 : height());
     contentView_->layoutNow();
-    place(guardPicView_).size(kPictureSize.width(), kPictureSize.height()).centerX().top(kPictureTop);
+    place(guardPicView_)
+        .size(looks::pictureSize.width(), looks::pictureSize.height())
+        .centerX()
+        .top(looks::pictureTop);
     place(guardNameLabel_).fillWidth().below(guardPicView_, 10).height(guardNameLabel_->sizeHint().height());
-    place(collectionView_).fillWidth().below(guardNameLabel_, 20).height(kGridHeight);
+    place(collectionView_).fillWidth().below(guardNameLabel_, 20).height(looks::gridHeight);
     place(guardToNameLabel_)
         .fillWidth(ActivityStyles::guardSheetInset)
         .below(collectionView_, 15)
         .height(guardToNameLabel_->sizeHint().height());
     View* option = monthView_ ? static_cast<View*>(monthView_) : updateView_;
-    place(option).fillWidth().below(guardToNameLabel_, 10).height(kOptionHeight);
-    place(bottomBtn_).fillWidth(kButtonInset).height(kButtonHeight).bottom(narrow ? 55 : 20);
+    place(option).fillWidth().below(guardToNameLabel_, 10).height(looks::optionHeight);
+    place(bottomBtn_).fillWidth(looks::buttonInset).height(looks::buttonHeight).bottom(narrow ? 55 : 20);
 }
 
 }  // namespace rovane

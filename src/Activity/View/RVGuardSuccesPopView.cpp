@@ -10,9 +10,7 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kCardSize{270, 260};
-constexpr QSize kPictureSize{70, 45};
-constexpr int kConfirmHeight = 45;
+namespace looks = ActivityStyles::GuardSuccess;
 
 QString titleOf(int payType) {
     switch (payType) {
@@ -57,12 +55,12 @@ RVGuardSuccesPopView* RVGuardSuccesPopView::present(const RVUserGuardModel& guar
     RVGuardSuccesPopView* shown = card.get();
     shown->setSurnBtnClick(std::move(surnBtnClick));
     // Only its button closes it: the purchase is confirmed, and the list waits to be reloaded.
-    Popup::show(std::move(card), {.size = kCardSize, .cancellable = false});
+    Popup::show(std::move(card), {.size = looks::cardSize, .cancellable = false});
     return shown;
 }
 
 QSize RVGuardSuccesPopView::sizeHint() const {
-    return kCardSize;
+    return looks::cardSize;
 }
 
 void RVGuardSuccesPopView::surnBtnClicked() {
@@ -79,13 +77,13 @@ void RVGuardSuccesPopView::layoutChildren() {
     place(titleLabel_).fillWidth().top(25).height(heightOf(titleLabel_));
     place(guardObjectLabel_).fillWidth().below(titleLabel_, 10).height(heightOf(guardObjectLabel_));
     place(guardImageView_)
-        .size(kPictureSize.width(), kPictureSize.height())
+        .size(looks::pictureSize.width(), looks::pictureSize.height())
         .centerX()
         .below(guardObjectLabel_, 25);
     place(guardNameLabel_).fillWidth().below(guardImageView_, 10).height(heightOf(guardNameLabel_));
     place(endTimeLabel_).fillWidth().below(guardNameLabel_, 10).height(heightOf(endTimeLabel_));
-    place(line_).fillWidth().bottom(kConfirmHeight).height(1);
-    place(surnBtn_).fillWidth().bottom().height(kConfirmHeight);
+    place(line_).fillWidth().bottom(looks::confirmHeight).height(1);
+    place(surnBtn_).fillWidth().bottom().height(looks::confirmHeight);
 }
 
 }  // namespace rovane

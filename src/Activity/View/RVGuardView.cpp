@@ -18,17 +18,11 @@
 namespace rovane {
 namespace {
 
+namespace looks = ActivityStyles::Guards;
+
 /// Every guard of the room, in one page.
 constexpr int kGuardCount = 1000;
 constexpr int kColumns = 5;
-constexpr int kNameHeight = 27;
-constexpr int kNameGap = 3;
-constexpr int kGuardBadgeHeight = 15;
-constexpr double kSectionHeaderHeight = 35;
-/// Keeps the last row clear of the become-guard bar.
-constexpr double kBottomInset = 50;
-constexpr int kBarHeight = 48;
-constexpr int kLineSpacing = 10;
 
 }  // namespace
 
@@ -51,8 +45,8 @@ void RVGuardCell::setModel(const RVGuardModel& model) {
 void RVGuardCell::layoutChildren() {
     place(avatar_).fillWidth().top().height(width());
     avatar_->setCornerRadius(width() / 2.0);
-    place(badge_).cover(avatar_).top(width() - kGuardBadgeHeight);
-    place(name_).fillWidth().below(avatar_, kNameGap).height(kNameHeight);
+    place(badge_).cover(avatar_).top(width() - looks::guardBadgeHeight);
+    place(name_).fillWidth().below(avatar_, looks::nameGap).height(looks::nameHeight);
 }
 
 GuardSectionView::GuardSectionView()
@@ -186,11 +180,11 @@ void RVGuardView::reloadGrid() {
     grid_->setSections({{
         .count = countOf(dataArr_),
         .columns = kColumns,
-        .rowLength = itemWidth + kNameHeight + kNameGap,
+        .rowLength = itemWidth + looks::nameHeight + looks::nameGap,
         .columnSpacing = u,
-        .rowSpacing = kLineSpacing,
-        .insets = QMarginsF(1.5 * u, u, 1.5 * u, kBottomInset),
-        .header = {.length = showSectionHead_ ? kSectionHeaderHeight : 0,
+        .rowSpacing = looks::lineSpacing,
+        .insets = QMarginsF(1.5 * u, u, 1.5 * u, looks::bottomInset),
+        .header = {.length = showSectionHead_ ? looks::sectionHeaderHeight : 0,
                    .view = cellsOf<GuardSectionView>([this](GuardSectionView& header, int) {
                        header.setGuardModel(guardModel_);
                        header.setUpdateBtnClick([list = QPointer(this)] {
@@ -207,7 +201,7 @@ void RVGuardView::layoutChildren() {
     place(grid_).fill();
     reloadGrid();
     if (becomeGuardBtn_) {
-        place(becomeGuardBtn_).fillWidth().bottom().height(kBarHeight);
+        place(becomeGuardBtn_).fillWidth().bottom().height(looks::barHeight);
         place(barLine_).fillWidth().top().height(1);
     }
 }

@@ -8,8 +8,7 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kSize{270, 180};
-constexpr int kButtonHeight = 42;
+namespace looks = ActivityStyles::QuizResult;
 
 QString noteFor(const QString& title) {
     return title == RVGuessResController::kSettledTitle ? "如果有异议请联系主播，奖励将在2分钟后结算"
@@ -35,7 +34,7 @@ RVGuessResController::RVGuessResController(RVGuessResModel model)
 }
 
 Popup* RVGuessResController::show(RVGuessResModel model) {
-    return Popup::show(std::make_unique<RVGuessResController>(std::move(model)), {.size = kSize});
+    return Popup::show(std::make_unique<RVGuessResController>(std::move(model)), {.size = looks::size});
 }
 
 void RVGuessResController::getResStringWithType(int result, qint64 amount) {
@@ -65,7 +64,7 @@ void RVGuessResController::layoutChildren() {
     place(titleLabel_).fillWidth().top().height(44);
     place(questionLabel_).fillWidth(10).below(titleLabel_, 5);
     place(guessResLb_).fillWidth().below(questionLabel_).height(30);
-    place(confirm_).fillWidth().bottom().height(kButtonHeight);
+    place(confirm_).fillWidth().bottom().height(looks::buttonHeight);
     place(separator_).fillWidth().above(confirm_).height(0.5);
     place(noteLabel_).fillWidth().above(separator_, 5).height(14);
 }

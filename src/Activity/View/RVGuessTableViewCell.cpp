@@ -11,11 +11,7 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kItemSize{108, 60};
-constexpr int kBlockHeight = 45;
-constexpr int kMarkSide = 27;
-constexpr double kAnswerOpacity = 0.8;
-constexpr int kCardInset = 5;
+namespace looks = ActivityStyles::QuizCard;
 
 struct MarkPicture {
     RVGuessClickItem::Mark mark;
@@ -35,14 +31,12 @@ struct Amount {
 };
 
 constexpr std::array<Amount, 4> kAmounts{{{"100", 100}, {"1000", 1000}, {"1万", 10'000}, {"10万", 100'000}}};
-constexpr QSize kAmountSize{47, 26};
-constexpr int kAmountRadius = 13;
 
 }  // namespace
 
 RVGuessClickItem::RVGuessClickItem(const QColor& colour)
     : bettingCountLabel_(add<Label>("", ActivityStyles::betCount.in(colour), Qt::AlignCenter)) {
-    container_->setBackground(Colors::withAlpha(colour, int(255 * kAnswerOpacity)));
+    container_->setBackground(Colors::withAlpha(colour, int(255 * looks::answerOpacity)));
     container_->setBorder(ActivityStyles::quizHighlight, 0);
     statuesImageView_->hide();
     onTap([this] {
@@ -77,10 +71,10 @@ void RVGuessClickItem::setTexts(const QString& answer, const QString& score, con
 }
 
 void RVGuessClickItem::layoutChildren() {
-    place(container_).fillWidth().top().height(kBlockHeight);
+    place(container_).fillWidth().top().height(looks::blockHeight);
     place(desLabel_).left(5).right(5).top(10).height(12);
     place(scroeLabel_).left(5).right(5).top(30).height(12);
-    place(statuesImageView_).size(kMarkSide, kMarkSide).right().bottom();
+    place(statuesImageView_).size(looks::markSide, looks::markSide).right().bottom();
     place(bettingCountLabel_).fillWidth().below(container_, 5).height(10);
 }
 
@@ -160,12 +154,18 @@ void RVGuessTableViewCell::picked(GuessAnswer answer) {
 }
 
 void RVGuessTableViewCell::layoutChildren() {
-    place(container_).left(kCardInset).right(kCardInset).fillHeight();
+    place(container_).left(looks::cardInset).right(looks::cardInset).fillHeight();
     place(titleDesLabel_).left(10).right(10).top(10).height(12);
-    place(leftItem_).size(kItemSize.width(), kItemSize.height()).left(5).below(titleDesLabel_, 10);
-    place(rightItem_).size(kItemSize.width(), kItemSize.height()).right(5).below(titleDesLabel_, 10);
+    place(leftItem_)
+        .size(looks::itemSize.width(), looks::itemSize.height())
+        .left(5)
+        .below(titleDesLabel_, 10);
+    place(rightItem_)
+        .size(looks::itemSize.width(), looks::itemSize.height())
+        .right(5)
+        .below(titleDesLabel_, 10);
     place(versus_).size(21, 12).centerAt(
-        {container_->width() / 2.0, leftItem_->frame().top() + kBlockHeight / 2.0});
+        {container_->width() / 2.0, leftItem_->frame().top() + looks::blockHeight / 2.0});
     place(countDownTimeLabel_).fillWidth().bottom(5).height(12);
 }
 
@@ -173,7 +173,7 @@ RVGuessNumBtn::RVGuessNumBtn(const QString& title, qint64 amount)
     : Button(title, ActivityStyles::betCaption), amount_(amount) {
     setAccessibleName(QString("下注%1").arg(title));
     setTitleColor(Colors::accent, Selected);
-    setCornerRadius(kAmountRadius);
+    setCornerRadius(looks::amountRadius);
     setBorder(Colors::secondaryText, 1);
 }
 
@@ -190,7 +190,7 @@ RVGuessBottomView::RVGuessBottomView() : View(ActivityStyles::quizBar) {
     }
     okBtn_->setFill(Colors::accent);
     okBtn_->setFill(Colors::accentPressed, Button::Pressed);
-    okBtn_->setCornerRadius(kAmountRadius);
+    okBtn_->setCornerRadius(looks::amountRadius);
     okBtn_->onClick([this] { confirm(); });
     choose(amounts_.front());
     updateCoin();
@@ -222,12 +222,15 @@ void RVGuessBottomView::layoutChildren() {
     View* previous = nullptr;
     for (RVGuessNumBtn* button : amounts_) {
         if (previous)
-            place(button).size(kAmountSize.width(), kAmountSize.height()).rightOf(previous, 3).top(25);
+            place(button)
+                .size(looks::amountSize.width(), looks::amountSize.height())
+                .rightOf(previous, 3)
+                .top(25);
         else
-            place(button).size(kAmountSize.width(), kAmountSize.height()).left(5).top(25);
+            place(button).size(looks::amountSize.width(), looks::amountSize.height()).left(5).top(25);
         previous = button;
     }
-    place(okBtn_).size(kAmountSize.width(), kAmountSize.height()).right(5).top(25);
+    place(okBtn_).size(looks::amountSize.width(), looks::amountSize.height()).right(5).top(25);
 }
 
 }  // namespace rovane

@@ -1,6 +1,7 @@
 #include "Activity/View/RVGuessView.h"
 
 #include "Account/Model/UserTool.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RVGuessTableViewCell.h"
 #include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
@@ -12,12 +13,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kQuizHeadingHeight = 40;
-constexpr int kCardHeight = 115;
-constexpr int kCardGap = 5;
-/// Lets the last card scroll up above the bet bar.
-constexpr int kTableFooter = 120;
-constexpr int kBarHeight = 60;
+namespace looks = ActivityStyles::Quizzes;
+
 constexpr Duration kTick = 1s;
 constexpr Duration kSlide = 300ms;
 
@@ -55,9 +52,9 @@ void RVGuessView::setDataArr(GuessList records) {
 void RVGuessView::relodData() {
     tableView_->setSections({{
         .count = int(dataArr_.size()),
-        .rowLength = kCardHeight,
-        .rowSpacing = kCardGap,
-        .footer = {.length = kTableFooter},
+        .rowLength = looks::cardHeight,
+        .rowSpacing = looks::cardGap,
+        .footer = {.length = looks::tableFooter},
         .cells = cellsOf<RVGuessTableViewCell>(
             [this](RVGuessTableViewCell& cell) {
                 connect(&cell, &RVGuessTableViewCell::clikeCellItem, this, &RVGuessView::clikeCellItem);
@@ -129,9 +126,9 @@ void RVGuessView::destory() {
 void RVGuessView::layoutChildren() {
     place(maskView_).fill();
     place(container_).width(kBodyWidth).right().fillHeight();
-    place(titleLabel_).fillWidth().top().height(kQuizHeadingHeight);
+    place(titleLabel_).fillWidth().top().height(looks::quizHeadingHeight);
     place(tableView_).fillWidth().below(titleLabel_).bottom();
-    place(guessBottomView_).left().bottom().size(kBodyWidth, kBarHeight);
+    place(guessBottomView_).left().bottom().size(kBodyWidth, looks::barHeight);
 }
 
 }  // namespace rovane

@@ -2,6 +2,7 @@
 
 #include "Account/View/RVCaptchaVerify.h"
 #include "Activity/Model/LotteryChances.h"
+#include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RVSlotsView.h"
 #include "App/State/CurrentRoom.h"
 #include "App/State/RVGlobalObject.h"
@@ -13,8 +14,7 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kBoardSize{320, 200};
-constexpr QSizeF kCharSize{40, 60};
+namespace looks = ActivityStyles::Lottery;
 
 int chances() {
     return LotteryChances::shared().info().chance;
@@ -23,7 +23,7 @@ int chances() {
 }  // namespace
 
 RVLotteryView::RVLotteryView() : slotsView_(add<RVSlotsView>()) {
-    slotsView_->charSize = kCharSize;
+    slotsView_->charSize = looks::charSize;
     slotsView_->verticalMargin = 10;
     slotsView_->horizontalMargin = 15;
     resultBar_->setCornerRadius(10);
@@ -46,7 +46,7 @@ RVLotteryView::RVLotteryView() : slotsView_(add<RVSlotsView>()) {
 }
 
 Popup* RVLotteryView::show() {
-    return Popup::show(std::make_unique<RVLotteryView>(), {.size = kBoardSize, .cancellable = false});
+    return Popup::show(std::make_unique<RVLotteryView>(), {.size = looks::boardSize, .cancellable = false});
 }
 
 void RVLotteryView::layoutChildren() {

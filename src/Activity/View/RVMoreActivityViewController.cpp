@@ -10,12 +10,8 @@
 namespace rovane {
 namespace {
 
-constexpr double kActivityInset = 8;
-constexpr double kPictureTop = 13;
-constexpr double kTitleHeight = 50;
-constexpr double kGap = 5;
-/// The cards' pictures are 60 wide to 23 high.
-constexpr double kPictureAspect = 23.0 / 60.0;
+namespace looks = ActivityStyles::MoreActivities;
+
 /// The date, and the blank after it, of "yyyy-MM-dd HH:mm:ss".
 constexpr int kDateLength = 11;
 
@@ -35,14 +31,18 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(gap_).fillWidth().height(kGap).bottom();
-        place(timeLabel_).right(kActivityInset).width(width() / 2.0).height(kTitleHeight).bottom(kGap);
+        place(gap_).fillWidth().height(looks::gap).bottom();
+        place(timeLabel_)
+            .right(looks::activityInset)
+            .width(width() / 2.0)
+            .height(looks::titleHeight)
+            .bottom(looks::gap);
         place(actTitleLabel_)
-            .left(kActivityInset)
+            .left(looks::activityInset)
             .leftOf(timeLabel_)
-            .height(kTitleHeight)
+            .height(looks::titleHeight)
             .alignTop(timeLabel_);
-        place(bgImg_).fillWidth(kActivityInset).top(kPictureTop).above(timeLabel_);
+        place(bgImg_).fillWidth(looks::activityInset).top(looks::pictureTop).above(timeLabel_);
         place(badgeImg_).size(70, 30).alignRight(bgImg_).alignTop(bgImg_);
     }
 
@@ -75,7 +75,8 @@ QString RVMoreActivityViewController::endText(const QString& endTime) {
 }
 
 double RVMoreActivityViewController::getCellHeight(double listWidth) {
-    return (listWidth - 2 * kActivityInset) * kPictureAspect + kPictureTop - kGap + kTitleHeight;
+    return (listWidth - 2 * looks::activityInset) * looks::pictureAspect + looks::pictureTop - looks::gap +
+           looks::titleHeight;
 }
 
 void RVMoreActivityViewController::layoutChildren() {

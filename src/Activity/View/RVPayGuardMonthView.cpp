@@ -8,7 +8,8 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kMonthButtonSize{80, 34};
+namespace looks = ActivityStyles::GuardMonths;
+
 constexpr std::array<std::pair<const char*, int>, 4> kDurations{{
     {"1个月", 1},
     {"3个月", 3},
@@ -131,12 +132,12 @@ void RVPayGuardMonthView::layoutChildren() {
         .left(ActivityStyles::guardSheetInset)
         .top(5)
         .size(title_->sizeHint().width(), title_->sizeHint().height());
-    const double gap = (width() - 4.0 * kMonthButtonSize.width()) / 5;
+    const double gap = (width() - 4.0 * looks::monthButtonSize.width()) / 5;
     for (int index = 0; index < countOf(btnArr_); ++index)
         place(btnArr_[size_t(index)])
-            .left(kMonthButtonSize.width() * index + gap * (index + 1))
+            .left(looks::monthButtonSize.width() * index + gap * (index + 1))
             .top(30)
-            .size(kMonthButtonSize.width(), kMonthButtonSize.height());
+            .size(looks::monthButtonSize.width(), looks::monthButtonSize.height());
     place(shouldPayLabel_)
         .left(ActivityStyles::guardSheetInset)
         .below(title_, 60)

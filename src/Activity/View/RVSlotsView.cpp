@@ -7,10 +7,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = ActivityStyles::Slots;
+
 constexpr int kDigits = 10;
 constexpr Duration kReelDelay = 200ms;
-/// The passing digits are a little faint, so that the eye rests on the settled ones.
-constexpr double kPassingOpacity = 0.8;
 
 }  // namespace
 
@@ -103,7 +103,8 @@ void RVSlotsView::paint(QPainter& painter) {
             const QRectF at = cell.translated(0, (entry + 1) * step() * direction - offset);
             if (!at.intersects(rect()))
                 continue;
-            painter.setOpacity(entry == settled && rolling.position >= settled + 1 ? 1 : kPassingOpacity);
+            painter.setOpacity(entry == settled && rolling.position >= settled + 1 ? 1
+                                                                                   : looks::passingOpacity);
             painter.drawText(at, Qt::AlignCenter, rolling.strip[entry]);
         }
     }

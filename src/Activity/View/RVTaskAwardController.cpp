@@ -7,7 +7,8 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kSize{270, 297};
+namespace looks = ActivityStyles::TaskAward;
+
 constexpr Duration kShown = 2s;
 
 }  // namespace
@@ -21,7 +22,7 @@ RVTaskAwardController::RVTaskAwardController(qint64 level)
 }
 
 Popup* RVTaskAwardController::show(qint64 level) {
-    Popup* popup = Popup::show(std::make_unique<RVTaskAwardController>(level), {.size = kSize});
+    Popup* popup = Popup::show(std::make_unique<RVTaskAwardController>(level), {.size = looks::size});
     // Whichever comes first, the tap or the time, closes it; the other finds it gone.
     Clock::after(kShown, popup, [popup] { popup->dismiss(); });
     return popup;

@@ -15,10 +15,8 @@
 namespace rovane {
 namespace {
 
-constexpr double kRowHeight = 90;
-constexpr double kCardInset = 8;
-constexpr QSize kClaimSize{70, 35};
-constexpr double kBarHeight = 3;
+namespace looks = ActivityStyles::Tasks;
+
 constexpr qint64 kRewardedLevel = 5;
 
 /// The thin bar along a daily task's card.
@@ -52,7 +50,7 @@ public:
         operationBtn_->setPicture("btn_jinxingzhong_normal", Button::Disabled);
         operationBtn_->setPicture("btn_lingqujiangli_normal");
         operationBtn_->setPicture("btn_lingqujiangli_pressed", Button::Pressed);
-        operationBtn_->setPictureSize(kClaimSize);
+        operationBtn_->setPictureSize(looks::claimSize);
         operationBtn_->setEnabled(false);
         operationBtn_->onClick([this] { emit clickBlk(taskModel_); });
     }
@@ -75,16 +73,20 @@ signals:
 
 protected:
     void layoutChildren() override {
-        place(bgView_).left(kCardInset).right(kCardInset).top(kCardInset).bottom();
+        place(bgView_).left(looks::cardInset).right(looks::cardInset).top(looks::cardInset).bottom();
         const QRect card = bgView_->geometry();
         const double middle = card.center().y();
         place(operationBtn_)
-            .size(kClaimSize.width(), kClaimSize.height())
-            .right(kCardInset + 8)
+            .size(looks::claimSize.width(), looks::claimSize.height())
+            .right(looks::cardInset + 8)
             .centerYOn(bgView_);
-        place(descLb_).left(kCardInset + 10).leftOf(operationBtn_, 8).height(30).bottom(height() - middle);
-        place(awardLb_).left(kCardInset + 10).leftOf(operationBtn_, 8).height(30).top(middle);
-        place(progressView_).left(kCardInset).right(kCardInset).height(kBarHeight).bottom();
+        place(descLb_)
+            .left(looks::cardInset + 10)
+            .leftOf(operationBtn_, 8)
+            .height(30)
+            .bottom(height() - middle);
+        place(awardLb_).left(looks::cardInset + 10).leftOf(operationBtn_, 8).height(30).top(middle);
+        place(progressView_).left(looks::cardInset).right(looks::cardInset).height(looks::barHeight).bottom();
     }
 
 private:
@@ -147,7 +149,7 @@ void RVTaskController::setSections() {
     const auto section = [this](const std::vector<RVTaskModel>* tasks) {
         return ListSection{
             .count = countOf(*tasks),
-            .rowLength = kRowHeight,
+            .rowLength = looks::rowHeight,
             .cells = cellsOf<RVTaskCell>(
                 [this](RVTaskCell& cell) {
                     connect(&cell, &RVTaskCell::clickBlk, this,

@@ -8,15 +8,11 @@
 namespace rovane {
 namespace {
 
-constexpr double kRingSize = 180;
-constexpr double kRingTop = 15;
-constexpr double kThickness = kRingSize / 2 * 0.15;
-/// Where the filled arc begins: a little above the left, clockwise.
-constexpr double kStartDegrees = 90 + 84.4;
+namespace looks = ActivityStyles::TaskHeader;
+
 constexpr int kTopLevel = 35;
 constexpr int kTopTier = 9;
 constexpr double kSliver = 0.05;
-constexpr double kDividerHeight = 2;
 
 }  // namespace
 
@@ -58,7 +54,7 @@ StyledText RVTaskHeaderView::createExpString(qint64 experience, qint64 missing) 
 }
 
 QRectF RVTaskHeaderView::ringArea() const {
-    return {(width() - kRingSize) / 2, kRingTop, kRingSize, kRingSize};
+    return {(width() - looks::ringSize) / 2, looks::ringTop, looks::ringSize, looks::ringSize};
 }
 
 void RVTaskHeaderView::layoutChildren() {
@@ -79,22 +75,25 @@ void RVTaskHeaderView::paintDivider(QPainter& painter, const QRectF& ring) const
     fade.setColorAt(reach, ActivityStyles::progressTrack);
     fade.setColorAt(1 - reach, ActivityStyles::progressTrack);
     fade.setColorAt(1, Qt::transparent);
-    painter.fillRect(QRectF(0, ring.center().y() - kDividerHeight / 2, width(), kDividerHeight), fade);
+    painter.fillRect(QRectF(0, ring.center().y() - looks::dividerHeight / 2, width(), looks::dividerHeight),
+                     fade);
 }
 
 void RVTaskHeaderView::paint(QPainter& painter) {
-    const QRectF ring = ringArea().adjusted(kThickness / 2, kThickness / 2, -kThickness / 2, -kThickness / 2);
+    const QRectF ring = ringArea().adjusted(looks::thickness / 2, looks::thickness / 2, -looks::thickness / 2,
+                                            -looks::thickness / 2);
     paintDivider(painter, ring);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Colors::surface);
-    painter.setPen(QPen(ActivityStyles::progressTrack, kThickness));
+    painter.setPen(QPen(ActivityStyles::progressTrack, looks::thickness));
     painter.drawEllipse(ring);
     if (progress_ <= 0)
         return;
-    QPen pen(Colors::accent, kThickness);
+    QPen pen(Colors::accent, looks::thickness);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
-    painter.drawArc(ring, static_cast<int>(kStartDegrees * 16), static_cast<int>(-progress_ * 360 * 16));
+    painter.drawArc(ring, static_cast<int>(looks::startDegrees * 16),
+                    static_cast<int>(-progress_ * 360 * 16));
 }
 
 }  // namespace rovane

@@ -14,10 +14,12 @@
 namespace rovane {
 namespace {
 
+namespace looks = GiftStyles::Explosion;
+
 /// One round of a sheet's frames. Our sheets hold few frames, drawn to blend one into the next.
 constexpr Duration kSheetCycle = 1400ms;
 constexpr Duration kTick = 1s;
-constexpr QSize kSheetFrame{270, 270};
+
 constexpr int kSmallScreen = 320;
 
 struct SheetPlace {
@@ -45,7 +47,7 @@ void RVFireworkView::startFirework(const RVFireWorkModel& model) {
     model_ = model;
     config_ = RVFireTool::getFireWorkConfigWithBp(model.bp);
     const SheetPlace place = sheetPlace(room_, DeviceTool::isPortrait());
-    sheetArea_ = QRectF(place.position, QSizeF(kSheetFrame) * place.scale);
+    sheetArea_ = QRectF(place.position, QSizeF(looks::sheetFrame) * place.scale);
     animation_.start([this](Duration elapsed) {
         elapsed_ = elapsed;
         update();

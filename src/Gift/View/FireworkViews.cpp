@@ -11,9 +11,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = GiftStyles::Fireworks;
+
 constexpr qsizetype kLongestName = 7;
 constexpr Duration kTick = 1s;
-constexpr int kPageSlide = 60;
 
 /// The level's own picture, or the highest level's when it has none.
 QString pictureOfLevel(const QString& format, qint64 level) {
@@ -178,7 +179,7 @@ void RVWaitFireworkView::turnPage(bool forward) {
         return;
     forward ? fireworks_.showNext() : fireworks_.showPrevious();
     refreshData();
-    cell_->setTranslation({forward ? kPageSlide : -kPageSlide, 0});
+    cell_->setTranslation({forward ? looks::pageSlide : -looks::pageSlide, 0});
     cell_->setOpacity(0);
     cell_->slideTo({0, 0});
     cell_->fadeTo(1);

@@ -11,20 +11,14 @@
 namespace rovane {
 namespace {
 
-constexpr int kPanelAlpha = 240;
-constexpr int kFaintLineAlpha = 20;
-constexpr double kDisabledAlpha = 0.6;
+namespace looks = GiftStyles::PanelItems;
+
 constexpr auto kSelectionMark = "ic_liwuxuanzhong";
 constexpr int kFireworksTab = 1;
 constexpr int kStorageTab = 2;
 
 /// Held once, a prop shows no count; from this many on the count is cut short.
 constexpr qint64 kManyHeld = 100;
-constexpr int kHeldBadgeSide = 16;
-constexpr int kMarkSide = 14;
-constexpr int kPictureSide = 50;
-constexpr int kFireworkIconSide = 60;
-constexpr int kItemNameHeight = 30;
 
 QString priceText(const RVGiftModel& gift) {
     if (gift.price == 0)
@@ -33,7 +27,7 @@ QString priceText(const RVGiftModel& gift) {
 }
 
 /// Puts a mark with its bottom-right corner on the picture's.
-void placeMark(View* mark, const View* picture, int side = kMarkSide) {
+void placeMark(View* mark, const View* picture, int side = looks::markSide) {
     const QRect area = picture->frame();
     mark->setFrame({area.x() + area.width() - side, area.y() + area.height() - side, side, side});
 }
@@ -48,9 +42,9 @@ Label* centredLine(View* parent, const TextStyle& style) {
 }  // namespace
 
 GiftColorOption GiftColorOption::light(bool isLight) {
-    const QColor dark = Colors::withAlpha(GiftStyles::giftPanel, kPanelAlpha);
+    const QColor dark = Colors::withAlpha(GiftStyles::giftPanel, looks::panelAlpha);
     const QColor grey = GiftStyles::captionText;
-    const QColor faintLine = Colors::withAlpha(Colors::textOnDark, kFaintLineAlpha);
+    const QColor faintLine = Colors::withAlpha(Colors::textOnDark, looks::faintLineAlpha);
     const QColor disabled = Palette::bodyText;
     if (!isLight)
         return {{dark, dark}, {grey, grey},           {grey, grey},        {grey, grey},
@@ -93,7 +87,7 @@ void MPGiftButton::setSelected(bool selected, const QString& badge) {
 void MPGiftButton::layoutChildren() {
     place(priceLabel_).fillWidth(0).height(16).bottom(0);
     place(nameLabel_).fillWidth(0).height(18).above(priceLabel_, 0);
-    place(giftIcon_).size(kPictureSide, kPictureSide).centerX().above(nameLabel_, 0);
+    place(giftIcon_).size(looks::pictureSide, looks::pictureSide).centerX().above(nameLabel_, 0);
     placeMark(selectIcon_, giftIcon_);
     place(numberLabel_)
         .size(std::max(20, numberLabel_->sizeHint().width() + 6), 16)
@@ -122,7 +116,7 @@ void MPFireworkButton::setAllowed(bool allowed) {
     setEnabled(allowed);
     QColor name = look_.name;
     if (!allowed)
-        name.setAlphaF(kDisabledAlpha);
+        name.setAlphaF(looks::disabledAlpha);
     normalLabel_->setTextColor(name);
     showIcon();
 }
@@ -144,10 +138,10 @@ void MPFireworkButton::showIcon() {
 }
 
 void MPFireworkButton::layoutChildren() {
-    place(normalLabel_).fillWidth(0).height(kItemNameHeight).bottom(0);
-    place(selectLabel_).fillWidth(0).height(kItemNameHeight).bottom(0);
+    place(normalLabel_).fillWidth(0).height(looks::itemNameHeight).bottom(0);
+    place(selectLabel_).fillWidth(0).height(looks::itemNameHeight).bottom(0);
     // A shorter cell, as the purchase panel's, takes a smaller picture rather than cutting it.
-    const int side = std::min(kFireworkIconSide, height() - kItemNameHeight);
+    const int side = std::min(looks::fireworkIconSide, height() - looks::itemNameHeight);
     place(fireworkIcon_).size(side, side).centerX().above(normalLabel_, 0);
     placeMark(selectIcon_, fireworkIcon_);
 }
@@ -174,9 +168,9 @@ void RVStorageButton::setPropModel(const RVProp& prop) {
 }
 
 void RVStorageButton::layoutChildren() {
-    place(normalLabel_).fillWidth(0).height(kItemNameHeight).bottom(0);
-    place(storageIcon_).size(kPictureSide, kPictureSide).centerX().above(normalLabel_, 0);
-    placeMark(numberLabel_, storageIcon_, kHeldBadgeSide);
+    place(normalLabel_).fillWidth(0).height(looks::itemNameHeight).bottom(0);
+    place(storageIcon_).size(looks::pictureSide, looks::pictureSide).centerX().above(normalLabel_, 0);
+    placeMark(numberLabel_, storageIcon_, looks::heldBadgeSide);
 }
 
 MPGiftTopBar::MPGiftTopBar(const GiftColorOption& colors) : colors_(colors) {

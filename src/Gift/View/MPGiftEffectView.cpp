@@ -13,15 +13,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kRowLeft = 5;
-constexpr int kEnterFrom = -200;
-constexpr int kRowGap = 20;
-constexpr QSize kGiftRow{190, 45};
-/// The combo number stands right of the row's background, so the row is made wide enough to hold it, four
-/// digits at the top of their bounce included.
-constexpr int kComboRoom = 125;
-constexpr QSize kFireworkRow{180, 50};
-constexpr int kDigitWidth = 15;
+namespace looks = GiftStyles::Effects;
+
 constexpr int kHighestShown = 9999;
 constexpr Duration kEnter = 200ms;
 constexpr Duration kLeave = 100ms;
@@ -34,7 +27,7 @@ constexpr qint64 kRowlessKinds[] = {1, 3};
 }  // namespace
 
 void MPBaseEffectView::showWithAnimate(Action completion) {
-    setTranslation({kEnterFrom - kRowLeft, translation().y()});
+    setTranslation({looks::enterFrom - looks::rowLeft, translation().y()});
     slideTo({0, translation().y()}, kEnter, std::move(completion));
 }
 
@@ -65,13 +58,14 @@ void MPGiftComboView::paint(QPainter& painter) {
     };
     draw("GiftComboRes.bundle/w_x", 0, 2);
     for (int index = 0; index < digits.size(); ++index)
-        draw(QString("GiftComboRes.bundle/w_") + digits[index], kDigitWidth + 5 + kDigitWidth * index, 0);
+        draw(QString("GiftComboRes.bundle/w_") + digits[index],
+             looks::digitWidth + 5 + looks::digitWidth * index, 0);
 }
 
 MPGiftCell::MPGiftCell(bool isGame) {
-    setFrame({QPoint(kRowLeft, 0), kGiftRow + QSize(kComboRoom, 0)});
+    setFrame({QPoint(looks::rowLeft, 0), looks::giftRow + QSize(looks::comboRoom, 0)});
     background_ = add<View>(isGame ? Colors::accent : GiftStyles::giftBannerPlate);
-    background_->setCornerRadius(kGiftRow.height() / 2.0);
+    background_->setCornerRadius(looks::giftRow.height() / 2.0);
     avatar_ = add<WebImageView>();
     // A picture view rounds its own picture; a clip of its children would render it again at every
     // picture of the video below.
@@ -116,25 +110,25 @@ void MPGiftCell::scareAnm() {
 }
 
 void MPGiftCell::layoutChildren() {
-    place(background_).size(kGiftRow.width(), kGiftRow.height()).left(0).top(0);
+    place(background_).size(looks::giftRow.width(), looks::giftRow.height()).left(0).top(0);
     place(avatar_).size(40, 40).left(2).top(2);
-    place(giftGif_).size(45, 45).left(kGiftRow.width() - 15 - 45).centerY();
-    const int middle = kGiftRow.height() / 2;
+    place(giftGif_).size(45, 45).left(looks::giftRow.width() - 15 - 45).centerY();
+    const int middle = looks::giftRow.height() / 2;
     place(userName_).rightOf(avatar_, 10).leftOf(giftGif_, 3).top(0).height(middle - 2);
     place(giftLabel_)
         .rightOf(avatar_, 10)
         .leftOf(giftGif_, 3)
         .top(middle + 3)
-        .height(kGiftRow.height() - middle - 3);
-    place(combo_).left(kGiftRow.width()).right(0).top(0).height(height()).centerY(-15);
+        .height(looks::giftRow.height() - middle - 3);
+    place(combo_).left(looks::giftRow.width()).right(0).top(0).height(height()).centerY(-15);
 }
 
 MPFireworkCell::MPFireworkCell() {
     displayTime = 10s;
-    setFrame({QPoint(kRowLeft, 0), kFireworkRow + QSize(20, 0)});
+    setFrame({QPoint(looks::rowLeft, 0), looks::fireworkRow + QSize(20, 0)});
     auto* plate = add<View>(GiftStyles::giftPlate);
     plate->setCornerRadius(6);
-    plate->setFrame({20, 0, kFireworkRow.width(), kFireworkRow.height()});
+    plate->setFrame({20, 0, looks::fireworkRow.width(), looks::fireworkRow.height()});
     headView_ = add<ImageView>("default_avatar");
     headView_->setCornerRadius(20);
     headView_->setBackground(GiftStyles::avatarPlate);
@@ -174,7 +168,7 @@ MPGiftCell* MPGiftEffectView::checkDisplaying(const std::vector<MPBaseEffectView
 }
 
 int MPGiftEffectView::rowsHeight() {
-    return kRowsOnScreen * (std::max(kGiftRow.height(), kFireworkRow.height()) + kRowGap);
+    return kRowsOnScreen * (std::max(looks::giftRow.height(), looks::fireworkRow.height()) + looks::rowGap);
 }
 
 void MPGiftEffectView::addGiftEffect(const GiftGiven& gift, bool isGame) {
@@ -227,7 +221,7 @@ void MPGiftEffectView::enqueue(MPBaseEffectView* row, bool ranked) {
 void MPGiftEffectView::showEffect(MPBaseEffectView* row) {
     std::erase(waiting_, row);
     for (MPBaseEffectView* shown : shown_)
-        shown->slideTo({0, shown->translation().y() - shown->height() - kRowGap}, kLeave);
+        shown->slideTo({0, shown->translation().y() - shown->height() - looks::rowGap}, kLeave);
     shown_.push_back(row);
     row->show();
     row->raise();

@@ -13,15 +13,9 @@
 namespace rovane {
 namespace {
 
-constexpr int kSendWidth = 92;
-constexpr int kTabHeight = 40;
+namespace looks = GiftStyles::Pages;
+
 constexpr int kPortraitColumns = 4;
-constexpr int kLandscapeItemHeight = 90;
-/// The portrait grid's two rows share its height so.
-constexpr double kPortraitRowShare = 0.48;
-constexpr QSize kDotsSize{80, 10};
-constexpr int kEmptyGap = 12;
-constexpr int kSectionButtonGap = 15;
 
 /// The empty backpack: its picture with the words below it, or beside it in landscape.
 class StorageEmptyView : public View {
@@ -37,12 +31,12 @@ protected:
         const QSize icon = icon_->sizeHint();
         const QSize text = text_->sizeHint();
         if (stacked_) {
-            const int top = (height() - icon.height() - kEmptyGap - text.height()) / 2;
+            const int top = (height() - icon.height() - looks::emptyGap - text.height()) / 2;
             place(icon_).size(icon.width(), icon.height()).centerX().top(top);
-            place(text_).size(text.width(), text.height()).centerX().below(icon_, kEmptyGap);
+            place(text_).size(text.width(), text.height()).centerX().below(icon_, looks::emptyGap);
         } else {
             place(icon_).size(icon.width(), icon.height()).centerY().left(width() / 2 - icon.width());
-            place(text_).size(text.width(), text.height()).centerY().rightOf(icon_, kEmptyGap);
+            place(text_).size(text.width(), text.height()).centerY().rightOf(icon_, looks::emptyGap);
         }
     }
 
@@ -325,7 +319,7 @@ QSize MPGiftPage::gridSize() const {
 void MPGiftPage::layoutChildren() {
     layoutSections();
     place(pageControl_)
-        .size(kDotsSize.width(), kDotsSize.height())
+        .size(looks::dotsSize.width(), looks::dotsSize.height())
         .centerXOn(scrollView_)
         .alignBottom(scrollView_);
 }
@@ -384,19 +378,19 @@ QRect MPGiftPortraitView::itemFrame(int index) const {
     const QSize grid = gridSize();
     const int within = index % kItemsPerPage;
     const double columnWidth = grid.width() / double(kPortraitColumns);
-    const double rowHeight = kPortraitRowShare * grid.height();
+    const double rowHeight = looks::portraitRowShare * grid.height();
     const double left = index / kItemsPerPage * grid.width() + within % kPortraitColumns * columnWidth;
     const double top = within / kPortraitColumns * rowHeight;
     return QRectF(left, top, columnWidth, rowHeight).toRect();
 }
 
 void MPGiftPortraitView::layoutChildren() {
-    place(topBar_).fillWidth(0).height(kTabHeight).top(0);
+    place(topBar_).fillWidth(0).height(looks::tabHeight).top(0);
     place(bottomBar_).fillWidth(0).height(kBarHeight).bottom(0);
-    place(scrollView_).fillWidth(0).top(kTabHeight).bottom(kBarHeight);
+    place(scrollView_).fillWidth(0).top(looks::tabHeight).bottom(kBarHeight);
     place(seperatorLine_).fillWidth(0).height(1).top(0);
-    place(sendBtn_).size(kSendWidth, kBarHeight).right(0).top(0);
-    place(fireBtn_).size(kSendWidth, kBarHeight).right(0).top(0);
+    place(sendBtn_).size(looks::sendWidth, kBarHeight).right(0).top(0);
+    place(fireBtn_).size(looks::sendWidth, kBarHeight).right(0).top(0);
     place(richLabel_).left(10).fillHeight().width(sendBtn_->x() - 10);
     MPGiftPage::layoutChildren();
 }
@@ -428,8 +422,8 @@ void MPGiftLandscapeView::showSection(Section section, bool) {
 QRect MPGiftLandscapeView::itemFrame(int index) const {
     const QSize grid = gridSize();
     const double columnWidth = grid.width() / double(kItemsPerPage);
-    return QRectF(index * columnWidth, (grid.height() - kLandscapeItemHeight) / 2.0, columnWidth,
-                  kLandscapeItemHeight)
+    return QRectF(index * columnWidth, (grid.height() - looks::landscapeItemHeight) / 2.0, columnWidth,
+                  looks::landscapeItemHeight)
         .toRect();
 }
 
@@ -440,16 +434,16 @@ void MPGiftLandscapeView::layoutChildren() {
     place(typeBtns_[Gifts]).size(MPGiftTopBar::kTabWidth, kBarHeight).left(10).top(0);
     place(typeBtns_[Fireworks])
         .size(MPGiftTopBar::kTabWidth, kBarHeight)
-        .rightOf(typeBtns_[Gifts], kSectionButtonGap)
+        .rightOf(typeBtns_[Gifts], looks::sectionButtonGap)
         .top(0);
     place(typeBtns_[Backpack])
         .size(MPGiftTopBar::kTabWidth, kBarHeight)
-        .rightOf(typeBtns_[Fireworks], kSectionButtonGap)
+        .rightOf(typeBtns_[Fireworks], looks::sectionButtonGap)
         .top(0);
-    place(sendBtn_).size(kSendWidth, kBarHeight).right(0).top(0);
-    place(fireBtn_).size(kSendWidth, kBarHeight).right(0).top(0);
+    place(sendBtn_).size(looks::sendWidth, kBarHeight).right(0).top(0);
+    place(fireBtn_).size(looks::sendWidth, kBarHeight).right(0).top(0);
     const int richRight = sendBtn_->x() - 10;
-    const int richLeft = typeBtns_[Backpack]->x() + MPGiftTopBar::kTabWidth + kSectionButtonGap;
+    const int richLeft = typeBtns_[Backpack]->x() + MPGiftTopBar::kTabWidth + looks::sectionButtonGap;
     const int richWidth = std::min(richLabel_->sizeHint().width(), richRight - richLeft);
     richLabel_->setFrame({richRight - richWidth, 0, richWidth, kBarHeight});
     MPGiftPage::layoutChildren();

@@ -6,9 +6,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = GiftStyles::Panel;
+
 constexpr Duration kSlide = 200ms;
 constexpr Duration kPress = 100ms;
-constexpr double kPressScale = 1.2;
 
 }  // namespace
 
@@ -124,7 +125,7 @@ void MPGiftView::richTap() {
 
 void MPGiftView::press(View* button) {
     button->setScale(1);
-    button->scaleTo(kPressScale, kPress, [button] { button->scaleTo(1, kPress); });
+    button->scaleTo(looks::pressScale, kPress, [button] { button->scaleTo(1, kPress); });
 }
 
 void MPGiftView::layoutChildren() {

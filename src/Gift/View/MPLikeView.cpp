@@ -2,6 +2,7 @@
 
 #include "Chat/Model/ChatConnection.h"
 #include "Gift/View/GiftPictures.h"
+#include "Gift/View/GiftStyles.h"
 #include "Platform/Random.h"
 
 #include <QPainter>
@@ -10,13 +11,15 @@
 namespace rovane {
 namespace {
 
+namespace looks = GiftStyles::Likes;
+
 constexpr QColor kPalette[] = {
     {255, 195, 0},  {55, 202, 149},  {0, 194, 125}, {255, 79, 0},    {0, 163, 223},
     {255, 163, 70}, {243, 235, 217}, {255, 61, 0},  {179, 191, 103}, {255, 219, 186},
 };
 constexpr int kColors = int(std::size(kPalette));
 constexpr Duration kPopIn = 200ms;
-constexpr double kShownOpacity = 0.9;
+
 /// Own taps are not throttled, but a storm of them keeps no more than this many in the air.
 constexpr size_t kMostHearts = 150;
 
@@ -123,7 +126,7 @@ void MPLikeView::paint(QPainter& painter) {
         const double popped =
             std::clamp(toSeconds(now_ - heart.born - heart.delay) / toSeconds(kPopIn), 0.0, 1.0);
         const double fading = std::clamp(age / (flight - 1), 0.0, 1.0);
-        const double opacity = kShownOpacity * popped * (1 - fading);
+        const double opacity = looks::shownOpacity * popped * (1 - fading);
         if (opacity <= 0)
             continue;
         const double eased = 1 - (1 - age / flight) * (1 - age / flight);

@@ -8,7 +8,8 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kCardSize{280, 350};
+namespace looks = GiftStyles::Award;
+
 constexpr qint64 kGoldPerMultiple = 200;
 constexpr int kLinesShown = 3;
 
@@ -23,7 +24,7 @@ qint64 leadingNumber(const QString& text) {
 }  // namespace
 
 RVAwardPopView::RVAwardPopView(StyledText text) {
-    setFrame({QPoint(), kCardSize});
+    setFrame({QPoint(), looks::cardSize});
     textLabel_->setMaxLines(0);
     textLabel_->setAlignment(Qt::AlignCenter);
     textLabel_->setLineSpacing(5);

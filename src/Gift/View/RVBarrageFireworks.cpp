@@ -1,15 +1,14 @@
 #include "Gift/View/RVBarrageFireworks.h"
 
 #include "Common/Model/DeviceTool.h"
+#include "Gift/View/GiftStyles.h"
 #include "Ui/Popup.h"
 
 namespace rovane {
 namespace {
 
-constexpr QSize kClockSize{75, 45};
-constexpr int kClockFromRight = 80;
-constexpr int kClockFromBottom = 150;
-constexpr int kInputBarHeight = 44;
+namespace looks = GiftStyles::BarrageFireworks;
+
 /// Rewards that wait for an explosion which never comes are kept up to this many.
 constexpr size_t kMostAwards = 50;
 
@@ -25,7 +24,8 @@ RVBarrageFireworks::RVBarrageFireworks(View* chatList, Exploder landScreenExplod
 
 void RVBarrageFireworks::layoutClock() {
     clock_->setFrame(
-        {QPoint(chatList_->width() - kClockFromRight, chatList_->height() - kClockFromBottom), kClockSize});
+        {QPoint(chatList_->width() - looks::clockFromRight, chatList_->height() - looks::clockFromBottom),
+         looks::clockSize});
     clock_->raise();
 }
 
@@ -51,7 +51,7 @@ void RVBarrageFireworks::explodeFirework(const QString& uid) {
 void RVBarrageFireworks::didFireworkExploded(const RVFireWorkModel& firework) {
     if (DeviceTool::isPortrait() || !landScreenExploder_) {
         auto* explosion = chatList_->add<RVFireworkView>();
-        explosion->setFrame({0, 0, chatList_->width(), chatList_->height() - kInputBarHeight});
+        explosion->setFrame({0, 0, chatList_->width(), chatList_->height() - looks::inputBarHeight});
         QObject::connect(explosion, &RVFireworkView::finished, chatList_,
                          [this](const RVFireWorkModel& done) { didFireworkFinishExplode(done); });
         explosion->startFirework(firework);

@@ -7,8 +7,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = GiftStyles::BannerLine;
+
 constexpr qsizetype kLongestName = 7;
-constexpr int kIconOverhang = 5;
 
 QString shortName(const QString& name) {
     return name.size() > kLongestName ? name.first(kLongestName) + "..." : name;
@@ -47,7 +48,7 @@ void RVGiftBarrage::run(int distance) {
 
 void RVGiftBarrage::layoutChildren() {
     // The icon stands out 5 points left of the background, inside the banner's frame.
-    place(bgImg_).left(kIconOverhang).right(0).height(height()).centerY(-3);
+    place(bgImg_).left(looks::iconOverhang).right(0).height(height()).centerY(-3);
     place(leftImg_).size(40, 40).left(0).centerY();
     place(contentLb_).rightOf(leftImg_, 2).right(0).fillHeight();
 }
@@ -83,8 +84,8 @@ void RVGiftBrgCtnView::showCacheBrg() {
 
 void RVGiftBrgCtnView::dispatchBrg(const RVNotiModel& notice) {
     auto* banner = add<RVGiftBarrage>();
-    banner->setFrame({width() - kIconOverhang, (height() - RVGiftBarrage::kSize.height()) / 2,
-                      RVGiftBarrage::kSize.width() + kIconOverhang, RVGiftBarrage::kSize.height()});
+    banner->setFrame({width() - looks::iconOverhang, (height() - RVGiftBarrage::kSize.height()) / 2,
+                      RVGiftBarrage::kSize.width() + looks::iconOverhang, RVGiftBarrage::kSize.height()});
     banner->setModel(notice);
     banner->show();
     banner->run(RVGiftBarrage::kSize.width() + width());

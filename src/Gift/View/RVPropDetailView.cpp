@@ -22,18 +22,14 @@
 namespace rovane {
 namespace {
 
+namespace looks = GiftStyles::PropDetail;
+
 /// Holdings of these kinds and above are for the desktop client only.
 constexpr qint64 kFirstDesktopOnlyKind = 4;
 constexpr qsizetype kShortDescription = 15;
-constexpr int kPlainHeight = 200;
-/// Room for the note that the prop is for the desktop.
-constexpr int kDesktopOnlyHeight = 220;
-constexpr int kValidityHeight = 20;
-constexpr int kStepperRoom = 38;
-constexpr QSize kStepperSize{110, 25};
+
 /// The screen turns to portrait before the nickname page comes.
 constexpr Duration kTurnBeforeRename = 400ms;
-constexpr int kUseHeight = 44;
 
 int viewerTier() {
     return RVSession::shared().user().slevel.pos;
@@ -125,8 +121,9 @@ void RVPropDetailView::setUserProp(const RVProp& prop) {
     stepperShown_ = usable && prop.lightProp->multiUse == 1;
     for (View* part : std::initializer_list<View*>{minus_, useCountLabel_, plus_})
         part->setVisible(stepperShown_);
-    const int height = (desktopOnly ? kDesktopOnlyHeight : kPlainHeight) +
-                       (isTimeLimited() ? kValidityHeight : 0) + (stepperShown_ ? kStepperRoom : 0);
+    const int height = (desktopOnly ? looks::desktopOnlyHeight : looks::plainHeight) +
+                       (isTimeLimited() ? looks::validityHeight : 0) +
+                       (stepperShown_ ? looks::stepperRoom : 0);
     setFrame({frame().topLeft(), QSize(kWidth, height)});
     setNeedsLayout();
 }
@@ -176,17 +173,17 @@ void RVPropDetailView::layoutChildren() {
         .rightOf(picture_, 10)
         .right(10)
         .below(count_, 5)
-        .height(isTimeLimited() ? kValidityHeight : 0);
+        .height(isTimeLimited() ? looks::validityHeight : 0);
     place(txt_).left(20).right(10).below(picture_, isTimeLimited() ? 30 : 20).height(40);
     place(unsupported_).fillWidth(0).below(txt_, 6).height(20);
-    place(useButton_).fillWidth(0).height(kUseHeight).bottom(0);
+    place(useButton_).fillWidth(0).height(looks::useHeight).bottom(0);
     place(separator_).fillWidth(0).height(1).above(useButton_, 0);
     // The stepper: minus, number and plus in a row, centred above the use button.
-    const QRect stepper(
-        QPoint((width() - kStepperSize.width()) / 2, useButton_->frame().top() - 10 - kStepperSize.height()),
-        kStepperSize);
+    const QRect stepper(QPoint((width() - looks::stepperSize.width()) / 2,
+                               useButton_->frame().top() - 10 - looks::stepperSize.height()),
+                        looks::stepperSize);
     minus_->setFrame({stepper.topLeft(), QSize(24, 24)});
-    useCountLabel_->setFrame({stepper.left() + (kStepperSize.width() - 40) / 2, stepper.top(), 40, 24});
+    useCountLabel_->setFrame({stepper.left() + (looks::stepperSize.width() - 40) / 2, stepper.top(), 40, 24});
     plus_->setFrame({stepper.left() + stepper.width() - 24, stepper.top(), 24, 24});
 }
 

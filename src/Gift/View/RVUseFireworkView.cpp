@@ -10,9 +10,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = GiftStyles::UseFirework;
+
 constexpr Duration kSlide = 200ms;
-constexpr int kUseBarHeight = 50;
-constexpr int kCellHeight = 80;
+
 constexpr int kFireworkColumns = 4;
 
 const RVUser& viewer() {
@@ -100,14 +101,15 @@ void RVUseFireworkView::layoutChildren() {
     titleLabel_->setFrame({15, 0, 100, Metrics::barHeight});
     const int cellWidth = (width() - 20) / kFireworkColumns;
     for (int index = 0; index < countOf(cells_); ++index)
-        cells_[size_t(index)]->setFrame({10 + index % kFireworkColumns * cellWidth,
-                                         Metrics::barHeight + 8 + index / kFireworkColumns * kCellHeight,
-                                         cellWidth, kCellHeight});
-    bottomBar_->setFrame({0, kSheetHeight - kUseBarHeight, width(), kUseBarHeight});
-    useFireworkBtn_->setFrame({width() - 94, 0, 94, kUseBarHeight});
+        cells_[size_t(index)]->setFrame(
+            {10 + index % kFireworkColumns * cellWidth,
+             Metrics::barHeight + 8 + index / kFireworkColumns * looks::cellHeight, cellWidth,
+             looks::cellHeight});
+    bottomBar_->setFrame({0, kSheetHeight - looks::useBarHeight, width(), looks::useBarHeight});
+    useFireworkBtn_->setFrame({width() - 94, 0, 94, looks::useBarHeight});
     const int goldWidth = goldLabel_->sizeHint().width();
-    goldLabel_->setFrame({15, 0, goldWidth, kUseBarHeight});
-    rechargeBtn_->setFrame({15 + goldWidth + 10, (kUseBarHeight - 20) / 2, 20, 20});
+    goldLabel_->setFrame({15, 0, goldWidth, looks::useBarHeight});
+    rechargeBtn_->setFrame({15 + goldWidth + 10, (looks::useBarHeight - 20) / 2, 20, 20});
 }
 
 }  // namespace rovane

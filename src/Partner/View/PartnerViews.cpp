@@ -1,16 +1,15 @@
 #include "Partner/View/PartnerViews.h"
 
+#include "Partner/View/PartnerStyles.h"
 #include "Ui/PageStack.h"
 #include "Ui/Screen.h"
 
 namespace rovane::PartnerViews {
 namespace {
 
+namespace looks = PartnerStyles::Card;
+
 constexpr int kSmallScreenWidth = 320;
-constexpr int kSmallScreenShrink = 2;
-constexpr double kCardWidth = 0.9;
-constexpr int kCardHeight = 280;
-constexpr int kCardCorner = 4;
 
 }  // namespace
 
@@ -19,17 +18,17 @@ bool isSmallScreen() {
 }
 
 TextStyle fitted(const TextStyle& style) {
-    return isSmallScreen() ? style.at(style.size - kSmallScreenShrink) : style;
+    return isSmallScreen() ? style.at(style.size - PartnerStyles::smallScreenShrink) : style;
 }
 
 QSize cardSize() {
-    return {int(Screen::current().width() * kCardWidth), kCardHeight};
+    return {int(Screen::current().width() * looks::cardWidth), looks::cardHeight};
 }
 
 Popup* presentCard(std::unique_ptr<Page> root) {
     auto stack = std::make_unique<PageStack>(std::move(root));
     Popup* card = Screen::current().presentCard(std::move(stack), cardSize());
-    card->content()->setCornerRadius(kCardCorner);
+    card->content()->setCornerRadius(looks::cardCorner);
     card->content()->setClipsToCorners(true);
     return card;
 }

@@ -10,12 +10,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = PartnerStyles::Present;
+
 constexpr Duration kSlide = 400ms;
-constexpr int kHeaderHeight = 60;
-constexpr int kCellHeight = 110;
-constexpr int kCellGap = 5;
-constexpr int kGridInset = 8;
-constexpr int kContentHeight = 470;
+
 constexpr int kShortNameLength = 4;
 constexpr auto kPcGameName = "三国杀";
 
@@ -182,23 +180,23 @@ void RVPresentView::layoutChildren() {
     startY_ = frame().top();
     place(scroll_).fill();
     const int width = this->width();
-    header_->setFrame({0, 0, width, kHeaderHeight});
-    logo_->setFrame({5, 0, 70, kHeaderHeight});
-    titleLabel_->setFrame({80, (kHeaderHeight - 44) / 2, int(width * 0.7), 44});
-    close_->setFrame({width - 60, 0, 60, kHeaderHeight});
-    topLine_->setFrame({0, kHeaderHeight, width, 1});
-    const int areaTop = kHeaderHeight + 1 + 12;
-    grid_->setFrame({0, areaTop + 12, width, kCellHeight});
-    const int cellWidth = (width - 2 * kGridInset - 30) / 4;
+    header_->setFrame({0, 0, width, looks::headerHeight});
+    logo_->setFrame({5, 0, 70, looks::headerHeight});
+    titleLabel_->setFrame({80, (looks::headerHeight - 44) / 2, int(width * 0.7), 44});
+    close_->setFrame({width - 60, 0, 60, looks::headerHeight});
+    topLine_->setFrame({0, looks::headerHeight, width, 1});
+    const int areaTop = looks::headerHeight + 1 + 12;
+    grid_->setFrame({0, areaTop + 12, width, looks::cellHeight});
+    const int cellWidth = (width - 2 * looks::gridInset - 30) / 4;
     for (size_t index = 0; index < cells_.size(); ++index)
-        cells_[index]->setFrame(
-            {kGridInset + int(index) * (cellWidth + kCellGap + 5), 0, cellWidth, kCellHeight});
+        cells_[index]->setFrame({looks::gridInset + int(index) * (cellWidth + looks::cellGap + 5), 0,
+                                 cellWidth, looks::cellHeight});
     claim_->setFrame({int(width * 0.025), grid_->frame().bottom() + 1 + 12, int(width * 0.95), 44});
     middleLine_->setFrame({0, areaTop + 202, width, 1});
     detailsHeading_->setFrame({int(width * 0.025), middleLine_->frame().bottom() + 1, int(width * 0.95), 30});
     bottomContentLabel_->setFrame({10, detailsHeading_->frame().bottom() + 1 + 5, width - 20, 202});
-    scroll_->content()->resize(width, kContentHeight);
-    scroll_->setContentLength(kContentHeight);
+    scroll_->content()->resize(width, looks::contentHeight);
+    scroll_->setContentLength(looks::contentHeight);
 }
 
 }  // namespace rovane

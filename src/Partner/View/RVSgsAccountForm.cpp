@@ -18,11 +18,10 @@
 namespace rovane {
 namespace {
 
-constexpr int kCaptionWidth = 80;
+namespace looks = PartnerStyles::AccountForm;
+
 constexpr Duration kCloseAfterBinding = 1s;
 constexpr auto kDefaultGameName = "三国杀";
-/// Where the first line of the received card begins, as a share of the picture's height.
-constexpr double kMessageTop = 0.2;
 
 TextField* accountField(View* form) {
     auto* field = form->add<TextField>(QString(), PartnerStyles::formText);
@@ -107,7 +106,7 @@ void RVSgsAccountForm::layoutChildren() {
     for (const auto& [label, control] : {std::pair<View*, View*>{accountCaption_, accountTF_},
                                          {confirmCaption_, com_accountTF_},
                                          {serverCaption_, serverBtn_}}) {
-        place(label).left(5).top(top).size(kCaptionWidth, PartnerStyles::rowHeight);
+        place(label).left(5).top(top).size(looks::captionWidth, PartnerStyles::rowHeight);
         place(control).rightOf(label, 5).right(10).top(top).height(PartnerStyles::rowHeight);
         top += PartnerStyles::rowHeight + 5;
     }
@@ -189,7 +188,7 @@ void RVSgsReceiveController::layoutChildren() {
     place(prize_).size(prizeWidth, prizeWidth * 0.4745098).centerX().below(title_);
     const int lineWidth = prize_->width();
     // Inside the picture's inner frame, whose edge runs where a line at the very top would sit.
-    message_->setFrame({0, int(prize_->height() * kMessageTop), lineWidth, 30});
+    message_->setFrame({0, int(prize_->height() * looks::messageTop), lineWidth, 30});
     server_->setFrame({0, prize_->height() - 15 - 30, lineWidth, 30});
     account_->setFrame({0, server_->frame().top() - 30, lineWidth, 30});
     place(confirm_).width(width() * 0.9).height(44).centerX().below(prize_, 10);

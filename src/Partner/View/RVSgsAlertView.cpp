@@ -8,8 +8,8 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kCardSize{283, 170};
-constexpr QSize kButtonSize{80, 32};
+namespace looks = PartnerStyles::Clue;
+
 /// Shorter messages stand centred.
 constexpr int kCentredLength = 15;
 
@@ -39,15 +39,18 @@ protected:
     void layoutChildren() override {
         place(close_).size(20, 20).right(0).top(0);
         place(title_).width(width() * 0.85).height(20).centerX().top(25);
-        const int buttonsTop = height() - 25 - kButtonSize.height();
+        const int buttonsTop = height() - 25 - looks::buttonSize.height();
         place(message_)
             .width(width() * 0.85)
             .centerX()
             .below(title_)
             .height(buttonsTop - title_->frame().bottom());
         const int offset = confirms_ ? -60 : 0;
-        place(left_).size(kButtonSize.width(), kButtonSize.height()).centerX(offset).top(buttonsTop);
-        place(right_).size(kButtonSize.width(), kButtonSize.height()).centerX(60).top(buttonsTop);
+        place(left_)
+            .size(looks::buttonSize.width(), looks::buttonSize.height())
+            .centerX(offset)
+            .top(buttonsTop);
+        place(right_).size(looks::buttonSize.width(), looks::buttonSize.height()).centerX(60).top(buttonsTop);
     }
 
 private:
@@ -67,9 +70,9 @@ void RVSgsAlertView::show(const QString& message, Action clickHandle) {
     const bool confirms = bool(clickHandle);
     auto card = std::make_unique<ClueCard>(
         message, confirms, [this] { dismiss(); }, [clickHandle] { callIfSet(clickHandle); });
-    card->resize(kCardSize);
+    card->resize(looks::cardSize);
     card_ = Popup::show(std::move(card),
-                        {.size = kCardSize, .dimming = 0.8, .cancellable = false, .topmost = true});
+                        {.size = looks::cardSize, .dimming = 0.8, .cancellable = false, .topmost = true});
 }
 
 bool RVSgsAlertView::isShown() const {

@@ -10,8 +10,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = PartnerStyles::ServerChoice;
+
 constexpr auto kCheckMark = "✓";
-constexpr int kCheckWidth = 44;
 
 }  // namespace
 
@@ -91,8 +92,8 @@ void RVSgsSelectController::layoutChildren() {
     for (size_t index = 0; index < rows_.size(); ++index)
         rows_[index]->setFrame({0, int(index) * PartnerStyles::rowHeight, width(), PartnerStyles::rowHeight});
     if (chosen_)
-        checkMark_->setFrame({width() - kCheckWidth, *chosen_ * PartnerStyles::rowHeight, kCheckWidth,
-                              PartnerStyles::rowHeight});
+        checkMark_->setFrame({width() - looks::checkWidth, *chosen_ * PartnerStyles::rowHeight,
+                              looks::checkWidth, PartnerStyles::rowHeight});
     myTableView_->content()->resize(width(), int(rows_.size()) * PartnerStyles::rowHeight);
     myTableView_->setContentLength(myTableView_->content()->height());
 }

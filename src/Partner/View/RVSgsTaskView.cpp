@@ -11,7 +11,7 @@
 namespace rovane {
 namespace {
 
-constexpr double kDimmed = 0.4;
+namespace looks = PartnerStyles::HuntTasks;
 
 qint64 countOf(const std::optional<RVSgsTarget>& target, qint64 RVSgsTarget::*field) {
     return target ? (*target).*field : 0;
@@ -57,7 +57,7 @@ void RVSgsTaskCell::refreshBtnState(int state) {
     const bool claimable = state == RVSgsTarget::Reached;
     rightBtn_->setTitle(titles[size_t(state)], claimable ? Button::Normal : Button::Disabled);
     rightBtn_->setEnabled(claimable);
-    rightBtn_->setOpacity(claimable ? 1 : kDimmed);
+    rightBtn_->setOpacity(claimable ? 1 : looks::dimmed);
 }
 
 void RVSgsTaskCell::setLineHidden(bool hidden) {

@@ -11,9 +11,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = PartnerStyles::Hunt;
+
 constexpr Duration kSlide = 400ms;
-constexpr int kCounterHeight = 30;
-constexpr double kContentWidth = 0.95;
 
 Button* tabButton(View* strip, const QString& title) {
     auto* tab = strip->add<Button>(title, PartnerStyles::text.in(PartnerStyles::counter));
@@ -106,10 +106,10 @@ void RVSgsView::layoutChildren() {
     place(title_).left(100).width(150).height(40).centerY();
     place(close_).right(0).fillHeight().width(60);
     place(sc_).fillWidth().below(header_).bottom(0);
-    const int contentWidth = int(width() * kContentWidth);
+    const int contentWidth = int(width() * looks::contentWidth);
     const int left = (width() - contentWidth) / 2;
-    monthLineLb_->setFrame({left, 5, contentWidth, kCounterHeight});
-    totalLineLb_->setFrame({left, 5 + kCounterHeight, contentWidth, kCounterHeight});
+    monthLineLb_->setFrame({left, 5, contentWidth, looks::counterHeight});
+    totalLineLb_->setFrame({left, 5 + looks::counterHeight, contentWidth, looks::counterHeight});
     const int contentTop = totalLineLb_->frame().bottom() + 1 + 5;
     const int contentHeight = RVSgsContentView::kStripHeight + sgsContentView_->pageHeight() + 5;
     sgsContentView_->setFrame({left, contentTop, contentWidth, contentHeight});
