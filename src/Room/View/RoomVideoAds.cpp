@@ -13,7 +13,7 @@
 namespace rovane {
 namespace {
 
-namespace looks = RoomStyles::VideoAds;
+namespace looks = RoomStyles::AdCountdown;
 
 /// An order waits up to this many whole seconds, so that a room's viewers do not all ask at once.
 constexpr int kLongestWait = 4;

@@ -150,7 +150,7 @@ void MPFansRankView::fansRankBtnClick(Tab tab) {
 void MPFansRankView::reload() {
     tableView_->setSections({{
         .count = countOf(fansData()),
-        .rowLength = MPFansRankCell::kHeight,
+        .rowLength = looks::rowHeight,
         .cells = cellsOf<MPFansRankCell>([this](MPFansRankCell& cell, int row) {
             cell.setBadgeName(badgeName_);
             cell.setRank(row);
