@@ -27,36 +27,12 @@
 namespace rovane {
 namespace {
 
-constexpr int kHeaderTop = 26;
-constexpr int kHeaderLeft = 10;
-constexpr int kHeaderHeight = 38;
-constexpr QSize kRankSize{64, 24};
-constexpr int kRankGap = 12;
-constexpr int kVistorGap = 5;
-constexpr int kVistorRight = 36;
-constexpr int kNoticeTop = 70;
-constexpr int kChatLeft = 6;
-constexpr int kChatRightGap = 66;
-constexpr int kChatBottom = 55;
-constexpr int kGiftEffectsGap = 10;
-constexpr int kLikeWidth = 80;
-constexpr int kLikeBottom = 38;
-constexpr int kFireworkTipHeight = 45;
-constexpr int kFireworkTipRight = 10;
-constexpr int kFireworkTipGap = 20;
-constexpr QSize kOpenVideoSize{90, 30};
-/// Below the middle of the audio picture.
-constexpr int kOpenVideoBelowCentre = 60;
-/// On a turned screen the chat area keeps only the height on which the gift effects hang.
-constexpr int kTurnedChatHeight = 45;
-/// The flying comments' three rows end this far above the bottom.
-constexpr int kFlyingBottom = 50;
-constexpr int kFlyingHeight = 3 * MPBarrageRender::kRowHeight;
+namespace looks = MobileRoomStyles::Layout;
 
 /// The part of an upright screen below a 16:9 band that starts at 0.4 of the width, above the bottom bar.
 int heightOfChatView() {
     const int shortSide = Metrics::screenShortSide;
-    return Metrics::screenLongSide - (shortSide * 128 / 320 + shortSide * 9 / 16 + kChatBottom);
+    return Metrics::screenLongSide - (shortSide * 128 / 320 + shortSide * 9 / 16 + looks::chatBottom);
 }
 
 }  // namespace
@@ -90,7 +66,7 @@ void PortraitLayout::build() {
     closeBtn_ = current->add<Button>(Icon{"ic_live_close", "关闭直播间"});
     openVideoButton_ = current->add<Button>("打开画面", MobileRoomStyles::openVideo);
     openVideoButton_->setStyle(Styles::accentButton);
-    openVideoButton_->setCornerRadius(kOpenVideoSize.height() / 2.0);
+    openVideoButton_->setCornerRadius(looks::openVideoSize.height() / 2.0);
     openVideoButton_->hide();
     if (MPReadingView::shouldShowReading())
         current->add<MPReadingView>()->setFrame(QRect(QPoint(), Screen::current().size()));
@@ -118,41 +94,46 @@ void PortraitLayout::arrange(bool followed) {
     }
     placeHeader(followed);
     const QRect chat = placeLowerHalf();
-    placeAudio(chat.top() - kGiftEffectsGap - MPGiftEffectView::rowsHeight());
+    placeAudio(chat.top() - looks::giftEffectsGap - MPGiftEffectView::rowsHeight());
 }
 
 void PortraitLayout::placeHeader(bool followed) {
     const int width = page_.width();
     const int headerWidth = followed ? MPAnchorHeader::kWidthWithoutFocus : MPAnchorHeader::kWidthWithFocus;
-    anchorHeader_->setFrame({kHeaderLeft, kHeaderTop, headerWidth, MPAnchorHeader::kHeight});
-    rankBtn_->setFrame(QRect({kHeaderLeft, kHeaderTop + MPAnchorHeader::kHeight + kRankGap}, kRankSize));
-    const int vistorLeft = kHeaderLeft + headerWidth + kVistorGap;
-    vistorView_->setFrame({vistorLeft, kHeaderTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
-                           width - kVistorRight - vistorLeft, MPVistorView::kHeight});
+    anchorHeader_->setFrame({looks::headerLeft, looks::headerTop, headerWidth, MPAnchorHeader::kHeight});
+    rankBtn_->setFrame(QRect({looks::headerLeft, looks::headerTop + MPAnchorHeader::kHeight + looks::rankGap},
+                             looks::rankSize));
+    const int vistorLeft = looks::headerLeft + headerWidth + looks::vistorGap;
+    vistorView_->setFrame({vistorLeft,
+                           looks::headerTop + (MPAnchorHeader::kHeight - MPVistorView::kHeight) / 2,
+                           width - looks::vistorRight - vistorLeft, MPVistorView::kHeight});
     closeBtn_->setFrame({width - RoomStyles::closeSide,
-                         kHeaderTop + (kHeaderHeight - RoomStyles::closeSide) / 2, RoomStyles::closeSide,
-                         RoomStyles::closeSide});
-    notiBrgView_->setFrame({0, kNoticeTop, width, RoomStyles::noticeHeight});
-    giftBrgView_->setFrame({0, kNoticeTop, width, RoomStyles::noticeHeight});
+                         looks::headerTop + (looks::headerHeight - RoomStyles::closeSide) / 2,
+                         RoomStyles::closeSide, RoomStyles::closeSide});
+    notiBrgView_->setFrame({0, looks::noticeTop, width, RoomStyles::noticeHeight});
+    giftBrgView_->setFrame({0, looks::noticeTop, width, RoomStyles::noticeHeight});
 }
 
 QRect PortraitLayout::placeLowerHalf() {
     const int width = page_.width();
     const int height = page_.height();
     const int shortSide = std::min(width, height);
-    const int chatHeight = isPortrait() ? heightOfChatView() : kTurnedChatHeight;
-    const QRect chat(kChatLeft, height - kChatBottom - chatHeight, shortSide - kChatRightGap, chatHeight);
+    const int chatHeight = isPortrait() ? heightOfChatView() : looks::turnedChatHeight;
+    const QRect chat(looks::chatLeft, height - looks::chatBottom - chatHeight,
+                     shortSide - looks::chatRightGap, chatHeight);
     barrageView_->setFrame(chat);
-    renderer_->setFrame({0, height - kFlyingBottom - kFlyingHeight, width, kFlyingHeight});
+    renderer_->setFrame({0, height - looks::flyingBottom - looks::flyingHeight, width, looks::flyingHeight});
     const int tipWidth = fireworkTip_->preferredWidth();
-    const QRect tip(width - kFireworkTipRight - tipWidth, chat.top() - kFireworkTipGap - kFireworkTipHeight,
-                    tipWidth, kFireworkTipHeight);
+    const QRect tip(width - looks::fireworkTipRight - tipWidth,
+                    chat.top() - looks::fireworkTipGap - looks::fireworkTipHeight, tipWidth,
+                    looks::fireworkTipHeight);
     fireworkTip_->setFrame(tip);
     // While a firework waits, the gift rows rise above its tip rather than run under it.
-    const int giftRowsEnd = (fireworkTip_->isHidden() ? chat.top() : tip.top()) - kGiftEffectsGap;
+    const int giftRowsEnd = (fireworkTip_->isHidden() ? chat.top() : tip.top()) - looks::giftEffectsGap;
     giftEffects_->setFrame({0, 0, width, giftRowsEnd});
     const int likeHeight = shortSide * 220 / 320;
-    likeView_->setFrame({width - kLikeWidth, height - kLikeBottom - likeHeight, kLikeWidth, likeHeight});
+    likeView_->setFrame(
+        {width - looks::likeWidth, height - looks::likeBottom - likeHeight, looks::likeWidth, likeHeight});
     return chat;
 }
 
@@ -163,13 +144,13 @@ void PortraitLayout::placeAudio(int giftRowsTop) {
     const QRect area = portrait
                            ? QRect(QPoint(0, rankBtn_->frame().bottom()), QPoint(page_.width(), giftRowsTop))
                            : page_.rect();
-    const int pictureRise = portrait ? kOpenVideoBelowCentre / 2 : 0;
+    const int pictureRise = portrait ? looks::openVideoBelowCentre / 2 : 0;
     player_->playerView()->setAudioArea(portrait ? std::optional(area.translated(0, -pictureRise))
                                                  : std::nullopt);
-    openVideoButton_->setFrame(QRect(QPoint(), kOpenVideoSize)
-                                   .translated(area.center().x() - kOpenVideoSize.width() / 2,
-                                               area.center().y() - pictureRise + kOpenVideoBelowCentre -
-                                                   kOpenVideoSize.height() / 2));
+    openVideoButton_->setFrame(QRect(QPoint(), looks::openVideoSize)
+                                   .translated(area.center().x() - looks::openVideoSize.width() / 2,
+                                               area.center().y() - pictureRise + looks::openVideoBelowCentre -
+                                                   looks::openVideoSize.height() / 2));
 }
 
 void PortraitLayout::turn(bool portrait, bool loaded) {
@@ -196,11 +177,10 @@ void PortraitLayout::showRoomControls(bool shown) {
 
 RoomRewardDrops::Places PortraitLayout::rewardDropPlaces() const {
     const auto frame = [](const RewardDropView&, RoomRewardDrops::Side, QSize page) {
-        constexpr int kRight = 10;
-        constexpr int kAboveBottom = 80;
         const QSize size = RVGoldEggView::kSize;
-        return QRect(
-            QPoint(page.width() - kRight - size.width(), page.height() - kAboveBottom - size.height()), size);
+        return QRect(QPoint(page.width() - looks::eggRight - size.width(),
+                            page.height() - looks::eggAboveBottom - size.height()),
+                     size);
     };
     return {.upright = contentView_->currentView(), .frame = frame};
 }

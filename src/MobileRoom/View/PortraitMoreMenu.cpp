@@ -9,6 +9,7 @@
 #include "Chat/Model/ChatConnection.h"
 #include "Chat/View/RVBlockUserViewController.h"
 #include "Common/Model/Router.h"
+#include "MobileRoom/View/MobileRoomStyles.h"
 #include "MobileRoom/View/PortraitLayout.h"
 #include "MobileRoom/View/PortraitPlayback.h"
 #include "Player/View/MPPlayer.h"
@@ -19,8 +20,7 @@
 namespace rovane {
 namespace {
 
-/// The mute list opens this far from the top.
-constexpr int kBlockListTop = 260;
+namespace looks = MobileRoomStyles::MoreMenu;
 
 bool chatSignedIn() {
     return RVSession::shared().isLogin() && ChatConnection::isSignedIn();
@@ -99,7 +99,7 @@ void PortraitMoreMenu::chosen(int entry) {
     case MPMoreCell::Block: {
         const QWidget& page = layout_.page();
         RVBlockUserViewController::showForViewer(session_.config().ID, session_.standing().isManager(),
-                                                 {page.width(), page.height() - kBlockListTop});
+                                                 {page.width(), page.height() - looks::blockListTop});
         break;
     }
     case MPMoreCell::Tiger:

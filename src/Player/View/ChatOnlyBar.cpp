@@ -4,28 +4,25 @@
 #include "Ui/Placement.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kMargin = 14;
-constexpr int kIconSide = 40;
-constexpr QSize kButton{96, 28};
-constexpr int kLineHeight = 20;
-
-}  // namespace
+namespace looks = PlayerStyles::ChatOnlyBar;
 
 ChatOnlyBar::ChatOnlyBar() {
     setGradient(PlayerStyles::chatOnlyTop, PlayerStyles::chatOnlyBottom);
     title_->setBold();
     backToLive_->setStyle(Styles::accentButton);
-    backToLive_->setCornerRadius(kButton.height() / 2.0);
+    backToLive_->setCornerRadius(looks::button.height() / 2.0);
     connect(backToLive_, &Button::clicked, this, &ChatOnlyBar::backToLiveClicked);
 }
 
 void ChatOnlyBar::layoutChildren() {
-    place(icon_).size(kIconSide, kIconSide).left(kMargin).centerY();
-    place(backToLive_).size(kButton.width(), kButton.height()).right(kMargin - 2).centerY();
-    place(title_).rightOf(icon_, 10).leftOf(backToLive_, 8).height(kLineHeight).centerY(-kLineHeight / 2.0);
-    place(hint_).rightOf(icon_, 10).leftOf(backToLive_, 8).height(kLineHeight - 2).below(title_);
+    place(icon_).size(looks::iconSide, looks::iconSide).left(looks::margin).centerY();
+    place(backToLive_).size(looks::button.width(), looks::button.height()).right(looks::margin - 2).centerY();
+    place(title_)
+        .rightOf(icon_, 10)
+        .leftOf(backToLive_, 8)
+        .height(looks::lineHeight)
+        .centerY(-looks::lineHeight / 2.0);
+    place(hint_).rightOf(icon_, 10).leftOf(backToLive_, 8).height(looks::lineHeight - 2).below(title_);
 }
 
 }  // namespace rovane

@@ -15,14 +15,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kButtonSide = 40;
-constexpr int kLockSide = 40;
-/// The play count at the right of the recorded-video controls' top bar.
-constexpr int kPlaysRight = 12;
-constexpr int kPlaysWidth = 100;
-constexpr int kInputWidth = 150;
-constexpr int kGuessSide = 45;
-constexpr QSize kGuessTipSize{150, 32};
+namespace looks = PlayerStyles::ControlBars;
 
 QString clockText(double seconds) {
     const int whole = std::max(0, static_cast<int>(seconds));
@@ -93,11 +86,11 @@ void ControlBars::touched() {
 void ControlBars::layoutChildren() {
     const int top = fullScreen_ ? Metrics::statusBarHeight : 0;
     place(topBar_).fillWidth().top().height(Metrics::barHeight + top);
-    place(back_).size(kButtonSide, kButtonSide).left(4).top(top + 2);
+    place(back_).size(looks::buttonSide, looks::buttonSide).left(4).top(top + 2);
     place(title_).rightOf(back_, 2).right(titleEnd_).top(top).height(Metrics::barHeight);
     place(bottomBar_).fillWidth().bottom().height(Metrics::barHeight);
-    place(play_).size(kButtonSide, kButtonSide).left(6).centerY();
-    place(full_).size(kButtonSide, kButtonSide).right(6).centerY();
+    place(play_).size(looks::buttonSide, looks::buttonSide).left(6).centerY();
+    place(full_).size(looks::buttonSide, looks::buttonSide).right(6).centerY();
     layoutBottom(QRect(play_->frame().right() + 4, 0, full_->frame().left() - play_->frame().right() - 8,
                        Metrics::barHeight));
 }
@@ -294,13 +287,13 @@ void LiveControl::placeGuessButton() {
     if (!guessBtn_)
         return;
     const bool shown = isFullScreen() && shouldShowGuess_ && areControlsShown() && !isLocked();
-    place(guessBtn_).size(kGuessSide, kGuessSide).right(20).centerY(-20);
+    place(guessBtn_).size(looks::guessSide, looks::guessSide).right(20).centerY(-20);
     guessBtn_->setVisible(shown);
     guessBtn_->raise();
     if (!guessTip_)
         return;
     place(guessTip_)
-        .size(kGuessTipSize.width(), kGuessTipSize.height())
+        .size(looks::guessTipSize.width(), looks::guessTipSize.height())
         .leftOf(guessBtn_, 4)
         .centerYOn(guessBtn_);
     for (QWidget* part : guessTip_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -355,15 +348,15 @@ void LiveControl::setShouldCastTV(bool offered) {
 
 void LiveControl::layoutChildren() {
     const int topButtons = isFullScreen() && castOffered_ ? 3 : 2;
-    setTitleEnd(4 + topButtons * kButtonSide + 4);
+    setTitleEnd(4 + topButtons * looks::buttonSide + 4);
     ControlBars::layoutChildren();
     lock_->setVisible(isFullScreen() && (locked_ || areControlsShown() || lock_->isVisible()));
-    place(lock_).size(kLockSide, kLockSide).left(16).centerY();
+    place(lock_).size(looks::lockSide, looks::lockSide).left(16).centerY();
     lock_->raise();
     const int top = isFullScreen() ? Metrics::statusBarHeight : 0;
-    place(settings_).size(kButtonSide, kButtonSide).right(4).top(top + 2);
-    place(share_).size(kButtonSide, kButtonSide).leftOf(settings_).top(top + 2);
-    place(cast_).size(kButtonSide, kButtonSide).leftOf(share_).top(top + 2);
+    place(settings_).size(looks::buttonSide, looks::buttonSide).right(4).top(top + 2);
+    place(share_).size(looks::buttonSide, looks::buttonSide).leftOf(settings_).top(top + 2);
+    place(cast_).size(looks::buttonSide, looks::buttonSide).leftOf(share_).top(top + 2);
     for (Button* button : landscapeButtons())
         button->setVisible(isFullScreen());
     cast_->setVisible(isFullScreen() && castOffered_);
@@ -380,13 +373,13 @@ void LiveControl::layoutChildren() {
 }
 
 void LiveControl::layoutBottom(QRect between) {
-    place(refresh_).size(kButtonSide, kButtonSide).left(between.left()).centerY();
+    place(refresh_).size(looks::buttonSide, looks::buttonSide).left(between.left()).centerY();
     place(quality_).size(quality_->sizeHint().width(), 24).right(width() - between.right()).centerY();
-    place(recommend_).size(kButtonSide, kButtonSide).leftOf(quality_, 8).centerY();
-    place(effect_).size(kButtonSide, kButtonSide).leftOf(recommend_).centerY();
-    place(gift_).size(kButtonSide, kButtonSide).leftOf(effect_).centerY();
-    place(hotword_).size(kButtonSide, kButtonSide).rightOf(refresh_, 4).centerY();
-    place(input_).size(kInputWidth, 30).rightOf(hotword_, 4).centerY();
+    place(recommend_).size(looks::buttonSide, looks::buttonSide).leftOf(quality_, 8).centerY();
+    place(effect_).size(looks::buttonSide, looks::buttonSide).leftOf(recommend_).centerY();
+    place(gift_).size(looks::buttonSide, looks::buttonSide).leftOf(effect_).centerY();
+    place(hotword_).size(looks::buttonSide, looks::buttonSide).rightOf(refresh_, 4).centerY();
+    place(input_).size(looks::inputWidth, 30).rightOf(hotword_, 4).centerY();
     place(users_)
         .rightOf(isFullScreen() ? input_ : refresh_, isFullScreen() ? 12 : 4)
         .leftOf(isFullScreen() ? gift_ : quality_, 8)
@@ -394,7 +387,7 @@ void LiveControl::layoutBottom(QRect between) {
 }
 
 VideoControl::VideoControl() {
-    setTitleEnd(kPlaysRight + kPlaysWidth + 8);
+    setTitleEnd(looks::playsRight + looks::playsWidth + 8);
     seekBar_->setTrackColor(Colors::white(0.35));
     seekBar_->setThumbPicture("player_thumb");
     connect(seekBar_, &Slider::moved, this, [this](double value) {
@@ -415,11 +408,10 @@ void VideoControl::setTimes(double position, double duration) {
 }
 
 void VideoControl::layoutBottom(QRect between) {
-    constexpr int kTimeWidth = 44;
-    place(position_).left(between.left()).width(kTimeWidth).fillHeight();
-    place(length_).right(width() - between.right()).width(kTimeWidth).fillHeight();
+    place(position_).left(between.left()).width(looks::timeWidth).fillHeight();
+    place(length_).right(width() - between.right()).width(looks::timeWidth).fillHeight();
     place(seekBar_).rightOf(position_, 4).leftOf(length_, 4).height(30).centerY();
-    place(plays_).right(kPlaysRight).width(kPlaysWidth).fillHeight();
+    place(plays_).right(looks::playsRight).width(looks::playsWidth).fillHeight();
 }
 
 }  // namespace rovane

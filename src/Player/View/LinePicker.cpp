@@ -4,20 +4,9 @@
 #include "Ui/Placement.h"
 
 namespace rovane {
-namespace {
+namespace looks = PlayerStyles::LinePicker;
 
-constexpr int kPanelWidth = 190;
-constexpr int kRowHeight = 32;
-constexpr int kTitleHeight = 24;
-constexpr int kButtonWidth = 74;
-constexpr int kPanelMargin = 16;
-/// Above the first line and below the last: two lines fit a portrait room's player.
-constexpr int kEnds = 10;
-constexpr int kLineGap = 6;
-
-}  // namespace
-
-LinePicker::LinePicker() : SlidingPanel(kPanelWidth) {
+LinePicker::LinePicker() : SlidingPanel(looks::panelWidth) {
     setAccessibleName("线路");
 }
 
@@ -70,30 +59,30 @@ void LinePicker::rebuild() {
 void LinePicker::layoutChildren() {
     SlidingPanel::layoutChildren();
     place(lines_).fill();
-    int y = kEnds;
+    int y = looks::ends;
     for (int line = 0; line < countOf(qualities_); ++line) {
         place(lineTitles_[line])
-            .left(kPanelMargin)
-            .width(kPanelWidth - 2 * kPanelMargin)
+            .left(looks::panelMargin)
+            .width(looks::panelWidth - 2 * looks::panelMargin)
             .top(y)
-            .height(kTitleHeight);
-        y += kTitleHeight;
+            .height(looks::titleHeight);
+        y += looks::titleHeight;
         int column = 0;
         for (int slot = 0; slot < countOf(qualities_[line]); ++slot) {
             if (!config_.offers(line, slot))
                 continue;
             Button* button = qualities_[line][static_cast<size_t>(slot)];
             place(button)
-                .size(kButtonWidth, kRowHeight - 6)
-                .left(kPanelMargin + (column % 2) * (kButtonWidth + 10))
+                .size(looks::buttonWidth, looks::rowHeight - 6)
+                .left(looks::panelMargin + (column % 2) * (looks::buttonWidth + 10))
                 .top(y);
-            y += column % 2 == 1 ? kRowHeight : 0;
+            y += column % 2 == 1 ? looks::rowHeight : 0;
             ++column;
         }
-        y += column % 2 == 1 ? kRowHeight : 0;
-        y += kLineGap;
+        y += column % 2 == 1 ? looks::rowHeight : 0;
+        y += looks::lineGap;
     }
-    lines_->setContentLength(y - kLineGap + kEnds);
+    lines_->setContentLength(y - looks::lineGap + looks::ends);
 }
 
 }  // namespace rovane

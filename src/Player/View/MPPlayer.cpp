@@ -1,17 +1,12 @@
 #include "Player/View/MPPlayer.h"
 
 #include "Platform/Device.h"
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Placement.h"
 #include "Ui/Screen.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kEndNoticeHeight = 180;
-/// The notice sits a little above the middle, clear of the chat that fills the lower part of the room.
-constexpr int kEndNoticeRise = -60;
-
-}  // namespace
+namespace looks = PlayerStyles::EndNotice;
 
 MPPlayer::MPPlayer(std::unique_ptr<RVSuspendPlayer> carried)
     : View(Colors::videoGround),
@@ -172,7 +167,7 @@ void MPPlayer::layoutChildren() {
     endView_->raise();
     place(spinner_).size(36, 36).centerX().centerY();
     place(endView_).fill();
-    place(message_).fillWidth(4).height(kEndNoticeHeight).centerY(kEndNoticeRise);
+    place(message_).fillWidth(4).height(looks::endNoticeHeight).centerY(looks::endNoticeRise);
 }
 
 }  // namespace rovane

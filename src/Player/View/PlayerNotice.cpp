@@ -1,12 +1,13 @@
 #include "Player/View/PlayerNotice.h"
 
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kTextMargin = 20;
-constexpr int kPictureGap = 10;
+namespace looks = PlayerStyles::Notice;
+
 /// Below this share of its size a picture is too small to read.
 constexpr double kSmallestScale = 0.5;
 
@@ -25,14 +26,14 @@ void PlayerNotice::setNotice(const QString& picture, const QString& text) {
 }
 
 int PlayerNotice::textHeight() const {
-    return text_->heightForWidth(std::max(width() - 2 * kTextMargin, 1));
+    return text_->heightForWidth(std::max(width() - 2 * looks::textMargin, 1));
 }
 
 QSize PlayerNotice::pictureSizeFor(int room) const {
     const QSize natural = picture_->picture().isEmpty() ? QSize() : picture_->sizeHint();
     if (natural.isEmpty())
         return {};
-    const int lines = text().isEmpty() ? 0 : textHeight() + kPictureGap;
+    const int lines = text().isEmpty() ? 0 : textHeight() + looks::pictureGap;
     const double scale = std::min(1.0, (room - lines) / double(natural.height()));
     return scale < kSmallestScale ? QSize() : natural * scale;
 }
@@ -40,7 +41,7 @@ QSize PlayerNotice::pictureSizeFor(int room) const {
 int PlayerNotice::heightFor(int room) const {
     const QSize picture = pictureSizeFor(room);
     const int lines = text().isEmpty() ? 0 : textHeight();
-    return picture.height() + (picture.isEmpty() || lines == 0 ? 0 : kPictureGap) + lines;
+    return picture.height() + (picture.isEmpty() || lines == 0 ? 0 : looks::pictureGap) + lines;
 }
 
 void PlayerNotice::layoutChildren() {
@@ -49,9 +50,9 @@ void PlayerNotice::layoutChildren() {
     picture_->setVisible(!picture.isEmpty());
     place(picture_).size(picture.width(), picture.height()).centerX().top(top);
     place(text_)
-        .fillWidth(kTextMargin)
+        .fillWidth(looks::textMargin)
         .height(textHeight())
-        .top(picture.isEmpty() ? top : top + picture.height() + kPictureGap);
+        .top(picture.isEmpty() ? top : top + picture.height() + looks::pictureGap);
 }
 
 }  // namespace rovane

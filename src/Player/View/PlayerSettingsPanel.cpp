@@ -4,15 +4,9 @@
 #include "Ui/Placement.h"
 
 namespace rovane {
-namespace {
+namespace looks = PlayerStyles::SettingsPanel;
 
-constexpr int kPanelWidth = 260;
-constexpr int kSettingRowHeight = 44;
-constexpr int kTitleWidth = 64;
-
-}  // namespace
-
-PlayerSettingsPanel::PlayerSettingsPanel() : SlidingPanel(kPanelWidth) {
+PlayerSettingsPanel::PlayerSettingsPanel() : SlidingPanel(looks::panelWidth) {
     setAccessibleName("播放设置");
     alpha_->setTrackColor(Colors::white(0.35));
     alpha_->setValue(barrage_.alpha);
@@ -61,7 +55,7 @@ void PlayerSettingsPanel::setHardDecode(bool hardDecode) {
 void PlayerSettingsPanel::layoutChildren() {
     SlidingPanel::layoutChildren();
     // In the portrait room the player is short: the rows share what height there is.
-    const int rowHeight = std::min(kSettingRowHeight, (height() - 8) / 5);
+    const int rowHeight = std::min(looks::settingRowHeight, (height() - 8) / 5);
     const int top = (height() - 5 * rowHeight) / 2;
     const std::array<std::pair<Label*, View*>, 5> rows{{{barrageTitle_, barrageSwitch_},
                                                         {alphaTitle_, alpha_},
@@ -71,11 +65,11 @@ void PlayerSettingsPanel::layoutChildren() {
     for (int row = 0; row < countOf(rows); ++row) {
         const auto [title, control] = rows[static_cast<size_t>(row)];
         const int y = top + row * rowHeight;
-        place(title).left(16).width(kTitleWidth).top(y).height(rowHeight);
+        place(title).left(16).width(looks::titleWidth).top(y).height(rowHeight);
         if (control == barrageSwitch_)
-            place(control).size(44, 26).left(16 + kTitleWidth).top(y + (rowHeight - 26) / 2);
+            place(control).size(44, 26).left(16 + looks::titleWidth).top(y + (rowHeight - 26) / 2);
         else
-            place(control).left(16 + kTitleWidth).right(16).top(y + (rowHeight - 28) / 2).height(28);
+            place(control).left(16 + looks::titleWidth).right(16).top(y + (rowHeight - 28) / 2).height(28);
     }
 }
 

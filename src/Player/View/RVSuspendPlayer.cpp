@@ -8,15 +8,7 @@
 #include <QPainter>
 
 namespace rovane {
-namespace {
-
-constexpr int kAudioPictureSide = 88;
-/// Rings of fading light around the audio picture, as sound spreading out.
-constexpr int kAudioRings = 3;
-constexpr int kAudioRingStep = 11;
-constexpr double kAudioRingAlpha = 0.16;
-
-}  // namespace
+namespace looks = PlayerStyles::FloatingAudio;
 
 RVSuspendPlayer::RVSuspendPlayer() {
     // It paints every pixel of its own, so nothing beneath it is painted with each picture. Qt then leaves
@@ -93,7 +85,7 @@ void RVSuspendPlayer::setScalingMode(ScalingMode mode) {
 void RVSuspendPlayer::layoutChildren() {
     place(otherContainer_).fill();
     const QRect area = audioArea_.value_or(rect());
-    const int side = std::min(kAudioPictureSide, area.height() / 2);
+    const int side = std::min(looks::audioPictureSide, area.height() / 2);
     audioView_->setFrame(QRect(0, 0, side, side).translated(area.center() - QPoint(side / 2, side / 2)));
     updateOutputSize();
 }
@@ -122,9 +114,10 @@ void RVSuspendPlayer::paintAudioBackdrop(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     const QRectF picture = audioView_->frame();
-    for (int ring = 1; ring <= kAudioRings; ++ring) {
-        const double grow = ring * kAudioRingStep;
-        painter.setPen(QPen(Colors::white(kAudioRingAlpha * (kAudioRings + 1 - ring) / kAudioRings), 1.5));
+    for (int ring = 1; ring <= looks::audioRings; ++ring) {
+        const double grow = ring * looks::audioRingStep;
+        painter.setPen(QPen(
+            Colors::white(looks::audioRingAlpha * (looks::audioRings + 1 - ring) / looks::audioRings), 1.5));
         painter.drawEllipse(picture.adjusted(-grow, -grow, grow, grow));
     }
 }

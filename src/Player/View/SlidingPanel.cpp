@@ -1,17 +1,14 @@
 #include "Player/View/SlidingPanel.h"
 
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Backdrop.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
-namespace {
-
-const QColor kPanel = Colors::black(0.82);
-
-}  // namespace
+namespace looks = PlayerStyles::SlidingPanel;
 
 SlidingPanel::SlidingPanel(int panelWidth) : panelWidth_(panelWidth) {
-    Backdrop::addTo(panel_, kPanel);
+    Backdrop::addTo(panel_, looks::panel);
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     onTap([this] { show(false); });
     hide();

@@ -1,25 +1,17 @@
 #include "Player/View/VideoLoadPanel.h"
 
+#include "Player/View/PlayerStyles.h"
 #include "Ui/Placement.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 32;
-constexpr int kButtonGap = 16;
-/// The player's bars hold their buttons at the corners: the content may reach into their middle, but
-/// keeps this far from the edges.
-constexpr int kEdgeMargin = 20;
-
-}  // namespace
+namespace looks = PlayerStyles::LoadPanel;
 
 VideoLoadPanel::VideoLoadPanel() {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     primary_->setStyle(Styles::accentButton);
-    primary_->setCornerRadius(kButtonHeight / 2.0);
+    primary_->setCornerRadius(looks::buttonHeight / 2.0);
     secondary_->setBorder(Colors::white(0.8), 1);
-    secondary_->setCornerRadius(kButtonHeight / 2.0);
+    secondary_->setCornerRadius(looks::buttonHeight / 2.0);
     primary_->onClick([this] {
         if (config_.type == VideoLoadConfig::MobileNetwork)
             emit continueClicked();
@@ -48,19 +40,22 @@ void VideoLoadPanel::show(const VideoLoadConfig& config) {
 
 void VideoLoadPanel::layoutChildren() {
     const bool buttons = primary_->isVisible();
-    const int buttonsHeight = buttons ? kButtonGap + kButtonHeight : 0;
-    const int room = std::max(height() - 2 * kEdgeMargin - buttonsHeight, 0);
+    const int buttonsHeight = buttons ? looks::buttonGap + looks::buttonHeight : 0;
+    const int room = std::max(height() - 2 * looks::edgeMargin - buttonsHeight, 0);
     // The notice's lines wrap at its width, which its height then follows.
     place(notice_).fillWidth().height(room);
     const int content = notice_->heightFor(room);
     const int top = (height() - content - buttonsHeight) / 2;
     place(notice_).fillWidth().height(content).top(top);
-    const int buttonsTop = top + content + kButtonGap;
+    const int buttonsTop = top + content + looks::buttonGap;
     if (secondary_->isVisible()) {
-        place(secondary_).size(kButtonWidth, kButtonHeight).right(width() / 2 + 8).top(buttonsTop);
-        place(primary_).size(kButtonWidth, kButtonHeight).left(width() / 2 + 8).top(buttonsTop);
+        place(secondary_)
+            .size(looks::buttonWidth, looks::buttonHeight)
+            .right(width() / 2 + 8)
+            .top(buttonsTop);
+        place(primary_).size(looks::buttonWidth, looks::buttonHeight).left(width() / 2 + 8).top(buttonsTop);
     } else {
-        place(primary_).size(kButtonWidth, kButtonHeight).centerX().top(buttonsTop);
+        place(primary_).size(looks::buttonWidth, looks::buttonHeight).centerX().top(buttonsTop);
     }
 }
 

@@ -2,18 +2,11 @@
 
 #include "Common/View/JYMaskView.h"
 #include "Room/Model/RoomTips.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/ImageView.h"
 
 namespace rovane {
-namespace {
-
-constexpr double kWindowRadius = 4;
-/// The picture's size and its distance from the top, for a screen 375 points across.
-constexpr QSizeF kPictureSize{288, 135};
-constexpr double kPictureTop = 270;
-constexpr double kDesignWidth = 375;
-
-}  // namespace
+namespace looks = RoomStyles::GuideReading;
 
 bool GuideReadingView::isDue() {
     return RVSettings::shared().checkEnterTimesForKey(kRoomEntries) == 1;
@@ -32,16 +25,16 @@ GuideReadingView::GuideReadingView()
 
 void GuideReadingView::setRankTab(const QRectF& rankTab) {
     guideMask_->reset();
-    guideMask_->addTransparentRoundedRect(rankTab, kWindowRadius);
+    guideMask_->addTransparentRoundedRect(rankTab, looks::windowRadius);
 }
 
 void GuideReadingView::layoutChildren() {
     place(guideMask_).fill();
-    const double scale = width() / kDesignWidth;
+    const double scale = width() / looks::designWidth;
     place(channelView_)
-        .size(kPictureSize.width() * scale, kPictureSize.height() * scale)
+        .size(looks::pictureSize.width() * scale, looks::pictureSize.height() * scale)
         .centerX()
-        .top(kPictureTop * scale);
+        .top(looks::pictureTop * scale);
 }
 
 }  // namespace rovane

@@ -17,24 +17,12 @@
 namespace rovane {
 namespace {
 
-constexpr int kBarHeight = 55;
-constexpr int kRowHeight = 70;
-/// The day headings of the history: the first one lower, just under the segment.
-constexpr double kFirstHeaderHeight = 18;
-constexpr double kHeaderHeight = 25;
-const QColor kPanel = Colors::black(0.8);
-constexpr int kPromptLineHeight = 20;
-constexpr int kPromptPicture = 80;
-constexpr QSize kPromptButton{90, 24};
+namespace looks = RoomStyles::RoomSwitcher;
 
 /// A row of either list: the room's picture, title and anchor, with how many watch a recommended room, or
 /// whether a room of the history is live. The room on screen is marked in the accent.
 class RVChangeRoomCell : public View {
 public:
-    static constexpr QSize kCover{88, 50};
-    static constexpr int kGap = 5;
-    static constexpr int kCountIconSide = 10;
-
     RVChangeRoomCell() {
         liveLabel_->setBackground(Colors::accent);
         titleLabel_->setMaxLines(1);
@@ -56,13 +44,20 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(spicImg_).size(kCover.width(), kCover.height()).left(8).centerY();
+        place(spicImg_).size(looks::cover.width(), looks::cover.height()).left(8).centerY();
         place(liveLabel_).size(25, 10).alignTop(spicImg_).alignRight(spicImg_);
-        place(titleLabel_).rightOf(spicImg_, kGap).right(kGap).alignTop(spicImg_).height(25);
+        place(titleLabel_).rightOf(spicImg_, looks::gap).right(looks::gap).alignTop(spicImg_).height(25);
         const int countWidth = cntLabel_->sizeHint().width();
-        place(cntLabel_).width(countWidth).right(kGap).below(titleLabel_).height(20);
-        place(cntIcon_).size(kCountIconSide, kCountIconSide).leftOf(cntLabel_, kGap).centerYOn(cntLabel_);
-        place(subTitleLabel_).rightOf(spicImg_, kGap).leftOf(cntIcon_, kGap).below(titleLabel_).height(20);
+        place(cntLabel_).width(countWidth).right(looks::gap).below(titleLabel_).height(20);
+        place(cntIcon_)
+            .size(looks::countIconSide, looks::countIconSide)
+            .leftOf(cntLabel_, looks::gap)
+            .centerYOn(cntLabel_);
+        place(subTitleLabel_)
+            .rightOf(spicImg_, looks::gap)
+            .leftOf(cntIcon_, looks::gap)
+            .below(titleLabel_)
+            .height(20);
         place(separator_).alignLeft(spicImg_).right(0).bottom(0).height(0.5);
     }
 
@@ -120,9 +115,12 @@ RVRoomLoginView::RVRoomLoginView()
 }
 
 void RVRoomLoginView::layoutChildren() {
-    place(line_).fillWidth().height(kPromptLineHeight).centerY();
-    place(picture_).size(kPromptPicture, kPromptPicture).centerX().above(line_, 5);
-    place(loginBtn_).size(kPromptButton.width(), kPromptButton.height()).centerX().below(line_, 20);
+    place(line_).fillWidth().height(looks::promptLineHeight).centerY();
+    place(picture_).size(looks::promptPicture, looks::promptPicture).centerX().above(line_, 5);
+    place(loginBtn_)
+        .size(looks::promptButton.width(), looks::promptButton.height())
+        .centerX()
+        .below(line_, 20);
 }
 
 RVChangeRoomView::RVChangeRoomView()
@@ -159,7 +157,7 @@ RVChangeRoomView::RVChangeRoomView()
                                showRecommended();
                            },
                    }) {
-    Backdrop::addTo(this, kPanel);
+    Backdrop::addTo(this, looks::panel);
     setAccessibleName("换个房间");
     historyView_->hide();
     roomLoginView_->hide();
@@ -201,7 +199,7 @@ void RVChangeRoomView::showRecommended() {
     const std::vector<RVRoomItem>& rooms = recommended_.items;
     recmdView_->setSections({{
         .count = countOf(rooms),
-        .rowLength = kRowHeight,
+        .rowLength = looks::rowHeight,
         .cells = cellsOf<RVChangeRoomCell>([this, &rooms](RVChangeRoomCell& cell, int row) {
             const RVRoomItem& room = rooms[row];
             cell.setModel(room, room.ID == recommendedMark_);
@@ -242,8 +240,8 @@ void RVChangeRoomView::showHistory(std::vector<WatchHistorySection> sections) {
     for (const WatchHistorySection& section : history_) {
         shown.push_back({
             .count = countOf(section.data),
-            .rowLength = kRowHeight,
-            .header = {.length = shown.empty() ? kFirstHeaderHeight : kHeaderHeight,
+            .rowLength = looks::rowHeight,
+            .header = {.length = shown.empty() ? looks::firstHeaderHeight : looks::headerHeight,
                        .view = cellsOf<RVChangeRoomHeader>(
                            [title = section.title()](RVChangeRoomHeader& header, int) {
                                header.setTitle(title);
@@ -281,10 +279,10 @@ void RVChangeRoomView::choose(const WatchHistory& record) {
 }
 
 void RVChangeRoomView::layoutChildren() {
-    place(segment_).size(250, 35).centerX().top((kBarHeight - 35) / 2);
+    place(segment_).size(250, 35).centerX().top((looks::barHeight - 35) / 2);
     for (View* list : std::initializer_list<View*>{recmdView_, historyView_})
-        place(list).fillWidth().top(kBarHeight).bottom(0);
-    place(roomLoginView_).fillWidth().top(kBarHeight).bottom(0);
+        place(list).fillWidth().top(looks::barHeight).bottom(0);
+    place(roomLoginView_).fillWidth().top(looks::barHeight).bottom(0);
 }
 
 }  // namespace rovane

@@ -7,14 +7,15 @@
 #include "Common/Model/Router.h"
 #include "Room/Model/RoomFanSign.h"
 #include "Room/Model/RoomSession.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Popup.h"
 #include "Ui/ProgressOverlay.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kBecomeFanHeight = 45;
-constexpr int kCloseSide = 24;
+namespace looks = RoomStyles::FansSign;
+
 constexpr Duration kSignedShown = 2s;
 
 }  // namespace
@@ -46,7 +47,7 @@ void RVFansSignController::signFan(View& room, RoomSession& session, Action sign
 void RVFansSignController::show(Action becomeFans) {
     auto card = std::make_unique<RVFansSignController>();
     RVFansSignController* rules = card.get();
-    Popup* popup = Popup::show(std::move(card), {.size = kSize});
+    Popup* popup = Popup::show(std::move(card), {.size = looks::cardSize});
     connect(rules, &RVFansSignController::backgroundTap, popup, &Popup::dismiss);
     connect(rules, &RVFansSignController::fansBtnClicked, popup, [popup, becomeFans] {
         popup->dismiss();
@@ -64,11 +65,11 @@ RVFansSignController::RVFansSignController() : View(Colors::surface) {
 }
 
 void RVFansSignController::layoutChildren() {
-    place(closeBtn_).size(kCloseSide, kCloseSide).top(9).right(9);
+    place(closeBtn_).size(looks::closeSide, looks::closeSide).top(9).right(9);
     place(title_).fillWidth().top(15).height(22);
     place(picture_).size(200, 128).centerX().top(50);
     place(rules_).width(220).centerX().below(picture_, 10).height(48);
-    place(becomeFans_).fillWidth().bottom(0).height(kBecomeFanHeight);
+    place(becomeFans_).fillWidth().bottom(0).height(looks::becomeFanHeight);
     place(line_).fillWidth().above(becomeFans_).height(1);
 }
 

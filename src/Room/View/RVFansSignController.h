@@ -14,8 +14,6 @@ class RVFansSignController : public View {
     Q_OBJECT
 
 public:
-    static constexpr QSize kSize{270, 300};
-
     /// Over the screen; `becomeFans` runs after the card closed through "成为粉丝".
     static void show(Action becomeFans);
     /// Over the room's page for two seconds: the sign-in went through and earned these coins.

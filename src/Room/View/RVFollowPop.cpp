@@ -4,17 +4,12 @@
 #include "Ui/Popup.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kIconSide = 88;
-constexpr int kFollowHeight = 44;
-
-}  // namespace
+namespace looks = RoomStyles::FollowPop;
 
 void RVFollowPop::show(std::function<void(bool reminded)> dismissed) {
     auto card = std::make_unique<RVFollowPop>();
     RVFollowPop* pop = card.get();
-    Popup* popup = Popup::show(std::move(card), {.size = kSize});
+    Popup* popup = Popup::show(std::move(card), {.size = looks::cardSize});
     // Told once, however the card goes.
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(dismissed));
     const auto close = [popup, answer](bool reminded) {
@@ -41,10 +36,10 @@ RVFollowPop::RVFollowPop() {
 
 void RVFollowPop::layoutChildren() {
     place(closeBtn_).size(RoomStyles::cardCloseSide, RoomStyles::cardCloseSide).top(5).right(5);
-    place(followIcon_).size(kIconSide, kIconSide).centerX().top(15);
+    place(followIcon_).size(looks::iconSide, looks::iconSide).centerX().top(15);
     place(followLabel_).size(240, 20).centerX().below(followIcon_, 10);
     place(userDetailLabel_).size(240, 40).centerX().below(followLabel_, 10);
-    place(followBtn_).fillWidth().bottom(0).height(kFollowHeight);
+    place(followBtn_).fillWidth().bottom(0).height(looks::followHeight);
     place(line_).fillWidth().above(followBtn_).height(1);
 }
 

@@ -12,8 +12,6 @@ class RVFollowPop : public View {
     Q_OBJECT
 
 public:
-    static constexpr QSize kSize{270, 255};
-
     /// Shows the card over the screen; `dismissed` hears whether the viewer asked for the reminder.
     static void show(std::function<void(bool reminded)> dismissed);
 

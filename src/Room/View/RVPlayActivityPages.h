@@ -42,8 +42,6 @@ class RVPlayActivityBanner : public RVPlayActivityPage {
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 50;
-
     RVPlayActivityBanner();
 
     /// The page is loaded anew for each room, and hears what it starts with first.

@@ -1,23 +1,17 @@
 #include "Room/View/RVPlayHeader.h"
 
 #include "Common/View/Palette.h"
+#include "Room/View/RoomStyles.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kFollowButtonHeight = 24;
-/// From the edges of the header's last fifth, where the button sits.
-constexpr int kButtonMargin = 6;
-constexpr int kPictureGap = 4;
-
-}  // namespace
+namespace looks = RoomStyles::PlayHeader;
 
 RVPlayHeader::RVPlayHeader(const QStringList& titles) : View(Colors::surface) {
     tabs_->setBarStyle({.title = RoomStyles::playTab});
     tabs_->setTitles(titles);
-    signBtn_->setCornerRadius(kFollowButtonHeight / 2.0);
+    signBtn_->setCornerRadius(looks::followButtonHeight / 2.0);
     signBtn_->setTitleColor(Colors::secondaryText, Button::Pressed);
-    signBtn_->setPicturePosition(Button::PicturePosition::Left, kPictureGap);
+    signBtn_->setPicturePosition(Button::PicturePosition::Left, looks::pictureGap);
     connect(signBtn_, &Button::clicked, this, &RVPlayHeader::signBtnClick);
     updateSignButton();
 }
@@ -48,8 +42,8 @@ void RVPlayHeader::layoutChildren() {
     const int tabsWidth = width() * 4 / 5;
     place(tabs_).left(0).width(tabsWidth).fillHeight();
     place(signBtn_)
-        .size(width() - tabsWidth - 2 * kButtonMargin, kFollowButtonHeight)
-        .right(kButtonMargin)
+        .size(width() - tabsWidth - 2 * looks::buttonMargin, looks::followButtonHeight)
+        .right(looks::buttonMargin)
         .centerY();
     place(line_).left(0).fillWidth().height(1).bottom(0);
 }

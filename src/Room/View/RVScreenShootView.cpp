@@ -16,9 +16,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = RoomStyles::Screenshot;
+
 constexpr auto kHint = "识别二维码\n打开直播间";
-constexpr int kQRSide = 50;
-constexpr int kLogoPixels = 96;
 constexpr int kMinimumShareScale = 2;
 
 /// The code, drawn module for module: smoothing would blur the edges that readers look for.
@@ -100,9 +100,9 @@ RVScreenShootView::RVScreenShootView(bool portrait)
 
 void RVScreenShootView::setRoomInfo(const RVRoomInfo& room) {
     roomInfo_ = room;
-    const QImage logo = Pictures::named("rqlogo", {kLogoPixels, kLogoPixels}).toImage();
+    const QImage logo = Pictures::named("rqlogo", {looks::logoPixels, looks::logoPixels}).toImage();
     // Made for the shared picture's scale, into which it is drawn pixel for pixel.
-    const int pixels = static_cast<int>(kQRSide * shareScale(this));
+    const int pixels = static_cast<int>(looks::qrSide * shareScale(this));
     qrImage_ = RVQRImageMaker::encodeQRImageWithContent(RVAPIConfig::shared().baseUrl() + '/' + room.code,
                                                         pixels, logo);
     static_cast<QRCodeView*>(qrImageView_)->setImage(qrImage_);
@@ -156,7 +156,7 @@ void RVScreenShootView::layoutFrame(double frameHeight) {
             .left(bgView_->frame().right() + 1 - 5 - 75)
             .top(bgView_->frame().bottom() + 1 - 15 - 30);
     }
-    place(qrImageView_).left(5).top(5).size(kQRSide, kQRSide);
+    place(qrImageView_).left(5).top(5).size(looks::qrSide, looks::qrSide);
     place(headImageView_).left(65).top(28).size(20, 20);
     const QRect image = shareImageView_->frame().translated(bgView_->frame().topLeft());
     place(canerBtn_).size(24, 24).left(image.right() + 2 - 24).top(image.top() - 1);

@@ -8,6 +8,7 @@
 #include "Player/Model/RoomPlayer.h"
 #include "Room/Model/RoomRoutes.h"
 #include "Room/Model/RoomTips.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Button.h"
 #include "Ui/Screen.h"
 #include "Ui/Spinner.h"
@@ -15,11 +16,9 @@
 namespace rovane {
 namespace {
 
-constexpr Duration kCloseTipDuration = 3s;
-constexpr int kButtonSide = 30;
-constexpr int kRefreshSide = 40;
-constexpr int kSpinnerSide = 60;
+namespace looks = RoomStyles::MiniPlayer;
 
+constexpr Duration kCloseTipDuration = 3s;
 }  // namespace
 
 RVSupendContentView::RVSupendContentView()
@@ -30,7 +29,7 @@ RVSupendContentView::RVSupendContentView()
     setAccessibleName("小窗播放");
     setBorder(Colors::textOnDark, 1);
     refreshBtn_->setBackground(Colors::black(0.7));
-    refreshBtn_->setCornerRadius(kRefreshSide / 2.0);
+    refreshBtn_->setCornerRadius(looks::refreshSide / 2.0);
     const QSize wide = floatingSize();
     const int shortSide = Metrics::screenShortSide;
     const int longSide = Metrics::screenLongSide;
@@ -140,10 +139,10 @@ void RVSupendContentView::setLoadType(LoadType type) {
 void RVSupendContentView::layoutChildren() {
     if (data_ && data_->playerView)
         place(data_->playerView.get()).fill();
-    place(loadingAnimation_).size(kSpinnerSide, kSpinnerSide).centerX().centerY();
-    place(refreshBtn_).size(kRefreshSide, kRefreshSide).centerX().centerY();
-    place(closeBtn_).size(kButtonSide, kButtonSide).right(0).top(0);
-    place(fullBtn_).size(kButtonSide, kButtonSide).right(0).bottom(0);
+    place(loadingAnimation_).size(looks::spinnerSide, looks::spinnerSide).centerX().centerY();
+    place(refreshBtn_).size(looks::refreshSide, looks::refreshSide).centerX().centerY();
+    place(closeBtn_).size(looks::buttonSide, looks::buttonSide).right(0).top(0);
+    place(fullBtn_).size(looks::buttonSide, looks::buttonSide).right(0).bottom(0);
 }
 
 void RVSupendContentView::panned(const Drag& drag) {

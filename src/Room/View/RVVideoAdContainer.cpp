@@ -4,14 +4,7 @@
 #include "Ui/Placement.h"
 
 namespace rovane {
-namespace {
-
-constexpr QSize kEndButton{120, 25};
-constexpr int kEndButtonTop = 42;
-constexpr int kBackSide = 40;
-constexpr int kInset = 5;
-
-}  // namespace
+namespace looks = RoomStyles::VideoAd;
 
 RVVideoAdContainer::RVVideoAdContainer() {
     setBackground(Colors::videoGround);
@@ -31,8 +24,11 @@ void RVVideoAdContainer::setIsFull(bool full) {
 
 void RVVideoAdContainer::layoutChildren() {
     place(contentView_).fill();
-    place(endBtn_).size(kEndButton.width(), kEndButton.height()).top(kEndButtonTop).right(kInset);
-    place(backBtn_).size(kBackSide, kBackSide).left(kInset).top(kInset);
+    place(endBtn_)
+        .size(looks::endButton.width(), looks::endButton.height())
+        .top(looks::endButtonTop)
+        .right(looks::inset);
+    place(backBtn_).size(looks::backSide, looks::backSide).left(looks::inset).top(looks::inset);
 }
 
 }  // namespace rovane

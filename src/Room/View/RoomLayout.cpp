@@ -23,14 +23,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kPlayerTop = Metrics::statusBarHeight;
-/// The rows of given gifts, over the chat in portrait.
-constexpr int kGiftEffectsHeight = 250;
-constexpr int kGiftEffectsBottom = 270;
-/// The notice strip, from the top of the landscape video.
-constexpr int kNoticeTop = 40;
-constexpr int kFireworkStripHeight = 50;
-constexpr int kBannerHeight = 50;
+namespace looks = RoomStyles::Layout;
+
 /// Long enough for the pages to fill while the spinner over them fades.
 constexpr Duration kBottomLoadLinger = 500ms;
 
@@ -164,7 +158,7 @@ void RoomLayout::bottomLoadViewEnd(bool now) {
 
 void RoomLayout::arrange(bool chatMode) {
     const bool upright = !isLandscape();
-    place(statusBackground_).fillWidth().top(0).height(kPlayerTop);
+    place(statusBackground_).fillWidth().top(0).height(looks::playerTop);
     for (View* below : std::initializer_list<View*>{playHeader_, scrollView_, keyBoard_})
         below->setVisible(upright);
     if (btmIndicator_)
@@ -178,25 +172,25 @@ void RoomLayout::arrange(bool chatMode) {
         return placeUpright(chatMode);
     place(player_).fill();
     // The overlays' view lies over the whole landscape player.
-    notiBrgView_->setGeometry(0, kNoticeTop, page_.width(), RoomStyles::noticeHeight);
-    giftBrgView_->setGeometry(0, kNoticeTop + RoomStyles::noticeHeight, page_.width(),
+    notiBrgView_->setGeometry(0, looks::noticeTop, page_.width(), RoomStyles::noticeHeight);
+    giftBrgView_->setGeometry(0, looks::noticeTop + RoomStyles::noticeHeight, page_.width(),
                               RoomStyles::noticeHeight);
-    place(giftEffects_).fillWidth().top(0).height(kGiftEffectsHeight);
+    place(giftEffects_).fillWidth().top(0).height(looks::giftEffectsHeight);
 }
 
 void RoomLayout::placeUpright(bool chatMode) {
-    place(player_).fillWidth().top(kPlayerTop).height(portraitPlayerHeight(chatMode));
-    place(giftEffects_).fillWidth().bottom(kGiftEffectsBottom).height(kGiftEffectsHeight);
+    place(player_).fillWidth().top(looks::playerTop).height(portraitPlayerHeight(chatMode));
+    place(giftEffects_).fillWidth().bottom(looks::giftEffectsBottom).height(looks::giftEffectsHeight);
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
     place(keyBoardMask_).cover(scrollView_);
     if (btmIndicator_)
         place(btmIndicator_).cover(scrollView_);
     // Both head the chat list: the waiting fireworks come under the activity's banner, not behind it.
-    const int stripTop = banner_ ? kBannerHeight : 0;
-    fireworkStrip_->setGeometry(0, stripTop, page_.width(), kFireworkStripHeight);
+    const int stripTop = banner_ ? looks::bannerHeight : 0;
+    fireworkStrip_->setGeometry(0, stripTop, page_.width(), looks::fireworkStripHeight);
     if (banner_)
-        banner_->setGeometry(0, 0, page_.width(), kBannerHeight);
+        banner_->setGeometry(0, 0, page_.width(), looks::bannerHeight);
     // The input bar travels with the chat page.
     const int width = page_.width();
     const int chatPageLeft = qRound((static_cast<double>(ChatPage) - scrollView_->position()) * width);
@@ -231,14 +225,12 @@ RoomRewardDrops::Places RoomLayout::rewardDropPlaces() const {
 
 QRect RoomLayout::rewardDropFrame(const RewardDropView& view, RoomRewardDrops::Side side, QSize parent) {
     if (dynamic_cast<const RVBonusView*>(&view)) {
-        constexpr int kEnvelopeLeft = 12;
-        constexpr int kEnvelopeAboveBottom = 60;
-        return {QPoint(kEnvelopeLeft, parent.height() - kEnvelopeAboveBottom - RVBonusView::kSize.height()),
+        return {QPoint(looks::envelopeLeft,
+                       parent.height() - looks::envelopeAboveBottom - RVBonusView::kSize.height()),
                 RVBonusView::kSize};
     }
-    constexpr int kEggRight = 20;
     const QSize size = RVGoldEggView::kSize;
-    const int left = parent.width() - kEggRight - size.width();
+    const int left = parent.width() - looks::eggRight - size.width();
     if (side == RoomRewardDrops::Side::Upright)
         return {QPoint(left, (parent.height() - size.height()) / 2), size};
     // A little below the middle of the turned screen, clear of the player's controls.

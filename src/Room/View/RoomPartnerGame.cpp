@@ -15,6 +15,7 @@
 #include "Partner/View/RVSgsView.h"
 #include "Records/RVRoomInfo.h"
 #include "Room/View/RoomChat.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Alert.h"
 #include "Ui/Page.h"
 #include "Web/Model/WebRoutes.h"
@@ -22,9 +23,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = RoomStyles::PartnerGame;
+
 constexpr auto kNotSignedIn = "你还未登陆";
-/// The treasure hunt's sheet stops short of the pack panel's top.
-constexpr int kSheetGap = 34;
 
 bool isSignedInToChat() {
     return RVSession::shared().isLogin() && ChatConnection::isSignedIn();
@@ -147,7 +148,7 @@ void RoomPartnerGame::entryChosen(RVMoreView::Item entry) {
         return CommonFunc::showAlert("还未连接聊天服");
     if (entry == RVMoreView::PartnerGift) {
         RVSgsView& panel = makeSgsView();
-        panel.setGeometry(panelFrame(bottomTop_() + kSheetGap));
+        panel.setGeometry(panelFrame(bottomTop_() + looks::sheetGap));
         return panel.showWithAnimation();
     }
     RVPresentView& panel = makePresentView();
@@ -189,7 +190,7 @@ RVPresentView& RoomPartnerGame::makePresentView() {
         return *presentView_;
     }
     const int top = bottomTop_();
-    presentView_ = room_.add<RVPresentView>(top + kSheetGap);
+    presentView_ = room_.add<RVPresentView>(top + looks::sheetGap);
     presentView_->setGeometry(panelFrame(top));
     presentView_->setGameName(gameName());
     if (packs_)

@@ -18,6 +18,7 @@
 #include "Room/Model/RoomChatRules.h"
 #include "Room/Model/RoomSession.h"
 #include "Room/View/RoomChatReceiver.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/Page.h"
 #include "Web/Model/PlatformHosts.h"
 
@@ -26,12 +27,11 @@
 namespace rovane {
 namespace {
 
+namespace looks = RoomStyles::Quizzes;
+
 /// The room that the application builds at start-up, which asks for nothing.
 constexpr auto kWarmUpRoom = "-1";
 constexpr auto kGuestReason = "登录以后可以参与竞猜哦~";
-/// The activity quiz's card lies this far above the room's bottom, a little right of its middle.
-constexpr int kCardTopFromBottom = 100;
-constexpr int kCardRightOfCentre = 5;
 constexpr Duration kRemoveAfterStop = 2s;
 /// The check of an earlier bet waits up to this many whole seconds.
 constexpr int kLongestCheckDelay = 4;
@@ -206,8 +206,8 @@ void RoomQuizzes::createGuessView() {
         return;
     actGuessView_ = page_.add<RVActivityGuessView>();
     const QSize size = RVActivityGuessView::kSize;
-    actGuessView_->setFrame(QRect(page_.width() / 2 + kCardRightOfCentre - size.width() / 2,
-                                  page_.height() - kCardTopFromBottom, size.width(), size.height()));
+    actGuessView_->setFrame(QRect(page_.width() / 2 + looks::cardRightOfCentre - size.width() / 2,
+                                  page_.height() - looks::cardTopFromBottom, size.width(), size.height()));
     actGuessView_->setVisible(!DeviceTool::isPortrait());
     actGuessView_->raise();
     connect(actGuessView_, &RVActivityGuessView::clickBlk, this, [this](RVActivityGuessView::Tap tap) {
@@ -238,8 +238,8 @@ void RoomQuizzes::turned(bool landscape) {
     if (!actGuessView_)
         return;
     const QSize size = RVActivityGuessView::kSize;
-    actGuessView_->setFrame(QRect(page_.width() / 2 + kCardRightOfCentre - size.width() / 2,
-                                  page_.height() - kCardTopFromBottom, size.width(), size.height()));
+    actGuessView_->setFrame(QRect(page_.width() / 2 + looks::cardRightOfCentre - size.width() / 2,
+                                  page_.height() - looks::cardTopFromBottom, size.width(), size.height()));
     actGuessView_->setVisible(landscape);
 }
 

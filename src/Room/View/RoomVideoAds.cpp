@@ -7,19 +7,17 @@
 #include "Player/Model/RVPlayLiveModel.h"
 #include "Room/Model/RoomCommands.h"
 #include "Room/Model/RoomSession.h"
+#include "Room/View/RoomStyles.h"
 #include "Web/Model/WebRoutes.h"
 
 namespace rovane {
 namespace {
 
+namespace looks = RoomStyles::AdCountdown;
+
 /// An order waits up to this many whole seconds, so that a room's viewers do not all ask at once.
 constexpr int kLongestWait = 4;
 constexpr int kCountdownStart = 10;
-/// The countdown sits where the ad's close button comes.
-constexpr QSize kCountdown{130, 25};
-constexpr int kCountdownTop = 42;
-constexpr int kCountdownInset = 5;
-
 }  // namespace
 
 RoomVideoAds::RoomVideoAds(Room room)
@@ -132,8 +130,9 @@ void RoomVideoAds::placeOver(QRect area) {
     container_->setGeometry(area);
     if (overlay_)
         overlay_->setGeometry(overlay_->parentWidget()->rect());
-    timerBtn_->setGeometry(area.right() + 1 - kCountdownInset - kCountdown.width(),
-                           area.top() + kCountdownTop, kCountdown.width(), kCountdown.height());
+    timerBtn_->setGeometry(area.right() + 1 - looks::countdownInset - looks::countdown.width(),
+                           area.top() + looks::countdownTop, looks::countdown.width(),
+                           looks::countdown.height());
 }
 
 void RoomVideoAds::endAd() {

@@ -19,13 +19,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSide = 56;
-constexpr int kLevelIconHeight = 15;
-constexpr int kSubscribeWidth = 50;
-constexpr int kSubscribeHeight = 60;
-constexpr int kSectionHeight = 44;
-constexpr int kItemGap = 6;
-constexpr int kItemTextHeight = 46;
+namespace looks = RoomStyles::AnchorPage;
+
 constexpr int kHotTab = 1;
 /// Fewer recordings than this are all the anchor has, so the other order would show the same few.
 constexpr int kFewestVideosToReorder = 5;
@@ -50,7 +45,7 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(imageView_).fillWidth().top(0).bottom(kItemTextHeight);
+        place(imageView_).fillWidth().top(0).bottom(looks::itemTextHeight);
         place(titleLabel_).fillWidth(5).below(imageView_, 5).height(18);
         place(nameLabel_).left(5).bottom(5).height(18).width(width() / 2);
         place(watchLabel_).right(5).bottom(5).height(18).width(width() / 2 - 10);
@@ -80,7 +75,7 @@ void RVUpDownBtn::setFollowed(bool followed) {
 }
 
 AnchorHeaderView::AnchorHeaderView() : View(Colors::surface), icon_(add<WebImageView>()) {
-    icon_->setCornerRadius(kAvatarSide / 2.0);
+    icon_->setCornerRadius(looks::avatarSide / 2.0);
     icon_->setClipsToCorners(true);
 }
 
@@ -93,9 +88,9 @@ void AnchorHeaderView::setModel(const RVRoomInfo& info) {
 }
 
 void AnchorHeaderView::layoutChildren() {
-    place(icon_).size(kAvatarSide, kAvatarSide).left(15).centerY();
-    place(levelIcon_).size(kAvatarSide, kLevelIconHeight).alignLeft(icon_).alignBottom(icon_);
-    place(subcribeBtn_).size(kSubscribeWidth, kSubscribeHeight).right(15).centerY();
+    place(icon_).size(looks::avatarSide, looks::avatarSide).left(15).centerY();
+    place(levelIcon_).size(looks::avatarSide, looks::levelIconHeight).alignLeft(icon_).alignBottom(icon_);
+    place(subcribeBtn_).size(looks::subscribeWidth, looks::subscribeHeight).right(15).centerY();
     place(nameLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).top(16).height(20);
     place(gameLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).below(nameLb_, 4).height(16);
     place(cntLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).below(gameLb_, 2).height(16);
@@ -128,7 +123,7 @@ VARizoAnchorView::VARizoAnchorView()
         anchorHeaderclickedItem(index == kHotTab);
     });
     connect(headerView_->subcribeBtn(), &Button::clicked, this, &VARizoAnchorView::subscribeBtnClicked);
-    tbv_->setInsets(kItemGap, tbv_->trailingInset() + kItemGap);
+    tbv_->setInsets(looks::itemGap, tbv_->trailingInset() + looks::itemGap);
 }
 
 void VARizoAnchorView::setModel(const RVRoomInfo& info) {
@@ -217,14 +212,14 @@ void VARizoAnchorView::showVideos() {
     const std::vector<RVVideoInfo>& videos = loader_.items;
     // Tabs over an empty list would offer a choice between two kinds of nothing.
     sectionHeader_->setVisible(!videos.empty());
-    const double itemWidth = (width() - 3 * kItemGap) / 2.0;
+    const double itemWidth = (width() - 3 * looks::itemGap) / 2.0;
     tbv_->setSections({{
         .count = countOf(videos),
         .columns = 2,
-        .rowLength = itemWidth * 9 / 16 + kItemTextHeight,
-        .columnSpacing = kItemGap,
-        .rowSpacing = kItemGap,
-        .insets = {kItemGap, 0, kItemGap, 0},
+        .rowLength = itemWidth * 9 / 16 + looks::itemTextHeight,
+        .columnSpacing = looks::itemGap,
+        .rowSpacing = looks::itemGap,
+        .insets = {looks::itemGap, 0, looks::itemGap, 0},
         .cells = cellsOf<VideoItemView>(
             [&videos](VideoItemView& item, int row) { item.setVideoInfo(videos[row]); }),
         .selected =
@@ -236,8 +231,8 @@ void VARizoAnchorView::showVideos() {
 }
 
 void VARizoAnchorView::layoutChildren() {
-    place(headerView_).fillWidth().top(0).height(AnchorHeaderView::kHeight);
-    place(sectionHeader_).fillWidth().below(headerView_, 1).height(kSectionHeight);
+    place(headerView_).fillWidth().top(0).height(looks::cardHeight);
+    place(sectionHeader_).fillWidth().below(headerView_, 1).height(looks::sectionHeight);
     place(placeHolderHeader_).cover(sectionHeader_);
     place(tbv_).fillWidth().below(sectionHeader_).bottom(0);
 }

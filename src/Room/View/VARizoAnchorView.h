@@ -23,8 +23,6 @@ public:
 /// The anchor card: who broadcasts, what, to how many, and the subscribe button.
 class AnchorHeaderView : public View {
 public:
-    static constexpr int kHeight = 90;
-
     AnchorHeaderView();
     void setModel(const RVRoomInfo& info);
     RVUpDownBtn* subcribeBtn() const { return subcribeBtn_; }

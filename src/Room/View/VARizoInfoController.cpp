@@ -7,12 +7,7 @@
 #include "Ui/ScrollView.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kMargin = 15;
-constexpr int kTitleHeight = 44;
-
-}  // namespace
+namespace looks = RoomStyles::Diagnostics;
 
 VARizoInfoController::VARizoInfoController(const QString& logInfo)
     : title_(add<Label>("直播信息", RoomStyles::cardTitle, Qt::AlignCenter)),
@@ -27,15 +22,15 @@ VARizoInfoController::VARizoInfoController(const QString& logInfo)
 }
 
 void VARizoInfoController::present(const QString& logInfo) {
-    Screen::current().presentCard(std::make_unique<VARizoInfoController>(logInfo), kSize);
+    Screen::current().presentCard(std::make_unique<VARizoInfoController>(logInfo), looks::cardSize);
 }
 
 void VARizoInfoController::layoutChildren() {
-    place(title_).fillWidth().top(0).height(kTitleHeight);
+    place(title_).fillWidth().top(0).height(looks::titleHeight);
     place(closeBtn_).size(RoomStyles::cardCloseSide, RoomStyles::cardCloseSide).top(8).right(8);
-    place(scroller_).fillWidth().below(title_).bottom(kMargin);
-    const int textWidth = width() - 2 * kMargin;
-    place(text_).left(kMargin).top(0).width(textWidth).height(text_->heightForWidth(textWidth));
+    place(scroller_).fillWidth().below(title_).bottom(looks::margin);
+    const int textWidth = width() - 2 * looks::margin;
+    place(text_).left(looks::margin).top(0).width(textWidth).height(text_->heightForWidth(textWidth));
     scroller_->setContentLength(text_->height());
 }
 

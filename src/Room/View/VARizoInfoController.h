@@ -13,8 +13,6 @@ class VARizoInfoController : public Page {
     Q_OBJECT
 
 public:
-    static constexpr QSize kSize{300, 290};
-
     explicit VARizoInfoController(const QString& logInfo);
 
     static void present(const QString& logInfo);

@@ -3,11 +3,12 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Formats.h"
 #include "Search/View/SearchLook.h"
+#include "Search/View/SearchStyles.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kRowAvatar = 58;
+namespace looks = SearchStyles::Cells;
 
 QString mediumPicture(const QString& address) {
     return address.isEmpty() ? QString() : address + "-medium";
@@ -100,7 +101,7 @@ void SearchUnionAnchorCell::layoutChildren() {
 }
 
 SearchHistoryRoomView::SearchHistoryRoomView() : View(Colors::surface) {
-    avatar_->setCornerRadius(kRowAvatar / 2.0);
+    avatar_->setCornerRadius(looks::rowAvatar / 2.0);
 }
 
 void SearchHistoryRoomView::setData(const SearchLiveModel& model) {
@@ -115,7 +116,7 @@ void SearchHistoryRoomView::setData(const SearchLiveModel& model) {
 }
 
 void SearchHistoryRoomView::layoutChildren() {
-    place(avatar_).size(kRowAvatar, kRowAvatar).left(11).top(11);
+    place(avatar_).size(looks::rowAvatar, looks::rowAvatar).left(11).top(11);
     place(gender_).size(17, 17).alignRight(avatar_).alignBottom(avatar_);
     place(titleLabel_)
         .rightOf(avatar_, 10)
@@ -130,7 +131,7 @@ void SearchHistoryRoomView::layoutChildren() {
 }
 
 SearchHistoryVideoView::SearchHistoryVideoView() : View(Colors::surface) {
-    avatar_->setCornerRadius(kRowAvatar / 2.0);
+    avatar_->setCornerRadius(looks::rowAvatar / 2.0);
 }
 
 void SearchHistoryVideoView::setData(const SearchVideoModel& model) {
@@ -149,7 +150,7 @@ void SearchHistoryVideoView::setData(const SearchVideoModel& model) {
 }
 
 void SearchHistoryVideoView::layoutChildren() {
-    place(avatar_).size(kRowAvatar, kRowAvatar).left(11).top(11);
+    place(avatar_).size(looks::rowAvatar, looks::rowAvatar).left(11).top(11);
     place(gender_).size(17, 17).alignRight(avatar_).alignBottom(avatar_);
     place(titleLabel_).rightOf(avatar_, 10).right(12).top(20).height(20);
     place(nameLabel_).alignLeft(titleLabel_).below(titleLabel_, 10).width(72).height(20);

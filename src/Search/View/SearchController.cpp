@@ -18,21 +18,16 @@
 #include <QLineEdit>
 
 namespace rovane {
-namespace {
-
-constexpr int kHeaderHeight = kSearchHeaderHeight;
-constexpr int kFieldHeight = 32;
-
-}  // namespace
+namespace looks = SearchStyles::SearchBar;
 
 SearchController::SearchController() : Page(Colors::surface) {
     contianer_ = add<View>();
     // The lists run on under the header, which lets them show through.
-    searchBarView_ = add<View>(Colors::white(kBarOpacity));
+    searchBarView_ = add<View>(Colors::white(SearchStyles::barOpacity));
     separator_ = searchBarView_->add<Hairline>(Colors::pageBackground);
     searchBar_ = searchBarView_->add<TextField>("搜索主播、直播、视频", Styles::searchField);
     searchBar_->setBackground(Colors::pageBackground);
-    searchBar_->setCornerRadius(kFieldHeight / 2.0);
+    searchBar_->setCornerRadius(looks::fieldHeight / 2.0);
     searchBar_->setPadding(30);
     searchBar_->setClearable();
     searchBar_->setMaxLength(kLongestKeyword);
@@ -63,10 +58,10 @@ SearchController::SearchController() : Page(Colors::surface) {
 SearchController::~SearchController() = default;
 
 void SearchController::layoutChildren() {
-    place(searchBarView_).fillWidth().top().height(kHeaderHeight);
+    place(searchBarView_).fillWidth().top().height(SearchStyles::headerHeight);
     place(separator_).fillWidth().bottom().height(1);
     place(cancelBtn_).size(40, 30).right(10).bottom(7);
-    place(searchBar_).left(10).leftOf(cancelBtn_, 6).height(kFieldHeight).centerYOn(cancelBtn_);
+    place(searchBar_).left(10).leftOf(cancelBtn_, 6).height(looks::fieldHeight).centerYOn(cancelBtn_);
     place(glass_).size(16, 16).alignLeft(searchBar_, 10).centerYOn(searchBar_);
     place(contianer_).fill();
     for (QWidget* child : contianer_->findChildren<Page*>(Qt::FindDirectChildrenOnly))

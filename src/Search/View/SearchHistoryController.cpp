@@ -18,16 +18,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = SearchStyles::History;
+
 constexpr auto kPageName = "搜索历史";
-constexpr int kHeaderHeight = 45;
-constexpr int kFooterHeight = 8;
-constexpr int kChipHeight = 30;
-constexpr int kChipMinWidth = 52;
-constexpr int kChipPadding = 18;
-constexpr int kChipSpacing = 8;
-constexpr int kFlowInset = 12;
-constexpr int kHotRowHeight = 42;
-constexpr int kRecommendedRowHeight = 80;
 constexpr int kTopThree = 3;
 
 int shortSide() {
@@ -143,11 +136,11 @@ QString KeywordFlow::shownText(const QString& keyword) {
 QSize KeywordFlow::chipSize(const QString& keyword) {
     const int textWidth =
         QFontMetrics(Fonts::of(SearchStyles::keyword)).horizontalAdvance(shownText(keyword));
-    return {std::max(textWidth + kChipPadding, kChipMinWidth), kChipHeight};
+    return {std::max(textWidth + looks::chipPadding, looks::chipMinWidth), looks::chipHeight};
 }
 
 int KeywordFlow::heightFor(const QStringList& keywords, int width) {
-    const int usable = width - 2 * kFlowInset;
+    const int usable = width - 2 * looks::flowInset;
     int rows = keywords.isEmpty() ? 0 : 1;
     int x = 0;
     for (const QString& keyword : keywords) {
@@ -156,9 +149,9 @@ int KeywordFlow::heightFor(const QStringList& keywords, int width) {
             ++rows;
             x = 0;
         }
-        x += chip + kChipSpacing;
+        x += chip + looks::chipSpacing;
     }
-    return rows * kChipHeight + std::max(rows - 1, 0) * kChipSpacing + kFlowInset;
+    return rows * looks::chipHeight + std::max(rows - 1, 0) * looks::chipSpacing + looks::flowInset;
 }
 
 void KeywordFlow::setKeywords(const QStringList& keywords, std::function<void(const QString&)> tapped) {
@@ -174,23 +167,23 @@ void KeywordFlow::setKeywords(const QStringList& keywords, std::function<void(co
 }
 
 void KeywordFlow::layoutChildren() {
-    const int usable = width() - 2 * kFlowInset;
+    const int usable = width() - 2 * looks::flowInset;
     int x = 0;
     int y = 0;
     for (int index = 0; index < countOf(chips_); ++index) {
         const int chip = std::min(chipSize(keywords_[index]).width(), usable);
         if (x > 0 && x + chip > usable) {
             x = 0;
-            y += kChipHeight + kChipSpacing;
+            y += looks::chipHeight + looks::chipSpacing;
         }
-        place(chips_[index]).left(kFlowInset + x).top(y).size(chip, kChipHeight);
-        x += chip + kChipSpacing;
+        place(chips_[index]).left(looks::flowInset + x).top(y).size(chip, looks::chipHeight);
+        x += chip + looks::chipSpacing;
     }
 }
 
 SearchHistoryController::SearchHistoryController(SearchController* parentVc) : parentVc_(parentVc) {
     collection_->setBackground(Colors::surface);
-    collection_->setInsets(kSearchHeaderHeight, 0);
+    collection_->setInsets(SearchStyles::headerHeight, 0);
     connect(collection_, &ScrollView::dragBegan, this, [this] { parentVc_->searchBar()->endEditing(); });
     setSections();
 }
@@ -271,12 +264,12 @@ void SearchHistoryController::setSections() {
         const QString title = titles[index];
         const bool clearable = index == int(HistorySection::Type::History);
         section.header = {
-            .length = kHeaderHeight,
+            .length = looks::headerHeight,
             .view =
                 cellsOf<SearchHistoryHeadView>([this, title, clearable](SearchHistoryHeadView& head, int) {
                     head.setTitle(title, clearable ? Action([this] { cleanBtnClick(); }) : Action());
                 })};
-        section.footer = {.length = kFooterHeight, .view = cellsOf<SectionGap>()};
+        section.footer = {.length = looks::footerHeight, .view = cellsOf<SectionGap>()};
     }
     collection_->setSections(std::move(sections));
 }
@@ -299,7 +292,7 @@ ListSection SearchHistoryController::hotSection() {
     return {
         .count = section(HistorySection::Type::Hot).count(),
         .columns = 2,
-        .rowLength = kHotRowHeight,
+        .rowLength = looks::hotRowHeight,
         .cells = cellsOf<SearchHotCell>([this](SearchHotCell& cell, int row) {
             cell.setHotString(section(HistorySection::Type::Hot).words[row], row + 1);
         }),
@@ -316,7 +309,7 @@ ListSection SearchHistoryController::hotSection() {
 ListSection SearchHistoryController::roomSection() {
     return {
         .count = section(HistorySection::Type::Rooms).count(),
-        .rowLength = kRecommendedRowHeight,
+        .rowLength = looks::recommendedRowHeight,
         .cells = cellsOf<SearchHistoryRoomCell>([this](SearchHistoryRoomCell& cell, int row) {
             cell.room()->setData(section(HistorySection::Type::Rooms).rooms[row]);
         }),
@@ -331,7 +324,7 @@ ListSection SearchHistoryController::roomSection() {
 ListSection SearchHistoryController::videoSection() {
     return {
         .count = section(HistorySection::Type::Videos).count(),
-        .rowLength = kRecommendedRowHeight,
+        .rowLength = looks::recommendedRowHeight,
         .cells = cellsOf<SearchHistoryVideoCell>([this](SearchHistoryVideoCell& cell, int row) {
             cell.room()->setData(section(HistorySection::Type::Videos).videos[row]);
         }),

@@ -51,7 +51,7 @@ private:
 
 SearchNearwordController::SearchNearwordController(SearchController* parentController)
     : Page(Colors::pageBackground), parentController_(parentController) {
-    tableView_->setInsets(kSearchHeaderHeight, 0);
+    tableView_->setInsets(SearchStyles::headerHeight, 0);
     connect(tableView_, &ScrollView::dragBegan, this,
             [this] { parentController_->searchBar()->endEditing(); });
     setSections();

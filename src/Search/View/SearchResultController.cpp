@@ -5,6 +5,7 @@
 #include "Search/View/SearchController.h"
 #include "Search/View/SearchLook.h"
 #include "Search/View/SearchResultPages.h"
+#include "Search/View/SearchStyles.h"
 #include "Ui/SegmentBar.h"
 #include "Ui/TextField.h"
 
@@ -17,7 +18,7 @@ SearchResultController::SearchResultController(SearchController* parentVc)
     : Page(Colors::surface), parentVc_(parentVc) {
     contentView_ = add<Pager>();
     segmentView_ = add<SegmentBar>();
-    segmentView_->setBackground(Colors::white(kBarOpacity));
+    segmentView_->setBackground(Colors::white(SearchStyles::barOpacity));
     segmentView_->setBarStyle({.selectedColor = Palette::brightBlue});
     segmentView_->setTitles(kTitles);
     segmentView_->attachTo(contentView_);
@@ -43,7 +44,7 @@ Page* SearchResultController::activeChild() const {
 }
 
 void SearchResultController::layoutChildren() {
-    place(segmentView_).fillWidth().top(kSearchHeaderHeight).height(kResultTabsHeight);
+    place(segmentView_).fillWidth().top(SearchStyles::headerHeight).height(SearchStyles::resultTabsHeight);
     place(contentView_).fill();
 }
 

@@ -22,16 +22,14 @@
 namespace rovane {
 namespace {
 
+namespace looks = SearchStyles::ResultPages;
+
 constexpr Duration kCoverGrowth = 200ms;
 
 int shortSide() {
     const QSize screen = Screen::current().size();
     return std::min(screen.width(), screen.height());
 }
-
-// The room and video tiles are the grid's width, with a cover of its height and their own rows below.
-constexpr double kBelowRoomCover = 76;
-constexpr double kBelowVideoCover = 50;
 
 /// A picture of a cover that grows to the player's band.
 class CoverSnapshot : public View {
@@ -176,7 +174,7 @@ private:
         ListSection roomSection{
             .count = countOf(data_->rooms),
             .columns = 2,
-            .rowLength = gridTileSize(kBelowRoomCover).height(),
+            .rowLength = gridTileSize(looks::belowRoomCover).height(),
             .columnSpacing = 3,
             .cells = cellsOf<SearchLiveCell>(
                 [this](SearchLiveCell& cell, int row) { cell.room()->setLiveModel(data_->rooms[row]); }),
@@ -185,7 +183,7 @@ private:
         ListSection videoSection{
             .count = countOf(data_->videos),
             .columns = 2,
-            .rowLength = gridTileSize(kBelowVideoCover).height(),
+            .rowLength = gridTileSize(looks::belowVideoCover).height(),
             .columnSpacing = 3,
             .cells = cellsOf<SearchVideoCell>(
                 [this](SearchVideoCell& cell, int row) { cell.setVideoModel(data_->videos[row]); }),
@@ -342,7 +340,7 @@ protected:
         return {
             .count = countOf(data_),
             .columns = 2,
-            .rowLength = gridTileSize(kBelowRoomCover).height(),
+            .rowLength = gridTileSize(looks::belowRoomCover).height(),
             .columnSpacing = 3,
             .cells = cellsOf<SearchLiveCell>(
                 [this](SearchLiveCell& cell, int row) { cell.room()->setLiveModel(data_[row]); }),
@@ -364,7 +362,7 @@ protected:
         return {
             .count = countOf(data_),
             .columns = 2,
-            .rowLength = gridTileSize(kBelowVideoCover).height(),
+            .rowLength = gridTileSize(looks::belowVideoCover).height(),
             .columnSpacing = 3,
             .cells = cellsOf<SearchVideoCell>(
                 [this](SearchVideoCell& cell, int row) { cell.setVideoModel(data_[row]); }),
@@ -390,7 +388,7 @@ protected:
 SearchResultBaseController::SearchResultBaseController(SearchController* navController, QString pageName)
     : Page(Colors::surface), navController_(navController), pageName_(std::move(pageName)) {
     collection_->setBackground(Colors::surface);
-    collection_->setInsets(kSearchHeaderHeight + kResultTabsHeight, 0);
+    collection_->setInsets(SearchStyles::headerHeight + SearchStyles::resultTabsHeight, 0);
     topLine_->hide();
     connect(collection_, &ScrollView::dragBegan, this, [this] { navController_->searchBar()->endEditing(); });
     connect(collection_, &ScrollView::scrolled, this,
@@ -404,7 +402,7 @@ void SearchResultBaseController::setKeyword(const QString& keyword) {
 
 void SearchResultBaseController::layoutChildren() {
     place(collection_).fill();
-    place(topLine_).fillWidth().top(kSearchHeaderHeight + kResultTabsHeight).height(1);
+    place(topLine_).fillWidth().top(SearchStyles::headerHeight + SearchStyles::resultTabsHeight).height(1);
 }
 
 void SearchResultBaseController::viewWillAppear() {

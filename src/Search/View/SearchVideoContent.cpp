@@ -13,7 +13,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kTimeWidth = 60;
+namespace looks = SearchStyles::VideoContent;
+
 constexpr double kQuarterTurn = 90;
 
 }  // namespace
@@ -226,8 +227,8 @@ void SearchPopPlayer::layoutChildren() {
     place(titleLabel_).rightOf(topBackBtn_).right().fillHeight();
     place(bottomBar_).fillWidth().bottom().height(Metrics::barHeight);
     place(fullBtn_).size(Metrics::barHeight, Metrics::barHeight).right().centerY();
-    place(totalLabel_).width(kTimeWidth).fillHeight().leftOf(fullBtn_, 5);
-    place(currentLabel_).width(kTimeWidth).fillHeight().left(5);
+    place(totalLabel_).width(looks::timeWidth).fillHeight().leftOf(fullBtn_, 5);
+    place(currentLabel_).width(looks::timeWidth).fillHeight().left(5);
     place(slider_).rightOf(currentLabel_, 5).leftOf(totalLabel_).height(30).centerY();
 }
 

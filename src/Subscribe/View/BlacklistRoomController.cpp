@@ -9,9 +9,7 @@
 namespace rovane {
 namespace {
 
-constexpr double kRowHeight = 52;
-/// Above the first row.
-constexpr double kHeaderGap = 10;
+namespace looks = SubscribeStyles::BlockedRooms;
 
 class BlackRoomCell : public RVBaseCell {
     Q_OBJECT
@@ -62,8 +60,8 @@ BlacklistRoomController::BlacklistRoomController() {
     tableView_->setEmptyType(EmptyType::NoData);
     tableView_->setSections({{
         .count = countOf(data_),
-        .rowLength = kRowHeight,
-        .header = {kHeaderGap},
+        .rowLength = looks::rowHeight,
+        .header = {looks::headerGap},
         .cells = cellsOf<BlackRoomCell>(
             [this](BlackRoomCell& cell) {
                 connect(&cell, &BlackRoomCell::blackOnOff, this, &BlacklistRoomController::setBlocked);

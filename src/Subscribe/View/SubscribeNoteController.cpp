@@ -19,8 +19,8 @@
 namespace rovane {
 namespace {
 
-constexpr double kRowHeight = 80;
-constexpr double kHintHeight = 46;
+namespace looks = SubscribeStyles::Notices;
+
 const QString kNoNetwork = "请检查网络";
 
 class HintBand : public View {
@@ -120,7 +120,7 @@ SubscribeNoteController::SubscribeNoteController()
                   .changed = [this] { setSections(); },
               }) {
     addBackTypeNavBar("我的订阅");
-    tableView_->setHeaderView(std::make_unique<HintBand>(), kHintHeight);
+    tableView_->setHeaderView(std::make_unique<HintBand>(), looks::hintHeight);
     setSections();
     loader_.refresh();
 }
@@ -213,7 +213,7 @@ void SubscribeNoteController::setFollowing(SubscribeNoteModel& model, bool follo
 void SubscribeNoteController::setSections() {
     tableView_->setSections({{
         .count = countOf(loader_.items),
-        .rowLength = kRowHeight,
+        .rowLength = looks::rowHeight,
         .cells = cellsOf<SubscribeNoteCell>(
             [this](SubscribeNoteCell& cell) {
                 connect(&cell, &SubscribeNoteCell::clickBlock, this,

@@ -19,11 +19,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = SubscribeStyles::Recommended;
+
 constexpr int kMostPhoneRooms = 4;
 constexpr int kPhoneRoomsAsked = 20;
-constexpr double kInvitationHeight = 260;
-constexpr double kHeadingHeight = 40;
-constexpr double kBand = 6;
 
 class Invitation : public View {
 public:
@@ -98,7 +97,7 @@ void enter(const std::vector<RVRoomItem>& rooms, int row) {
 }  // namespace
 
 SubscribeRecController::SubscribeRecController() : View(Colors::pageBackground) {
-    collection_->setHeaderView(std::make_unique<Invitation>(), kInvitationHeight);
+    collection_->setHeaderView(std::make_unique<Invitation>(), looks::invitationHeight);
     setSections();
 }
 
@@ -156,14 +155,14 @@ void SubscribeRecController::setSections() {
     const double side = Metrics::screenShortSide / 2.0 - HomeStyles::tileGap / 2;
     const bool hasRooms = !phoneRooms_.empty() || !entertainment_.empty();
     collection_->setSections({
-        {.footer = {hasRooms ? kBand : 0}},
+        {.footer = {hasRooms ? looks::band : 0}},
         {
             .count = countOf(phoneRooms_),
             .columns = 2,
             .rowLength = side,
             .columnSpacing = HomeStyles::tileGap,
             .rowSpacing = HomeStyles::tileGap,
-            .footer = {phoneRooms_.empty() ? 0 : kBand},
+            .footer = {phoneRooms_.empty() ? 0 : looks::band},
             .cells = cellsOf<SubscribeRecMPCell>(
                 [this](SubscribeRecMPCell& cell, int row) { cell.setData(phoneRooms_[row]); }),
             .selected = [this](int row) { enter(phoneRooms_, row); },
@@ -173,9 +172,9 @@ void SubscribeRecController::setSections() {
             .columns = 2,
             .rowLength = gridTileSize().height(),
             .columnSpacing = HomeStyles::tileGap,
-            .header = {entertainment_.empty() ? 0 : kHeadingHeight,
+            .header = {entertainment_.empty() ? 0 : looks::headingHeight,
                        entertainment_.empty() ? CellSource{} : cellsOf<Heading>()},
-            .footer = {entertainment_.empty() ? 0 : kBand},
+            .footer = {entertainment_.empty() ? 0 : looks::band},
             .cells = cellsOf<HomeRoomGameView>(
                 [this](HomeRoomGameView& cell, int row) { cell.setData(entertainment_[row]); }),
             .selected = [this](int row) { enter(entertainment_, row); },

@@ -17,9 +17,8 @@
 namespace rovane {
 namespace {
 
-constexpr double kRowHeight = 92;
-constexpr double kHeaderHeight = 33;
-constexpr int kEditBarHeight = 48;
+namespace looks = SubscribeStyles::WatchHistory;
+
 constexpr Duration kEditSlide = 300ms;
 
 class WatchHistoryHeadView : public View {
@@ -102,13 +101,13 @@ WatchHistoryController::WatchHistoryController() : RVBase2Controller(Colors::sur
 
 void WatchHistoryController::layoutChildren() {
     RVBase2Controller::layoutChildren();
-    const int barSpace = edit_ ? kEditBarHeight : 0;
+    const int barSpace = edit_ ? looks::editBarHeight : 0;
     place(tableView_).fillWidth().top().bottom(barSpace);
-    place(editContainer_).fillWidth().height(kEditBarHeight).bottom(barSpace - kEditBarHeight);
+    place(editContainer_).fillWidth().height(looks::editBarHeight).bottom(barSpace - looks::editBarHeight);
     place(allBtn_).left().top().bottom().width(editContainer_->width() / 2.0);
     place(deleteBtn_).rightOf(allBtn_).right().fillHeight();
     place(editLine_).fillWidth().top();
-    place(editDivider_).size(0.5, kEditBarHeight - 16).centerX().centerY();
+    place(editDivider_).size(0.5, looks::editBarHeight - 16).centerX().centerY();
 }
 
 void WatchHistoryController::loadDataByCache(bool useCache) {
@@ -147,7 +146,7 @@ void WatchHistoryController::editBtnClick() {
     }
     tableView_->refillCells();
     // From where it was, to where the layout now puts it.
-    editContainer_->setTranslation({0, edit_ ? kEditBarHeight : -kEditBarHeight});
+    editContainer_->setTranslation({0, edit_ ? looks::editBarHeight : -looks::editBarHeight});
     setNeedsLayout();
     layoutNow();
     editContainer_->slideTo({}, kEditSlide);
@@ -227,8 +226,8 @@ void WatchHistoryController::setSections() {
     for (int index = 0; const WatchHistorySection& section : data_) {
         sections.push_back({
             .count = countOf(section.data),
-            .rowLength = kRowHeight,
-            .header = {kHeaderHeight,
+            .rowLength = looks::rowHeight,
+            .header = {looks::headerHeight,
                        cellsOf<WatchHistoryHeadView>(
                            [this](WatchHistoryHeadView& view, int at) { view.setTitle(data_[at].title()); })},
             .cells = cellsOf<WatchHistoryCell>([this, index](WatchHistoryCell& cell, int row) {

@@ -10,10 +10,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = UserStyles::Ranking;
+
 constexpr int kPodiumPlaces = 3;
-constexpr int kFirstAvatar = 64;
-constexpr int kOtherAvatar = 52;
-constexpr int kRowAvatar = 30;
 const std::array<QColor, kPodiumPlaces> kMedals{UserStyles::gold, UserStyles::silver, UserStyles::bronze};
 
 QString scoreText(qint64 score) {
@@ -55,7 +54,7 @@ protected:
     }
 
 private:
-    int avatarSide() const { return place_ == 0 ? kFirstAvatar : kOtherAvatar; }
+    int avatarSide() const { return place_ == 0 ? looks::firstAvatar : looks::otherAvatar; }
 
     int place_;
     WebImageView* avatar_;
@@ -97,7 +96,7 @@ namespace {
 class RankRow : public RVBaseCell {
 public:
     RankRow() {
-        avatar_->setCornerRadius(kRowAvatar / 2.0);
+        avatar_->setCornerRadius(looks::rowAvatar / 2.0);
         avatar_->setClipsToCorners(true);
     }
 
@@ -112,7 +111,7 @@ protected:
     void layoutChildren() override {
         RVBaseCell::layoutChildren();
         place(place_).size(30, 20).left(10).centerY();
-        place(avatar_).size(kRowAvatar, kRowAvatar).rightOf(place_, 6).centerY();
+        place(avatar_).size(looks::rowAvatar, looks::rowAvatar).rightOf(place_, 6).centerY();
         place(score_).size(110, 20).right(15).centerY();
         place(name_).rightOf(avatar_, 10).leftOf(score_, 8).fillHeight();
     }
@@ -143,13 +142,13 @@ void RVRankView::setTargetArr(std::vector<RVDyListModel> others) {
 void RVRankView::reload() {
     ListSection section{
         .count = countOf(targetArr_),
-        .rowLength = kRowHeight,
+        .rowLength = looks::rowHeight,
         .cells = cellsOf<RankRow>(
             [this](RankRow& row, int index) { row.setModel(targetArr_[index], index + kPodiumPlaces + 1); }),
     };
     if (showsPodium_ && !headerArr_.empty()) {
         section.header = {
-            .length = kPodiumHeight,
+            .length = looks::podiumHeight,
             .view = cellsOf<RankPodium>([this](RankPodium& podium, int) { podium.setModels(headerArr_); })};
     }
     tbv_->setSections({section});

@@ -10,9 +10,6 @@ class RankPodium;
 /// A room's fans ranking: the first three on a podium, the others in rows under it.
 class RVRankView : public View {
 public:
-    static constexpr int kRowHeight = 44;
-    static constexpr int kPodiumHeight = 170;
-
     RVRankView();
 
     void setFansTitle(const QString& title) { fansTitle_ = title; }

@@ -11,8 +11,7 @@
 namespace rovane {
 namespace {
 
-constexpr double kRowHeight = 56;
-constexpr double kTableTitleHeight = 40;
+namespace looks = UserStyles::Levels;
 
 class TierCell : public RVBaseCell {
 public:
@@ -81,8 +80,8 @@ RVVipLevelController::RVVipLevelController()
 void RVVipLevelController::setSections() {
     tableView_->setSections({{
         .count = countOf(tiers_),
-        .rowLength = kRowHeight,
-        .header = {tiers_.empty() ? 0 : kTableTitleHeight,
+        .rowLength = looks::rowHeight,
+        .header = {tiers_.empty() ? 0 : looks::tableTitleHeight,
                    tiers_.empty() ? CellSource{} : cellsOf<TitleView>()},
         .cells = cellsOf<TierCell>([this](TierCell& cell, int row) {
             cell.setTier(tiers_[row], tiers_[row].pos == RVSession::shared().user().slevel.pos);

@@ -10,7 +10,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kRowHeight = 64;
+namespace looks = UserStyles::Rankings;
 
 /// A place of a leaderboard.
 class RankCell : public RVBaseCell {
@@ -114,7 +114,7 @@ void RankingsController::fill(int index) {
     list->setEmptyType(state_);
     list->setSections({{
         .count = countOf(*places),
-        .rowLength = kRowHeight,
+        .rowLength = looks::rowHeight,
         .cells = cellsOf<RankCell>(
             [places, anchors](RankCell& cell, int row) { cell.setPlace((*places)[row], row, anchors); }),
         .selected =

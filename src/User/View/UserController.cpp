@@ -19,7 +19,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSize = 64;
+namespace looks = UserStyles::Profile;
+
 constexpr int kLargestUpload = 720;
 constexpr int kJpegQuality = 80;
 enum Gender { Unknown = 0, Female = 1, Male = 2 };
@@ -36,7 +37,7 @@ QString genderText(int gender) {
 class AvatarRow : public RVBaseCell {
 public:
     AvatarRow() {
-        avatar_->setCornerRadius(kAvatarSize / 2.0);
+        avatar_->setCornerRadius(looks::avatarSize / 2.0);
         avatar_->setClipsToCorners(true);
         setAccessibleName("头像");
     }
@@ -48,7 +49,7 @@ protected:
         RVBaseCell::layoutChildren();
         place(title_).left(14).fillHeight();
         place(arrow_).right(9).centerY();
-        place(avatar_).size(kAvatarSize, kAvatarSize).leftOf(arrow_, 6).centerY();
+        place(avatar_).size(looks::avatarSize, looks::avatarSize).leftOf(arrow_, 6).centerY();
     }
 
 private:

@@ -7,13 +7,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSide = 34;
-constexpr int kAvatarInset = 2;
-constexpr int kTextWidth = 52;
-constexpr int kTextHeight = 16;
-constexpr int kTextTop = 3;
-constexpr int kFocusWidth = 47;
-constexpr int kFocusInset = 4;
+namespace looks = RoomStyles::AnchorHeader;
+
 constexpr auto kPlaceholderName = "直播Live";
 
 }  // namespace
@@ -27,11 +22,11 @@ MPAnchorHeader::MPAnchorHeader()
     container_->setTouchPolicy(TouchPolicy::ChildrenOnly);
     container_->setCornerRadius(kHeight / 2.0);
     avatar_->setBackground(Colors::surface);
-    avatar_->setCornerRadius(kAvatarSide / 2.0);
+    avatar_->setCornerRadius(looks::avatarSide / 2.0);
     avatar_->setClipsToCorners(true);
     avatar_->setAccessibleName("主播头像");
     avatar_->onTap([this] { emit anchorHeaderAvatarClick(); });
-    focusBtn_->setCornerRadius(kAvatarSide / 2.0);
+    focusBtn_->setCornerRadius(looks::avatarSide / 2.0);
     focusBtn_->setFill(Colors::accent);
     focusBtn_->setFill(Colors::placeholder, Button::Pressed);
     focusBtn_->onClick([this] { emit anchorHeaderFocusClick(true); });
@@ -55,10 +50,10 @@ void MPAnchorHeader::cleanData() {
 
 void MPAnchorHeader::layoutChildren() {
     place(container_).fill();
-    place(avatar_).size(kAvatarSide, kAvatarSide).left(kAvatarInset).centerY();
-    place(nickName_).rightOf(avatar_).width(kTextWidth).top(kTextTop).height(kTextHeight);
-    place(onlines_).rightOf(avatar_).width(kTextWidth).below(nickName_).height(kTextHeight);
-    place(focusBtn_).size(kFocusWidth, kAvatarSide).right(kFocusInset).centerYOn(avatar_);
+    place(avatar_).size(looks::avatarSide, looks::avatarSide).left(looks::avatarInset).centerY();
+    place(nickName_).rightOf(avatar_).width(looks::textWidth).top(looks::textTop).height(looks::textHeight);
+    place(onlines_).rightOf(avatar_).width(looks::textWidth).below(nickName_).height(looks::textHeight);
+    place(focusBtn_).size(looks::focusWidth, looks::avatarSide).right(looks::focusInset).centerYOn(avatar_);
 }
 
 }  // namespace rovane

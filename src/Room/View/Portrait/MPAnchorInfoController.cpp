@@ -15,33 +15,21 @@
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kAvatarSide = 87;
-constexpr QSize kLevelSize{50, 18};
-constexpr int kGenderSide = 14;
-constexpr int kBottomButtonHeight = 42;
-constexpr QSize kOpenGuardSize{70, 24};
-constexpr QSize kGuardIconSize{21, 14};
-constexpr int kEndTimeBottom = 65;
-constexpr int kCardCornerRadius = 8;
-constexpr QColor kDoneColor = Colors::secondaryText;
-
-}  // namespace
+namespace looks = RoomStyles::AnchorCard;
 
 MPAnchorInfoController* MPAnchorInfoController::show(bool followed, bool fansSigned, const RVRoomInfo& info) {
     auto card = std::make_unique<MPAnchorInfoController>(followed, fansSigned);
     MPAnchorInfoController* shown = card.get();
     shown->setRoomInfo(info);
-    Popup::show(std::move(card), {.size = kSize});
+    Popup::show(std::move(card), {.size = looks::cardSize});
     return shown;
 }
 
 MPAnchorInfoController::MPAnchorInfoController(bool followed, bool fansSigned)
     : View(Colors::surface), avatar_(add<WebImageView>()), followed_(followed), fansSigned_(fansSigned) {
-    setCornerRadius(kCardCornerRadius);
+    setCornerRadius(looks::cardCornerRadius);
     setClipsToCorners(true);
-    avatar_->setCornerRadius(kAvatarSide / 2.0);
+    avatar_->setCornerRadius(looks::avatarSide / 2.0);
     avatar_->setClipsToCorners(true);
     levelBg_->setTouchPolicy(TouchPolicy::Ignores);
     roomTitle_->setMaxLines(1);
@@ -90,7 +78,7 @@ void MPAnchorInfoController::showGuard(const Json& data) {
 void MPAnchorInfoController::showEndTime() {
     StyledText line;
     if (const QString icon = RVUserLevelTool::getLittelGuardIcon(guardModel_->level); !icon.isEmpty())
-        line.push_back(TextRun::picture(icon, kGuardIconSize));
+        line.push_back(TextRun::picture(icon, looks::guardIconSize));
     line.push_back(
         {.text = QString(" 将于%1到期").arg(formartDateInput(guardModel_->endtime, dateFormatString)),
          .color = Colors::secondaryText,
@@ -106,13 +94,13 @@ void MPAnchorInfoController::showEndTime() {
 void MPAnchorInfoController::setFollowed(bool followed) {
     followed_ = followed;
     focusBtn_->setTitle(followed ? "已订阅" : "订阅");
-    focusBtn_->setTitleColor(followed ? kDoneColor : Palette::coral);
+    focusBtn_->setTitleColor(followed ? looks::doneColor : Palette::coral);
 }
 
 void MPAnchorInfoController::setFansSigned(bool fansSigned) {
     fansSigned_ = fansSigned;
     signBtn_->setTitle(fansSigned ? "已签到" : "签到");
-    signBtn_->setTitleColor(fansSigned ? kDoneColor : Colors::accent);
+    signBtn_->setTitleColor(fansSigned ? looks::doneColor : Colors::accent);
 }
 
 void MPAnchorInfoController::backgroundTap() {
@@ -177,24 +165,27 @@ void MPAnchorInfoController::layoutChildren() {
     place(reportBtn_).size(36, 30).left(6).top(6);
     place(closeBtn_).size(24, 24).top(9).right(9);
     place(roomTitle_).rightOf(reportBtn_).leftOf(closeBtn_).height(30).centerYOn(reportBtn_);
-    place(avatar_).size(kAvatarSide, kAvatarSide).below(roomTitle_, 30).centerX();
-    place(levelBg_).size(kLevelSize.width(), kLevelSize.height()).alignBottom(avatar_).centerXOn(avatar_);
-    place(verticalLine_).size(0.5, kBottomButtonHeight).bottom(0).centerX();
-    place(focusBtn_).left(0).leftOf(verticalLine_).bottom(0).height(kBottomButtonHeight);
-    place(signBtn_).rightOf(verticalLine_).right(0).bottom(0).height(kBottomButtonHeight);
+    place(avatar_).size(looks::avatarSide, looks::avatarSide).below(roomTitle_, 30).centerX();
+    place(levelBg_)
+        .size(looks::levelSize.width(), looks::levelSize.height())
+        .alignBottom(avatar_)
+        .centerXOn(avatar_);
+    place(verticalLine_).size(0.5, looks::bottomButtonHeight).bottom(0).centerX();
+    place(focusBtn_).left(0).leftOf(verticalLine_).bottom(0).height(looks::bottomButtonHeight);
+    place(signBtn_).rightOf(verticalLine_).right(0).bottom(0).height(looks::bottomButtonHeight);
     place(horizontalLine_).fillWidth().above(signBtn_).height(0.5);
     place(focusLabel_).fillWidth().above(focusBtn_, 50).height(20);
-    const int nameWidth = std::min(nickName_->sizeHint().width(), width() - 2 * (kGenderSide + 20));
+    const int nameWidth = std::min(nickName_->sizeHint().width(), width() - 2 * (looks::genderSide + 20));
     place(nickName_).width(nameWidth).centerX().below(avatar_).above(focusLabel_);
-    place(gender_).size(kGenderSide, kGenderSide).rightOf(nickName_, 3).centerYOn(nickName_);
+    place(gender_).size(looks::genderSide, looks::genderSide).rightOf(nickName_, 3).centerYOn(nickName_);
     if (openGuardBtn_)
         place(openGuardBtn_)
-            .size(kOpenGuardSize.width(), kOpenGuardSize.height())
+            .size(looks::openGuardSize.width(), looks::openGuardSize.height())
             .centerX()
             .below(focusLabel_, 10);
     if (endTimeContentView_) {
         const int lineHeight = endTimeContentView_->heightForWidth(width());
-        place(endTimeContentView_).fillWidth().bottom(kEndTimeBottom).height(lineHeight);
+        place(endTimeContentView_).fillWidth().bottom(looks::endTimeBottom).height(lineHeight);
     }
 }
 

@@ -21,8 +21,6 @@ class MPAnchorInfoController : public View {
     Q_OBJECT
 
 public:
-    static constexpr QSize kSize{270, 297};
-
     /// Over the screen, filled from the room; the popup owns the card.
     static MPAnchorInfoController* show(bool followed, bool fansSigned, const RVRoomInfo& info);
 

@@ -13,13 +13,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = RoomStyles::FansRank;
+
 constexpr int kHighestPaleLevel = 6;
-constexpr QSize kBadgeSize{42, 18};
-constexpr int kBadgeTitleWidth = 35;
-constexpr int kScoreWidth = 90;
-constexpr int kTabBarTop = 60;
-constexpr int kTabBarInset = 20;
-constexpr int kTabBarHeight = 40;
 constexpr Duration kHideDuration = 100ms;
 
 Button* tabButton(View& bar, const QString& title) {
@@ -70,10 +66,13 @@ void MPFansRankCell::setRank(int rank) {
 void MPFansRankCell::layoutChildren() {
     const int badgeLeft = rank_ < LiveTool::fansPodiumPlaces ? 35 : 10;
     place(rankLabel_).left(10).width(25).fillHeight();
-    place(badgeImageView_).size(kBadgeSize.width(), kBadgeSize.height()).left(badgeLeft).centerY();
-    place(badgeLabel_).left().width(kBadgeTitleWidth).fillHeight();
-    place(closeLabel_).width(kScoreWidth).right(10).fillHeight();
-    const int nameLeft = badgeLeft + kBadgeSize.width() + 5;
+    place(badgeImageView_)
+        .size(looks::badgeSize.width(), looks::badgeSize.height())
+        .left(badgeLeft)
+        .centerY();
+    place(badgeLabel_).left().width(looks::badgeTitleWidth).fillHeight();
+    place(closeLabel_).width(looks::scoreWidth).right(10).fillHeight();
+    const int nameLeft = badgeLeft + looks::badgeSize.width() + 5;
     // The name ends 10 points before the intimacy.
     place(nickName_).left(nameLeft).leftOf(closeLabel_, 10).fillHeight();
     place(line_).left(10).right(10).bottom();
@@ -151,7 +150,7 @@ void MPFansRankView::fansRankBtnClick(Tab tab) {
 void MPFansRankView::reload() {
     tableView_->setSections({{
         .count = countOf(fansData()),
-        .rowLength = MPFansRankCell::kHeight,
+        .rowLength = looks::rowHeight,
         .cells = cellsOf<MPFansRankCell>([this](MPFansRankCell& cell, int row) {
             cell.setBadgeName(badgeName_);
             cell.setRank(row);
@@ -162,7 +161,11 @@ void MPFansRankView::reload() {
 
 void MPFansRankView::layoutChildren() {
     place(closeBtn_).size(RoomStyles::closeSide, RoomStyles::closeSide).right().top(RoomStyles::closeTop);
-    place(fansHeader_).left(kTabBarInset).right(kTabBarInset).top(kTabBarTop).height(kTabBarHeight);
+    place(fansHeader_)
+        .left(looks::tabBarInset)
+        .right(looks::tabBarInset)
+        .top(looks::tabBarTop)
+        .height(looks::tabBarHeight);
     const int half = fansHeader_->width() / 2;
     place(fansWeekBtn_).left().width(half).fillHeight();
     place(fansAllBtn_).right().width(half).fillHeight();

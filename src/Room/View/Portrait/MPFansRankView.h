@@ -19,11 +19,8 @@ using RVFansInfo = RVDyListModel;
 /// nickname and the intimacy.
 class MPFansRankCell : public View {
 public:
-    static constexpr int kHeight = 40;
-
     MPFansRankCell();
 
-    static int getCellHeight() { return kHeight; }
     /// White on the deep badges from the seventh level on, grey on the pale ones below.
     static QColor getFansTitleColor(int level);
 

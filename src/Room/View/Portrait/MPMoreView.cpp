@@ -7,12 +7,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kPanelHeight = 120;
-constexpr int kIconSide = 50;
-constexpr int kIconTop = 24;
-constexpr int kNameHeight = 20;
-constexpr int kChanceSide = 17;
-constexpr int kBadgeSide = 15;
+namespace looks = RoomStyles::MoreMenu;
+
 constexpr int kEntriesInARow = 4;
 constexpr Duration kSlide = 200ms;
 
@@ -38,7 +34,7 @@ QString tickText(qint64 seconds) {
 }  // namespace
 
 MPMoreCell::MPMoreCell() : nameLabel_(add<Label>(QString(), RoomStyles::detail, Qt::AlignHCenter)) {
-    icon_->setCornerRadius(kIconSide / 2.0);
+    icon_->setCornerRadius(looks::iconSide / 2.0);
     icon_->setClipsToCorners(true);
 }
 
@@ -55,15 +51,15 @@ void MPMoreCell::setFace(const QString& picture, const QString& name) {
 }
 
 void MPMoreCell::layoutChildren() {
-    place(icon_).size(kIconSide, kIconSide).centerX().top(kIconTop);
-    place(nameLabel_).fillWidth().below(icon_).height(kNameHeight);
+    place(icon_).size(looks::iconSide, looks::iconSide).centerX().top(looks::iconTop);
+    place(nameLabel_).fillWidth().below(icon_).height(looks::nameHeight);
 }
 
 MPMoreTigerCell::MPMoreTigerCell()
     : tickLabel_(add<Label>(QString(), RoomStyles::barButton, Qt::AlignHCenter)) {
     icon_->setContentMode(ContentMode::Fill);
     tickLabel_->setBackground(Colors::black(0.5));
-    tickLabel_->setCornerRadius(kIconSide / 2.0);
+    tickLabel_->setCornerRadius(looks::iconSide / 2.0);
     tickLabel_->setVisible(false);
     chanceIcon_->setVisible(false);
 }
@@ -91,7 +87,7 @@ void MPMoreTigerCell::updateChance(int chances) {
 void MPMoreTigerCell::layoutChildren() {
     MPMoreCell::layoutChildren();
     place(tickLabel_).cover(icon_);
-    place(chanceIcon_).size(kChanceSide, kChanceSide).alignTop(icon_).alignRight(icon_);
+    place(chanceIcon_).size(looks::chanceSide, looks::chanceSide).alignTop(icon_).alignRight(icon_);
 }
 
 MPMoreTaskCell::MPMoreTaskCell() {
@@ -104,7 +100,7 @@ void MPMoreTaskCell::showBadge(bool shows) {
 
 void MPMoreTaskCell::layoutChildren() {
     MPMoreCell::layoutChildren();
-    place(badgeIcon_).size(kBadgeSide, kBadgeSide).alignTop(icon_).alignRight(icon_);
+    place(badgeIcon_).size(looks::badgeSide, looks::badgeSide).alignTop(icon_).alignRight(icon_);
 }
 
 MPMoreView::MPMoreView() : collection_(blurView_->add<ListView>()) {
@@ -112,11 +108,11 @@ MPMoreView::MPMoreView() : collection_(blurView_->add<ListView>()) {
     setVisible(false);
     maskView_->onTap([this] { tapMask(); });
     collection_->setBounces(false);
-    blurView_->setTranslation({0, kPanelHeight});
+    blurView_->setTranslation({0, looks::panelHeight});
 }
 
 int MPMoreView::blurHeightPortrait(bool) {
-    return kPanelHeight;
+    return looks::panelHeight;
 }
 
 void MPMoreView::show(bool shows, bool animated, Action completion) {
@@ -171,7 +167,7 @@ void MPMoreView::reload() {
     collection_->setSections({{
         .count = blockIconShow_ ? MPMoreCell::Block + 1 : MPMoreCell::Mode + 1,
         .columns = kEntriesInARow,
-        .rowLength = kEntryHeight,
+        .rowLength = looks::entryHeight,
         .cellsAt =
             [this, fillEntry](int row) {
                 if (row == MPMoreCell::Tiger)
@@ -201,9 +197,9 @@ void MPMoreView::entryTapped(int entry) {
 
 void MPMoreView::layoutChildren() {
     place(maskView_).fill();
-    place(blurView_).fillWidth().bottom(0).height(kPanelHeight);
+    place(blurView_).fillWidth().bottom(0).height(looks::panelHeight);
     // Four entries fill a portrait row, and keep their size in landscape.
-    place(collection_).left(0).top(0).width(Metrics::screenShortSide).height(kPanelHeight);
+    place(collection_).left(0).top(0).width(Metrics::screenShortSide).height(looks::panelHeight);
 }
 
 }  // namespace rovane

@@ -70,8 +70,6 @@ class MPMoreView : public View {
     Q_OBJECT
 
 public:
-    static constexpr int kEntryHeight = 104;
-
     MPMoreView();
 
     void show(bool shows) { show(shows, false); }

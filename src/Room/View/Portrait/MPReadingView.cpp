@@ -1,20 +1,14 @@
 #include "Room/View/Portrait/MPReadingView.h"
 
 #include "App/State/RVSettings.h"
+#include "Room/View/RoomStyles.h"
 
 namespace rovane {
 namespace {
 
-constexpr DeviceSetting<bool> kShown{"mp_reading_show", false};
-constexpr QSize kGuardPictureSize{278, 135};
-constexpr QPoint kGuardPictureAt{10, 100};
-constexpr QRect kGuardHole{10, 76, 64, 24};
-constexpr QSize kAudioPictureSize{406, 158};
-constexpr int kAudioPictureBottom = 56;
-constexpr int kAudioHoleSide = 40;
-constexpr int kAudioHoleLeft = 2;
-constexpr int kAudioHoleFromBottom = 48;
+namespace looks = RoomStyles::Guides;
 
+constexpr DeviceSetting<bool> kShown{"mp_reading_show", false};
 }  // namespace
 
 bool MPReadingView::shouldShowReading() {
@@ -33,7 +27,7 @@ MPReadingView::MPReadingView() {
 }
 
 void MPReadingView::showFirstGuide() {
-    guideMask_->addTransparentRoundedRect(kGuardHole, kGuardHole.height() / 2.0);
+    guideMask_->addTransparentRoundedRect(looks::guardHole, looks::guardHole.height() / 2.0);
     readingImageView_->setAccessibleName("守护引导");
 }
 
@@ -49,9 +43,10 @@ void MPReadingView::showSecondGuide() {
     readingImageView_->setPicture("mp_audio_guide");
     readingImageView_->setAccessibleName("音频引导");
     // The audio switch sits in the bottom-left corner of the portrait room.
-    const int holeTop = Metrics::screenLongSide - kAudioHoleFromBottom;
-    guideMask_->addTransparentRoundedRect(QRectF(kAudioHoleLeft, holeTop, kAudioHoleSide, kAudioHoleSide),
-                                          kAudioHoleSide / 2.0);
+    const int holeTop = Metrics::screenLongSide - looks::audioHoleFromBottom;
+    guideMask_->addTransparentRoundedRect(
+        QRectF(looks::audioHoleLeft, holeTop, looks::audioHoleSide, looks::audioHoleSide),
+        looks::audioHoleSide / 2.0);
     setNeedsLayout();
 }
 
@@ -59,14 +54,14 @@ void MPReadingView::layoutChildren() {
     place(guideMask_).fill();
     if (tapCount_ == 0) {
         place(readingImageView_)
-            .size(kGuardPictureSize.width(), kGuardPictureSize.height())
-            .left(kGuardPictureAt.x())
-            .top(kGuardPictureAt.y());
+            .size(looks::guardPictureSize.width(), looks::guardPictureSize.height())
+            .left(looks::guardPictureAt.x())
+            .top(looks::guardPictureAt.y());
     } else {
         place(readingImageView_)
-            .size(kAudioPictureSize.width(), kAudioPictureSize.height())
+            .size(looks::audioPictureSize.width(), looks::audioPictureSize.height())
             .centerX()
-            .bottom(kAudioPictureBottom);
+            .bottom(looks::audioPictureBottom);
     }
 }
 

@@ -1,24 +1,21 @@
 #include "Room/View/Portrait/MPVistorView.h"
 
 #include "Common/View/WebImageView.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/ListView.h"
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSide = 32;
-constexpr int kAvatarSpacing = 10;
-constexpr QSize kBadgeSize{21, 14};
-/// The row runs on under the close button, so its right end fades rather than being cut.
-constexpr int kEndFade = 28;
+namespace looks = RoomStyles::Viewers;
 
 /// One viewer: the avatar, and the guard badge on its lower right.
 class MPVistorCell : public View {
 public:
     MPVistorCell() {
         setTouchPolicy(TouchPolicy::Ignores);
-        icon_->setCornerRadius(kAvatarSide / 2.0);
+        icon_->setCornerRadius(looks::avatarSide / 2.0);
         icon_->setClipsToCorners(true);
     }
 
@@ -34,8 +31,11 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(icon_).size(kAvatarSide, kAvatarSide).center();
-        place(guardIcon_).size(kBadgeSize.width(), kBadgeSize.height()).alignRight(icon_).alignBottom(icon_);
+        place(icon_).size(looks::avatarSide, looks::avatarSide).center();
+        place(guardIcon_)
+            .size(looks::badgeSize.width(), looks::badgeSize.height())
+            .alignRight(icon_)
+            .alignBottom(icon_);
     }
 
 private:
@@ -47,7 +47,7 @@ private:
 
 MPVistorView::MPVistorView() : colletionView_(add<ListView>(Qt::Horizontal)) {
     colletionView_->setAccessibleName("观众");
-    setFadedEdge(Qt::RightEdge, kEndFade);
+    setFadedEdge(Qt::RightEdge, looks::endFade);
 }
 
 void MPVistorView::addVistorList(const std::vector<MPVistorModel>& batch) {
@@ -63,8 +63,8 @@ void MPVistorView::cleanData() {
 void MPVistorView::reload() {
     colletionView_->setSections({{
         .count = countOf(vistorList_.vistors()),
-        .rowLength = kAvatarSide,
-        .rowSpacing = kAvatarSpacing,
+        .rowLength = looks::avatarSide,
+        .rowSpacing = looks::avatarSpacing,
         .cells = cellsOf<MPVistorCell>(
             [this](MPVistorCell& cell, int row) { cell.setModel(vistorList_.shownAt(row)); }),
     }});

@@ -1,5 +1,6 @@
 #include "Room/View/Portrait/PortraitPictures.h"
 
+#include "Room/View/RoomStyles.h"
 #include "Ui/Pictures.h"
 #include "Ui/Style.h"
 
@@ -9,12 +10,10 @@
 namespace rovane {
 namespace {
 
-constexpr QSizeF kFansBadgeSize{42, 18};
+namespace looks = RoomStyles::Pictures;
+
 constexpr int kHighestFansLevel = 99;
-constexpr QSizeF kChanceBadgeSize{17, 17};
 constexpr int kMostChancesDrawn = 99;
-constexpr QSizeF kGuardGuideSize{278, 135};
-constexpr QSizeF kAudioGuideSize{406, 158};
 
 std::optional<int> numberIn(const QString& suffix, int highest) {
     bool isNumber = false;
@@ -30,14 +29,14 @@ Drawing fansBadge(int level) {
     static const std::array<QColor, 4> deep{Colors::accent, QColor(146, 84, 222), Colors::warning,
                                             QColor(242, 150, 20)};
     const QColor plate = level <= 6 ? pale[std::max(level, 1) - 1] : deep[(level - 7) / 3 % deep.size()];
-    return {kFansBadgeSize, [plate, level](QPainter& painter) {
+    return {looks::fansBadge, [plate, level](QPainter& painter) {
                 painter.setRenderHint(QPainter::Antialiasing);
-                const QRectF area(QPointF(), kFansBadgeSize);
+                const QRectF area(QPointF(), looks::fansBadge);
                 QPainterPath pill;
                 pill.addRoundedRect(area, 4, 4);
                 painter.fillPath(pill, plate);
                 // A heart closes the badge after the title's 35 points.
-                const QRectF end(35, 0, kFansBadgeSize.width() - 35, kFansBadgeSize.height());
+                const QRectF end(35, 0, looks::fansBadge.width() - 35, looks::fansBadge.height());
                 painter.fillRect(end, plate.darker(level <= 6 ? 112 : 125));
                 drawGlyph(painter, "favorite", end.adjusted(0, 5, 0, -5),
                           level <= 6 ? plate.darker(160) : Qt::white);
@@ -45,8 +44,8 @@ Drawing fansBadge(int level) {
 }
 
 Drawing chanceBadge(int chances) {
-    return {kChanceBadgeSize, [chances](QPainter& painter) {
-                const QRectF area(QPointF(), kChanceBadgeSize);
+    return {looks::chanceBadge, [chances](QPainter& painter) {
+                const QRectF area(QPointF(), looks::chanceBadge);
                 painter.setBrush(Colors::warning);
                 painter.setPen(QPen(Qt::white, 1));
                 painter.drawEllipse(area.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -92,23 +91,23 @@ void drawCaption(QPainter& painter, const QRectF& area, const QString& heading, 
 
 /// Points up to the guard entry under the anchor's header.
 Drawing guardGuide() {
-    return {kGuardGuideSize, [](QPainter& painter) {
+    return {looks::guardGuide, [](QPainter& painter) {
                 painter.setRenderHint(QPainter::Antialiasing);
                 QPainterPath curve({86, 62});
                 curve.cubicTo({60, 50}, {40, 34}, {34, 6});
                 drawArrow(painter, curve);
                 drawCaption(painter,
-                            QRectF(96, 50, kGuardGuideSize.width() - 96, kGuardGuideSize.height() - 50),
+                            QRectF(96, 50, looks::guardGuide.width() - 96, looks::guardGuide.height() - 50),
                             "守护主播", "开通守护，专属身份与进场特效，让主播第一眼看到你");
             }};
 }
 
 /// Points down to the audio switch in the bottom left corner.
 Drawing audioGuide() {
-    return {kAudioGuideSize, [](QPainter& painter) {
+    return {looks::audioGuide, [](QPainter& painter) {
                 painter.setRenderHint(QPainter::Antialiasing);
                 // The picture is wider than the screen, so what matters stays in its middle 375 points.
-                const double screenLeft = (kAudioGuideSize.width() - Metrics::screenShortSide) / 2;
+                const double screenLeft = (looks::audioGuide.width() - Metrics::screenShortSide) / 2.0;
                 QPainterPath curve({screenLeft + 64, 60});
                 curve.cubicTo({screenLeft + 36, 80}, {screenLeft + 24, 110}, {screenLeft + 24, 150});
                 drawArrow(painter, curve);
