@@ -1,12 +1,8 @@
 #include "Ui/ActionSheet.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kRowHeight = 50;
-constexpr int kCancelGap = 7;
-
-}  // namespace
+namespace looks = Styles::ActionSheet;
 
 Popup* ActionSheet::show(const QString& title, std::vector<Choice> choices, Choice cancel) {
     Popup* popup = Popup::show(std::make_unique<ActionSheet>(title, choices, cancel),
@@ -26,7 +22,8 @@ ActionSheet::ActionSheet(const QString& title, const std::vector<Choice>& choice
 }
 
 QSize ActionSheet::sizeHint() const {
-    return {Metrics::screenShortSide, titleHeight() + (countOf(buttons_) + 1) * kRowHeight + kCancelGap};
+    return {Metrics::screenShortSide,
+            titleHeight() + (countOf(buttons_) + 1) * looks::rowHeight + looks::cancelGap};
 }
 
 void ActionSheet::layoutChildren() {
@@ -34,8 +31,8 @@ void ActionSheet::layoutChildren() {
     // The sheet's own colour shows through the gaps as separators.
     const View* previous = title_;
     for (Button* button : buttons_)
-        place(button).fillWidth().below(std::exchange(previous, button), 1).height(kRowHeight - 1);
-    place(cancelButton_).fillWidth().height(kRowHeight).bottom();
+        place(button).fillWidth().below(std::exchange(previous, button), 1).height(looks::rowHeight - 1);
+    place(cancelButton_).fillWidth().height(looks::rowHeight).bottom();
 }
 
 Button* ActionSheet::addButton(const Choice& choice) {

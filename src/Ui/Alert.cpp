@@ -1,12 +1,11 @@
 #include "Ui/Alert.h"
 
 namespace rovane {
+
+namespace looks = Styles::Alert;
+
 namespace {
 
-constexpr int kWidth = 275;
-constexpr int kMargin = 20;
-constexpr int kBlockGap = 10;
-constexpr int kButtonHeight = 46;
 constexpr int kMostMessageLines = 12;
 
 }  // namespace
@@ -53,27 +52,28 @@ Alert::Alert(const QString& title, const QString& message, std::vector<Choice> c
 }
 
 QSize Alert::sizeHint() const {
-    int height = 2 * kMargin - kBlockGap + kButtonHeight * (buttonsSideBySide() ? 1 : countOf(buttons_));
+    int height = 2 * looks::margin - looks::blockGap +
+                 looks::buttonHeight * (buttonsSideBySide() ? 1 : countOf(buttons_));
     for (const View* block : blocks_)
-        height += blockHeight(block) + kBlockGap;
-    return {kWidth, height};
+        height += blockHeight(block) + looks::blockGap;
+    return {looks::width, height};
 }
 
 void Alert::layoutChildren() {
-    int top = kMargin;
+    int top = looks::margin;
     for (View* block : blocks_) {
-        place(block).fillWidth(kMargin).top(top).height(blockHeight(block));
-        top += block->height() + kBlockGap;
+        place(block).fillWidth(looks::margin).top(top).height(blockHeight(block));
+        top += block->height() + looks::blockGap;
     }
-    top += kMargin - kBlockGap;
+    top += looks::margin - looks::blockGap;
     const double share =
         buttonsSideBySide() ? static_cast<double>(width()) / std::max(countOf(buttons_), 1) : width();
     for (int index = 0; index < countOf(buttons_); ++index) {
         const int column = buttonsSideBySide() ? index : 0;
         place(buttons_[index])
-            .size(share, kButtonHeight)
+            .size(share, looks::buttonHeight)
             .left(share * column)
-            .top(top + kButtonHeight * (index - column));
+            .top(top + looks::buttonHeight * (index - column));
         place(lines_[index]).fillWidth().alignTop(buttons_[index]);
     }
     place(divider_).centerX().top(top).bottom();
@@ -88,7 +88,7 @@ void Alert::choose(int index) {
 }
 
 int Alert::blockHeight(const View* block) const {
-    return block->hasHeightForWidth() ? block->heightForWidth(kWidth - 2 * kMargin)
+    return block->hasHeightForWidth() ? block->heightForWidth(looks::width - 2 * looks::margin)
                                       : block->sizeHint().height();
 }
 

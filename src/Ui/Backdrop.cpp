@@ -5,12 +5,11 @@
 #include <QPainter>
 
 namespace rovane {
+
+namespace looks = Styles::Backdrop;
+
 namespace {
 
-/// Pixels a point in the picture taken: the blur leaves no detail that a finer one would keep.
-constexpr double kTakenScale = 0.25;
-/// In pixels of the picture taken, so about four times as many points.
-constexpr int kBlurRadius = 3;
 /// Often enough to follow a video's light, seldom enough to cost next to nothing.
 constexpr Duration kRefreshEvery = 500ms;
 
@@ -49,7 +48,7 @@ void Backdrop::refresh() {
     sharp_ = std::move(sharp);
     pictureArea_ = area;
     const double ratio = devicePixelRatioF();
-    picture_ = blurred(sharp_, kBlurRadius, (QSizeF(area.size()) * ratio).toSize());
+    picture_ = blurred(sharp_, looks::blurRadius, (QSizeF(area.size()) * ratio).toSize());
     picture_.setDevicePixelRatio(ratio);
     update();
 }
@@ -60,11 +59,11 @@ QRect Backdrop::beneathArea() const {
 }
 
 QImage Backdrop::paintedBeneath(const QRect& area) const {
-    QImage picture((QSizeF(area.size()) * kTakenScale).toSize().expandedTo({1, 1}),
+    QImage picture((QSizeF(area.size()) * looks::takenScale).toSize().expandedTo({1, 1}),
                    QImage::Format_ARGB32_Premultiplied);
     picture.fill(Colors::videoGround);
     QPainter painter(&picture);
-    painter.scale(kTakenScale, kTakenScale);
+    painter.scale(looks::takenScale, looks::takenScale);
     painter.translate(-area.topLeft());
 
     // Down the line of parents from the window to the panel: each one's own paint, then its children

@@ -7,12 +7,8 @@
 #include <QtMath>
 
 namespace rovane {
-namespace {
 
-constexpr double kDimmedOpacity = 0.5;
-constexpr double kTitleHeightPerPoint = 1.3;
-
-}  // namespace
+namespace looks = Styles::Button;
 
 Button::Button(const QString& title, int fontSize, const QColor& titleColor)
     : Button(title, TextStyle{.size = fontSize, .colour = titleColor}) {}
@@ -111,7 +107,7 @@ QSize Button::shownPictureSize() const {
 QSize Button::titleSize() const {
     if (title().isEmpty())
         return {0, 0};
-    return {qCeil(titleWidth()), qCeil(font_.pixelSize() * kTitleHeightPerPoint)};
+    return {qCeil(titleWidth()), qCeil(font_.pixelSize() * looks::titleHeightPerPoint)};
 }
 
 double Button::titleWidth() const {
@@ -136,7 +132,7 @@ double Button::contentOpacity() const {
     if (isEnabled() && !isPressed())
         return 1;
     const Look& look = looks_[isEnabled() ? Pressed : Disabled];
-    return look.fill || look.titleColor || look.picture ? 1 : kDimmedOpacity;
+    return look.fill || look.titleColor || look.picture ? 1 : looks::dimmedOpacity;
 }
 
 }  // namespace rovane

@@ -3,13 +3,8 @@
 #include <QPainter>
 
 namespace rovane {
-namespace {
 
-constexpr int kDot = 5;
-constexpr int kLongDot = 11;
-constexpr int kGap = 4;
-
-}  // namespace
+namespace looks = Styles::PageDots;
 
 PageDots::PageDots(const QColor& color, const QColor& currentColor)
     : color_(color), currentColor_(currentColor) {
@@ -28,17 +23,18 @@ void PageDots::setCurrent(int index) {
 }
 
 QSize PageDots::sizeHint() const {
-    return {count_ > 1 ? kLongDot + (count_ - 1) * (kDot + kGap) : 0, kDot};
+    return {count_ > 1 ? looks::longDot + (count_ - 1) * (looks::dot + looks::gap) : 0, looks::dot};
 }
 
 void PageDots::paint(QPainter& painter) {
     painter.setPen(Qt::NoPen);
     double left = (width() - sizeHint().width()) / 2.0;
     for (int index = 0; index < count_ && count_ > 1; ++index) {
-        const int length = index == current_ ? kLongDot : kDot;
+        const int length = index == current_ ? looks::longDot : looks::dot;
         painter.setBrush(index == current_ ? currentColor_ : color_);
-        painter.drawRoundedRect(QRectF(left, (height() - kDot) / 2.0, length, kDot), kDot / 2.0, kDot / 2.0);
-        left += length + kGap;
+        painter.drawRoundedRect(QRectF(left, (height() - looks::dot) / 2.0, length, looks::dot),
+                                looks::dot / 2.0, looks::dot / 2.0);
+        left += length + looks::gap;
     }
 }
 

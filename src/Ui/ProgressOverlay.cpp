@@ -5,14 +5,8 @@
 #include "Ui/Trace.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kMarkSize = 34;
-constexpr int kPadding = 18;
-constexpr int kGap = 10;
-constexpr int kDetailGap = 6;
-
-}  // namespace
+namespace looks = Styles::ProgressOverlay;
 
 ProgressOverlay* ProgressOverlay::show(View* host, const QString& text, Mark mark) {
     removeFrom(host);
@@ -64,23 +58,23 @@ void ProgressOverlay::setDetail(const QString& detail) {
 
 void ProgressOverlay::layoutChildren() {
     const bool hasText = !label_->text().isEmpty();
-    const int markSize = mark_ ? kMarkSize : 0;
+    const int markSize = mark_ ? looks::markSize : 0;
     const int widest = std::max(label_->sizeHint().width(), detail_ ? detail_->sizeHint().width() : 0);
-    const int textWidth = std::min(widest, std::max(width() - 4 * kPadding, kMarkSize));
+    const int textWidth = std::min(widest, std::max(width() - 4 * looks::padding, looks::markSize));
     const int textHeight = hasText ? label_->heightForWidth(textWidth) : 0;
     const int detailHeight = detail_ ? detail_->heightForWidth(textWidth) : 0;
-    const int detailGap = detail_ ? kDetailGap : 0;
-    const int gap = mark_ && hasText ? kGap : 0;
+    const int detailGap = detail_ ? looks::detailGap : 0;
+    const int gap = mark_ && hasText ? looks::gap : 0;
 
     place(plate_)
-        .size(std::max(textWidth, markSize) + 2 * kPadding,
-              markSize + gap + textHeight + detailGap + detailHeight + 2 * kPadding)
+        .size(std::max(textWidth, markSize) + 2 * looks::padding,
+              markSize + gap + textHeight + detailGap + detailHeight + 2 * looks::padding)
         .center();
     if (mark_)
-        place(mark_).size(markSize, markSize).centerX().top(kPadding);
-    place(label_).size(textWidth, textHeight).centerX().bottom(kPadding + detailGap + detailHeight);
+        place(mark_).size(markSize, markSize).centerX().top(looks::padding);
+    place(label_).size(textWidth, textHeight).centerX().bottom(looks::padding + detailGap + detailHeight);
     if (detail_)
-        place(detail_).size(textWidth, detailHeight).centerX().bottom(kPadding);
+        place(detail_).size(textWidth, detailHeight).centerX().bottom(looks::padding);
 }
 
 bool ProgressOverlay::eventFilter(QObject*, QEvent* event) {

@@ -2,6 +2,8 @@
 
 namespace rovane {
 
+namespace looks = Styles::SegmentedControl;
+
 SegmentedControl::SegmentedControl(const QStringList& titles) : View(Colors::pressedRow) {
     setCornerRadius(7);
     for (int index = 0; index < titles.size(); ++index) {
@@ -26,10 +28,9 @@ void SegmentedControl::setSelectedIndex(int index) {
 }
 
 void SegmentedControl::layoutChildren() {
-    constexpr int inset = 2;
-    const double share = (width() - 2.0 * inset) / static_cast<double>(segments_.size());
+    const double share = (width() - 2.0 * looks::inset) / static_cast<double>(segments_.size());
     for (int position = 0; Button * segment : segments_)
-        place(segment).left(inset + share * position++).width(share).fillHeight(inset);
+        place(segment).left(looks::inset + share * position++).width(share).fillHeight(looks::inset);
 }
 
 }  // namespace rovane

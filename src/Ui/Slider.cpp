@@ -5,10 +5,11 @@
 #include <QPainter>
 
 namespace rovane {
+
+namespace looks = Styles::Slider;
+
 namespace {
 
-constexpr int kThumbRadius = 9;
-constexpr double kTrackThickness = 3;
 constexpr int kReleaseMargin = 40;
 
 }  // namespace
@@ -37,24 +38,24 @@ void Slider::follow(const Drag& drag) {
 }
 
 void Slider::moveThumbTo(double x) {
-    setValue((x - kThumbRadius) / (width() - 2 * kThumbRadius));
+    setValue((x - looks::thumbRadius) / (width() - 2 * looks::thumbRadius));
     emit moved(value_);
 }
 
 void Slider::paint(QPainter& painter) {
-    const QPointF start(kThumbRadius, height() / 2.0);
-    const QPointF end(width() - kThumbRadius, start.y());
+    const QPointF start(looks::thumbRadius, height() / 2.0);
+    const QPointF end(width() - looks::thumbRadius, start.y());
     const QPointF thumb = start + (end - start) * value_;
 
-    painter.setPen(QPen(trackColor_, kTrackThickness, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(trackColor_, looks::trackThickness, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(start, end);
-    painter.setPen(QPen(Colors::accent, kTrackThickness, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Colors::accent, looks::trackThickness, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(start, thumb);
 
     if (thumbPicture_.isEmpty()) {
         painter.setPen(QPen(Colors::black(0.15), 1));
         painter.setBrush(Colors::knob);
-        painter.drawEllipse(thumb, kThumbRadius - 1, kThumbRadius - 1);
+        painter.drawEllipse(thumb, looks::thumbRadius - 1, looks::thumbRadius - 1);
     } else {
         const QSize size = Pictures::naturalSize(thumbPicture_);
         painter.drawPixmap(thumb - QPointF(size.width(), size.height()) / 2, Pictures::named(thumbPicture_));

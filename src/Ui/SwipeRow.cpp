@@ -1,16 +1,17 @@
 #include "Ui/SwipeRow.h"
 
 namespace rovane {
+
+namespace looks = Styles::SwipeRow;
+
 namespace {
 
-constexpr int kButtonPadding = 15;
-constexpr int kMinimumButtonWidth = 70;
 /// A fling faster than this opens or closes the row whatever its position.
 constexpr double kFlingSpeed = 300;
 constexpr Duration kSlide = 200ms;
 
 int widthOf(const Button* button) {
-    return std::max(kMinimumButtonWidth, button->sizeHint().width() + 2 * kButtonPadding);
+    return std::max(looks::minimumButtonWidth, button->sizeHint().width() + 2 * looks::buttonPadding);
 }
 
 }  // namespace

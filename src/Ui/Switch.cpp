@@ -3,11 +3,8 @@
 #include <QPainter>
 
 namespace rovane {
-namespace {
 
-constexpr double kKnobInset = 2;
-
-}  // namespace
+namespace looks = Styles::Switch;
 
 Switch::Switch(const QString& name, bool on) {
     setAccessibleName(name);
@@ -47,7 +44,7 @@ void Switch::paint(QPainter& painter) {
     painter.setBrush(Colors::knob);
     const QPointF knob(std::lerp(track.left() + radius, track.right() - radius, knobPosition_),
                        track.center().y());
-    painter.drawEllipse(knob, radius - kKnobInset, radius - kKnobInset);
+    painter.drawEllipse(knob, radius - looks::knobInset, radius - looks::knobInset);
 }
 
 }  // namespace rovane

@@ -8,6 +8,8 @@
 
 namespace rovane {
 
+namespace looks = Styles::TextField;
+
 void TextInput::endEditing() {
     if (editing_)
         Screen::current().endEditing();
@@ -106,11 +108,10 @@ void TextField::setPadding(int horizontal) {
 }
 
 void TextField::layoutChildren() {
-    constexpr int clearButtonWidth = 28;
     const bool offersClear = clearable_ && isEditing() && !text().isEmpty();
     clearButton_->setVisible(offersClear);
-    place(clearButton_).width(clearButtonWidth).right().fillHeight();
-    place(editor_).left(padding_).right(offersClear ? clearButtonWidth : padding_).fillHeight();
+    place(clearButton_).width(looks::clearButtonWidth).right().fillHeight();
+    place(editor_).left(padding_).right(offersClear ? looks::clearButtonWidth : padding_).fillHeight();
 }
 
 TextArea::TextArea(const QString& placeholder, const TextStyle& style) : editor_(add<QPlainTextEdit>()) {

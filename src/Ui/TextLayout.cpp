@@ -5,13 +5,14 @@
 #include <QPainter>
 
 namespace rovane {
+
+namespace looks = Styles::TextLayout;
+
 namespace {
 
 /// Holds an image's place. An ideograph, so that a line may break before and after it.
 constexpr QChar kImageMark(u'口');
-constexpr double kImageMargin = 1;
 constexpr double kUnboundedWidth = 1e6;
-constexpr double kLineHeightPerPoint = 1.3;
 
 QTextCharFormat formatOf(const TextRun& run, const QFont& baseFont) {
     QTextCharFormat format;
@@ -22,7 +23,7 @@ QTextCharFormat formatOf(const TextRun& run, const QFont& baseFont) {
             format.setForeground(run.color);
         return format;
     }
-    const double width = run.image.deviceIndependentSize().width() + 2 * kImageMargin;
+    const double width = run.image.deviceIndependentSize().width() + 2 * looks::imageMargin;
     format.setForeground(Qt::transparent);
     format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
     format.setFontLetterSpacing(width - QFontMetricsF(baseFont).horizontalAdvance(kImageMark));
@@ -95,14 +96,14 @@ void TextLayout::breakLines(const Options& options) {
         line.setLineWidth(options.width.value_or(kUnboundedWidth));
 
         // The font's own line height is far looser than a phone's, so lines are set by their content.
-        double height = options.font.pixelSize() * kLineHeightPerPoint;
+        double height = options.font.pixelSize() * looks::lineHeightPerPoint;
         for (size_t index = 0; index < runs_.size(); ++index) {
             const TextRun& run = runs_[index];
             const int end = runStarts_[index] + std::max(static_cast<int>(run.text.size()), 1);
             if (end <= line.textStart() || runStarts_[index] >= line.textStart() + line.textLength())
                 continue;
             height = std::max({height, run.image.deviceIndependentSize().height(),
-                               run.font ? run.font->pixelSize() * kLineHeightPerPoint : 0});
+                               run.font ? run.font->pixelSize() * looks::lineHeightPerPoint : 0});
         }
         const double top = size_.height() + (line.lineNumber() > 0 ? options.lineSpacing : 0);
         line.setPosition({0, top + (height - line.height()) / 2 - height * 0.03});
@@ -132,7 +133,7 @@ void TextLayout::draw(QPainter& painter, QPointF origin) const {
             continue;
         const double top = line.y() + (line.height() * 1.04 - image.deviceIndependentSize().height()) / 2;
         painter.drawPixmap(
-            (origin + QPointF(line.cursorToX(runStarts_[index]) + kImageMargin, top)).toPoint(), image);
+            (origin + QPointF(line.cursorToX(runStarts_[index]) + looks::imageMargin, top)).toPoint(), image);
     }
 }
 

@@ -10,14 +10,13 @@
 #include "Ui/Placement.h"
 
 namespace rovane {
+
+namespace looks = AnchorStyles::Liveness;
+
 namespace {
 
 constexpr int kMode = 2;
 constexpr Duration kReportDelay = 1500ms;
-constexpr double kRingShare = 0.25;
-constexpr int kHintHeight = 45;
-constexpr int kPictureSide = 80;
-constexpr int kRingSide = 56;
 
 QString hintText(int action) {
     static const std::map<int, QString> texts{
@@ -102,7 +101,7 @@ public:
 
 protected:
     void paint(QPainter& painter) override {
-        const double radius = std::min(width(), height()) * (0.5 - kRingShare / 4);
+        const double radius = std::min(width(), height()) * (0.5 - looks::ringShare / 4);
         const QRectF ring(width() / 2.0 - radius, height() / 2.0 - radius, 2 * radius, 2 * radius);
         painter.setPen(QPen(AnchorStyles::countdownTrack, 4));
         painter.drawEllipse(ring);
@@ -126,7 +125,7 @@ LivenessDetectionViewController::LivenessDetectionViewController()
       voice_(new PromptVoice(this)) {
     setStatusBarStyle(StatusBarStyle::Light);
     mStepHintTextLabel_->setMaxLines(0);
-    mStepHintTextLabel_->setCornerRadius(kHintHeight / 2.0);
+    mStepHintTextLabel_->setCornerRadius(looks::hintHeight / 2.0);
     mStepHintTextLabel_->setClipsToCorners(true);
     mStepHintTextLabel_->setBorder(Colors::textOnDark, 2);
     mStepHintTextLabel_->setPadding(16);
@@ -255,12 +254,12 @@ void LivenessDetectionViewController::animateAction(int action) {
         dataView_->dispose();
     dataView_ = hintBackground_->add<SpriteView>();
     dataView_->setBackground(AnchorStyles::picturePlate);
-    dataView_->setCornerRadius(kPictureSide / 2.0);
+    dataView_->setCornerRadius(looks::pictureSide / 2.0);
     dataView_->setClipsToCorners(true);
     dataView_->setAccessibleName("动作示意");
     dataView_->setGeometry(stepHintAnimation_->geometry());
     const std::vector<ActionFrame>& frames = animation->second;
-    dataView_->playInLoop(framesOf(frames, {kPictureSide, kPictureSide}), countOf(frames),
+    dataView_->playInLoop(framesOf(frames, {looks::pictureSide, looks::pictureSide}), countOf(frames),
                           kFrameStep * countOf(frames));
     dataView_->show();
     countDownTimer_->raise();
@@ -287,15 +286,18 @@ void LivenessDetectionViewController::layoutChildren() {
     place(mCameraPreview_).fill();
     place(cancelButton_).size(36, 36).top(28).right(16);
     // The hint, the face and the action stay clear of the kit's sheet at the bottom.
-    place(hintBackground_).size(kPictureSide + 2 * kRingSide, kPictureSide).centerX().top(height() * 0.57);
-    place(stepHintAnimation_).size(kPictureSide, kPictureSide).centerX().top();
+    place(hintBackground_)
+        .size(looks::pictureSide + 2 * looks::ringSide, looks::pictureSide)
+        .centerX()
+        .top(height() * 0.57);
+    place(stepHintAnimation_).size(looks::pictureSide, looks::pictureSide).centerX().top();
     if (dataView_)
         dataView_->setGeometry(stepHintAnimation_->geometry());
-    stepHintAnimation_->setCornerRadius(kPictureSide / 2.0);
+    stepHintAnimation_->setCornerRadius(looks::pictureSide / 2.0);
     stepHintAnimation_->setClipsToCorners(true);
-    place(countDownTimer_).size(kRingSide, kRingSide).right().top();
+    place(countDownTimer_).size(looks::ringSide, looks::ringSide).right().top();
     place(countDownTimerLabel_).fill();
-    place(mStepHintTextLabel_).fillWidth(40).height(kHintHeight).top(64);
+    place(mStepHintTextLabel_).fillWidth(40).height(looks::hintHeight).top(64);
 }
 
 }  // namespace rovane

@@ -10,13 +10,10 @@
 #include "Ui/TextField.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kGameRowHeight = 44;
-constexpr int kSectionHeight = 25;
-constexpr int kIndexWidth = 24;
-constexpr int kIndexRow = 16;
-constexpr int kEmptyLift = 60;
+namespace looks = AnchorStyles::GameSelect;
+
+namespace {
 
 /// One game.
 class GameRow : public View {
@@ -30,7 +27,7 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(name_).left(15).right(kIndexWidth).fillHeight();
+        place(name_).left(15).right(looks::indexWidth).fillHeight();
         place(line_).left(15).right().height(1).bottom();
     }
 
@@ -76,9 +73,9 @@ signals:
 
 protected:
     void layoutChildren() override {
-        const int top = (height() - kIndexRow * countOf(letters_)) / 2;
+        const int top = (height() - looks::indexRow * countOf(letters_)) / 2;
         for (int index = 0; Button * letter : letters_)
-            place(letter).fillWidth().top(top + kIndexRow * index++).height(kIndexRow);
+            place(letter).fillWidth().top(top + looks::indexRow * index++).height(looks::indexRow);
     }
 
 private:
@@ -92,7 +89,7 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(picture_).size(90, 90).centerX().centerY(-kEmptyLift - 20);
+        place(picture_).size(90, 90).centerX().centerY(-looks::emptyLift - 20);
         place(text_).fillWidth().height(20).below(picture_, 8);
     }
 
@@ -139,8 +136,8 @@ void MPGameSelectController::showSections() {
     for (const GameSection& section : sections_) {
         shown.push_back({
             .count = countOf(section.entries),
-            .rowLength = kGameRowHeight,
-            .header = {.length = kSectionHeight,
+            .rowLength = looks::rowHeight,
+            .header = {.length = looks::sectionHeight,
                        .view = cellsOf<SectionHeader>(
                            [title = section.title](SectionHeader& header, int) { header.setTitle(title); })},
             .cells = cellsOf<GameRow>(
@@ -164,7 +161,7 @@ void MPGameSelectController::search(const QString& text) {
     sectionIndex_->setVisible(!searching);
     resultsView_->setSections({{
         .count = countOf(results_),
-        .rowLength = kGameRowHeight,
+        .rowLength = looks::rowHeight,
         .cells =
             cellsOf<GameRow>([this](GameRow& row, int index) { row.setName(results_[size_t(index)].name); }),
         .selected =
@@ -187,7 +184,7 @@ void MPGameSelectController::layoutChildren() {
     RVBase2Controller::layoutChildren();
     place(searchBar_).fillWidth(8).below(navBarView(), 6).height(Metrics::barHeight - 12);
     place(tableView_).fillWidth().below(navBarView(), Metrics::barHeight).bottom();
-    place(sectionIndex_).width(kIndexWidth).right().alignTop(tableView_).bottom();
+    place(sectionIndex_).width(looks::indexWidth).right().alignTop(tableView_).bottom();
     place(resultsView_).fillWidth().alignTop(tableView_).bottom();
     place(emptyView_).fillWidth().alignTop(tableView_).bottom();
 }

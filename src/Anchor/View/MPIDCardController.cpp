@@ -18,16 +18,13 @@
 #include <QBuffer>
 
 namespace rovane {
+
+namespace looks = AnchorStyles::IdCard;
+
 namespace {
 
 constexpr Duration kAfterPicker = 500ms;
 constexpr int kJpegQuality = 75;
-constexpr int kTwoPhotoHeight = 300;
-constexpr int kHoldHeight = 180;
-constexpr int kRequireHeight = 60;
-constexpr int kFooterHeight = 70;
-constexpr int kButtonSide = 84;
-constexpr QSize kSampleSize{107, 71};
 /// The codes with which the platform says that only a manual review is open.
 constexpr std::array kManualOnlyCodes{-1001, -1002, -1013};
 
@@ -114,22 +111,29 @@ protected:
         for (size_t index = 0; index < items_.size(); ++index) {
             const Item& item = items_[index];
             if (index == 0)
-                place(item.slot).size(kButtonSide, kButtonSide).centerX(photoOffset).below(title_, 10);
+                place(item.slot)
+                    .size(looks::buttonSide, looks::buttonSide)
+                    .centerX(photoOffset)
+                    .below(title_, 10);
             else
                 place(item.slot)
-                    .size(kButtonSide, kButtonSide)
+                    .size(looks::buttonSide, looks::buttonSide)
                     .centerX(photoOffset)
-                    .top(line_->y() + kBelowLine - kButtonSide / 2.0);
+                    .top(line_->y() + looks::belowLine - looks::buttonSide / 2.0);
             if (index == 0 && line_)
-                place(line_).fillWidth().height(0.5).top(item.slot->y() + kButtonSide / 2.0 +
-                                                         kLineBelowFront);
-            place(item.caption).width(kButtonSide + 40).centerXOn(item.slot).below(item.slot).height(20);
+                place(line_).fillWidth().height(0.5).top(item.slot->y() + looks::buttonSide / 2.0 +
+                                                         looks::lineBelowFront);
+            place(item.caption)
+                .width(looks::buttonSide + 40)
+                .centerXOn(item.slot)
+                .below(item.slot)
+                .height(20);
             place(item.sample)
-                .size(kSampleSize.width(), kSampleSize.height())
+                .size(looks::sampleSize.width(), looks::sampleSize.height())
                 .centerX(sampleOffset)
                 .centerYOn(item.slot);
             place(item.sampleCaption)
-                .width(kSampleSize.width())
+                .width(looks::sampleSize.width())
                 .centerXOn(item.sample)
                 .alignTop(item.caption)
                 .height(20);
@@ -143,8 +147,6 @@ private:
         ImageView* sample;
         Label* sampleCaption;
     };
-    static constexpr double kLineBelowFront = 74;
-    static constexpr double kBelowLine = 50;
 
     Label* title_;
     std::vector<Item> items_;
@@ -214,7 +216,8 @@ MPIDCardController::MPIDCardController(const MPRegisterModel& model)
     nextBtn_->setStyle(Styles::primaryButton);
     nextBtn_->setFill(AnchorStyles::cardBlue);
     nextBtn_->onClick([this] { nextClick(); });
-    tableView_->setContentLength(kTwoPhotoHeight + kHoldHeight + kRequireHeight + kFooterHeight);
+    tableView_->setContentLength(looks::twoPhotoHeight + looks::holdHeight + looks::requireHeight +
+                                 looks::footerHeight);
 }
 
 QString MPIDCardController::uploadUrl(Photo photo) const {
@@ -232,7 +235,7 @@ void MPIDCardController::viewWillAppear() {
 void MPIDCardController::layoutChildren() {
     RVBaseViewController::layoutChildren();
     View* content = tableView_->content();
-    const int heights[] = {kTwoPhotoHeight, kHoldHeight, kRequireHeight};
+    const int heights[] = {looks::twoPhotoHeight, looks::holdHeight, looks::requireHeight};
     int top = 0;
     for (size_t index = 0; index < rows_.size(); ++index) {
         rows_[index]->setGeometry(0, top, content->width(), heights[index]);

@@ -31,14 +31,11 @@
 #include <QPointer>
 
 namespace rovane {
+
+namespace looks = AnchorStyles::LiveConfig;
+
 namespace {
 
-constexpr int kBandTop = 100;
-constexpr int kBandHeight = 120;
-constexpr QSize kCoverSize{64, 72};
-constexpr QSize kOrientationSize{120, 30};
-constexpr int kShareRowHeight = 40;
-constexpr QSize kStartSize{300, 46};
 constexpr int kCoverJpegQuality = 80;
 constexpr Duration kAfterPicker = 500ms;
 constexpr auto kLocationOff = "位置关闭";
@@ -163,18 +160,18 @@ void MPLiveConfigController::layoutChildren() {
     place(nicknameLabel_).rightOf(avatar_, 5).alignTop(avatar_).size(180, 18);
     place(stateLabel_).alignLeft(nicknameLabel_).below(nicknameLabel_).size(100, 20);
     place(closeBtn_).size(36, 36).top(20).right(8);
-    place(preview_).fillWidth().top(kBandTop).height(kBandHeight);
-    place(coverBtn_).size(kCoverSize.width(), kCoverSize.height()).alignTop(preview_).left(20);
+    place(preview_).fillWidth().top(looks::bandTop).height(looks::bandHeight);
+    place(coverBtn_).size(looks::coverSize.width(), looks::coverSize.height()).alignTop(preview_).left(20);
     place(cover_).cover(coverBtn_);
     place(titleField_).alignTop(preview_).rightOf(coverBtn_, 25).right(20).height(30);
     place(locationBtn_).alignLeft(titleField_).alignBottom(coverBtn_).height(20);
     place(locationTip_).rightOf(locationBtn_, 6).alignBottom(coverBtn_).size(110, 20);
     place(portraitBtn_)
-        .size(kOrientationSize.width(), kOrientationSize.height())
+        .size(looks::orientationSize.width(), looks::orientationSize.height())
         .alignBottom(preview_)
         .left(10);
     place(landscapeBtn_)
-        .size(kOrientationSize.width(), kOrientationSize.height())
+        .size(looks::orientationSize.width(), looks::orientationSize.height())
         .alignBottom(preview_)
         .rightOf(portraitBtn_, 40);
     place(divider_).fillWidth(10).below(preview_, 10).height(1);
@@ -183,15 +180,18 @@ void MPLiveConfigController::layoutChildren() {
         place(shareCells_[index])
             .left(20 + index * cellWidth)
             .below(preview_, 30)
-            .size(cellWidth, kShareRowHeight);
-    place(startBtn_).size(kStartSize.width(), kStartSize.height()).below(shareCells_.front(), 20).centerX();
+            .size(cellWidth, looks::shareRowHeight);
+    place(startBtn_)
+        .size(looks::startSize.width(), looks::startSize.height())
+        .below(shareCells_.front(), 20)
+        .centerX();
 }
 
 void MPLiveConfigController::loadRoomInfo() {
     const RVUser& user = RVSession::shared().user();
     isHaveBigAvatar_ = false;
     cover_->hide();
-    ImageLoader::shared().load(user.avatarCover(), kCoverSize * devicePixelRatioF(), &coverLoad_,
+    ImageLoader::shared().load(user.avatarCover(), looks::coverSize * devicePixelRatioF(), &coverLoad_,
                                [this](const WebImage& picture) {
                                    if (coverUploaded_)
                                        return;

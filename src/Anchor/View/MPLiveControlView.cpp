@@ -1,6 +1,7 @@
 #include "Anchor/View/MPLiveControlView.h"
 
 #include "Anchor/View/AnchorChat.h"
+#include "Anchor/View/AnchorStyles.h"
 #include "Anchor/View/MPUserHeaderView.h"
 #include "App/State/RVSession.h"
 #include "Chat/View/ChatListView.h"
@@ -20,13 +21,11 @@
 #include "Ui/Screen.h"
 
 namespace rovane {
+
+namespace looks = AnchorStyles::LiveControl;
+
 namespace {
 
-constexpr int kHeaderHeight = 64;
-constexpr int kChatHeight = 150;
-constexpr int kButtonSide = 34;
-constexpr QSize kLikeSize{80, 220};
-constexpr QSize kRankButtonSize{88, 25};
 /// The summary comes a little after the stop, once the last states have gone by.
 constexpr Duration kSummaryDelay = 500ms;
 
@@ -88,16 +87,19 @@ MPLiveControlView::~MPLiveControlView() {
 }
 
 void MPLiveControlView::layoutChildren() {
-    place(userHeaderView_).fillWidth().top().height(kHeaderHeight);
-    place(rankBtn_).size(kRankButtonSize.width(), kRankButtonSize.height()).left().below(userHeaderView_, 10);
+    place(userHeaderView_).fillWidth().top().height(looks::headerHeight);
+    place(rankBtn_)
+        .size(looks::rankButtonSize.width(), looks::rankButtonSize.height())
+        .left()
+        .below(userHeaderView_, 10);
     place(vistorView_).rightOf(rankBtn_, 20).right(20).centerYOn(rankBtn_).height(MPVistorView::kHeight);
     place(bottomView_).fillWidth().bottom().height(Metrics::barHeight);
-    place(beautyBtn_).size(kButtonSide, kButtonSide).left(10).centerY();
-    place(cameraBtn_).size(kButtonSide, kButtonSide).rightOf(beautyBtn_, 20).centerY();
-    place(hideBtn_).size(kButtonSide, kButtonSide).right(10).centerY();
-    place(barrageView_).left(10).right(60).height(kChatHeight).above(bottomView_, 10);
+    place(beautyBtn_).size(looks::buttonSide, looks::buttonSide).left(10).centerY();
+    place(cameraBtn_).size(looks::buttonSide, looks::buttonSide).rightOf(beautyBtn_, 20).centerY();
+    place(hideBtn_).size(looks::buttonSide, looks::buttonSide).right(10).centerY();
+    place(barrageView_).left(10).right(60).height(looks::chatHeight).above(bottomView_, 10);
     place(giftEffectView_).alignLeft(barrageView_).alignRight(barrageView_).top().above(barrageView_, 10);
-    place(likeView_).size(kLikeSize.width(), kLikeSize.height()).right().bottom(38);
+    place(likeView_).size(looks::likeSize.width(), looks::likeSize.height()).right().bottom(38);
     place(rankView_).fill();
 }
 

@@ -9,9 +9,10 @@
 #include "Ui/Style.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kColumnWidth = 120;
+namespace looks = AnchorStyles::LiveDetail;
+
+namespace {
 
 Label* boldLabel(View& panel, const QString& text, const TextStyle& style) {
     return panel.add<Label>(text, style, Qt::AlignHCenter);
@@ -47,10 +48,13 @@ void MPLiveDetailView::layoutChildren() {
     place(liveTime_).size(200, 24).centerX().below(liveState_, 10);
     place(seperatorLine_).size(0.8, 60).centerX().below(liveTime_, 50);
     const double leftColumn = width() / 4.0;
-    place(cntLabel_).size(kColumnWidth, 24).centerX(-width() / 2.0 + leftColumn).alignTop(seperatorLine_, 10);
-    place(cntTitle_).size(kColumnWidth, 24).centerXOn(cntLabel_).below(cntLabel_, 10);
-    place(likeLabel_).size(kColumnWidth, 24).centerX(leftColumn).alignTop(seperatorLine_, 10);
-    place(likeTitle_).size(kColumnWidth, 24).centerXOn(likeLabel_).below(likeLabel_, 10);
+    place(cntLabel_)
+        .size(looks::columnWidth, 24)
+        .centerX(-width() / 2.0 + leftColumn)
+        .alignTop(seperatorLine_, 10);
+    place(cntTitle_).size(looks::columnWidth, 24).centerXOn(cntLabel_).below(cntLabel_, 10);
+    place(likeLabel_).size(looks::columnWidth, 24).centerX(leftColumn).alignTop(seperatorLine_, 10);
+    place(likeTitle_).size(looks::columnWidth, 24).centerXOn(likeLabel_).below(likeLabel_, 10);
     place(backBtn_).fillWidth(40).height(50).below(seperatorLine_, 60);
 }
 

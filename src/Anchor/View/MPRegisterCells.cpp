@@ -8,14 +8,8 @@
 #include "Ui/TextField.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kInset = 20;
-constexpr int kTitleWidth = 80;
-constexpr int kRadioWidth = 55;
-constexpr int kRadioGap = 30;
-
-}  // namespace
+namespace looks = AnchorStyles::Register;
 
 MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placeholder)
     : View(Colors::surface),
@@ -30,9 +24,9 @@ MPRegistTextCell::MPRegistTextCell(const QString& title, const QString& placehol
 }
 
 void MPRegistTextCell::layoutChildren() {
-    place(titleLabel_).left(kInset).width(kTitleWidth).fillHeight();
-    place(textField_).rightOf(titleLabel_).right(kInset).fillHeight();
-    place(line_).height(1).bottom().left(kInset).right(kInset);
+    place(titleLabel_).left(looks::inset).width(looks::titleWidth).fillHeight();
+    place(textField_).rightOf(titleLabel_).right(looks::inset).fillHeight();
+    place(line_).height(1).bottom().left(looks::inset).right(looks::inset);
 }
 
 MPRegisterRadioCell::MPRegisterRadioCell(const QString& title, const QString& first, const QString& second)
@@ -64,10 +58,10 @@ void MPRegisterRadioCell::select(int index) {
 }
 
 void MPRegisterRadioCell::layoutChildren() {
-    place(titleLabel_).left(kInset).width(kTitleWidth).fillHeight();
-    place(radios_[0]).rightOf(titleLabel_).width(kRadioWidth).fillHeight();
-    place(radios_[1]).rightOf(radios_[0], kRadioGap).width(kRadioWidth).fillHeight();
-    place(line_).height(1).bottom().left(kInset).right(kInset);
+    place(titleLabel_).left(looks::inset).width(looks::titleWidth).fillHeight();
+    place(radios_[0]).rightOf(titleLabel_).width(looks::radioWidth).fillHeight();
+    place(radios_[1]).rightOf(radios_[0], looks::radioGap).width(looks::radioWidth).fillHeight();
+    place(line_).height(1).bottom().left(looks::inset).right(looks::inset);
 }
 
 MPCategoryCell::MPCategoryCell(const QString& title)
@@ -88,7 +82,7 @@ QString MPCategoryCell::value() const {
 }
 
 void MPCategoryCell::layoutChildren() {
-    place(leftLabel_).left(kInset).width(kTitleWidth).fillHeight();
+    place(leftLabel_).left(looks::inset).width(looks::titleWidth).fillHeight();
     place(rightIcon_).size(8, 12).right(15).centerY();
     place(rightLabel_).rightOf(leftLabel_).right(32).fillHeight();
 }

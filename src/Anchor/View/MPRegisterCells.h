@@ -8,9 +8,6 @@ class Button;
 class Label;
 class TextField;
 
-/// The rows of the application form, each 60 high.
-inline constexpr int kRegisterRowHeight = 60;
-
 /// A title and a field; every end of editing hands the text to `textEdit`.
 class MPRegistTextCell : public View {
     Q_OBJECT

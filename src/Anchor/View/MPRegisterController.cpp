@@ -12,13 +12,13 @@
 #include "Ui/TextField.h"
 
 namespace rovane {
+
+namespace looks = AnchorStyles::Register;
+
 namespace {
 
 constexpr int kGameListSize = 999;
 constexpr int kLivenessMode = 2;
-constexpr int kSectionGap = 15;
-constexpr int kNextHeight = 40;
-constexpr int kNextGap = 40;
 /// The form's checks speak a little longer than other tips.
 constexpr Duration kTipDuration = std::chrono::milliseconds(1500);
 
@@ -33,14 +33,14 @@ public:
 protected:
     void layoutChildren() override {
         for (size_t index = 0; index < rows.size(); ++index) {
-            const int gap = index == 0 || index == kSecondGroup ? kSectionGap : 0;
+            const int gap = index == 0 || index == kSecondGroup ? looks::sectionGap : 0;
             if (index == 0)
-                place(rows[index]).fillWidth().top(gap).height(kRegisterRowHeight);
+                place(rows[index]).fillWidth().top(gap).height(looks::rowHeight);
             else
-                place(rows[index]).fillWidth().below(rows[index - 1], gap).height(kRegisterRowHeight);
+                place(rows[index]).fillWidth().below(rows[index - 1], gap).height(looks::rowHeight);
         }
         if (nextBtn && !rows.empty())
-            place(nextBtn).fillWidth(10).below(rows.back(), kNextGap).height(kNextHeight);
+            place(nextBtn).fillWidth(10).below(rows.back(), looks::nextGap).height(looks::nextHeight);
     }
 
 private:

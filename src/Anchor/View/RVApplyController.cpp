@@ -8,19 +8,13 @@
 #include "Ui/Popup.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kCloseSide = 34;
-constexpr int kIconSide = 90;
-constexpr int kButtonHeight = 48;
-constexpr int kApplyCornerRadius = 8;
-
-}  // namespace
+namespace looks = AnchorStyles::Apply;
 
 RVApplyController* RVApplyController::show() {
     auto card = std::make_unique<RVApplyController>();
     RVApplyController* shown = card.get();
-    Popup::show(std::move(card), {.size = kSize});
+    Popup::show(std::move(card), {.size = looks::size});
     return shown;
 }
 
@@ -31,7 +25,7 @@ RVApplyController::RVApplyController()
       titleLabel_(add<Label>(QString(), AnchorStyles::applyTitle, Qt::AlignHCenter)),
       separator_(add<Hairline>(Colors::separator)),
       applyBtn_(add<Button>(QString(), AnchorStyles::apply)) {
-    setCornerRadius(kApplyCornerRadius);
+    setCornerRadius(looks::cornerRadius);
     setClipsToCorners(true);
     titleLabel_->setMaxLines(0);
     applyBtn_->setTitleColor(Colors::textOnDark, Button::Pressed);
@@ -46,9 +40,9 @@ void RVApplyController::backgroundTap() {
 }
 
 void RVApplyController::layoutChildren() {
-    place(closeBtn_).size(kCloseSide, kCloseSide).top(5).right(5);
-    place(icon_).size(kIconSide, kIconSide).top(20).centerX();
-    place(applyBtn_).fillWidth().height(kButtonHeight).bottom();
+    place(closeBtn_).size(looks::closeSide, looks::closeSide).top(5).right(5);
+    place(icon_).size(looks::iconSide, looks::iconSide).top(20).centerX();
+    place(applyBtn_).fillWidth().height(looks::buttonHeight).bottom();
     place(separator_).fillWidth().height(1).above(applyBtn_);
     place(titleLabel_).fillWidth(12).below(icon_).above(separator_);
 }

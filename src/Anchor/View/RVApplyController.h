@@ -11,8 +11,6 @@ class Label;
 /// text, the button's title and what the button does; the card only closes itself.
 class RVApplyController : public View {
 public:
-    static constexpr QSize kSize{260, 200};
-
     /// Over the dimmed screen.
     static RVApplyController* show();
 

@@ -1,10 +1,13 @@
 #include "Common/View/BlurredCoverView.h"
 
+#include "Common/View/Styles.h"
 #include "Ui/Pictures.h"
 
 #include <QPainter>
 
 namespace rovane {
+
+namespace looks = Styles::BlurredCover;
 
 BlurredCoverView::BlurredCoverView() : WebImageView(ContentMode::Fill) {}
 
@@ -20,13 +23,13 @@ void BlurredCoverView::paint(QPainter& painter) {
         QPainter onSharp(&sharp);
         WebImageView::paint(onSharp);
         onSharp.end();
-        blurred_ = blurred(sharp, int(kBlurRadius * devicePixelRatioF()));
+        blurred_ = blurred(sharp, int(looks::blurRadius * devicePixelRatioF()));
         blurred_.setDevicePixelRatio(devicePixelRatioF());
         blurredOf_ = pixmap().isNull() ? 0 : pixmap().cacheKey();
         blurredSize_ = pixels;
     }
     painter.drawImage(QPoint(), blurred_);
-    painter.fillRect(rect(), Colors::black(kShade));
+    painter.fillRect(rect(), Colors::black(looks::shade));
 }
 
 }  // namespace rovane

@@ -8,9 +8,6 @@ namespace rovane {
 /// neighbour's page that slides in and the room that then loads look the same.
 class BlurredCoverView : public WebImageView {
 public:
-    static constexpr int kBlurRadius = 24;
-    static constexpr double kShade = 0.45;
-
     BlurredCoverView();
 
 protected:

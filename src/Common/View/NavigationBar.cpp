@@ -3,12 +3,8 @@
 #include "Common/View/Styles.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kButtonWidth = 36;
-constexpr int kEdgeMargin = 5;
-
-}  // namespace
+namespace looks = Styles::NavigationBar;
 
 NavigationBar::NavigationBar(const BarStyle& style)
     : View(style.background),
@@ -38,14 +34,14 @@ Button* NavigationBar::addButton(std::vector<Button*>& side, std::unique_ptr<But
 
 void NavigationBar::layoutChildren() {
     const auto widthOf = [](const Button* button) {
-        return std::max(button->sizeHint().width(), kButtonWidth);
+        return std::max(button->sizeHint().width(), looks::buttonWidth);
     };
-    int left = kEdgeMargin;
+    int left = looks::edgeMargin;
     for (Button* button : leftButtons_) {
         place(button).left(left).width(widthOf(button)).top(Metrics::statusBarHeight).bottom();
         left += button->width();
     }
-    int right = kEdgeMargin;
+    int right = looks::edgeMargin;
     for (Button* button : rightButtons_) {
         place(button).right(right).width(widthOf(button)).top(Metrics::statusBarHeight).bottom();
         right += button->width();

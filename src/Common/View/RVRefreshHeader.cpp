@@ -3,11 +3,8 @@
 #include "Ui/ImageView.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kHeight = 54;
-
-}  // namespace
+namespace looks = Styles::RefreshHeader;
 
 RVRefreshHeader* RVRefreshHeader::addTo(ScrollView* list, Action refresh) {
     auto* header = list->add<RVRefreshHeader>(list, std::move(refresh));
@@ -21,7 +18,7 @@ RVRefreshHeader::RVRefreshHeader(ScrollView* list, Action refresh)
     hide();
     connect(list, &ScrollView::scrolled, this, &RVRefreshHeader::follow);
     connect(list, &ScrollView::dragEnded, this, [this] {
-        if (pulledDistance() >= kHeight)
+        if (pulledDistance() >= looks::height)
             beginRefreshing();
     });
 }
@@ -29,7 +26,7 @@ RVRefreshHeader::RVRefreshHeader(ScrollView* list, Action refresh)
 void RVRefreshHeader::beginRefreshing() {
     if (std::exchange(refreshing_, true))
         return;
-    list_->holdOpen(kHeight);
+    list_->holdOpen(looks::height);
     follow();
     callIfSet(refresh_);
 }
@@ -55,9 +52,9 @@ void RVRefreshHeader::follow() {
     setVisible(pulled > 0);
     if (pulled <= 0)
         return;
-    const bool farEnough = pulled >= kHeight && list_->isDragging();
-    setFrame({0, qRound(-list_->offset()) - kHeight, list_->width(), kHeight});
-    setOpacity(pulled / kHeight);
+    const bool farEnough = pulled >= looks::height && list_->isDragging();
+    setFrame({0, qRound(-list_->offset()) - looks::height, list_->width(), looks::height});
+    setOpacity(pulled / looks::height);
     text_->setText(refreshing_ ? "正在刷新…" : farEnough ? "松开立即刷新" : "下拉可以刷新");
     spinner_->setVisible(refreshing_);
     arrow_->setVisible(!refreshing_);

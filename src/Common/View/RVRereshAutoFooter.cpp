@@ -1,14 +1,11 @@
 #include "Common/View/RVRereshAutoFooter.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kHeight = 44;
-
-}  // namespace
+namespace looks = Styles::RefreshFooter;
 
 RVRereshAutoFooter* RVRereshAutoFooter::addTo(ListView* list, Action loadMore, Style style) {
-    list->setInsets(list->leadingInset(), list->trailingInset() + kHeight);
+    list->setInsets(list->leadingInset(), list->trailingInset() + looks::height);
     return list->add<RVRereshAutoFooter>(list, std::move(loadMore), style);
 }
 
@@ -40,11 +37,11 @@ void RVRereshAutoFooter::setState(State state) {
 
 void RVRereshAutoFooter::follow() {
     setVisible(list_->rowCount() > 0 && !(style_.hidesAtEnd && state_ == State::NoMoreData));
-    setFrame({0, qRound(list_->contentLength() - list_->offset()), list_->width(), kHeight});
+    setFrame({0, qRound(list_->contentLength() - list_->offset()), list_->width(), looks::height});
 }
 
 void RVRereshAutoFooter::loadIfInSight() {
-    const bool inSight = !isHidden() && y() + kHeight * style_.shareInSight <= list_->height();
+    const bool inSight = !isHidden() && y() + looks::height * style_.shareInSight <= list_->height();
     // In a short list the footer is always in sight; pulling down to refresh must not load more.
     if (state_ != State::Idle || !armed_ || !inSight || list_->offset() <= -list_->leadingInset())
         return;

@@ -1,12 +1,6 @@
 #include "Common/View/SettingRow.h"
 
 namespace rovane {
-namespace {
-
-constexpr int kMargin = Styles::settingRow.inset;
-
-}  // namespace
-
 SettingRow::SettingRow() : RVBaseCell(Styles::settingRow) {
     mark_->setCornerRadius(4);
     connect(switch_, &Switch::toggled, this, [this](bool on) { callIfSet(toggled_, on); });
@@ -52,12 +46,12 @@ void SettingRow::setSetting(const Setting& setting) {
 void SettingRow::layoutChildren() {
     RVBaseCell::layoutChildren();
     const int iconSize = icon_->pixmap().isNull() ? 0 : 22;
-    place(icon_).size(iconSize, iconSize).left(kMargin).centerY();
+    place(icon_).size(iconSize, iconSize).left(Styles::settingRow.inset).centerY();
     place(title_).rightOf(icon_, iconSize ? 10 : 0).fillHeight();
-    place(arrow_).right(kMargin - 5).centerY();
-    place(switch_).right(kMargin).centerY();
+    place(arrow_).right(Styles::settingRow.inset - 5).centerY();
+    place(switch_).right(Styles::settingRow.inset).centerY();
 
-    int right = arrow_->isHidden() ? kMargin : width() - arrow_->x();
+    int right = arrow_->isHidden() ? Styles::settingRow.inset : width() - arrow_->x();
     if (!switch_->isHidden())
         right = width() - switch_->x() + 8;
     place(mark_).size(7, 7).right(right + 1).centerY();

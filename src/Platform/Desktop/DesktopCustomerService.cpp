@@ -9,11 +9,10 @@
 #include <QUrlQuery>
 
 namespace rovane {
-namespace {
 
-constexpr int kBarHeight = Metrics::navigationBarHeight;
-constexpr int kStatusBarHeight = Metrics::statusBarHeight;
-constexpr int kButtonSize = Metrics::barHeight;
+namespace looks = DesktopStyles::CustomerService;
+
+namespace {
 
 QString hex(const QColor& color) {
     return color.name(QColor::HexArgb).mid(1);
@@ -94,14 +93,19 @@ protected:
     }
 
     void layoutChildren() override {
-        place(bar_).fillWidth().top().height(kBarHeight);
-        const int barMiddle = kStatusBarHeight + (kBarHeight - kStatusBarHeight) / 2;
+        place(bar_).fillWidth().top().height(Metrics::navigationBarHeight);
+        const int barMiddle =
+            Metrics::statusBarHeight + (Metrics::navigationBarHeight - Metrics::statusBarHeight) / 2;
         place(back_)
             .size(backPlace_.size.width(), backPlace_.size.height())
             .left(backPlace_.left)
             .top(barMiddle + backPlace_.centerOffset - backPlace_.size.height() / 2.0);
-        place(close_).size(kButtonSize, kButtonSize).right(5).top(kStatusBarHeight);
-        place(title_).centerX().width(200).top(kStatusBarHeight).height(kBarHeight - kStatusBarHeight);
+        place(close_).size(looks::buttonSide, looks::buttonSide).right(5).top(Metrics::statusBarHeight);
+        place(title_)
+            .centerX()
+            .width(200)
+            .top(Metrics::statusBarHeight)
+            .height(Metrics::navigationBarHeight - Metrics::statusBarHeight);
         if (line_)
             place(line_).fillWidth().bottom().height(1);
         place(web_).fillWidth().below(bar_).bottom();
@@ -111,7 +115,7 @@ private:
     struct BackPlace {
         int left = 5;
         int centerOffset = 0;
-        QSize size{kButtonSize * 2, kButtonSize};
+        QSize size{looks::buttonSide * 2, looks::buttonSide};
     };
 
     CustomerServiceKit::PageEvents events_;

@@ -8,12 +8,10 @@
 #include <QPointer>
 
 namespace rovane {
-namespace {
 
-constexpr QSize kChip{84, 24};
-constexpr int kChipInset = 8;
-/// Clear of the player's bottom bar.
-constexpr int kChipBottom = 48;
+namespace looks = DesktopStyles::InteractiveVideo;
+
+namespace {
 
 /// Fills the player and lets every touch through but those on its chip.
 class StandInLayer : public View {
@@ -21,7 +19,7 @@ public:
     StandInLayer() {
         setTouchPolicy(TouchPolicy::ChildrenOnly);
         chip_->setFill(DesktopStyles::videoChipFill);
-        chip_->setCornerRadius(kChip.height() / 2.0);
+        chip_->setCornerRadius(looks::chip.height() / 2.0);
         chip_->setAccessibleName(QString("桌面模拟 · %1").arg(DesktopInteractiveVideo::kLabel));
     }
 
@@ -29,7 +27,10 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(chip_).size(kChip.width(), kChip.height()).left(kChipInset).bottom(kChipBottom);
+        place(chip_)
+            .size(looks::chip.width(), looks::chip.height())
+            .left(looks::chipInset)
+            .bottom(looks::chipBottom);
     }
 
 private:

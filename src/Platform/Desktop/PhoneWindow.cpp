@@ -15,6 +15,9 @@
 #include <QPainter>
 
 namespace rovane {
+
+namespace looks = DesktopStyles::PhoneWindow;
+
 namespace {
 
 constexpr auto kMenuBarStyle =
@@ -26,10 +29,6 @@ void rotate() {
     device.rotateTo(device.orientation() == Orientation::Portrait ? Orientation::Landscape
                                                                   : Orientation::Portrait);
 }
-
-constexpr int kArtworkSide = 160;
-/// Between the picture and the middle of the screen, where the lines of text begin to spread.
-constexpr int kArtworkGap = 70;
 
 void toggleBackground() {
     Device::shared().setInBackground(!Device::shared().isInBackground());
@@ -52,7 +51,7 @@ PhoneWindow::PhoneWindow()
     backgroundCover_->setMaxLines(0);
     backgroundCover_->setPadding(30);
     backgroundCover_->hide();
-    artwork_->setCornerRadius(kArtworkSide / 10);
+    artwork_->setCornerRadius(looks::artworkSide / 10);
     // A tap on the picture wakes the phone as well.
     artwork_->setAttribute(Qt::WA_TransparentForMouseEvents);
     describeBackground();
@@ -162,8 +161,9 @@ void PhoneWindow::describeBackground() {
 void PhoneWindow::placeArtwork() {
     // Above the centred lines, as a lock screen shows the album's cover over the title.
     const QSize cover = backgroundCover_->size();
-    artwork_->setGeometry((cover.width() - kArtworkSide) / 2, cover.height() / 2 - kArtworkSide - kArtworkGap,
-                          kArtworkSide, kArtworkSide);
+    artwork_->setGeometry((cover.width() - looks::artworkSide) / 2,
+                          cover.height() / 2 - looks::artworkSide - looks::artworkGap, looks::artworkSide,
+                          looks::artworkSide);
 }
 
 void PhoneWindow::fitToScreen() {

@@ -1,11 +1,14 @@
 #include "Web/View/BridgedWebView.h"
 
 #include "Web/Model/PlatformHosts.h"
+#include "Web/View/WebStyles.h"
 
 namespace rovane {
+
+namespace looks = WebStyles::BridgedWebView;
+
 namespace {
 
-constexpr int kProgressHeight = 2;
 constexpr Duration kFadeDelay = 300ms;
 constexpr Duration kFadeLength = 300ms;
 
@@ -80,7 +83,7 @@ void BridgedWebView::loadHTMLString(const QString& html) {
 
 void BridgedWebView::layoutChildren() {
     place(webView_).fill();
-    place(progressView_).fillWidth().top(progressTop_).height(kProgressHeight);
+    place(progressView_).fillWidth().top(progressTop_).height(looks::progressHeight);
 }
 
 }  // namespace rovane

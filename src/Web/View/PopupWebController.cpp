@@ -5,14 +5,11 @@
 #include "Ui/Button.h"
 #include "Ui/Popup.h"
 #include "Web/Model/WebLinks.h"
+#include "Web/View/WebStyles.h"
 
 namespace rovane {
-namespace {
 
-/// The room's player is 16:9 on the screen's short side, under the status bar.
-constexpr double kPlayerHeightPerWidth = 180.0 / 320.0;
-
-}  // namespace
+namespace looks = WebStyles::PopupWeb;
 
 PopupWebController::PopupWebController(PopupWebPage page) : View(Colors::surface), page_(std::move(page)) {
     closeBtn_ = navBarView_->add<Button>(Icon{"nav_close", "关闭"});
@@ -33,7 +30,7 @@ QSize PopupWebController::sheetSize(QSize screen, bool portrait) {
     const int longer = std::max(screen.width(), screen.height());
     if (!portrait)
         return {longer, shorter};
-    return {shorter, qRound(longer - (shorter * kPlayerHeightPerWidth + Metrics::statusBarHeight))};
+    return {shorter, qRound(longer - (shorter * looks::playerHeightPerWidth + Metrics::statusBarHeight))};
 }
 
 void PopupWebController::layoutChildren() {

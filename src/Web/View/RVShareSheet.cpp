@@ -13,23 +13,11 @@
 #include <QGuiApplication>
 
 namespace rovane {
+
+namespace looks = WebStyles::ShareSheet;
+namespace videoLooks = WebStyles::VideoShareSheet;
+
 namespace {
-
-constexpr int kSheetHeight = 290;
-constexpr int kRowHeight = 126;
-constexpr int kCancelHeight = 48;
-constexpr int kSeparatorInset = 20;
-constexpr QSize kItemSize{60, 120};
-constexpr int kItemGap = 20;
-constexpr int kRowInset = 20;
-constexpr double kSheetDimming = 0.3;
-
-constexpr QSize kVideoItemSize{62, 120};
-constexpr int kVideoItemGap = 10;
-constexpr int kVideoTitleHeight = 20;
-constexpr int kVideoTitleGap = 10;
-constexpr int kVideoRowDrop = 10;
-constexpr double kVideoDimming = 0.85;
 
 /// The sheets that are up; each is one of its kind.
 struct ShareSheets : Service<ShareSheets> {
@@ -107,12 +95,10 @@ protected:
     }
 
     void layoutChildren() override {
-        place(name_).fillWidth().top(Pictures::naturalSize(picture_).height() + kNameGap).bottom();
+        place(name_).fillWidth().top(Pictures::naturalSize(picture_).height() + looks::nameGap).bottom();
     }
 
 private:
-    static constexpr int kNameGap = 6;
-
     QString picture_;
     Label* name_;
 };
@@ -171,8 +157,8 @@ void RVShareSheet::showWithContent(const RVShareContent& content, ShareFinished 
         auto made = std::make_unique<RVShareSheet>();
         sheet = made.get();
         Popup::show(std::move(made), {.position = PopupOptions::Position::Bottom,
-                                      .size = {Metrics::screenShortSide, kSheetHeight},
-                                      .dimming = kSheetDimming,
+                                      .size = {Metrics::screenShortSide, looks::sheetHeight},
+                                      .dimming = looks::dimming,
                                       .topmost = true});
         ShareSheets::shared().share = sheet;
     }
@@ -203,20 +189,20 @@ void RVShareSheet::fill(ScrollView* scroll, const std::vector<RVShare>& items) {
     int left = 0;
     for (const RVShare& item : items) {
         Button* button = scroll->content()->add<RVShareCell>(item);
-        button->setGeometry({QPoint(left, 0), kItemSize});
+        button->setGeometry({QPoint(left, 0), looks::itemSize});
         button->onClick([this, type = item.type] { shareType(type); });
-        left += kItemSize.width() + kItemGap;
+        left += looks::itemSize.width() + looks::itemGap;
     }
-    scroll->setInsets(kRowInset, kRowInset);
-    scroll->setContentLength(std::max(0, left - kItemGap));
+    scroll->setInsets(looks::rowInset, looks::rowInset);
+    scroll->setContentLength(std::max(0, left - looks::itemGap));
     scroll->scrollToTop();
 }
 
 void RVShareSheet::layoutChildren() {
-    place(shareScroll_).fillWidth().top().height(kRowHeight);
-    place(separator_).left(kSeparatorInset).right(0).below(shareScroll_).height(1);
-    place(otherScroll_).fillWidth().below(separator_).height(kRowHeight);
-    place(cancelBtn_).fillWidth().bottom().height(kCancelHeight);
+    place(shareScroll_).fillWidth().top().height(looks::rowHeight);
+    place(separator_).left(looks::separatorInset).right(0).below(shareScroll_).height(1);
+    place(otherScroll_).fillWidth().below(separator_).height(looks::rowHeight);
+    place(cancelBtn_).fillWidth().bottom().height(looks::cancelHeight);
 }
 
 void RVShareSheet::hide() {
@@ -253,7 +239,7 @@ void VideoShareSheet::showWithContent(const RVShareContent& content, ShareFinish
         auto made = std::make_unique<VideoShareSheet>();
         sheet = made.get();
         Popup::show(std::move(made),
-                    {.size = Screen::current().size(), .dimming = kVideoDimming, .topmost = true});
+                    {.size = Screen::current().size(), .dimming = videoLooks::dimming, .topmost = true});
         ShareSheets::shared().video = sheet;
     }
     sheet->shareContent_ = content;
@@ -275,21 +261,21 @@ VideoShareSheet::VideoShareSheet()
     int left = 0;
     for (const RVShare& item : videoData()) {
         Button* button = collection_->content()->add<VideoShareCell>(item);
-        button->setGeometry({QPoint(left, 0), kVideoItemSize});
+        button->setGeometry({QPoint(left, 0), videoLooks::itemSize});
         button->onClick([this, type = item.type] { shareType(type); });
-        left += kVideoItemSize.width() + kVideoItemGap;
+        left += videoLooks::itemSize.width() + videoLooks::itemGap;
     }
-    collection_->setContentLength(left - kVideoItemGap);
+    collection_->setContentLength(left - videoLooks::itemGap);
 }
 
 void VideoShareSheet::layoutChildren() {
     const int rowWidth = static_cast<int>(collection_->contentLength());
     place(collection_)
         .width(std::min(rowWidth, width()))
-        .height(kVideoItemSize.height())
+        .height(videoLooks::itemSize.height())
         .centerX()
-        .centerY(kVideoRowDrop);
-    place(titleLabel_).fillWidth().height(kVideoTitleHeight).above(collection_, kVideoTitleGap);
+        .centerY(videoLooks::rowDrop);
+    place(titleLabel_).fillWidth().height(videoLooks::titleHeight).above(collection_, videoLooks::titleGap);
 }
 
 void VideoShareSheet::hide() {
