@@ -12,7 +12,7 @@
 namespace rovane {
 namespace {
 
-namespace looks = ChatStyles::InputBar;
+namespace looks = ChatStyles::LandscapeInput;
 
 /// One colour choice: a swatch, ringed while chosen.
 class VideoInputColorCell : public View {
