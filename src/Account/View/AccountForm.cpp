@@ -11,11 +11,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = AccountStyles::Form;
+
 constexpr auto kNoNetwork = "请检查网络";
 constexpr Duration kAlertDelay = 250ms;
-constexpr int kAgreementHeight = 24;
-constexpr int kAgreementGap = 15;
-constexpr int kLeadGap = 5;
 
 }  // namespace
 
@@ -124,12 +123,12 @@ void AgreementRow::layoutChildren() {
         return;
     }
     place(lead_).left().centerY();
-    place(link_).rightOf(lead_, kLeadGap).centerY();
+    place(link_).rightOf(lead_, looks::leadGap).centerY();
 }
 
 AgreementRow* AccountFormPage::addAgreementRow(const QString& linkText, const TextStyle& link) {
-    return form_->addRow<AgreementRow>(kAgreementHeight, kAgreementGap, AccountStyles::formMargin, linkText,
-                                       link);
+    return form_->addRow<AgreementRow>(looks::agreementHeight, looks::agreementGap, AccountStyles::formMargin,
+                                       linkText, link);
 }
 
 Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Refusal refusal) {

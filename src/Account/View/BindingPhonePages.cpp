@@ -19,17 +19,9 @@
 namespace rovane {
 namespace {
 
-/// As wide as "选择地区:", so that what is typed lines up with the country's name.
-constexpr int kLabelWidth = 70;
-constexpr Duration kCloseDelay = 1s;
+namespace looks = AccountStyles::BindingPhone;
 
-// The applicant's binding page has a look of its own: boxed fields, and a green button for the code.
-constexpr int kApplicationMargin = 10;
-constexpr int kApplicationLabelWidth = 100;
-constexpr int kRowHeight = 35;
-constexpr int kSendCodeWidth = 100;
-constexpr int kFieldPadding = 7;
-constexpr double kCorner = 5;
+constexpr Duration kCloseDelay = 1s;
 
 /// Two views in one row, 10 points apart: one as wide as given, the other taking the rest.
 class SideBySide : public View {
@@ -44,11 +36,10 @@ public:
 
 protected:
     void layoutChildren() override {
-        constexpr int gap = 10;
-        const int rest = width() - width_ - gap;
+        const int rest = width() - width_ - looks::sideBySideGap;
         const int firstWidth = fixed_ == Fixed::First ? width_ : rest;
         place(first_).left().fillHeight().width(firstWidth);
-        place(second_).rightOf(first_, gap).right().fillHeight();
+        place(second_).rightOf(first_, looks::sideBySideGap).right().fillHeight();
     }
 
 private:
@@ -132,7 +123,7 @@ RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage(
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, AccountStyles::formMargin);
     verifyCodeTF_ = addField("验证码是六位数字", 6);
     verifyCodeTF_->field()->setDigitsOnly();
-    verifyCodeTF_->setLeadingView(new Label("验证码:", AccountStyles::fieldLabel), kLabelWidth);
+    verifyCodeTF_->setLeadingView(new Label("验证码:", AccountStyles::fieldLabel), looks::labelWidth);
     verifyBtn_->onClick([this] { sendBindingCode(phoneNumTF_->text(), countryBtn_->code(), verifyBtn_); });
     addPrimaryButton("提交",
                      [this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
@@ -143,8 +134,8 @@ MPBindPhoneController::MPBindPhoneController(Action nextStep) : PhoneBindingPage
     for (TextField* field : {phoneNumTF_, verifyCodeTF_}) {
         field->setBackground(Colors::surface);
         field->setBorder(AccountStyles::fieldBorder);
-        field->setCornerRadius(kCorner);
-        field->setPadding(kFieldPadding);
+        field->setCornerRadius(looks::corner);
+        field->setPadding(looks::fieldPadding);
         field->setDigitsOnly();
         field->setClearable();
     }
@@ -162,17 +153,17 @@ MPBindPhoneController::MPBindPhoneController(Action nextStep) : PhoneBindingPage
     countryBtn_->setPicture({});
     countryBtn_->setContentAlignment(Qt::AlignCenter);
     countryBtn_->setFill(AccountStyles::areaCodeFill);
-    countryBtn_->setCornerRadius(kCorner);
+    countryBtn_->setCornerRadius(looks::corner);
 
-    form()->addRow<SideBySide>(kRowHeight, 15, kApplicationMargin, phoneNumTF_, verifyBtn_,
-                               SideBySide::Fixed::Second, kSendCodeWidth);
-    form()->addRow<SideBySide>(kRowHeight, 10, kApplicationMargin,
+    form()->addRow<SideBySide>(looks::rowHeight, 15, looks::applicationMargin, phoneNumTF_, verifyBtn_,
+                               SideBySide::Fixed::Second, looks::sendCodeWidth);
+    form()->addRow<SideBySide>(looks::rowHeight, 10, looks::applicationMargin,
                                new Label("选择地区:", AccountStyles::fieldLabel), countryBtn_,
-                               SideBySide::Fixed::First, kApplicationLabelWidth);
-    form()->addRow<SideBySide>(kRowHeight, 10, kApplicationMargin,
+                               SideBySide::Fixed::First, looks::applicationLabelWidth);
+    form()->addRow<SideBySide>(looks::rowHeight, 10, looks::applicationMargin,
                                new Label("验证码:", AccountStyles::fieldLabel), verifyCodeTF_,
-                               SideBySide::Fixed::First, kApplicationLabelWidth);
-    auto* next = form()->addRow<Button>(40, 15, kApplicationMargin, "下一步");
+                               SideBySide::Fixed::First, looks::applicationLabelWidth);
+    auto* next = form()->addRow<Button>(40, 15, looks::applicationMargin, "下一步");
     next->setStyle(Styles::primaryButton);
     next->onClick([this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
 }
@@ -184,7 +175,7 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
     countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, AccountStyles::formMargin);
     connect(countryBtn_, &CountryRow::picked, this, [this] { picked_ = true; });
     verifyCodeTF_ = addField("验证码是六位数字");
-    verifyCodeTF_->setLeadingView(new Label("验证码:", AccountStyles::fieldLabel), kLabelWidth);
+    verifyCodeTF_->setLeadingView(new Label("验证码:", AccountStyles::fieldLabel), looks::labelWidth);
     verifyCodeTF_->setTrailingView(verifyBtn_, 100);
     verifyBtn_->setCountRule({.holdsZero = true});
     form()->addRow<Label>(36, 8, AccountStyles::formMargin,

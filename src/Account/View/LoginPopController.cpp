@@ -17,8 +17,8 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kCardSize{270, 300};
-constexpr int kButtonMargin = 20;
+namespace looks = AccountStyles::SignInCard;
+
 constexpr auto kSignInFailed = "登录失败";
 
 void openNicknamePage(const QString& platformAvatar, View* host) {
@@ -59,7 +59,7 @@ LoginPopController::LoginPopController() {
 void LoginPopController::present(const QString& title) {
     auto gate = std::make_unique<LoginPopController>();
     gate->setTitleText(title.isEmpty() ? "登录后才能参与直播间互动" : title);
-    Popup* card = Screen::current().presentCard(std::move(gate), kCardSize);
+    Popup* card = Screen::current().presentCard(std::move(gate), looks::cardSize);
     card->content()->setCornerRadius(7);
 }
 
@@ -122,8 +122,8 @@ void LoginPopController::layoutChildren() {
     place(closeButton_).size(24, 24).top(9).right(9);
     place(titleLabel_).fillWidth(10).top(40);
     place(contentLabel_).fillWidth(10).below(titleLabel_, 12);
-    place(registerButton_).fillWidth(kButtonMargin).below(contentLabel_, 25).height(45);
-    place(loginButton_).fillWidth(kButtonMargin).below(registerButton_, 8).height(45);
+    place(registerButton_).fillWidth(looks::buttonMargin).below(contentLabel_, 25).height(45);
+    place(loginButton_).fillWidth(looks::buttonMargin).below(registerButton_, 8).height(45);
     place(platforms_).fillWidth().below(loginButton_, 15).bottom(8);
 }
 

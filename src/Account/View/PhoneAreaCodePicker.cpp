@@ -1,5 +1,6 @@
 #include "Account/View/PhoneAreaCodePicker.h"
 
+#include "Account/View/AccountStyles.h"
 #include "Common/View/SettingRow.h"
 #include "Common/View/Styles.h"
 #include "Ui/ListView.h"
@@ -9,8 +10,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kSearchInset = 8;
-constexpr int kRowHeight = 46;
+namespace looks = AccountStyles::AreaCodePicker;
 
 /// A country that the search names: by a part of its name, or by the start of its code, "+" or not.
 bool matches(const Country& country, const QString& text) {
@@ -64,7 +64,7 @@ void PhoneAreaCodePicker::search(const QString& text) {
                         .tapped = [this, country] { choose(country); },
                         .leadsOn = false});
     }
-    list_->setSections({SettingRow::section(std::move(rows), kRowHeight, 0)});
+    list_->setSections({SettingRow::section(std::move(rows), looks::rowHeight, 0)});
 }
 
 void PhoneAreaCodePicker::choose(const Country& country) {
@@ -77,7 +77,7 @@ void PhoneAreaCodePicker::choose(const Country& country) {
 
 void PhoneAreaCodePicker::layoutChildren() {
     RVBaseViewController::layoutChildren();
-    place(searchBar_).fillWidth(kSearchInset).below(navBarView(), 6).height(Metrics::barHeight - 12);
+    place(searchBar_).fillWidth(looks::searchInset).below(navBarView(), 6).height(Metrics::barHeight - 12);
     place(list_).fillWidth().below(navBarView(), Metrics::barHeight).bottom();
 }
 

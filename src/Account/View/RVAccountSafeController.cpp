@@ -14,6 +14,8 @@
 namespace rovane {
 namespace {
 
+namespace looks = AccountStyles::AccountSafety;
+
 constexpr Duration kNextStepDelay = 2s;
 
 /// The checks of what is bound keep their title for the count's first second.
@@ -21,7 +23,6 @@ constexpr CodeButton::CountRule kCheckCount{.showsFullCount = false, .holdsZero 
 /// The bindings show the full count at once.
 constexpr CodeButton::CountRule kBindingCount{.showsFullCount = true, .holdsZero = true};
 constexpr int kMaskedCharacters = 4;
-constexpr int kMailIconSide = 40;
 
 const RVUser& user() {
     return RVSession::shared().user();
@@ -313,7 +314,7 @@ void RVChangeCheckController::requestUserInfo() {
         [this](const Json&) {
             CommonFunc::hudTipsDismiss();
             const QString email = user().bindEmail;
-            emailLab_->setStyledText({TextRun::picture("ic_mail", {kMailIconSide, kMailIconSide}),
+            emailLab_->setStyledText({TextRun::picture("ic_mail", {looks::mailIconSide, looks::mailIconSide}),
                                       {.text = email.isEmpty() ? "您还没绑定邮箱" : email}});
         },
         Refusal::Hud));

@@ -12,19 +12,18 @@
 namespace rovane {
 namespace {
 
+namespace looks = AccountStyles::Recovery;
+
 constexpr int kAccountLength = 24;
 constexpr int kPictureCodeLength = 4;
 constexpr Duration kAlertDelay = 250ms;
 
-constexpr int kWayRowHeight = 50;
-constexpr double kLackingWayOpacity = 0.4;
-
 /// A way to prove the account, in the look of the account's other menus. A way that the account lacks
 /// is shown, dimmed, and takes no tap.
 void addWayRow(FormView* form, const char* icon, const QString& title, Action open) {
-    auto* row = form->addRow<SettingRow>(kWayRowHeight, 0, 0);
+    auto* row = form->addRow<SettingRow>(looks::wayRowHeight, 0, 0);
     if (!open)
-        row->setOpacity(kLackingWayOpacity);
+        row->setOpacity(looks::lackingWayOpacity);
     row->setSetting({.title = title, .icon = Pictures::named(icon), .tapped = std::move(open)});
 }
 

@@ -1,11 +1,12 @@
 #include "Account/View/RVLoginBottomView.h"
 
 #include "Account/Model/OtherLoginTool.h"
+#include "Account/View/AccountStyles.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kLineGap = 20;
+namespace looks = AccountStyles::OtherWaysIn;
 
 }  // namespace
 
@@ -27,8 +28,8 @@ Button* RVLoginBottomView::addPlatform(const QString& picture, const QString& na
 
 void RVLoginBottomView::layoutChildren() {
     place(caption_).centerX().top();
-    place(leftLine_).left(kLineGap).leftOf(caption_, kLineGap).centerYOn(caption_).height(1);
-    place(rightLine_).rightOf(caption_, kLineGap).right(kLineGap).centerYOn(caption_).height(1);
+    place(leftLine_).left(looks::lineGap).leftOf(caption_, looks::lineGap).centerYOn(caption_).height(1);
+    place(rightLine_).rightOf(caption_, looks::lineGap).right(looks::lineGap).centerYOn(caption_).height(1);
     const int count = countOf(buttons_);
     const double gap = (width() - count * buttonSize_) / (count + 1.0);
     for (int index = 0; index < count; ++index) {

@@ -2,21 +2,23 @@
 
 #include "Account/Model/AccountProfile.h"
 #include "Account/Model/UserTool.h"
+#include "Account/View/AccountStyles.h"
 #include "App/State/RVSession.h"
 #include "Ui/PageStack.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSize = 80;
+namespace looks = AccountStyles::Nickname;
+
 constexpr int kNicknameLength = 24;
 
 }  // namespace
 
 NicknameForm::NicknameForm(const QString& title, const QString& nickname) : AccountFormPage(title) {
-    avatar_ = form()->addRow<WebImageView>(kAvatarSize, 30, -1);
-    avatar_->setFixedWidth(kAvatarSize);
-    avatar_->setCornerRadius(kAvatarSize / 2.0);
+    avatar_ = form()->addRow<WebImageView>(looks::avatarSize, 30, -1);
+    avatar_->setFixedWidth(looks::avatarSize);
+    avatar_->setCornerRadius(looks::avatarSize / 2.0);
     avatar_->hide();
     field_ = addField("请输入昵称", kNicknameLength, 20);
     field_->setText(nickname);

@@ -2,17 +2,16 @@
 
 #include "Account/Model/UserTool.h"
 #include "Account/View/AccountForm.h"
+#include "Account/View/AccountStyles.h"
 #include "Common/View/Messages.h"
 #include "Ui/Screen.h"
 
 namespace rovane {
 namespace {
 
+namespace looks = AccountStyles::PictureCode;
+
 constexpr int kCodeLength = 4;
-constexpr QSize kCardSize{260, 170};
-/// As round as the alerts, which this card stands among.
-constexpr int kCardRadius = 12;
-constexpr int kFieldRadius = 5;
 
 }  // namespace
 
@@ -21,17 +20,17 @@ RVVerifyCodeController::RVVerifyCodeController(QString account, QString password
     title_->setBold();
     verifyCodeTF_->setMaxLength(kCodeLength);
     verifyCodeTF_->setBackground(Colors::pageBackground);
-    verifyCodeTF_->setCornerRadius(kFieldRadius);
+    verifyCodeTF_->setCornerRadius(looks::fieldRadius);
     verifyCodeTF_->setPadding(10);
     verifyCodeTF_->setClearable();
     verifyCodeTF_->setAccessibleName("输入验证码");
     veryCodeBtn_->setBackground(Colors::pageBackground);
-    veryCodeBtn_->setCornerRadius(kFieldRadius);
+    veryCodeBtn_->setCornerRadius(looks::fieldRadius);
     veryCodeBtn_->setClipsToCorners(true);
     veryCodeBtn_->setAccessibleName("换一张");
     veryCodeBtn_->onTap([this] { veriedImg(); });
     submit_->setStyle(Styles::primaryButton);
-    submit_->setCornerRadius(kFieldRadius);
+    submit_->setCornerRadius(looks::fieldRadius);
     submit_->onClick([this] { submitClick(); });
     connect(verifyCodeTF_, &TextField::submitted, this, &RVVerifyCodeController::submitClick);
     veriedImg();
@@ -40,8 +39,8 @@ RVVerifyCodeController::RVVerifyCodeController(QString account, QString password
 RVVerifyCodeController* RVVerifyCodeController::present(const QString& account, const QString& password) {
     auto page = std::make_unique<RVVerifyCodeController>(account, password);
     RVVerifyCodeController* shown = page.get();
-    Popup* card = Screen::current().presentCard(std::move(page), kCardSize);
-    card->content()->setCornerRadius(kCardRadius);
+    Popup* card = Screen::current().presentCard(std::move(page), looks::cardSize);
+    card->content()->setCornerRadius(looks::cardRadius);
     return shown;
 }
 

@@ -17,13 +17,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = ChatStyles::ChatList;
+
 constexpr int kMuteToday = 1;
 constexpr int kMuteForEver = 2;
-constexpr double kBubbleRadius = 5;
-/// A line's shadow is dark enough to set a line off from a bubble over a picture of its own colour.
-constexpr QPointF kShadowOffset{0, 1};
-/// Room round the text for the shadow to fade out in.
-constexpr int kShadowMargin = 4;
 
 /// One line: its bubble and its finished text, drawn as they are.
 class ChatLineCell : public View {
@@ -49,10 +46,11 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(look_->bubble);
         painter.drawRoundedRect(QRectF(geometry.bubbleOrigin, text + QSizeF(geometry.bubblePadding)),
-                                kBubbleRadius, kBubbleRadius);
+                                looks::bubbleRadius, looks::bubbleRadius);
         if (line_.shadowLayout) {
             painter.setOpacity(ChatStyles::chatLineShadow.opacity);
-            painter.drawImage(geometry.textOrigin - QPointF(kShadowMargin, kShadowMargin), shadow());
+            painter.drawImage(geometry.textOrigin - QPointF(looks::shadowMargin, looks::shadowMargin),
+                              shadow());
             painter.setOpacity(1);
         }
         line_.textLayout->draw(painter, geometry.textOrigin);
@@ -64,18 +62,17 @@ private:
         const double ratio = devicePixelRatioF();
         if (shadowOf_ == line_.shadowLayout.get() && shadow_.devicePixelRatio() == ratio)
             return shadow_;
-        const QSizeF area = line_.size() + QSizeF(2 * kShadowMargin, 2 * kShadowMargin);
+        const QSizeF area = line_.size() + QSizeF(2 * looks::shadowMargin, 2 * looks::shadowMargin);
         QImage shape((area * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         shape.setDevicePixelRatio(ratio);
         shape.fill(Qt::transparent);
         {
             QPainter painter(&shape);
             painter.setRenderHint(QPainter::Antialiasing);
-            line_.shadowLayout->draw(painter, QPointF(kShadowMargin, kShadowMargin) + kShadowOffset);
+            line_.shadowLayout->draw(painter,
+                                     QPointF(looks::shadowMargin, looks::shadowMargin) + looks::shadowOffset);
         }
-        shadow_ = blurred(grown(shape, ChatStyles::chatLineShadow.growth),
-                          int(ChatStyles::chatLineShadow.blur * ratio));
-        shadow_.setDevicePixelRatio(ratio);
+        shadow_ = ChatStyles::castShadow(shape, ChatStyles::chatLineShadow);
         shadowOf_ = line_.shadowLayout.get();
         return shadow_;
     }
@@ -304,7 +301,7 @@ void MPBarrageView::layoutChildren() {
 void MPBarrageView::refreshFade() {
     // The bottom edge never fades: the newest line is always read whole.
     topFaded_ = list()->offset() > list()->minOffset();
-    list()->setFadedEdge(Qt::TopEdge, topFaded_ ? qRound(list()->height() * kGradientLengthFactor) : 0);
+    list()->setFadedEdge(Qt::TopEdge, topFaded_ ? qRound(list()->height() * looks::gradientLengthFactor) : 0);
 }
 
 }  // namespace rovane

@@ -108,9 +108,6 @@ public:
 /// on a chat line acts on its sender.
 class MPBarrageView : public ChatListView {
 public:
-    /// The share of the height over which lines fade out at the top.
-    static constexpr double kGradientLengthFactor = 0.2;
-
     MPBarrageView();
     /// Whether lines fade out at the top edge: only once some are scrolled away above it.
     bool isTopFaded() const { return topFaded_; }

@@ -14,14 +14,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = ChatStyles::FlyingLines;
+
 constexpr int kSlowest = 50;
 constexpr int kFastest = 79;
-constexpr double kFreeRowMargin = 10;
-constexpr double kLabelInset = 5;
-/// How far the rim of an outlined line reaches out of its strokes.
-constexpr double kRimWidth = 1.5;
-/// The emoticons in a flying line, a little larger than its text.
-constexpr int kEmoticonSide = 20;
 
 /// Text with a rim, so that it reads over any picture: dark, unless the text is so dark that a light rim
 /// sets it off better.
@@ -36,7 +32,7 @@ void drawOutlined(QPixmap& picture, const StyledText& runs, const QFont& font, c
         QPainter painter(&text);
         painter.setFont(font);
         painter.setPen(color);
-        double x = kLabelInset;
+        double x = looks::labelInset;
         for (const TextRun& run : runs) {
             if (!run.image.isNull()) {
                 const double side = metrics.height();
@@ -55,7 +51,7 @@ void drawOutlined(QPixmap& picture, const StyledText& runs, const QFont& font, c
         painter.fillRect(QRect(QPoint(), rim.size()), Colors::rimFor(color, ChatStyles::flyingOutline));
     }
     QPainter painter(&picture);
-    painter.drawImage(QPoint(), grown(rim, kRimWidth));
+    painter.drawImage(QPoint(), grown(rim, looks::rimWidth));
     painter.drawImage(QPoint(), text);
     for (const auto& [box, image] : images)
         painter.drawPixmap(box, image, image.rect());
@@ -71,7 +67,7 @@ double outlinedWidth(const StyledText& runs, const QFont& font) {
 
 /// A transparent picture of a row, as wide as the text with room either side.
 QPixmap blankRow(double textWidth, double ratio) {
-    QPixmap picture(QSize(int(std::ceil((textWidth + 2 * kLabelInset) * ratio)),
+    QPixmap picture(QSize(int(std::ceil((textWidth + 2 * looks::labelInset) * ratio)),
                           int(MPBarrageRender::kRowHeight * ratio)));
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
@@ -165,7 +161,7 @@ std::vector<int> MPBarrageRender::freeRows(MPBarrageDescriptor::Rows allowed, Du
     std::vector<int> rows;
     for (int row = first; row < end; ++row) {
         const bool busy = std::any_of(sprites_.begin(), sprites_.end(), [&](const Sprite& sprite) {
-            return sprite.row == row && leftOf(sprite, now) + sprite.width + kFreeRowMargin > width();
+            return sprite.row == row && leftOf(sprite, now) + sprite.width + looks::freeRowMargin > width();
         });
         if (!busy && isOpen(row))
             rows.push_back(row);
@@ -203,7 +199,7 @@ QPixmap MPBarrageRender::pictureOf(const MPBarrageDescriptor& descriptor) const 
     }
     const TextLayout layout(runs, {.font = font, .color = descriptor.textColor});
     QPixmap picture = blankRow(layout.size().width(), devicePixelRatioF());
-    const QPointF origin(kLabelInset, (kRowHeight - layout.size().height()) / 2);
+    const QPointF origin(looks::labelInset, (kRowHeight - layout.size().height()) / 2);
     QImage shadow(picture.size(), QImage::Format_ARGB32_Premultiplied);
     shadow.setDevicePixelRatio(picture.devicePixelRatio());
     shadow.fill(Qt::transparent);
@@ -212,9 +208,7 @@ QPixmap MPBarrageRender::pictureOf(const MPBarrageDescriptor& descriptor) const 
         painter.setRenderHint(QPainter::Antialiasing);
         TextLayout(shadowOf(runs), {.font = font}).draw(painter, origin + QPointF(0, 1));
     }
-    shadow = blurred(grown(shadow, ChatStyles::flyingLineShadow.growth),
-                     int(ChatStyles::flyingLineShadow.blur * picture.devicePixelRatio()));
-    shadow.setDevicePixelRatio(picture.devicePixelRatio());
+    shadow = ChatStyles::castShadow(shadow, ChatStyles::flyingLineShadow);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(ChatStyles::flyingLineShadow.opacity);
@@ -230,7 +224,7 @@ StyledText MPBarrageRender::flyingLine(const ChatRow& line) {
                      .color = manager ? RVChatMessage::managerColour : ChatStyles::viewerName,
                      .font = Fonts::of(ChatStyles::flyingName)}};
     for (TextRun& run : withEmoticons(line.text, manager ? RVChatMessage::managerColour : Colors::textOnDark,
-                                      Fonts::of(ChatStyles::flyingText), kEmoticonSide))
+                                      Fonts::of(ChatStyles::flyingText), looks::emoticonSide))
         runs.push_back(std::move(run));
     return runs;
 }

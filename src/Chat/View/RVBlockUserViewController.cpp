@@ -18,11 +18,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kRowHeight = 72;
-/// The name, the detail and the quoted line, as a block in the middle of the row.
-constexpr int kTextTop = 7;
-constexpr int kLineGap = 3;
-constexpr int kListTop = 35;
+namespace looks = ChatStyles::BlockedViewers;
 
 /// One muted viewer, with the button that lifts the mute.
 class RVBlockUserCell : public RVBaseCell {
@@ -49,9 +45,9 @@ protected:
     void layoutChildren() override {
         RVBaseCell::layoutChildren();
         place(unblock_).right(12).centerY().size(56, 26);
-        place(name_).left(12).top(kTextTop).leftOf(unblock_, 10).height(20);
-        place(detail_).left(12).below(name_, kLineGap).leftOf(unblock_, 10).height(16);
-        place(line_).left(12).below(detail_, kLineGap).leftOf(unblock_, 10).height(16);
+        place(name_).left(12).top(looks::textTop).leftOf(unblock_, 10).height(20);
+        place(detail_).left(12).below(name_, looks::lineGap).leftOf(unblock_, 10).height(16);
+        place(line_).left(12).below(detail_, looks::lineGap).leftOf(unblock_, 10).height(16);
     }
 
 private:
@@ -133,13 +129,13 @@ void RVBlockUserViewController::layoutChildren() {
     place(title_).left(12).top(10).height(18).right(50);
     place(closeBtn_).right(35).top(2).size(30, 30);
     place(divider_).fillWidth().top(34).height(1);
-    place(tableView_).fillWidth().top(kListTop).bottom();
+    place(tableView_).fillWidth().top(looks::listTop).bottom();
 }
 
 void RVBlockUserViewController::showRows() {
     tableView_->setSections({{
         .count = countOf(loader_->items),
-        .rowLength = kRowHeight,
+        .rowLength = looks::rowHeight,
         .cells = cellsOf<RVBlockUserCell>([this](RVBlockUserCell& cell, int row) {
             cell.setModel(loader_->items[size_t(row)],
                           [this](const RVBlockUserModel& model) { unBlockUser(model); });

@@ -12,11 +12,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kStripHeight = 170;
-constexpr int kBarTop = 165;
-constexpr int kBarHeight = 40;
-constexpr int kPackButtonWidth = 50;
-constexpr int kSendWidth = 75;
+namespace looks = ChatStyles::EmojiPanel;
+
 /// How long a pressed emoticon's name stays before it fades.
 constexpr Duration kNameShown = 500ms;
 
@@ -56,17 +53,17 @@ RVEmojiM& RVEmojiView::pack(size_t index) const {
 }
 
 void RVEmojiView::layoutChildren() {
-    place(strip_).left(0).top(0).width(width_).height(kStripHeight);
+    place(strip_).left(0).top(0).width(width_).height(looks::stripHeight);
     place(dots_).left(0).top(146).width(width_).height(24);
-    place(bottom_).left(0).top(kBarTop).width(width_).height(kBarHeight);
-    place(send_).right(0).top(0).width(kSendWidth).height(kBarHeight);
-    place(packBar_).left(0).top(0).width(width_ - kSendWidth).height(kBarHeight);
+    place(bottom_).left(0).top(looks::barTop).width(width_).height(looks::barHeight);
+    place(send_).right(0).top(0).width(looks::sendWidth).height(looks::barHeight);
+    place(packBar_).left(0).top(0).width(width_ - looks::sendWidth).height(looks::barHeight);
     for (size_t index = 0; index < places_.size(); ++index)
         place(places_[index].button)
-            .left(double(index) * kPackButtonWidth)
+            .left(double(index) * looks::packButtonWidth)
             .top(0)
-            .width(kPackButtonWidth)
-            .height(kBarHeight);
+            .width(looks::packButtonWidth)
+            .height(looks::barHeight);
     strip_->setContentLength(places_.empty() ? 0 : places_.back().end);
 }
 
@@ -119,7 +116,7 @@ void RVEmojiView::addEmoji(PackPlace& place, const RVEmoji& emoji, QRectF frame,
 void RVEmojiView::addUnlockView(PackPlace& place) {
     place.unlock = strip_->content()->add<View>();
     place.unlock->setBackground(ChatStyles::keyboardPanel);
-    place.unlock->setFrame(QRect(int(place.start), 0, width_, kStripHeight));
+    place.unlock->setFrame(QRect(int(place.start), 0, width_, looks::stripHeight));
     auto* introduction = place.unlock->add<Button>(Icon{"pic_emoji", "小凡表情"});
     introduction->setPictureSize({200, 110});
     introduction->setFrame(QRect((width_ - 200) / 2, 20, 200, 110));

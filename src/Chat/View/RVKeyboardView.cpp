@@ -10,13 +10,13 @@
 namespace rovane {
 namespace {
 
+namespace looks = ChatStyles::Keyboard;
+
 constexpr Duration kMove = 250ms;
-constexpr int kButtonSide = 24;
-constexpr int kDotSide = 8;
 
 Button* barButton(View* bar, const QString& picture, const QString& name) {
     auto* button = bar->add<Button>(Icon{picture, name});
-    button->setPictureSize({kButtonSide, kButtonSide});
+    button->setPictureSize({looks::buttonSide, looks::buttonSide});
     return button;
 }
 
@@ -38,7 +38,7 @@ RVKeyboardView::RVKeyboardView()
     gift_->setPicture("ic_liaotian_liwu_pressed", Button::Pressed);
     more_->setPicture("ic_guanbigengduo_normal", Button::Selected);
     moreView_->hide();
-    moreDot_->setCornerRadius(kDotSide / 2.0);
+    moreDot_->setCornerRadius(looks::dotSide / 2.0);
     moreDot_->setTouchPolicy(TouchPolicy::Ignores);
     moreDot_->hide();
     textField_->setBackground(Colors::pageBackground);
@@ -108,10 +108,10 @@ bool RVKeyboardView::isMoreDotShown() const {
 void RVKeyboardView::layoutChildren() {
     place(topView_).left(0).top(0).fillWidth().height(kBarHeight);
     place(separator_).left(0).top(0).fillWidth().height(1);
-    place(emoji_).left(12).top(12.5).size(kButtonSide, kButtonSide);
-    place(more_).right(12).top(12.5).size(kButtonSide, kButtonSide);
-    place(moreDot_).size(kDotSide, kDotSide).alignRight(more_).alignTop(more_);
-    place(gift_).leftOf(more_, 12).top(12.5).size(kButtonSide, kButtonSide);
+    place(emoji_).left(12).top(12.5).size(looks::buttonSide, looks::buttonSide);
+    place(more_).right(12).top(12.5).size(looks::buttonSide, looks::buttonSide);
+    place(moreDot_).size(looks::dotSide, looks::dotSide).alignRight(more_).alignTop(more_);
+    place(gift_).leftOf(more_, 12).top(12.5).size(looks::buttonSide, looks::buttonSide);
     place(textField_).left(48).top(8.5).leftOf(gift_, 12).height(32);
     place(emojiView_).left(0).top(kBarHeight).fillWidth().height(RVEmojiView::kHeight);
     place(moreView_).left(0).top(kBarHeight).fillWidth().height(RVMoreView::kHeight);

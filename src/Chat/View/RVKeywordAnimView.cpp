@@ -1,5 +1,6 @@
 #include "Chat/View/RVKeywordAnimView.h"
 
+#include "Chat/View/ChatStyles.h"
 #include "Platform/Random.h"
 #include "Ui/Pictures.h"
 
@@ -8,10 +9,11 @@
 namespace rovane {
 namespace {
 
+namespace looks = ChatStyles::KeywordAnimation;
+
 constexpr Duration kShortestEmission = 300ms;
 constexpr Duration kAfterEmission = 6s;
 constexpr Duration kBetweenParticles = 40ms;
-constexpr int kParticleSide = 40;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ void RVEmitterView::addAnmWithContentArr(const QStringList& pictures, Action com
     pictures_.clear();
     for (const QString& name : pictures) {
         if (Pictures::contains(name))
-            pictures_.push_back(Pictures::named(name, {kParticleSide, kParticleSide}));
+            pictures_.push_back(Pictures::named(name, {looks::particleSide, looks::particleSide}));
     }
     particles_.clear();
     completion_ = std::move(completion);
@@ -40,7 +42,7 @@ void RVEmitterView::frame(Duration elapsed) {
          lastEmitted_ += kBetweenParticles) {
         particles_.push_back({
             .picture = pictures_[size_t(Random::below(countOf(pictures_)))],
-            .start = {Random::real(0, width() - kParticleSide), -kParticleSide},
+            .start = {Random::real(0, width() - looks::particleSide), -looks::particleSide},
             .velocity = {Random::real(-20, 20), Random::real(90, 220)},
             .spin = Random::real(-90, 90),
             .born = lastEmitted_ + kBetweenParticles,
@@ -63,9 +65,9 @@ void RVEmitterView::paint(QPainter& painter) {
         if (at.y() > height())
             continue;
         painter.save();
-        painter.translate(at + QPointF(kParticleSide, kParticleSide) / 2);
+        painter.translate(at + QPointF(looks::particleSide, looks::particleSide) / 2);
         painter.rotate(particle.spin * age);
-        painter.drawPixmap(QPointF(-kParticleSide, -kParticleSide) / 2, particle.picture);
+        painter.drawPixmap(QPointF(-looks::particleSide, -looks::particleSide) / 2, particle.picture);
         painter.restore();
     }
 }

@@ -8,7 +8,7 @@
 namespace rovane {
 namespace {
 
-constexpr QSize kBadgeSize{28, 14};
+namespace looks = ChatStyles::Line;
 
 StyledText plain(const QString& text, const QColor& color, const QFont& font) {
     return {TextRun{.text = text, .color = color, .font = font}};
@@ -21,12 +21,12 @@ void append(StyledText& runs, StyledText more) {
 StyledText chatLine(const ChatRow& row, const ChatLineStyle& style, const QFont& font) {
     StyledText runs;
     if (row.level > 0)
-        runs.push_back(TextRun::picture(RVUserLevelTool::userLevelIcon(row.level), kBadgeSize));
+        runs.push_back(TextRun::picture(RVUserLevelTool::userLevelIcon(row.level), looks::badgeSize));
     if (row.guard > 0)
         runs.push_back(TextRun::picture(RVUserLevelTool::getLittelGuardIcon(row.guard), {16, 16}));
     const bool manager = row.permission >= kManagerPermission;
     if (manager)
-        runs.push_back(TextRun::picture("chat_badge_manager", kBadgeSize));
+        runs.push_back(TextRun::picture("chat_badge_manager", looks::badgeSize));
     if (!runs.empty())
         runs.push_back({.text = " "});
     const QColor name = manager ? RVChatMessage::managerColour : style.nameColor;

@@ -10,6 +10,8 @@
 namespace rovane {
 namespace {
 
+namespace looks = ChatStyles::MorePanel;
+
 struct ItemLook {
     const char* title;
     const char* selectedTitle;
@@ -29,9 +31,6 @@ constexpr std::array<ItemLook, RVMoreView::kItemCount> kItems{{
     {"禁言管理", "禁言管理", "ic_jinyanguanli_normal", "ic_jinyanguanli_pressed", false},
 }};
 
-constexpr int kPictureSide = 48;
-constexpr int kTitleSpacing = 5;
-constexpr int kBadgeSide = 18;
 constexpr int kActionColumns = 4;
 constexpr int kRows = 2;
 /// The badge of the chances left, "ic_shengyu_3" for three.
@@ -47,8 +46,8 @@ RVMoreView::RVMoreView() : View(Colors::surface), separator_(add<Hairline>()) {
         icon->setPicture(look.selectedPicture, Button::Selected);
         icon->setPicture(look.selectedPicture, Button::Disabled);
         icon->setTitle(look.selectedTitle, Button::Selected);
-        icon->setPictureSize({kPictureSide, kPictureSide});
-        icon->setPicturePosition(Button::PicturePosition::Top, kTitleSpacing);
+        icon->setPictureSize({looks::pictureSide, looks::pictureSide});
+        icon->setPicturePosition(Button::PicturePosition::Top, looks::titleSpacing);
         icon->setContentAlignment(Qt::AlignHCenter | Qt::AlignTop);
         const auto item = static_cast<Item>(index);
         icon->onClick([this, item] { emit moreViewType(item); });
@@ -57,7 +56,7 @@ RVMoreView::RVMoreView() : View(Colors::surface), separator_(add<Hairline>()) {
         if (!hasCountDown(item))
             continue;
         auto* circle = icon->add<View>(Colors::black(0.4));
-        circle->setCornerRadius(kPictureSide / 2.0);
+        circle->setCornerRadius(looks::pictureSide / 2.0);
         circle->setTouchPolicy(TouchPolicy::Ignores);
         circle->hide();
         auto* time = icon->add<Label>("", ChatStyles::countdown, Qt::AlignCenter);
@@ -110,8 +109,8 @@ void RVMoreView::setTimeRemainWithType(Item item, int seconds) {
 void RVMoreView::layoutChildren() {
     place(separator_).left(0).top(0).fillWidth().height(1);
     // Eight items at most fill one page of two rows, so the grid never pages.
-    const double gapX = (width() - kActionColumns * kItemSide) / double(kActionColumns + 1);
-    const double gapY = (height() - kRows * kItemSide) / double(kRows + 1);
+    const double gapX = (width() - kActionColumns * looks::itemSide) / double(kActionColumns + 1);
+    const double gapY = (height() - kRows * looks::itemSide) / double(kRows + 1);
     int visible = 0;
     for (int index = 0; index < kItemCount; ++index) {
         Button* icon = icons_[size_t(index)];
@@ -122,13 +121,13 @@ void RVMoreView::layoutChildren() {
         const int row = visible / kActionColumns;
         ++visible;
         place(icon)
-            .left(qRound(gapX + column * (kItemSide + gapX)))
-            .top(qRound(gapY + row * (kItemSide + gapY)))
-            .size(kItemSide, kItemSide);
+            .left(qRound(gapX + column * (looks::itemSide + gapX)))
+            .top(qRound(gapY + row * (looks::itemSide + gapY)))
+            .size(looks::itemSide, looks::itemSide);
         if (const auto& countDown = countDowns_[size_t(index)]) {
-            place(countDown->circle).top(0).centerX().size(kPictureSide, kPictureSide);
-            place(countDown->time).left(0).top(0).fillWidth().height(kPictureSide);
-            place(countDown->remain).right(0).top(0).size(kBadgeSide, kBadgeSide);
+            place(countDown->circle).top(0).centerX().size(looks::pictureSide, looks::pictureSide);
+            place(countDown->time).left(0).top(0).fillWidth().height(looks::pictureSide);
+            place(countDown->remain).right(0).top(0).size(looks::badgeSide, looks::badgeSide);
         }
     }
 }

@@ -27,7 +27,6 @@ public:
     };
     static constexpr int kItemCount = 8;
     static constexpr int kHeight = 205;
-    static constexpr int kItemSide = 70;
 
     RVMoreView();
 

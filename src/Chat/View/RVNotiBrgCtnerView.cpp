@@ -9,6 +9,8 @@
 namespace rovane {
 namespace {
 
+namespace looks = ChatStyles::NoticeBanners;
+
 constexpr qsizetype kLongestName = 7;
 
 QString shortened(const QString& name) {
@@ -73,29 +75,29 @@ void RVNotiBrgCtnerView::showCacheBrg() {
 
 void RVNotiBrgCtnerView::paint(QPainter& painter) {
     const Duration now = Clock::uptime();
-    const double distance = kBannerWidth + width();
+    const double distance = looks::bannerWidth + width();
     for (const Banner& banner : banners_) {
         const double x = width() - distance * toSeconds(now - banner.startedAt) / toSeconds(kCrossing);
-        painter.drawPixmap(QPointF(x, (height() - kBannerHeight) / 2.0), banner.picture);
+        painter.drawPixmap(QPointF(x, (height() - looks::bannerHeight) / 2.0), banner.picture);
     }
 }
 
 QPixmap RVNotiBrgCtnerView::pictureOf(const RVNotiModel& notice) const {
     const double ratio = devicePixelRatioF();
-    QPixmap picture(QSize(kBannerWidth, kBannerHeight) * ratio);
+    QPixmap picture(QSize(looks::bannerWidth, looks::bannerHeight) * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient plate(0, 0, kBannerWidth, 0);
+    QLinearGradient plate(0, 0, looks::bannerWidth, 0);
     plate.setColorAt(0, Colors::withAlpha(Colors::accent, 230));
     plate.setColorAt(1, Colors::withAlpha(Colors::accent, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(plate);
-    painter.drawRoundedRect(QRectF(0, 0, kBannerWidth, kBannerHeight), kBannerHeight / 2.0,
-                            kBannerHeight / 2.0);
-    const TextLayout text(runsOf(notice), {.width = kBannerWidth - 20.0, .maxLines = 1});
-    text.draw(painter, QPointF(10, (kBannerHeight - text.size().height()) / 2));
+    painter.drawRoundedRect(QRectF(0, 0, looks::bannerWidth, looks::bannerHeight), looks::bannerHeight / 2.0,
+                            looks::bannerHeight / 2.0);
+    const TextLayout text(runsOf(notice), {.width = looks::bannerWidth - 20.0, .maxLines = 1});
+    text.draw(painter, QPointF(10, (looks::bannerHeight - text.size().height()) / 2));
     return picture;
 }
 

@@ -14,8 +14,6 @@ class RVNotiBrgCtnerView : public View {
 public:
     static constexpr Duration kBetweenBanners = 5s;
     static constexpr Duration kCrossing = 10s;
-    static constexpr int kBannerWidth = 375;
-    static constexpr int kBannerHeight = 33;
 
     RVNotiBrgCtnerView();
 

@@ -10,10 +10,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kSectionGap = 10;
-constexpr int kSwitchRow = 45;
-constexpr int kOpacityRow = 105;
-constexpr int kChoiceRow = 60;
+namespace looks = ChatStyles::Settings;
+
 constexpr auto kTitle = "title";
 
 RVBarrageConfig config() {
@@ -119,10 +117,10 @@ Label* RVSettingBarrageVC::titleOf(View* row) {
 
 void RVSettingBarrageVC::layoutChildren() {
     RVBase2Controller::layoutChildren();
-    place(switchRow_).fillWidth().top(kSectionGap).height(kSwitchRow);
-    place(opacityRow_).fillWidth().top(2 * kSectionGap + kSwitchRow).height(kOpacityRow);
-    place(sizeRow_).fillWidth().below(opacityRow_, 1).height(kChoiceRow);
-    place(positionRow_).fillWidth().below(sizeRow_, 1).height(kChoiceRow);
+    place(switchRow_).fillWidth().top(looks::sectionGap).height(looks::switchRow);
+    place(opacityRow_).fillWidth().top(2 * looks::sectionGap + looks::switchRow).height(looks::opacityRow);
+    place(sizeRow_).fillWidth().below(opacityRow_, 1).height(looks::choiceRow);
+    place(positionRow_).fillWidth().below(sizeRow_, 1).height(looks::choiceRow);
     for (View* row : {switchRow_, sizeRow_, positionRow_})
         place(titleOf(row)).left(12).centerY().size(100, 20);
     place(switch_).right(12).centerY();
@@ -131,8 +129,8 @@ void RVSettingBarrageVC::layoutChildren() {
     place(opacityTitle).left(12).bottom(20).size(100, 20);
     place(slider_).right(12).centerYOn(opacityTitle).size(170, 30);
     place(percentage_).leftOf(slider_, 10).centerYOn(opacityTitle).size(50, 20);
-    place(sizeBar_).right(15).top(0).size(150, kChoiceRow);
-    place(positionBar_).right(15).top(0).size(150, kChoiceRow);
+    place(sizeBar_).right(15).top(0).size(150, looks::choiceRow);
+    place(positionBar_).right(15).top(0).size(150, looks::choiceRow);
 }
 
 }  // namespace rovane

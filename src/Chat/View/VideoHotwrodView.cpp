@@ -8,9 +8,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = ChatStyles::HotWords;
+
 constexpr Duration kSlide = 300ms;
-constexpr int kPhraseRowHeight = 45;
-constexpr int kFooterHeight = 49;
 
 class VideoHotwordCell : public View {
 public:
@@ -41,8 +41,8 @@ VideoHotwrodView::VideoHotwrodView() : tableView_(add<ListView>()) {
     tableView_->setBackground(Colors::black(0.7));
     tableView_->setSections({{
         .count = countOf(phrases()),
-        .rowLength = kPhraseRowHeight,
-        .footer = {.length = kFooterHeight},
+        .rowLength = looks::phraseRowHeight,
+        .footer = {.length = looks::footerHeight},
         .cells = cellsOf<VideoHotwordCell>(
             [](VideoHotwordCell& cell, int row) { cell.setPhrase(phrases()[row]); }),
         .selected =
@@ -64,18 +64,18 @@ const QStringList& VideoHotwrodView::phrases() {
 }
 
 void VideoHotwrodView::layoutChildren() {
-    place(tableView_).left(0).top(0).width(kListWidth).fillHeight();
+    place(tableView_).left(0).top(0).width(looks::listWidth).fillHeight();
 }
 
 void VideoHotwrodView::show() {
     isShow_ = true;
     View::show();
-    tableView_->setTranslation({-kListWidth, 0});
+    tableView_->setTranslation({-looks::listWidth, 0});
     tableView_->slideTo({0, 0}, kSlide);
 }
 
 void VideoHotwrodView::hide() {
-    tableView_->slideTo({-kListWidth, 0}, kSlide, [this] {
+    tableView_->slideTo({-looks::listWidth, 0}, kSlide, [this] {
         View::hide();
         isShow_ = false;
     });

@@ -11,8 +11,6 @@ class VideoHotwrodView : public View {
     Q_OBJECT
 
 public:
-    static constexpr int kListWidth = 150;
-
     VideoHotwrodView();
 
     static const QStringList& phrases();

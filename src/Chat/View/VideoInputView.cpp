@@ -12,8 +12,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kContainerHeight = 92;
-constexpr int kInputBarHeight = 50;
+namespace looks = ChatStyles::LandscapeInput;
 
 /// One colour choice: a swatch, ringed while chosen.
 class VideoInputColorCell : public View {
@@ -80,7 +79,7 @@ QColor VideoInputView::colorOf(int index) {
 
 void VideoInputView::layoutChildren() {
     place(maskView_).fill();
-    place(inputContainer_).fillWidth().bottom().height(kContainerHeight);
+    place(inputContainer_).fillWidth().bottom().height(looks::containerHeight);
     place(colorTitleLabel_).left(20).top(0).size(60, 52);
     for (size_t index = 0; index < colours_.size(); ++index)
         place(colours_[index]).left(20 + 60 + 25 + double(index) * 36).top(0).size(26, 52);
@@ -112,7 +111,7 @@ MPInputView::MPInputView()
 }
 
 void MPInputView::layoutChildren() {
-    place(inputBar_).fillWidth().bottom().height(kInputBarHeight);
+    place(inputBar_).fillWidth().bottom().height(looks::inputBarHeight);
     place(maskView_).fillWidth().top(0).above(inputBar_);
     place(sendBtn_).right(10).centerY().size(60, 32);
     place(textField_).left(10).leftOf(sendBtn_, 10).centerY().height(32);

@@ -1,5 +1,6 @@
 #include "Home/View/ChannelEditView.h"
 
+#include "Home/View/HomeStyles.h"
 #include "Ui/Backdrop.h"
 #include "Ui/Screen.h"
 
@@ -8,34 +9,23 @@
 namespace rovane {
 namespace {
 
-constexpr int kHeaderHeight = 44;
-constexpr int kItemWidth = 60;
-constexpr int kItemHeight = 96;
-constexpr int kItemSpacing = 10;
-constexpr int kSideInset = 16;
-constexpr int kSectionHeaderHeight = 34;
+namespace looks = HomeStyles::ChannelEdit;
+
 constexpr double kAutoScrollStep = 4;
 constexpr Duration kShowDuration = 300ms;
 constexpr Duration kDropDuration = 200ms;
-/// A light bar's white: enough of what lies beneath shows through to tell that the panel lies over it.
-constexpr QColor kBarTint = Colors::white(0.85);
 
 bool isWebAddress(const QString& icon) {
     return icon.startsWith("http");
 }
 
-/// Room around a dragged picture for its shadow.
-constexpr int kShadowMargin = 8;
-constexpr QPoint kShadowOffset{-5, 0};
-/// The shadow is blurred by drawing it this many times smaller and stretching it back.
-constexpr int kShadowBlurFactor = 8;
-
 /// The picture that a drag lifts: the view on a clear ground, with a soft shadow, and a margin around it
 /// that holds the shadow.
 QPixmap liftedPicture(QWidget* view) {
     const double ratio = view->devicePixelRatioF();
-    const QSize size = view->size().grownBy({kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin});
-    const QPoint origin(kShadowMargin, kShadowMargin);
+    const QSize size = view->size().grownBy(
+        {looks::shadowMargin, looks::shadowMargin, looks::shadowMargin, looks::shadowMargin});
+    const QPoint origin(looks::shadowMargin, looks::shadowMargin);
     const auto clearImage = [ratio](QSize logical) {
         QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -52,13 +42,13 @@ QPixmap liftedPicture(QWidget* view) {
         painter.fillRect(QRect({}, size), Colors::black(0.4));
     }
     const QSize pixels = shadow.size();
-    shadow = shadow.scaled(pixels / kShadowBlurFactor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    shadow = shadow.scaled(pixels / looks::shadowBlurFactor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                  .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     shadow.setDevicePixelRatio(ratio);
 
     QImage lifted = clearImage(size);
     QPainter painter(&lifted);
-    painter.drawImage(kShadowOffset, shadow);
+    painter.drawImage(looks::shadowOffset, shadow);
     painter.drawImage(QPoint(), picture);
     painter.end();
     return QPixmap::fromImage(lifted);
@@ -101,8 +91,7 @@ void ChannelCell::applyNameColor() {
 }
 
 void ChannelCell::layoutChildren() {
-    constexpr int iconSize = 58;
-    place(gameImage_).size(iconSize, iconSize).top().centerX();
+    place(gameImage_).size(looks::gameIconSide, looks::gameIconSide).top().centerX();
     place(deleteIcon_).size(19, 19).alignTop(gameImage_).alignRight(gameImage_);
     place(nameLabel_).fillWidth().below(gameImage_, 5).bottom();
 }
@@ -127,7 +116,7 @@ ChannelEditView::ChannelEditView() {
     editBtn_->setTitleColor(Colors::accentPressed, Button::Pressed);
     editBtn_->onClick([this] { editBtnClick(); });
     closeBtn_->onClick([this] { closeBtnClick(); });
-    Backdrop::addTo(collectionBg_, kBarTint);
+    Backdrop::addTo(collectionBg_, looks::barTint);
     collection_->setBackground(Qt::transparent);
     collection_->onLongPress([this](const Drag& drag) { pressed(drag); });
     connect(collection_, &ScrollView::scrolled, this,
@@ -197,7 +186,7 @@ void ChannelEditView::closeBtnClick() {
 void ChannelEditView::layoutChildren() {
     const int maskHeight = navigationBarShown_ ? Metrics::navigationBarHeight : Metrics::statusBarHeight;
     place(navBarMask_).fillWidth().top().height(maskHeight);
-    place(headView_).fillWidth().below(navBarMask_).height(kHeaderHeight);
+    place(headView_).fillWidth().below(navBarMask_).height(looks::headerHeight);
     place(nameLabel_).left(15).fillHeight();
     place(closeBtn_).size(44, 44).right().centerY();
     place(separator_).size(3, 44).leftOf(closeBtn_).centerY();
@@ -215,15 +204,15 @@ void ChannelEditView::reload() {
     if (!lists_)
         return collection_->setSections({});
     const auto grid = [this](int count, int section) {
-        const int columns =
-            std::max(1, (width() - 2 * kSideInset + kItemSpacing) / (kItemWidth + kItemSpacing));
+        const int columns = std::max(1, (width() - 2 * looks::sideInset + looks::itemSpacing) /
+                                            (looks::itemWidth + looks::itemSpacing));
         return ListSection{
             .count = count,
             .columns = columns,
-            .rowLength = kItemHeight,
-            .columnSpacing = kItemSpacing,
+            .rowLength = looks::itemHeight,
+            .columnSpacing = looks::itemSpacing,
             .rowSpacing = 6,
-            .insets = {kSideInset, 10, kSideInset, 10},
+            .insets = {looks::sideInset, 10, looks::sideInset, 10},
             .selected = [this, section](int row) { tapped(section, row); },
         };
     };
@@ -235,7 +224,7 @@ void ChannelEditView::reload() {
         cell.setOpacity(draggedRow_ == row ? 0 : 1);
     });
     ListSection others = grid(countOf(lists_->bottom), 1);
-    others.header = {kSectionHeaderHeight,
+    others.header = {looks::sectionHeaderHeight,
                      cellsOf<ChannelSectionHeadView>(
                          [this](ChannelSectionHeadView& header, int) { header.setEdit(edit_); })};
     others.cells = cellsOf<ChannelCell>([this](ChannelCell& cell, int row) {
@@ -317,8 +306,8 @@ void ChannelEditView::pickUp(int row) {
     draggedRow_ = row;
     snapshot_ = collection_->content()->add<ImageView>();
     snapshot_->setPixmap(liftedPicture(cell));
-    snapshot_->setGeometry(
-        cell->geometry().adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin));
+    snapshot_->setGeometry(cell->geometry().adjusted(-looks::shadowMargin, -looks::shadowMargin,
+                                                     looks::shadowMargin, looks::shadowMargin));
     snapshot_->setTouchPolicy(TouchPolicy::Ignores);
     snapshot_->show();
     snapshot_->scaleTo(1.03, kDropDuration);
@@ -341,9 +330,9 @@ void ChannelEditView::drop() {
         return;
     ImageView* snapshot = std::exchange(snapshot_, nullptr);
     // The picture settles where its cell is, its shadow margin around it.
-    const QPoint home =
-        draggedRow_ ? collection_->frameAt({0, *draggedRow_}).topLeft() - QPoint(kShadowMargin, kShadowMargin)
-                    : snapshot->geometry().topLeft();
+    const QPoint home = draggedRow_ ? collection_->frameAt({0, *draggedRow_}).topLeft() -
+                                          QPoint(looks::shadowMargin, looks::shadowMargin)
+                                    : snapshot->geometry().topLeft();
     draggedRow_.reset();
     snapshot->slideTo(home - snapshot->frame().topLeft(), kDropDuration);
     snapshot->scaleTo(1, kDropDuration);

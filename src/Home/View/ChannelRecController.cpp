@@ -15,9 +15,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = HomeStyles::ChannelRecommendations;
+
 constexpr Duration kBannerStep = 3s;
-constexpr int kProgramRowHeight = 50;
-constexpr int kRecBelowCover = 35;
 
 /// A banner's picture with its title.
 class BannerPage : public View {
@@ -183,7 +183,7 @@ void ChannelRecController::reloadSections() {
     if (!reverseData_.empty()) {
         sections.push_back({
             .count = 1,
-            .rowLength = kProgramRowHeight,
+            .rowLength = looks::programRowHeight,
             .footer = footer,
             .cells = cellsOf<HomeProgramReverseCell>([this](HomeProgramReverseCell& cell, int) {
                 cell.setPrograms(&reverseData_, &actions_);
@@ -207,7 +207,7 @@ ListSection ChannelRecController::roomSection(int index) {
     return {
         .count = shownRoomCount(data_[index]),
         .columns = 2,
-        .rowLength = coverHeight() + (first ? kRecBelowCover : HomeRoomGameView::kBelowCover),
+        .rowLength = coverHeight() + (first ? looks::recBelowCover : HomeRoomGameView::kBelowCover),
         .columnSpacing = HomeStyles::tileGap,
         .header = {HomeStyles::sectionHeaderHeight,
                    cellsOf<HomeRecHeadView>([this, index](HomeRecHeadView& header, int) {

@@ -14,7 +14,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kGap = 3;
+namespace looks = HomeStyles::Entertainment;
+
 constexpr auto kAnchorsLabel = "百变主播";
 constexpr auto kFeaturedCategory = "126";
 
@@ -165,7 +166,7 @@ void EntertainBaibianController::reloadSections() {
             .count = countOf(rooms),
             .columns = 2,
             .rowLength = gridTileSize().height(),
-            .columnSpacing = kGap,
+            .columnSpacing = looks::gap,
             .header = {HomeStyles::sectionHeaderHeight,
                        cellsOf<EntertainBaibianHeadView>(
                            [this](EntertainBaibianHeadView& header, int section) {
@@ -178,8 +179,8 @@ void EntertainBaibianController::reloadSections() {
         };
         if (index == 0) {
             section.columns = 3;
-            section.rowLength = (width - 2 * kGap) / 3;
-            section.rowSpacing = kGap;
+            section.rowLength = (width - 2 * looks::gap) / 3;
+            section.rowSpacing = looks::gap;
             section.header = {};
             section.cells = cellsOf<EntertainBaibianRecCell>(
                 [&rooms](EntertainBaibianRecCell& cell, int row) { cell.setData(rooms[row]); });

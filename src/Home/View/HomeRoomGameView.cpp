@@ -7,8 +7,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kShadeHeight = 26;
-constexpr int kAvatarSize = 33;
+namespace looks = HomeStyles::GameRoomTile;
 
 QString onlineText(const RVRoomItem& room) {
     return getNumberFormat(integerValue(room.online));
@@ -26,7 +25,7 @@ QSizeF gridTileSize(double belowCover) {
 }
 
 HomeRoomGameView::HomeRoomGameView() : View(Colors::surface) {
-    avatar_->setCornerRadius(kAvatarSize / 2.0);
+    avatar_->setCornerRadius(looks::avatarSize / 2.0);
     showLocation(false);
 }
 
@@ -49,9 +48,9 @@ void HomeRoomGameView::showLocation(bool shows) {
 }
 
 void HomeRoomGameView::layoutChildren() {
-    place(avatar_).size(kAvatarSize, kAvatarSize).left(12).bottom(15);
+    place(avatar_).size(looks::avatarSize, looks::avatarSize).left(12).bottom(15);
     place(imageView_).fillWidth().top().above(avatar_, 10);
-    place(shade_).fillWidth().alignBottom(imageView_).height(kShadeHeight);
+    place(shade_).fillWidth().alignBottom(imageView_).height(looks::shadeHeight);
     place(onlineLabel_).right(7).alignBottom(imageView_, 2).height(20);
     place(onlineIcon_).size(9, 10).leftOf(onlineLabel_, 3).centerYOn(onlineLabel_);
     place(locationIcon_).size(7, 10).left(7).centerYOn(onlineLabel_);
@@ -77,13 +76,12 @@ void HomeRoomRecView::setData(const RVRoomItem& room) {
 }
 
 void HomeRoomRecView::layoutChildren() {
-    constexpr int lineHeight = 35;
-    place(onlineLabel_).right(8).bottom().height(lineHeight);
+    place(onlineLabel_).right(8).bottom().height(looks::lineHeight);
     place(onlineIcon_).size(11, 11).leftOf(onlineLabel_, 3).centerYOn(onlineLabel_);
-    place(nameLabel_).left(8).leftOf(onlineIcon_, 6).alignBottom(onlineLabel_).height(lineHeight);
-    place(cover_).fillWidth().top().height(height() - lineHeight);
-    place(shade_).fillWidth().alignBottom(cover_).height(kShadeHeight);
-    place(titleLabel_).fillWidth(8).alignBottom(cover_).height(kShadeHeight);
+    place(nameLabel_).left(8).leftOf(onlineIcon_, 6).alignBottom(onlineLabel_).height(looks::lineHeight);
+    place(cover_).fillWidth().top().height(height() - looks::lineHeight);
+    place(shade_).fillWidth().alignBottom(cover_).height(looks::shadeHeight);
+    place(titleLabel_).fillWidth(8).alignBottom(cover_).height(looks::shadeHeight);
 }
 
 LocationPill::LocationPill(const QString& picture) : Button("火星", HomeStyles::pill) {
@@ -108,8 +106,8 @@ void EntertainBaibianRecCell::setData(const RVRoomItem& room) {
 
 void EntertainBaibianRecCell::layoutChildren() {
     place(avatar_).fill();
-    place(shade_).fillWidth().bottom().height(kShadeHeight);
-    place(nameLabel_).fillWidth(6).alignBottom(shade_).height(kShadeHeight);
+    place(shade_).fillWidth().bottom().height(looks::shadeHeight);
+    place(nameLabel_).fillWidth(6).alignBottom(shade_).height(looks::shadeHeight);
     place(location_).height(16).maxWidth(80).top(5).right(5);
 }
 
@@ -135,8 +133,8 @@ void EntertainZarireCell::layoutChildren() {
     // The container's children are placed in the container.
     place(smallAvatar_).size(31, 31).left(10).bottom(10);
     place(bigAvatar_).fillWidth().top().above(smallAvatar_, 10);
-    place(shade_).fillWidth().alignBottom(bigAvatar_).height(kShadeHeight + 10);
-    place(titleLabel_).fillWidth(10).alignBottom(bigAvatar_).height(kShadeHeight);
+    place(shade_).fillWidth().alignBottom(bigAvatar_).height(looks::shadeHeight + 10);
+    place(titleLabel_).fillWidth(10).alignBottom(bigAvatar_).height(looks::shadeHeight);
     place(location_).height(18).maxWidth(90).top(8).right(8);
     place(onlineLabel_).right(10).centerYOn(smallAvatar_).height(31);
     place(onlineIcon_).size(11, 11).leftOf(onlineLabel_, 3).centerYOn(smallAvatar_);

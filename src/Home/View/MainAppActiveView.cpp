@@ -3,6 +3,7 @@
 #include "Common/Model/ImageLoader.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/WebImageView.h"
+#include "Home/View/HomeStyles.h"
 #include "Platform/Clock.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
@@ -10,18 +11,12 @@
 namespace rovane {
 namespace {
 
-constexpr double kDimming = 0.6;
-/// The card's margins on a screen 320 points wide; wider screens scale them.
-constexpr double kSideMargin = 61.44;
-constexpr double kEndMargin = 140.8;
-constexpr double kDesignWidth = 320;
-constexpr int kCloseSide = 44;
-constexpr int kCloseGap = 26;
+namespace looks = HomeStyles::ActivityCard;
 
 }  // namespace
 
 MainAppActiveView::MainAppActiveView(std::function<void(const AppActive&)> open)
-    : View(Colors::black(kDimming)),
+    : View(Colors::black(looks::dimming)),
       open_(std::move(open)),
       imageView_(add<WebImageView>(ContentMode::Fill)),
       closeBtn_(add<Button>(Icon{"activity_pop_close_normal", "关闭"})) {
@@ -36,12 +31,12 @@ MainAppActiveView::MainAppActiveView(std::function<void(const AppActive&)> open)
 void MainAppActiveView::layoutChildren() {
     const double shorter = std::min(width(), height());
     const double longer = std::max(width(), height());
-    const double scale = shorter / kDesignWidth;
+    const double scale = shorter / looks::designWidth;
     place(imageView_)
-        .size(shorter - 2 * kSideMargin * scale, longer - 2 * kEndMargin * scale)
+        .size(shorter - 2 * looks::sideMargin * scale, longer - 2 * looks::endMargin * scale)
         .centerX()
         .centerY();
-    place(closeBtn_).size(kCloseSide, kCloseSide).centerX().below(imageView_, kCloseGap);
+    place(closeBtn_).size(looks::closeSide, looks::closeSide).centerX().below(imageView_, looks::closeGap);
 }
 
 void MainAppActiveView::setData(std::vector<AppActive> data) {

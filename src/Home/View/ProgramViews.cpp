@@ -11,9 +11,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = HomeStyles::Programs;
+
 constexpr Duration kProgramStep = 4s;
-constexpr int kButtonWidth = 51;
-constexpr int kStateButtonHeight = 24;
 
 struct StateLook {
     const char* title;
@@ -120,7 +120,7 @@ void RVVeticalScrollCell::setInfoData(const RVReverseProgramModel& program, Prog
 
 void RVVeticalScrollCell::layoutChildren() {
     place(sanjiao_).size(6, 10).right(12).centerY();
-    place(reverseBtn_).size(kButtonWidth, kStateButtonHeight).right(26).centerY();
+    place(reverseBtn_).size(looks::buttonWidth, looks::stateButtonHeight).right(26).centerY();
     place(titleLabel_).left(14).top(9).right(100).height(17);
     place(timeLabel_).left(14).below(titleLabel_, 3).right(100).height(13);
 }
@@ -171,7 +171,7 @@ void RVProgramaReverseCell::layoutChildren() {
     place(titleNameLabel_).left(12).top(10).right(75).height(18);
     place(timeLabel_).left(12).below(titleNameLabel_, 4).height(14);
     place(liveLabel_).rightOf(timeLabel_, 24).alignTop(timeLabel_).height(14);
-    place(stateBtn_).size(kButtonWidth, kStateButtonHeight).right(12).top(13.5);
+    place(stateBtn_).size(looks::buttonWidth, looks::stateButtonHeight).right(12).top(13.5);
     place(programImageView_).fillWidth().top(51).height(150);
     place(descLabel_).fillWidth(12).below(programImageView_, 8).bottom(4);
 }

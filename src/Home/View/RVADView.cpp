@@ -9,11 +9,9 @@
 namespace rovane {
 namespace {
 
+namespace looks = HomeStyles::LaunchAd;
+
 constexpr auto kSkipTitle = "跳过广告";
-constexpr QSize kSkipSize{76, 24};
-constexpr int kSkipRight = 10;
-constexpr int kSkipTop = 30;
-constexpr double kSkipBackground = 0.7;
 
 }  // namespace
 
@@ -24,9 +22,9 @@ RVADView::RVADView(const ADModel& model, QSize screenPoints, Action finish,
       jump_(std::move(jump)),
       adImageview_(add<WebImageView>(ContentMode::Fill)),
       gotoBtn_(add<Button>(kSkipTitle, HomeStyles::overPicture)) {
-    gotoBtn_->setFill(Colors::black(kSkipBackground));
+    gotoBtn_->setFill(Colors::black(looks::skipBackground));
     gotoBtn_->setTitleColor(HomeStyles::skipPressed, Button::Pressed);
-    gotoBtn_->setCornerRadius(kSkipSize.height() / 2.0);
+    gotoBtn_->setCornerRadius(looks::skipSize.height() / 2.0);
     gotoBtn_->setHidden(true);
     gotoBtn_->onClick([this] { removeAD(); });
     adImageview_->onTap([this] { jumpToURL(); });
@@ -42,7 +40,10 @@ RVADView::RVADView(const ADModel& model, QSize screenPoints, Action finish,
 
 void RVADView::layoutChildren() {
     place(adImageview_).fillWidth().fillHeight();
-    place(gotoBtn_).size(kSkipSize.width(), kSkipSize.height()).right(kSkipRight).top(kSkipTop);
+    place(gotoBtn_)
+        .size(looks::skipSize.width(), looks::skipSize.height())
+        .right(looks::skipRight)
+        .top(looks::skipTop);
 }
 
 void RVADView::startCountDown() {

@@ -11,10 +11,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kStripHeight = 10;
-constexpr int kLineHeight = 40;
-constexpr int kTextTop = 100;
-constexpr int kCaptionWidth = 60;
+namespace looks = MessageStyles::Compose;
+
 constexpr auto kNetworkFailure = "请检查网络";
 
 }  // namespace
@@ -30,7 +28,7 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(caption_).left().width(kCaptionWidth).fillHeight();
+        place(caption_).left().width(looks::captionWidth).fillHeight();
         place(field_).rightOf(caption_).right().fillHeight();
     }
 
@@ -67,16 +65,16 @@ void LetterFormPage::viewWillAppear() {
 
 void LetterFormPage::layoutChildren() {
     RVBaseViewController::layoutChildren();
-    place(upperStrip_).fillWidth().top().height(kStripHeight);
+    place(upperStrip_).fillWidth().top().height(looks::stripHeight);
     if (!recipientLine_)
         return;
-    place(recipientLine_).left(10).right().below(upperStrip_).height(kLineHeight);
+    place(recipientLine_).left(10).right().below(upperStrip_).height(looks::lineHeight);
     place(upperHairline_).fillWidth().alignBottom(upperStrip_).height(1);
-    place(middleStrip_).fillWidth().below(recipientLine_).height(kStripHeight);
+    place(middleStrip_).fillWidth().below(recipientLine_).height(looks::stripHeight);
     place(middleHairline_).fillWidth().alignBottom(middleStrip_).height(1);
-    place(titleLine_).left(10).right().below(middleStrip_).height(kLineHeight);
+    place(titleLine_).left(10).right().below(middleStrip_).height(looks::lineHeight);
     place(titleHairline_).fillWidth().below(titleLine_).height(1);
-    place(textView_).fillWidth().top(kTextTop).bottom();
+    place(textView_).fillWidth().top(looks::textTop).bottom();
 }
 
 void LetterFormPage::sendBtnClicked() {

@@ -4,17 +4,15 @@
 #include "Common/Model/Notifications.h"
 #include "Common/View/PageOpening.h"
 #include "Message/View/LetterBoxList.h"
+#include "Message/View/MessageStyles.h"
 #include "Message/View/RVComposeLetterControllers.h"
 
 namespace rovane {
 namespace {
 
+namespace looks = MessageStyles::Letters;
+
 constexpr int kSwipeBackWidth = 60;
-constexpr int kSegmentTop = 79;
-constexpr int kSegmentHeight = 30;
-constexpr double kSegmentShare = 0.85;
-/// Where the lists begin, below the switch.
-constexpr int kListTop = 124;
 
 }  // namespace
 
@@ -79,8 +77,12 @@ void RVContainerViewController::layoutChildren() {
     RVBaseViewController::layoutChildren();
     if (!segment_)
         return;
-    place(segment_).width(width() * kSegmentShare).height(kSegmentHeight).centerX().top(kSegmentTop);
-    place(container_).fillWidth().top(kListTop - containerView()->y()).bottom();
+    place(segment_)
+        .width(width() * looks::segmentShare)
+        .height(looks::segmentHeight)
+        .centerX()
+        .top(looks::segmentTop);
+    place(container_).fillWidth().top(looks::listTop - containerView()->y()).bottom();
     place(recieveVC_).fill();
     place(sendVC_).fill();
 }

@@ -9,10 +9,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kHeaderHeight = 70;
-constexpr int kAvatarSize = 40;
-constexpr int kCommitHeight = 44;
-constexpr int kFormInset = 8;
+namespace looks = MessageStyles::LetterDetail;
 
 }  // namespace
 
@@ -22,7 +19,7 @@ RVPrivateLetterDetailView::RVPrivateLetterDetailView(bool isFromRecieveBox)
       headerLine_(add<Hairline>(MessageStyles::lightGreyText)),
       contentLabel_(add<Label>("", MessageStyles::letterText, Qt::AlignLeft | Qt::AlignTop)),
       bottomLine_(add<Hairline>(MessageStyles::lightGreyText)) {
-    iconView_->setCornerRadius(kAvatarSize / 2.0);
+    iconView_->setCornerRadius(looks::avatarSize / 2.0);
     contentLabel_->setMaxLines(0);
     commitBtn_->setStyle(Styles::primaryButton);
     commitBtn_->setVisible(isFromRecieveBox);
@@ -37,13 +34,19 @@ void RVPrivateLetterDetailView::detailViewDataModel(const RVPrivateLetterDetail&
 }
 
 void RVPrivateLetterDetailView::layoutChildren() {
-    place(iconView_).size(kAvatarSize, kAvatarSize).left(10).centerY(kHeaderHeight / 2.0 - height() / 2.0);
+    place(iconView_)
+        .size(looks::avatarSize, looks::avatarSize)
+        .left(10)
+        .centerY(looks::headerHeight / 2.0 - height() / 2.0);
     place(nickNameLabel_).rightOf(iconView_, 10).right().top(12).height(20);
     place(timeLabel_).alignLeft(nickNameLabel_).right().below(nickNameLabel_, 5).height(20);
-    place(headerLine_).fillWidth().top(kHeaderHeight).height(1);
-    place(commitBtn_).fillWidth(kFormInset).bottom(kFormInset).height(kCommitHeight);
+    place(headerLine_).fillWidth().top(looks::headerHeight).height(1);
+    place(commitBtn_).fillWidth(looks::formInset).bottom(looks::formInset).height(looks::commitHeight);
     // The text ends above the button's place also when there is no button.
-    place(contentLabel_).fillWidth(10).top(kHeaderHeight + kFormInset).above(commitBtn_, kFormInset);
+    place(contentLabel_)
+        .fillWidth(10)
+        .top(looks::headerHeight + looks::formInset)
+        .above(commitBtn_, looks::formInset);
     place(bottomLine_).fillWidth().below(contentLabel_).height(1);
 }
 

@@ -9,14 +9,9 @@
 namespace rovane {
 namespace {
 
-constexpr int kItemWidth = 50;
-constexpr int kItemHeight = 65;
-constexpr int kStripInset = 10;
+namespace looks = MessageStyles::OfficialLetters;
+
 constexpr int kItemsAcross = 6;
-constexpr int kTopHeight = 80;
-constexpr int kIconSize = 35;
-constexpr int kStripHeight = 90;
-constexpr int kCountBadgeHeight = 15;
 constexpr auto kNetworkFailure = "请检查网络";
 
 /// One item: its picture, its name and how many come when more than one.
@@ -25,7 +20,7 @@ public:
     AttachmentCell() {
         nameLabel_->setMaxLines(1);
         badgeLabel_->setBackground(Colors::accent);
-        badgeLabel_->setCornerRadius(kCountBadgeHeight / 2.0);
+        badgeLabel_->setCornerRadius(looks::countBadgeHeight / 2.0);
         badgeLabel_->setPadding(3);
     }
 
@@ -40,11 +35,10 @@ public:
 
 protected:
     void layoutChildren() override {
-        constexpr int iconSize = 40;
-        place(icon_).size(iconSize, iconSize).top().centerX();
+        place(icon_).size(looks::itemIconSide, looks::itemIconSide).top().centerX();
         place(nameLabel_).below(icon_).fillWidth().bottom();
-        const int badgeWidth = std::max(kCountBadgeHeight, badgeLabel_->sizeHint().width());
-        place(badgeLabel_).size(badgeWidth, kCountBadgeHeight).alignRight(icon_).alignBottom(icon_);
+        const int badgeWidth = std::max(looks::countBadgeHeight, badgeLabel_->sizeHint().width());
+        place(badgeLabel_).size(badgeWidth, looks::countBadgeHeight).alignRight(icon_).alignBottom(icon_);
     }
 
 private:
@@ -63,13 +57,13 @@ AttachmentView::AttachmentView() : View(Colors::surface), line_(add<Hairline>(Me
 void AttachmentView::setDataArr(std::vector<RVAttachmentDetail> items) {
     dataArr_ = std::move(items);
     // Six items fit across the phone held upright, with this gap between them.
-    const double gap =
-        (Metrics::screenShortSide - 2 * kStripInset - kItemsAcross * kItemWidth) / double(kItemsAcross - 1);
+    const double gap = (Metrics::screenShortSide - 2 * looks::stripInset - kItemsAcross * looks::itemWidth) /
+                       double(kItemsAcross - 1);
     collection_->setSections({{
         .count = countOf(dataArr_),
-        .rowLength = kItemWidth,
+        .rowLength = looks::itemWidth,
         .rowSpacing = gap,
-        .insets = QMarginsF(kStripInset, kStripInset, kStripInset, kStripInset),
+        .insets = QMarginsF(looks::stripInset, looks::stripInset, looks::stripInset, looks::stripInset),
         .cells = cellsOf<AttachmentCell>(
             [this](AttachmentCell& cell, int row) { cell.setModel(dataArr_[size_t(row)]); }),
     }});
@@ -93,7 +87,7 @@ RVOfficialLetterView::RVOfficialLetterView()
       contentLabel_(add<Label>("", MessageStyles::letterText, Qt::AlignLeft | Qt::AlignTop)),
       attachmentview_(add<AttachmentView>()),
       bottomBtn_(add<Button>("", MessageStyles::officialAction)) {
-    icon_->setCornerRadius(kIconSize / 2.0);
+    icon_->setCornerRadius(looks::iconSize / 2.0);
     contentLabel_->setMaxLines(0);
     bottomBtn_->setFill(Colors::accent);
     bottomBtn_->setFill(MessageStyles::lightGreyText, Button::Pressed);
@@ -118,20 +112,24 @@ void RVOfficialLetterView::setShowAttachment(bool shown) {
 }
 
 void RVOfficialLetterView::layoutChildren() {
-    place(topBg_).fillWidth().top().height(kTopHeight);
+    place(topBg_).fillWidth().top().height(looks::topHeight);
     place(topLine_).fillWidth().top().height(1);
-    place(bottomLine_).fillWidth().top(kTopHeight - 1).height(1);
-    place(icon_).size(kIconSize, kIconSize).left(10).centerYOn(topBg_);
+    place(bottomLine_).fillWidth().top(looks::topHeight - 1).height(1);
+    place(icon_).size(looks::iconSize, looks::iconSize).left(10).centerYOn(topBg_);
     place(titleLabel_)
         .rightOf(icon_, 15)
         .width(std::min(titleLabel_->sizeHint().width(), width() - 100))
         .height(20)
-        .bottom(height() - kTopHeight / 2.0);
+        .bottom(height() - looks::topHeight / 2.0);
     place(attachmentIcon_).rightOf(titleLabel_, 5).size(20, 20).centerYOn(titleLabel_);
     place(timeLabel_).alignLeft(titleLabel_).right(10).below(titleLabel_).height(20);
     place(bottomBtn_).width(width() * 0.9).height(45).centerX().bottom(10);
-    place(attachmentview_).fillWidth().above(bottomBtn_).height(kStripHeight);
-    place(contentLabel_).width(width() * 0.95).centerX().top(kTopHeight + 10).bottom(kStripHeight + 65);
+    place(attachmentview_).fillWidth().above(bottomBtn_).height(looks::stripHeight);
+    place(contentLabel_)
+        .width(width() * 0.95)
+        .centerX()
+        .top(looks::topHeight + 10)
+        .bottom(looks::stripHeight + 65);
 }
 
 RVOffcialLetterController::RVOffcialLetterController(Action deleteBlk, Action recieveBlk)

@@ -8,12 +8,11 @@
 namespace rovane {
 namespace {
 
-constexpr double kLetterRowHeight = 45;
-constexpr double kTabsHeight = 44;
+namespace looks = MessageStyles::Official;
 
 class RVOfficialCell : public RVBaseCell {
 public:
-    static constexpr double getCellHeight() { return kLetterRowHeight; }
+    static constexpr double getCellHeight() { return looks::letterRowHeight; }
 
     RVOfficialCell() { setSeparatorInset(0); }
 
@@ -115,7 +114,7 @@ void RVOfficialController::viewWillAppear() {
 
 void RVOfficialController::layoutChildren() {
     RVBase2Controller::layoutChildren();
-    place(segmentView_).fillWidth().below(navBarView()).height(kTabsHeight);
+    place(segmentView_).fillWidth().below(navBarView()).height(looks::tabsHeight);
     place(contentView_).fillWidth().below(segmentView_).bottom();
 }
 

@@ -3,13 +3,14 @@
 #include "Account/Model/UserTool.h"
 #include "Common/Model/CommonFunc.h"
 #include "Message/Model/RVOfficialDetail.h"
+#include "Message/View/MessageStyles.h"
 
 namespace rovane {
 namespace {
 
+namespace looks = MessageStyles::OfficialDetail;
+
 constexpr auto kPageTitle = "官方公告";
-/// Pictures wider than the screen are narrowed to this much less than its width, at the left.
-constexpr double kPictureInset = 15;
 
 /// Fits every picture that is wider than `limit`, keeping its proportions.
 QString resizeImagesScript(double limit) {
@@ -27,7 +28,7 @@ QString resizeImagesScript(double limit) {
     }
 })();)")
         .arg(limit, 0, 'f', 6)
-        .arg(limit - kPictureInset, 0, 'f', 6);
+        .arg(limit - looks::pictureInset, 0, 'f', 6);
 }
 
 }  // namespace

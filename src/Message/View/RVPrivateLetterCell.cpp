@@ -1,18 +1,18 @@
 #include "Message/View/RVPrivateLetterCell.h"
 
+#include "Message/View/MessageStyles.h"
+
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSize = 35;
-constexpr int kDotSize = 8;
-constexpr int kTagHeight = 20;
+namespace looks = MessageStyles::PrivateLetterCell;
 
 }  // namespace
 
 RVPrivateLetterCell::RVPrivateLetterCell() {
     avatarImgView_->setCornerRadius(17);
     userLabel_->setBold();
-    redIcon_->setCornerRadius(kDotSize / 2.0);
+    redIcon_->setCornerRadius(looks::dotSize / 2.0);
     separator_->setTouchPolicy(TouchPolicy::Ignores);
 }
 
@@ -30,7 +30,7 @@ void RVPrivateLetterCell::setModel(const RVPrivateLetter& letter) {
 
 void RVPrivateLetterCell::layoutChildren() {
     SwipeRow::layoutChildren();
-    place(avatarImgView_).size(kAvatarSize, kAvatarSize).left(7).centerY();
+    place(avatarImgView_).size(looks::avatarSize, looks::avatarSize).left(7).centerY();
     place(timeLabel_).right(7).width(timeLabel_->sizeHint().width()).top(5).bottom(height() / 2.0);
     place(userLabel_)
         .rightOf(avatarImgView_, 10)
@@ -40,11 +40,14 @@ void RVPrivateLetterCell::layoutChildren() {
     place(refuseLb_)
         .rightOf(userLabel_, 5)
         .width(refuseLb_->sizeHint().width())
-        .height(kTagHeight)
+        .height(looks::tagHeight)
         .centerYOn(userLabel_);
-    place(attactmentIcon_).rightOf(userLabel_, 5).size(kTagHeight, kTagHeight).centerYOn(userLabel_);
+    place(attactmentIcon_)
+        .rightOf(userLabel_, 5)
+        .size(looks::tagHeight, looks::tagHeight)
+        .centerYOn(userLabel_);
     place(titleLabel_).alignLeft(userLabel_).right(7).below(userLabel_).height(userLabel_->height());
-    place(redIcon_).size(kDotSize, kDotSize).centerAt(avatarImgView_->frame().topRight());
+    place(redIcon_).size(looks::dotSize, looks::dotSize).centerAt(avatarImgView_->frame().topRight());
     place(separator_).alignLeft(titleLabel_).right().bottom().height(1);
 }
 

@@ -15,19 +15,10 @@
 namespace rovane {
 namespace {
 
+namespace looks = MineStyles::AdviceForm;
+
 const QStringList kTypeNames{"直播相关", "账号相关", "充值相关", "功能相关", "其他"};
 constexpr int kTypeColumns = 3;
-constexpr int kTypeHeight = 30;
-constexpr int kTypesHeight = 90;
-constexpr int kContentTop = 90;
-constexpr int kContentHeight = 115;
-constexpr int kStripHeight = 85;
-constexpr int kGapHeight = 10;
-constexpr int kContactHeight = 50;
-constexpr QSize kTileSize{75, 85};
-constexpr int kTileGap = 10;
-constexpr int kPictureSize = 68;
-constexpr int kGridWidth = 245;
 /// The picture that goes up, whatever the shape of the one picked.
 constexpr QSize kUploadSize{320, 480};
 constexpr Duration kPickerClosing = 500ms;
@@ -72,7 +63,7 @@ signals:
 
 protected:
     void layoutChildren() override {
-        place(img_).size(kPictureSize, kPictureSize).left().centerY();
+        place(img_).size(looks::pictureSize, looks::pictureSize).left().centerY();
         place(closeBtn_).size(18, 18).top().right();
     }
 
@@ -104,7 +95,7 @@ void RVAdviceTypeView::setSections() {
     collection_->setSections({{
         .count = countOf(kTypeNames),
         .columns = kTypeColumns,
-        .rowLength = kTypeHeight,
+        .rowLength = looks::typeHeight,
         .columnSpacing = 20,
         .rowSpacing = 10,
         .insets = QMarginsF(10, 10, 10, 10),
@@ -131,8 +122,8 @@ RVShowUploadView::RVShowUploadView() : View(Colors::surface) {
 void RVShowUploadView::setSections() {
     collection_->setSections({{
         .count = countOf(dataArr_),
-        .rowLength = double(kTileSize.width()),
-        .rowSpacing = kTileGap,
+        .rowLength = double(looks::tileSize.width()),
+        .rowSpacing = looks::tileGap,
         .cells = cellsOf<RVShowUploadCell>(
             [this](RVShowUploadCell& cell) {
                 connect(&cell, &RVShowUploadCell::deleteBlk, this, &RVShowUploadView::deletePicture);
@@ -159,7 +150,7 @@ void RVShowUploadView::getSourceImage(const QImage& image) {
     if (image.isNull() || countOf(dataArr_) >= kMostPictures)
         return;
     const int tag = Random::below(kTagLimit);
-    dataArr_.push_back({.thumbImg = thumbnailWithImageWithoutScale(image, kTileSize), .tag = tag});
+    dataArr_.push_back({.thumbImg = thumbnailWithImageWithoutScale(image, looks::tileSize), .tag = tag});
     setSections();
     uploadImage(image, tag);
 }
@@ -197,7 +188,7 @@ void RVShowUploadView::deletePicture(int tag) {
 }
 
 void RVShowUploadView::layoutChildren() {
-    place(collection_).width(kGridWidth).left(12).fillHeight();
+    place(collection_).width(looks::gridWidth).left(12).fillHeight();
     place(albumBtn_).size(44, 35).right(5).bottom(5);
 }
 
@@ -266,11 +257,15 @@ void AdviceMiddleView::commitBtnClicked() {
 }
 
 void AdviceMiddleView::layoutChildren() {
-    place(sectionView_).fillWidth().top().height(kTypesHeight);
-    place(textView_).left().width(Metrics::screenShortSide).top(kContentTop).height(kContentHeight);
-    place(uploadView_).fillWidth().below(textView_).height(kStripHeight);
-    place(gap_).fillWidth().below(uploadView_).height(kGapHeight);
-    place(textField_).fillWidth().below(gap_).height(kContactHeight);
+    place(sectionView_).fillWidth().top().height(looks::typesHeight);
+    place(textView_)
+        .left()
+        .width(Metrics::screenShortSide)
+        .top(looks::contentTop)
+        .height(looks::contentHeight);
+    place(uploadView_).fillWidth().below(textView_).height(looks::stripHeight);
+    place(gap_).fillWidth().below(uploadView_).height(looks::gapHeight);
+    place(textField_).fillWidth().below(gap_).height(looks::contactHeight);
     place(commitBtn_).fillWidth(7.5).below(textField_, 30).height(48);
     place(lines_[0]).fillWidth().alignBottom(sectionView_).height(1);
     place(lines_[1]).fillWidth().alignTop(gap_).height(1);

@@ -7,11 +7,9 @@
 namespace rovane {
 namespace {
 
-constexpr double kTitleLine = 44;
+namespace looks = MineStyles::MenuCells;
+
 constexpr int kMostRooms = 3;
-constexpr double kRoomWidth = 106;
-constexpr double kRoomGap = 10;
-constexpr double kStripLeft = 27;
 
 class MineHistoryRoomCell : public View {
 public:
@@ -75,8 +73,8 @@ void MineWatchHistoryCell::setData(std::vector<WatchHistory> records) {
     collection_->setVisible(!data_.empty());
     collection_->setSections({{
         .count = std::min(countOf(data_), kMostRooms),
-        .rowLength = kRoomWidth,
-        .rowSpacing = kRoomGap,
+        .rowLength = looks::roomWidth,
+        .rowSpacing = looks::roomGap,
         .insets = {0, 2, 0, 10},
         .cells = cellsOf<MineHistoryRoomCell>(
             [this](MineHistoryRoomCell& cell, int row) { cell.setData(data_[row]); }),
@@ -86,15 +84,15 @@ void MineWatchHistoryCell::setData(std::vector<WatchHistory> records) {
 }
 
 double MineWatchHistoryCell::lineHeight() const {
-    return kTitleLine;
+    return looks::titleLine;
 }
 
 void MineWatchHistoryCell::layoutChildren() {
     MineCell::layoutChildren();
     const double shown = countOf(data_);
-    const double width =
-        std::min(Metrics::screenShortSide - kStripLeft, shown * (kRoomWidth + kRoomGap) - kRoomGap);
-    place(collection_).left(kStripLeft).width(width).bottom().height(92);
+    const double width = std::min(Metrics::screenShortSide - looks::stripLeft,
+                                  shown * (looks::roomWidth + looks::roomGap) - looks::roomGap);
+    place(collection_).left(looks::stripLeft).width(width).bottom().height(92);
 }
 
 }  // namespace rovane

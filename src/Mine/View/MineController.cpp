@@ -16,6 +16,7 @@
 #include "Mine/Model/MineRoutes.h"
 #include "Mine/View/MineCells.h"
 #include "Mine/View/MineLoginCell.h"
+#include "Mine/View/MineStyles.h"
 #include "Mine/View/SettingController.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
 #include "Pay/Model/PayRoutes.h"
@@ -29,13 +30,12 @@
 namespace rovane {
 namespace {
 
+namespace looks = MineStyles::Menu;
+
 constexpr auto kMissionThrottle = "MineController.updateMissionInfo";
 constexpr auto kHistoryThrottle = "MineController.updateHistorys";
 constexpr Duration kMissionInterval = 60s;
 constexpr Duration kHistoryInterval = 10s;
-constexpr double kHeaderRow = 80;
-constexpr double kRow = 44;
-constexpr double kGap = 6;
 
 /// The history row decides alone whether a room opens upright, and then over the tab.
 void openRoom(const WatchHistory& record) {
@@ -264,7 +264,7 @@ void MineController::setSections() {
     tableView_->setSections({
         {
             .count = 1,
-            .rowLength = kHeaderRow,
+            .rowLength = looks::headerRow,
             .cells = cellsOf<MineLoginCell>(
                 [this, headerTapped](MineLoginCell& cell) {
                     connect(&cell, &MineLoginCell::clicked, this, headerTapped);
@@ -283,8 +283,8 @@ void MineController::setSections() {
         },
         {
             .count = 1,
-            .rowLength = kRow,
-            .header = {kGap},
+            .rowLength = looks::row,
+            .header = {looks::gap},
             .cells = cellsOf<MineCell>([](MineCell& cell, int) {
                 cell.setRow({.title = "我要直播",
                              .icon = "icon_me_live",
@@ -305,9 +305,9 @@ void MineController::setSections() {
             .count = countOf(rows),
             .rowLengthAt =
                 [showsHistory](int row) {
-                    return row == 2 && showsHistory ? MineWatchHistoryCell::kHeightWithRooms : kRow;
+                    return row == 2 && showsHistory ? MineWatchHistoryCell::kHeightWithRooms : looks::row;
                 },
-            .header = {kGap},
+            .header = {looks::gap},
             .cellsAt =
                 [this, rows](int row) {
                     if (row == 2) {
@@ -330,9 +330,9 @@ void MineController::setSections() {
         },
         {
             .count = 2,
-            .rowLength = kRow,
-            .header = {kGap},
-            .footer = {kGap},
+            .rowLength = looks::row,
+            .header = {looks::gap},
+            .footer = {looks::gap},
             .cells = cellsOf<MineCell>([](MineCell& cell, int row) {
                 cell.setRow(row == 0 ? MineRow{"私信", "icon_me_letter"}
                                      : MineRow{"意见反馈", "icon_me_news"});

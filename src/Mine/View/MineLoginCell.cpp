@@ -1,23 +1,23 @@
 #include "Mine/View/MineLoginCell.h"
 
 #include "Common/Model/CommonFunc.h"
+#include "Mine/View/MineStyles.h"
 #include "User/Model/RVUserLevelTool.h"
 
 namespace rovane {
 namespace {
 
-constexpr int kAvatarSize = 58;
-constexpr int kBadgeWidth = 47;
+namespace looks = MineStyles::SignedInCell;
 
 }  // namespace
 
 MineLoginCell::MineLoginCell() {
-    avatarButton_->setCornerRadius(kAvatarSize / 2.0);
+    avatarButton_->setCornerRadius(looks::avatarSize / 2.0);
     avatarButton_->setClipsToCorners(true);
     avatarButton_->setAccessibleName("头像");
     nameButton_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rechargeButton_->setStyle(Styles::primaryButton);
-    gradeButton_->setPictureSize({kBadgeWidth, 14});
+    gradeButton_->setPictureSize({looks::badgeWidth, 14});
     avatarButton_->onTap([this] { emit clicked(ClickType::Avatar); });
     gradeButton_->onClick([this] { emit clicked(ClickType::Grade); });
     nameButton_->onClick([this] { emit clicked(ClickType::Name); });
@@ -55,12 +55,12 @@ StyledText MineLoginCell::getRichString(bool gold, qint64 count) {
 
 void MineLoginCell::layoutChildren() {
     RVBaseCell::layoutChildren();
-    place(avatarButton_).size(kAvatarSize, kAvatarSize).left(13).centerY();
+    place(avatarButton_).size(looks::avatarSize, looks::avatarSize).left(13).centerY();
     place(rechargeButton_).size(66, 29).right(12).centerY();
     // Without a badge the name starts where the wallet below it does.
     const bool hasBadge = !gradeButton_->isHidden();
     place(gradeButton_)
-        .size(hasBadge ? kBadgeWidth : 0.5, 14)
+        .size(hasBadge ? looks::badgeWidth : 0.5, 14)
         .rightOf(avatarButton_, 17)
         .bottom(height() / 2 + 4);
     place(nameButton_)

@@ -13,12 +13,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kTopHeight = 120;
-constexpr int kFormHeight = 450;
-constexpr int kCaptionHeight = 30;
-/// How far the form rises while the text and the contact are edited.
-constexpr int kContentRise = 100;
-constexpr int kContactRise = 250;
+namespace looks = MineStyles::Advice;
+
 constexpr Duration kRise = 300ms;
 constexpr Duration kCloseAfterThanks = 2s;
 constexpr auto kDefaultServiceKey = "3e8a0c6f92d14b7e05a9c3f8e61d2b47";
@@ -107,8 +103,8 @@ void AdviceTopView::layoutChildren() {
 }
 
 void RVAdviceView::layoutChildren() {
-    place(topView_).fillWidth().top().height(kTopHeight);
-    place(middleView_).fillWidth().below(topView_).height(kFormHeight);
+    place(topView_).fillWidth().top().height(looks::topHeight);
+    place(middleView_).fillWidth().below(topView_).height(looks::formHeight);
 }
 
 RVAdviceController::RVAdviceController() : RVBaseViewController(Colors::pageBackground) {
@@ -117,7 +113,7 @@ RVAdviceController::RVAdviceController() : RVBaseViewController(Colors::pageBack
     Button* service = navBarView()->addRightButton(QString("联系客服"), [this] { onlineServier(); });
     service->setTitleFont(Fonts::of(MineStyles::serviceLink));
     service->setTitleColor(MineStyles::serviceLink.colour);
-    scrollView_->setContentLength(kTopHeight + kFormHeight);
+    scrollView_->setContentLength(looks::topHeight + looks::formHeight);
     kbMaskBtn_->setVisible(false);
     kbMaskBtn_->onTap([this] { maskClicked(); });
 
@@ -143,12 +139,12 @@ void RVAdviceController::viewWillAppear() {
 
 void RVAdviceController::layoutChildren() {
     RVBaseViewController::layoutChildren();
-    place(adviceView_).width(scrollView_->width()).height(kTopHeight + kFormHeight).top();
+    place(adviceView_).width(scrollView_->width()).height(looks::topHeight + looks::formHeight).top();
     place(kbMaskBtn_).fill();
 }
 
 void RVAdviceController::upAnm(int field) {
-    const int rise = field == 0 ? kContentRise : kContactRise;
+    const int rise = field == 0 ? looks::contentRise : looks::contactRise;
     scrollView_->slideTo({0, -rise}, kRise, [this] { kbMaskBtn_->setVisible(true); });
 }
 

@@ -10,6 +10,7 @@
 #include "Common/View/Messages.h"
 #include "Common/View/SettingRow.h"
 #include "Mine/Model/MineTableViewModel.h"
+#include "Mine/View/MineStyles.h"
 #include "Mine/View/NetDiagnoController.h"
 #include "Mine/View/RVAboutUSController.h"
 #include "Platform/Device.h"
@@ -23,7 +24,7 @@
 namespace rovane {
 namespace {
 
-constexpr int kRowHeight = 45;
+namespace looks = MineStyles::Settings;
 
 }  // namespace
 
@@ -97,7 +98,7 @@ void SettingController::setSections() {
                  .toggled = [&settings](bool on) { settings.setIsDrmpDefault(on); },
                  .isOn = settings.isDrmpDefault()},
             },
-            kRowHeight),
+            looks::rowHeight),
     };
     std::vector<Setting> more{
         {.title = "网络诊断", .tapped = push([] { return std::make_unique<NetDiagnoController>(); })},
@@ -105,12 +106,12 @@ void SettingController::setSections() {
     };
     if (!RVGlobalObject::shared().isReviewed())
         more.push_back({.title = "黑名单", .tapped = open(pages::roomBlacklist)});
-    sections.push_back(SettingRow::section(std::move(more), kRowHeight));
+    sections.push_back(SettingRow::section(std::move(more), looks::rowHeight));
     if (RVAPIConfig::shared().isAdhoc()) {
         sections.push_back(SettingRow::section({{.title = "Beta开关(需内网环境)",
                                                  .toggled = [this](bool on) { switchEnvironment(on); },
                                                  .isOn = RVAPIConfig::shared().isBeta()}},
-                                               kRowHeight));
+                                               looks::rowHeight));
     }
     settingTableView_->setSections(std::move(sections));
 }

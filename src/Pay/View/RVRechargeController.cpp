@@ -15,12 +15,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kStripHeight = 75;
-constexpr int kMargin = 12;
-constexpr int kCellSpacing = 8;
-constexpr int kButtonHeight = 45;
-constexpr QSize kConsentSize{120, 20};
-constexpr int kConsentGap = 55;
+namespace looks = PayStyles::Recharge;
+
 constexpr auto kNoticeAddress = "/view/attention.html?v=20170209";
 
 double scaled(double points) {
@@ -137,8 +133,8 @@ void RVRechargeController::showPacks() {
         .count = countOf(rechargeData_),
         .columns = 2,
         .rowLength = scaled(45),
-        .columnSpacing = kCellSpacing,
-        .rowSpacing = kCellSpacing,
+        .columnSpacing = looks::cellSpacing,
+        .rowSpacing = looks::cellSpacing,
         .cells = cellsOf<RVRechargeCell>(
             [this](RVRechargeCell& cell, int row) { cell.configCell(rechargeData_[size_t(row)]); }),
         .selected = [this](int row) { choose(row); },
@@ -263,20 +259,20 @@ void RVRechargeController::layoutChildren() {
     if (!balanceStrip_)
         return;
     const QSize content = containerView()->size();
-    place(balanceStrip_).fillWidth().top().height(kStripHeight);
-    place(balanceTitle_).left(kMargin).centerY().size(balanceTitle_->sizeHint().width(), 20);
+    place(balanceStrip_).fillWidth().top().height(looks::stripHeight);
+    place(balanceTitle_).left(looks::margin).centerY().size(balanceTitle_->sizeHint().width(), 20);
     place(goldLabel_).rightOf(balanceTitle_, 5).centerY(-1).size(goldLabel_->sizeHint().width(), 24);
     place(coinLabel_).rightOf(goldLabel_, 10).centerY(-1).size(coinLabel_->sizeHint().width(), 24);
     place(packArea_).fillWidth().below(balanceStrip_).bottom();
-    place(chooseLabel_).left(kMargin).top(kMargin).size(content.width(), 16);
-    place(collectionView_).fillWidth(kMargin).below(chooseLabel_, kMargin).height(scaled(190));
-    place(rechargeButton_).fillWidth(20).below(collectionView_).height(kButtonHeight);
+    place(chooseLabel_).left(looks::margin).top(looks::margin).size(content.width(), 16);
+    place(collectionView_).fillWidth(looks::margin).below(chooseLabel_, looks::margin).height(scaled(190));
+    place(rechargeButton_).fillWidth(20).below(collectionView_).height(looks::buttonHeight);
     place(readingProtocalBtn_)
-        .size(kConsentSize.width(), kConsentSize.height())
-        .left(content.width() / 2 - kConsentSize.width())
-        .below(collectionView_, kConsentGap);
+        .size(looks::consentSize.width(), looks::consentSize.height())
+        .left(content.width() / 2 - looks::consentSize.width())
+        .below(collectionView_, looks::consentGap);
     place(protocalBtn_)
-        .size(kConsentSize.width(), kConsentSize.height())
+        .size(looks::consentSize.width(), looks::consentSize.height())
         .rightOf(readingProtocalBtn_)
         .alignTop(readingProtocalBtn_);
 }

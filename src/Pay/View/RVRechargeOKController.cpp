@@ -11,22 +11,17 @@
 namespace rovane {
 namespace {
 
-constexpr int kPanelHeight = 290;
-constexpr int kEdgeHeight = 4;
-constexpr int kDetailRowHeight = 35;
-constexpr int kDetailInset = 20;
-constexpr QSize kPictureSize{90, 90};
+namespace looks = PayStyles::RechargeDone;
 
 /// The torn lower edge of the panel, as of a receipt.
 class ReceiptEdge : public View {
 protected:
     void paint(QPainter& painter) override {
-        constexpr int tooth = 8;
         QPainterPath teeth;
         teeth.moveTo(0, 0);
-        for (int x = 0; x < width(); x += tooth) {
-            teeth.lineTo(x + tooth / 2.0, height());
-            teeth.lineTo(x + tooth, 0);
+        for (int x = 0; x < width(); x += looks::tooth) {
+            teeth.lineTo(x + looks::tooth / 2.0, height());
+            teeth.lineTo(x + looks::tooth, 0);
         }
         teeth.closeSubpath();
         painter.setRenderHint(QPainter::Antialiasing);
@@ -42,8 +37,8 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(title_).left(kDetailInset).fillHeight().width(title_->sizeHint().width());
-        place(detail_).rightOf(title_, 10).right(kDetailInset).fillHeight();
+        place(title_).left(looks::detailInset).fillHeight().width(title_->sizeHint().width());
+        place(detail_).rightOf(title_, 10).right(looks::detailInset).fillHeight();
     }
 
 private:
@@ -72,13 +67,13 @@ View* RVRechargeOKController::cellWithTitle(const QString& title, const QString&
 
 void RVRechargeOKController::layoutChildren() {
     RVBase2Controller::layoutChildren();
-    place(panel_).fillWidth().top().height(kPanelHeight);
-    place(edge_).fillWidth().below(panel_).height(kEdgeHeight);
-    place(picture_).size(kPictureSize.width(), kPictureSize.height()).centerX().top(24);
+    place(panel_).fillWidth().top().height(looks::panelHeight);
+    place(edge_).fillWidth().below(panel_).height(looks::edgeHeight);
+    place(picture_).size(looks::pictureSize.width(), looks::pictureSize.height()).centerX().top(24);
     place(doneLabel_).fillWidth().below(picture_, 8).height(22);
     const QWidget* above = doneLabel_;
     for (View* row : rows_) {
-        place(row).fillWidth().below(above, above == doneLabel_ ? 30 : 0).height(kDetailRowHeight);
+        place(row).fillWidth().below(above, above == doneLabel_ ? 30 : 0).height(looks::detailRowHeight);
         above = row;
     }
 }

@@ -10,11 +10,8 @@
 namespace rovane {
 namespace {
 
-constexpr int kSegmentBarHeight = 55;
-constexpr int kSegmentHeight = 35;
-constexpr int kDayHeaderHeight = 25;
-constexpr int kRechargeRowHeight = 70;
-constexpr int kRecordRowHeight = 60;
+namespace looks = PayStyles::Records;
+
 constexpr auto kDayFormat = "yyyy-MM-dd";
 
 QString clockTimeOf(const QDateTime& time) {
@@ -187,7 +184,7 @@ public:
 
 protected:
     void layoutChildren() override {
-        place(segments).width(Metrics::screenShortSide * 260 / 320).height(kSegmentHeight).center();
+        place(segments).width(Metrics::screenShortSide * 260 / 320).height(looks::segmentHeight).center();
     }
 };
 
@@ -212,7 +209,7 @@ void showDays(RVBaseTableView* list, const std::vector<Record>& records, const s
         sections.push_back({
             .count = countOf(day.rows),
             .rowLength = rowHeight,
-            .header = {.length = kDayHeaderHeight,
+            .header = {.length = looks::dayHeaderHeight,
                        .view = cellsOf<RVGiftHeaderView>(
                            [title = day.day](RVGiftHeaderView& header, int) { header.setDay(title); })},
             .cells = cellsOf<Cell>(
@@ -298,10 +295,10 @@ RVRechargeRecordController::RVRechargeRecordController()
 void RVRechargeRecordController::layoutChildren() {
     RVBase2Controller::layoutChildren();
     View* area = containerView();
-    const QRect below(0, kSegmentBarHeight, area->width(), area->height() - kSegmentBarHeight);
+    const QRect below(0, looks::segmentBarHeight, area->width(), area->height() - looks::segmentBarHeight);
     for (RVBaseTableView* list : {rechargeTableView_, giftUseTableView_, guessListTableView_})
         list->setGeometry(below);
-    segmentBar_->setGeometry(0, 0, area->width(), kSegmentBarHeight);
+    segmentBar_->setGeometry(0, 0, area->width(), looks::segmentBarHeight);
 }
 
 void RVRechargeRecordController::segmentedClick(int index) {
@@ -327,18 +324,18 @@ void RVRechargeRecordController::segmentedClick(int index) {
 
 void RVRechargeRecordController::showRecharges() {
     showDays(rechargeTableView_, recharges_.items,
-             recordDays<RVRechargeLogModel>(recharges_.items, &RVRechargeLogModel::time), kRechargeRowHeight,
-             &RVRechargeLogCell::setRecharge);
+             recordDays<RVRechargeLogModel>(recharges_.items, &RVRechargeLogModel::time),
+             looks::rechargeRowHeight, &RVRechargeLogCell::setRecharge);
 }
 
 void RVRechargeRecordController::showGiftUses() {
     showDays(giftUseTableView_, giftUses_.items,
-             recordDays<RVGiftUseLogModel>(giftUses_.items, &RVGiftUseLogModel::time), kRecordRowHeight,
+             recordDays<RVGiftUseLogModel>(giftUses_.items, &RVGiftUseLogModel::time), looks::recordRowHeight,
              &RVGiftUseLogCell::setGiftUseModel);
 }
 
 void RVRechargeRecordController::showBets() {
-    showDays(guessListTableView_, bets_.items, recordDays(bets_.items), kRecordRowHeight,
+    showDays(guessListTableView_, bets_.items, recordDays(bets_.items), looks::recordRowHeight,
              &RVGuessListCell::setGuessListmodel);
 }
 

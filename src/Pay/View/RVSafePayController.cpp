@@ -18,12 +18,8 @@
 namespace rovane {
 namespace {
 
-/// The controls need less than the usual 300 points below the title.
-constexpr QSize kContentSize{350, 238};
-constexpr int kTitleBar = 44;
-constexpr int kFormMargin = 16;
-constexpr int kControlHeight = 36;
-constexpr int kLabelWidth = 64;
+namespace looks = PayStyles::SafePay;
+
 constexpr auto kUnboundMessage = "账户存在风险，请先绑定手机！";
 constexpr Duration kTurnBeforeBinding = 500ms;
 constexpr Duration kCloseAfterSuccess = 1s;
@@ -56,7 +52,7 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
 }  // namespace
 
 RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId) {
-    setFrame({QPoint(), kContentSize + QSize(0, kTitleBar)});
+    setFrame({QPoint(), looks::contentSize + QSize(0, looks::titleBar)});
     setStyle(Styles::card);
     title_ = add<Label>("验证手机", PayStyles::title);
     title_->setBold();
@@ -138,17 +134,29 @@ void RVSafePayController::close() {
 }
 
 void RVSafePayController::layoutChildren() {
-    place(title_).fillWidth(44).top(0).height(kTitleBar);
-    place(close_).size(kTitleBar, kTitleBar).right(0).top(0);
-    place(icon_).size(44, 44).left(kFormMargin - 6).top(kTitleBar + 10);
-    place(headline_).rightOf(icon_, 8).right(kFormMargin).top(kTitleBar + 10).height(44);
-    const int phoneRow = kTitleBar + 10 + 44 + 16;
-    place(verifyBtn_).size(100, kControlHeight).right(kFormMargin).top(phoneRow);
-    place(phoneLabel_).left(kFormMargin).leftOf(verifyBtn_, 8).top(phoneRow).height(kControlHeight);
-    const int codeRow = phoneRow + kControlHeight + 16;
-    place(codeLabel_).size(kLabelWidth, kControlHeight).left(kFormMargin).top(codeRow);
-    place(verifyCodeTF_).rightOf(codeLabel_).right(kFormMargin).top(codeRow).height(kControlHeight);
-    place(commitBtn_).left(kFormMargin).right(kFormMargin).top(codeRow + kControlHeight + 20).height(40);
+    place(title_).fillWidth(44).top(0).height(looks::titleBar);
+    place(close_).size(looks::titleBar, looks::titleBar).right(0).top(0);
+    place(icon_).size(44, 44).left(looks::formMargin - 6).top(looks::titleBar + 10);
+    place(headline_).rightOf(icon_, 8).right(looks::formMargin).top(looks::titleBar + 10).height(44);
+    const int phoneRow = looks::titleBar + 10 + 44 + 16;
+    place(verifyBtn_).size(100, looks::controlHeight).right(looks::formMargin).top(phoneRow);
+    place(phoneLabel_)
+        .left(looks::formMargin)
+        .leftOf(verifyBtn_, 8)
+        .top(phoneRow)
+        .height(looks::controlHeight);
+    const int codeRow = phoneRow + looks::controlHeight + 16;
+    place(codeLabel_).size(looks::labelWidth, looks::controlHeight).left(looks::formMargin).top(codeRow);
+    place(verifyCodeTF_)
+        .rightOf(codeLabel_)
+        .right(looks::formMargin)
+        .top(codeRow)
+        .height(looks::controlHeight);
+    place(commitBtn_)
+        .left(looks::formMargin)
+        .right(looks::formMargin)
+        .top(codeRow + looks::controlHeight + 20)
+        .height(40);
 }
 
 View* RVSafePayTool::didRecivedSafeNoti(const QString& roomId, bool entrance) {
