@@ -4,13 +4,6 @@
 
 namespace rovane {
 
-QJsonValue WebTest::evaluate(web::WebPage* page, const QString& script) {
-    std::optional<QJsonValue> result;
-    page->runScript(script, page, [&result](const QJsonValue& value) { result = value; });
-    EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
-    return result.value_or(QJsonValue());
-}
-
 std::vector<Json> WebTest::receivedBy(web::WebPage* page) {
     return Json::parse(evaluate(page, "JSON.stringify(page.received)").toString().toUtf8()).safeArray();
 }
@@ -24,19 +17,23 @@ QStringList WebTest::receivedEvents(web::WebPage* page) {
 
 bool WebTest::hasLoaded(web::WebPage* page, const QString& path) {
     const bool loaded = waitUntil(
-        [&] { return page->url().path() == path && evaluate(page, "document.readyState") == "complete"; });
+        [&] { return page->url().path() == path && evaluate(page, "document.readyState") == "complete"; },
+        kEnginePatience);
     // The engine drops a touch that comes before it has painted what the touch lands on.
     evaluate(page,
              "window.paintedForTest = false; requestAnimationFrame(function () { "
              "requestAnimationFrame(function () { window.paintedForTest = true; }); }); 1");
-    return loaded && waitUntil([&] { return evaluate(page, "window.paintedForTest") == true; });
+    return loaded &&
+           waitUntil([&] { return evaluate(page, "window.paintedForTest") == true; }, kEnginePatience);
 }
 
 bool WebTest::showsSoon(const QString& text) {
-    return waitUntil([&] {
-        settle();
-        return textsInSight().join('\n').contains(text);
-    });
+    return waitUntil(
+        [&] {
+            settle();
+            return textsInSight().join('\n').contains(text);
+        },
+        kEnginePatience);
 }
 
 QPoint WebTest::screenPointOf(web::WebPage* page, const QString& elementId) {
