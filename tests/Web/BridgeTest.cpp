@@ -23,7 +23,7 @@ protected:
         bool finished = false;
         QObject::connect(view.page(), &web::WebPage::loadFinished, &call, [&finished] { finished = true; });
         view.page()->load(QUrl(address));
-        return waitUntil([&] { return finished; }, kEnginePatience);
+        return waitUntil([&] { return finished; });
     }
 
     WebView view;

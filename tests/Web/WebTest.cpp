@@ -17,23 +17,19 @@ QStringList WebTest::receivedEvents(web::WebPage* page) {
 
 bool WebTest::hasLoaded(web::WebPage* page, const QString& path) {
     const bool loaded = waitUntil(
-        [&] { return page->url().path() == path && evaluate(page, "document.readyState") == "complete"; },
-        kEnginePatience);
+        [&] { return page->url().path() == path && evaluate(page, "document.readyState") == "complete"; });
     // The engine drops a touch that comes before it has painted what the touch lands on.
     evaluate(page,
              "window.paintedForTest = false; requestAnimationFrame(function () { "
              "requestAnimationFrame(function () { window.paintedForTest = true; }); }); 1");
-    return loaded &&
-           waitUntil([&] { return evaluate(page, "window.paintedForTest") == true; }, kEnginePatience);
+    return loaded && waitUntil([&] { return evaluate(page, "window.paintedForTest") == true; });
 }
 
 bool WebTest::showsSoon(const QString& text) {
-    return waitUntil(
-        [&] {
-            settle();
-            return textsInSight().join('\n').contains(text);
-        },
-        kEnginePatience);
+    return waitUntil([&] {
+        settle();
+        return textsInSight().join('\n').contains(text);
+    });
 }
 
 QPoint WebTest::screenPointOf(web::WebPage* page, const QString& elementId) {
