@@ -18,8 +18,9 @@ protected:
 
     /// The whole reply of a request that is expected to succeed.
     Json replyOf(const std::function<void(const Callbacks&)>& request) {
+        const QObject call;
         Json reply;
-        request({.owner = &owner_, .success = [&](const Json& answer) { reply = answer; }});
+        request({.owner = &call, .success = [&](const Json& answer) { reply = answer; }});
         drain();
         EXPECT_TRUE(reply.isObject());
         return reply;

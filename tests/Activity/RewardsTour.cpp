@@ -168,15 +168,13 @@ TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPag
     EXPECT_TRUE(shows("新人七日礼 每天登录领金币"));
 
     // The page is the activity's own: its title, and its days from the world's start to the end listed.
-    const auto evaluate = [web = page->broswer()->page()](const QString& script) {
-        std::optional<QJsonValue> result;
-        web->runScript(script, web, [&result](const QJsonValue& value) { result = value; });
-        return waitUntil([&] { return result.has_value(); }) ? result->toString() : QString();
+    const auto text = [web = page->broswer()->page()](const QString& script) {
+        return evaluate(web, script).toString();
     };
     const QString title = "(document.querySelector('h1') || {}).textContent";
-    EXPECT_TRUE(waitUntil([&] { return evaluate(title) == "新人七日礼 每天登录领金币"; }))
-        << evaluate(title).toStdString();
-    EXPECT_TRUE(evaluate("document.body.textContent").contains("活动时间 6 月 15 日 至 6 月 30 日"));
+    EXPECT_TRUE(waitUntil([&] { return text(title) == "新人七日礼 每天登录领金币"; }, kEnginePatience))
+        << text(title).toStdString();
+    EXPECT_TRUE(text("document.body.textContent").contains("活动时间 6 月 15 日 至 6 月 30 日"));
     capture("activity-page");
 }
 

@@ -32,8 +32,9 @@ protected:
     }
 
     RVTaskDataTool::Tasks load() {
+        const QObject call;
         RVTaskDataTool::Tasks loaded;
-        RVTaskDataTool::shared().requestTaskData(&owner_,
+        RVTaskDataTool::shared().requestTaskData(&call,
                                                  [&](const RVTaskDataTool::Tasks& tasks) { loaded = tasks; });
         drain();
         return loaded;
@@ -41,9 +42,6 @@ protected:
 
     QJsonArray newbie{task(1, 1, 2), task(2, 1, 1), task(3, 1, 0)};
     QJsonArray daily{task(11, 2, 2), task(12, 2, 3), task(13, 2, 1)};
-
-private:
-    Lifetime owner_;
 };
 
 TEST_F(TaskDataToolTest, DailyTasksComeFirstAndAFailedListIsTheOneFromBefore) {

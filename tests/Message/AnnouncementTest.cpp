@@ -54,11 +54,8 @@ TEST(RVOfficialNoticeTest, ItemsOfTheSitesOwnPagesAreLeftOutAndHotIsATag) {
 
 class AnnouncementTour : public AppTest {
 protected:
-    QJsonValue evaluate(web::WebPage& page, const QString& script) {
-        std::optional<QJsonValue> result;
-        page.runScript(script, &page, [&result](const QJsonValue& value) { result = value; });
-        EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
-        return result.value_or(QJsonValue());
+    static QJsonValue evaluate(web::WebPage& page, const QString& script) {
+        return AppTest::evaluate(&page, script);
     }
 
     RVOfficialDetailController* shownAnnouncement() {

@@ -25,13 +25,12 @@ protected:
     }
 
     std::optional<QString> summary() {
+        const QObject call;
         std::optional<QString> result = "unanswered";
-        TaskSummaryRequest().start(&owner_, [&](std::optional<QString> answer) { result = answer; });
+        TaskSummaryRequest().start(&call, [&](std::optional<QString> answer) { result = answer; });
         drain();
         return result;
     }
-
-    Lifetime owner_;
 };
 
 TEST_F(TaskSummaryRequestTest, AllIsDoneOnlyWhenBothListsCame) {

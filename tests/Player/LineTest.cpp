@@ -147,7 +147,13 @@ TEST_F(LineTest, PlacesInVideosAndTheDailyReminderAreRemembered) {
     EXPECT_FALSE(VARizoRouteTool::isTipLoginInPlayToday());
     VARizoRouteTool::markTipLoginInPlay();
     EXPECT_TRUE(VARizoRouteTool::isTipLoginInPlayToday());
+
+    // The day passes with the client closed: running, its home page would turn its banners thousands of
+    // times, each on the clock's every frame.
+    quit();
     clock.advance(24h);
+    launch();
+    EXPECT_EQ(RVPlayVideoTool::getTimeByVideoId("v1"), 61.5);
     EXPECT_FALSE(VARizoRouteTool::isTipLoginInPlayToday());
 }
 

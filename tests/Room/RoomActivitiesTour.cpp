@@ -33,11 +33,8 @@ protected:
         return open<PlayController>(RVRoomConfig{.ID = QString::number(roomId), .title = "房间"});
     }
 
-    QJsonValue evaluate(RVPlayActivityPage& page, const QString& script) {
-        std::optional<QJsonValue> result;
-        page.page()->runScript(script, page.page(), [&result](const QJsonValue& value) { result = value; });
-        EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
-        return result.value_or(QJsonValue());
+    static QJsonValue evaluate(RVPlayActivityPage& page, const QString& script) {
+        return AppTest::evaluate(page.page(), script);
     }
 
     /// What the page has been sent, as objects.

@@ -295,6 +295,16 @@ bool AppTest::waitUntil(const std::function<bool()>& condition, Duration patienc
     return false;
 }
 
+QJsonValue AppTest::evaluate(web::WebPage* page, const QString& script, Duration patience) {
+    // Ends with the call, and with it the way into `result`.
+    const QObject call;
+    std::optional<QJsonValue> result;
+    page->runScript(script, &call, [&result](const QJsonValue& value) { result = value; });
+    EXPECT_TRUE(waitUntil([&] { return result.has_value(); }, patience))
+        << "no result came from " << script.toStdString();
+    return result.value_or(QJsonValue());
+}
+
 std::vector<View*> AppTest::viewsInSight() {
     std::vector<View*> views;
     collectInSight(&screen(), views);
@@ -350,10 +360,13 @@ void AppTest::waitUntilPagesInSightAreDrawn() {
     QObject watch;
     for (const WebView* view : pages)
         QObject::connect(view->page(), &web::WebPage::painted, &watch, [&] { sinceLastPicture.restart(); });
-    EXPECT_TRUE(waitUntil([&] {
-        return std::ranges::all_of(pages, &WebView::hasPainted) &&
-               sinceLastPicture.elapsed() >= kQuietAfterLastPictureMs;
-    })) << "a page in sight was never drawn";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::ranges::all_of(pages, &WebView::hasPainted) &&
+                   sinceLastPicture.elapsed() >= kQuietAfterLastPictureMs;
+        },
+        kEnginePatience))
+        << "a page in sight was never drawn";
 }
 
 void AppTest::capture(const QString& name) {

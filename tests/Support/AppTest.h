@@ -3,6 +3,7 @@
 #include "App/Shell/AppDelegate.h"
 #include "Platform/AnalyticsKit.h"
 #include "Platform/PushKit.h"
+#include "Platform/WebEngine.h"
 #include "Support/Printers.h"
 #include "Ui/PageStack.h"
 #include "sandbox/DemoData.h"
@@ -64,6 +65,16 @@ protected:
     /// The same for what another program does, which a busy machine slows far more: false only after
     /// `patience`, a bound that ends a test which hangs.
     [[nodiscard]] static bool waitUntil(const std::function<bool()>& condition, Duration patience);
+
+    // The web engine
+
+    /// The patience for the web engine, whose pages run and draw in processes of their own: beside a full
+    /// machine a script's result took over a minute to come back.
+    static constexpr Duration kEnginePatience = 180s;
+    /// Runs a script of the test's own in the page and waits for its result; null when none came. A result
+    /// that comes once the wait is over goes nowhere.
+    static QJsonValue evaluate(web::WebPage* page, const QString& script,
+                               Duration patience = kEnginePatience);
 
     // Looking
 

@@ -37,8 +37,12 @@ extern "C" const char* __lsan_default_options() {
 ///
 /// The web engine deletes some of its objects through a base of another size, which the sized delete
 /// reports; the engine is not ours to mend.
+///
+/// A callback that outlives the wait of a test's helper, such as a page's answer that comes late, would
+/// write into the helper's locals after it has returned: the check of stack use after return reports that
+/// rather than leave another call's stack corrupt.
 extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0:new_delete_type_mismatch=0";
+    return "intercept_tls_get_addr=0:new_delete_type_mismatch=0:detect_stack_use_after_return=1";
 }
 
 /// The sandbox makes its streams with the ffmpeg program, started from a test's threads: the child

@@ -18,8 +18,10 @@ protected:
     std::vector<Json> received() { return receivedBy(view.page()); }
 
     bool loaded(const QString& address) {
+        // Ends with the call, and with it the way into `finished`.
+        const QObject call;
         bool finished = false;
-        QObject::connect(view.page(), &web::WebPage::loadFinished, [&finished] { finished = true; });
+        QObject::connect(view.page(), &web::WebPage::loadFinished, &call, [&finished] { finished = true; });
         view.page()->load(QUrl(address));
         return waitUntil([&] { return finished; });
     }

@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QUrlQuery>
 
+#include <gtest/gtest-spi.h>
+
 namespace rovane {
 namespace {
 
@@ -255,6 +257,22 @@ TEST_F(WebPageTest, APageClosedWhileItsScriptRunsHearsNothingOfIt) {
     settle();
     EXPECT_FALSE(RVShareSheet::current());
     EXPECT_FALSE(shows("迟到的分享"));
+}
+
+TEST_F(WebPageTest, AScriptsResultThatComesOnceTheWaitIsOverGoesNowhere) {
+    web::WebPage* page = openActivityPage();
+    ASSERT_TRUE(page);
+    // The script ends, and gives its result, only once the sandbox answers what it asks and waits for.
+    server.hold("act/answer.txt");
+    EXPECT_NONFATAL_FAILURE(evaluate(page,
+                                     "var request = new XMLHttpRequest(); "
+                                     "request.open('GET', '/act/answer.txt', false); request.send(); 'late'",
+                                     0ms),
+                            "no result came");
+    ASSERT_TRUE(waitUntil([this] { return server.repliesHeld() == 1; }));
+    server.release("act/answer.txt");
+    // The page gives its results in the order of its scripts: the late one has come before this one.
+    EXPECT_EQ(evaluate(page, "'next'"), "next");
 }
 
 TEST_F(WebPageTest, AFloodOfAlertsFromAPageShowsOneAtATime) {

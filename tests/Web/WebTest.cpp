@@ -4,13 +4,6 @@
 
 namespace rovane {
 
-QJsonValue WebTest::evaluate(web::WebPage* page, const QString& script) {
-    std::optional<QJsonValue> result;
-    page->runScript(script, page, [&result](const QJsonValue& value) { result = value; });
-    EXPECT_TRUE(waitUntil([&] { return result.has_value(); })) << script.toStdString();
-    return result.value_or(QJsonValue());
-}
-
 std::vector<Json> WebTest::receivedBy(web::WebPage* page) {
     return Json::parse(evaluate(page, "JSON.stringify(page.received)").toString().toUtf8()).safeArray();
 }

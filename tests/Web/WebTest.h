@@ -9,8 +9,12 @@ namespace rovane {
 /// The client against the sandbox, with ways to look into the pages of the web engine.
 class WebTest : public AppTest {
 protected:
-    /// Runs a script in the page and waits for its result.
-    static QJsonValue evaluate(web::WebPage* page, const QString& script);
+    using AppTest::waitUntil;
+    /// What these tests wait for comes from the engine's processes, with the engine's patience.
+    [[nodiscard]] static bool waitUntil(const std::function<bool()>& condition) {
+        return AppTest::waitUntil(condition, kEnginePatience);
+    }
+
     /// What the page's half of the bridge has received from the client.
     static std::vector<Json> receivedBy(web::WebPage* page);
     static QStringList receivedEvents(web::WebPage* page);
