@@ -35,9 +35,10 @@ QString withoutComments(const QString& text) {
     return plain;
 }
 
+/// The code, and the style files, whose values may be of a class's type.
 std::vector<Source> sourcesOf(const QDir& root) {
     std::vector<Source> sources;
-    QDirIterator entries(root.path(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator entries(root.path(), {"*.h", "*.cpp", "*.style"}, QDir::Files, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         QFile file(entries.next());
         if (file.open(QIODevice::ReadOnly))

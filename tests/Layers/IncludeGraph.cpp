@@ -17,7 +17,8 @@ QString folderOf(const QString& path) {
 }
 
 QStringList includesOf(const QString& path) {
-    static const QRegularExpression include(R"re(^\s*#\s*include\s*"([^"]+)")re",
+    // A style file includes what its values name as `include "…";`.
+    static const QRegularExpression include(R"re(^\s*(?:#\s*)?include\s*"([^"]+)")re",
                                             QRegularExpression::MultilineOption);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -33,7 +34,7 @@ QStringList includesOf(const QString& path) {
 IncludeGraph IncludeGraph::read(const QDir& root, const std::function<bool(const QString&)>& kept) {
     IncludeGraph graph;
     QStringList files;
-    QDirIterator entries(root.path(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator entries(root.path(), {"*.h", "*.cpp", "*.style"}, QDir::Files, QDirIterator::Subdirectories);
     while (entries.hasNext())
         files << root.relativeFilePath(entries.next());
     files.sort();
