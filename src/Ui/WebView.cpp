@@ -13,7 +13,13 @@ WebView::WebView(const QColor& background) : View(background), page_(web::WebEng
         painted_ = false;
         markShape();
     });
-    connect(page_.get(), &web::WebPage::loadFinished, this, &WebView::markShape);
+    connect(page_.get(), &web::WebPage::loadFinished, this, [this](const QUrl& address, bool succeeded) {
+        markShape();
+        // A first picture may be the page's background alone; what a tap can reach is there once it has
+        // loaded.
+        if (succeeded)
+            Trace::mark("page-loaded", address.toString());
+    });
     connect(page_.get(), &web::WebPage::painted, this, [this] {
         // A view that has been told no address yet draws only its background; so may a page whose
         // address the engine has not yet taken.
