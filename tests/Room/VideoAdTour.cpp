@@ -245,7 +245,9 @@ TEST_F(VideoAdTour, ThePortraitRoomPlaysTwoKindsAndAnAdOnATurnedScreenTakesItWho
     settle();
     EXPECT_TRUE(server.requests("ads/tag").empty()) << "the portrait room plays kinds A and B only";
 
-    order("A");
+    // The clip that ends would end within its five seconds of the machine's time, which a loaded machine
+    // spends before the turn; this one lasts until the ad's own time is over.
+    order("A", 0, "endless");
     ASSERT_TRUE(waitUntil([room] { return showsAd(room); }));
     EXPECT_FALSE(room->player()->isPlaying());
     RVVideoAdContainer* container = room->videoAds().adContainer();
