@@ -325,6 +325,30 @@ TEST_F(ControlsTest, WhatMovesOverAVideoIsPaintedWithItsPicturesWhileTheyCome) {
     EXPECT_EQ(linePaints.paints, 9) << "nothing moves: at once";
 }
 
+TEST_F(ControlsTest, ATickerThatMovesOverAVideoStepsWithItsPicturesWhileTheyCome) {
+    auto* video = stage->put<View>({0, 100, 300, 170}, Qt::black);
+    advance(1s);
+    int everyBeat = 0;
+    int withPictures = 0;
+    FrameTicker beats;
+    beats.start([&everyBeat](Duration) { ++everyBeat; });
+    FrameTicker pictures(FrameTicker::Motion::Endless, FrameTicker::Cadence::WithPictures);
+    pictures.start([&withPictures](Duration) { ++withPictures; });
+
+    for (int beat = 0; beat < 10; ++beat) {
+        if (beat % 2 == 0)
+            FrameClock::updateWithBeat(video);
+        advance(FrameClock::kFrame);
+    }
+    EXPECT_EQ(everyBeat, 10);
+    EXPECT_EQ(withPictures, 5) << "with each picture, not with each beat";
+
+    advance(100ms);
+    const int afterPictures = withPictures;
+    advance(FrameClock::kFrame * 4);
+    EXPECT_EQ(withPictures, afterPictures + 4) << "pictures stopped: with every beat";
+}
+
 TEST_F(ControlsTest, EveryPictureOfTheCatalogueDrawsSomething) {
     for (const QString& name : Pictures::listedNames()) {
         const QImage picture = Pictures::named(name).toImage();
