@@ -241,6 +241,25 @@ TEST_F(ControlsTest, ARoundedPictureFollowsItsPictureAndItsSize) {
     EXPECT_EQ(colorAt({218, 102}), page) << "a corner";
 }
 
+TEST_F(ControlsTest, AViewThatHoldsOnlyOthersPaintsWhatItIsGivenLater) {
+    auto* holder = stage->put<View>({100, 100, 60, 60});
+    holder->add<View>(Qt::blue)->setFrame({0, 0, 20, 20});
+    settle();
+    const QColor page = colorAt({140, 140});
+    EXPECT_EQ(colorAt({110, 110}), Qt::blue);
+
+    holder->setBackground(Qt::red);
+    settle();
+    EXPECT_EQ(colorAt({140, 140}), Qt::red) << "a fill";
+    EXPECT_EQ(colorAt({110, 110}), Qt::blue);
+
+    holder->setBackground(Qt::transparent);
+    holder->setBorder(Qt::green, 4);
+    settle();
+    EXPECT_EQ(colorAt({140, 140}), page);
+    EXPECT_EQ(colorAt({158, 140}), Qt::green) << "a border";
+}
+
 TEST_F(ControlsTest, AScaleRunsWithTheClockAndChainsItsWayBack) {
     auto* view = stage->put<View>({100, 100, 40, 40}, Qt::black);
     view->scaleTo(1.5, 100ms, [view] { view->scaleTo(1, 100ms); });
