@@ -64,17 +64,19 @@ void FrameClock::beat() {
         Trace::frameBegan(kFrame, lastBeatSettled_);
     lastBeatSettled_ = settling;
     const Duration now = Clock::uptime();
+    const bool picture = !dueForRepaint_.empty();
+    const bool stepsWithPicture = picture || !picturesFlow(now);
     for (size_t index = 0, count = tickers_.size(); index < count; ++index) {
-        if (const FrameTicker* ticker = tickers_[index])
+        const FrameTicker* ticker = tickers_[index];
+        if (ticker && (ticker->cadence_ == FrameTicker::Cadence::EveryBeat || stepsWithPicture))
             callIfSet(ticker->frame_, now - ticker->startedAt_);
     }
     std::erase(tickers_, nullptr);
-    const bool picture = !dueForRepaint_.empty();
     if (picture)
         lastPictureAt_ = now;
     updateAll(dueForRepaint_);
     // The last beat leaves nothing waiting.
-    if (picture || !picturesFlow(now) || tickers_.empty())
+    if (stepsWithPicture || tickers_.empty())
         updateAll(dueWithPicture_);
     if (tickers_.empty()) {
         timer_.stop();

@@ -51,8 +51,12 @@ private:
 class FrameTicker {
 public:
     enum class Motion { Endless, Settling };
+    /// Whether it is called back with every beat, or, for what moves over a video, with the beats that
+    /// paint a new picture of it while pictures come (see `FrameClock::updateWithPicture`).
+    enum class Cadence { EveryBeat, WithPictures };
 
-    explicit FrameTicker(Motion motion = Motion::Endless) : motion_(motion) {}
+    explicit FrameTicker(Motion motion = Motion::Endless, Cadence cadence = Cadence::EveryBeat)
+        : motion_(motion), cadence_(cadence) {}
     ~FrameTicker() { stop(); }
     Q_DISABLE_COPY_MOVE(FrameTicker)
 
@@ -64,6 +68,7 @@ private:
     friend class FrameClock;
 
     Motion motion_;
+    Cadence cadence_;
     QPointer<FrameClock> clock_;
     Duration startedAt_{};
     std::function<void(Duration)> frame_;
@@ -83,6 +88,9 @@ QEasingCurve springEasing(double damping = 0.6);
 /// Runs one animation at a time; a new one replaces the running one without finishing it.
 class Tween {
 public:
+    explicit Tween(FrameTicker::Cadence cadence = FrameTicker::Cadence::EveryBeat)
+        : ticker_(FrameTicker::Motion::Settling, cadence) {}
+
     void start(Animation animation);
     void stop();
     /// Jumps to the end of the running animation, if there is one.
@@ -91,7 +99,7 @@ public:
 
 private:
     Animation animation_;
-    FrameTicker ticker_{FrameTicker::Motion::Settling};
+    FrameTicker ticker_;
     Timer end_;
 };
 

@@ -190,12 +190,21 @@ bool View::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void View::paint(QPainter&) {
+    drawsNoPicture_ = true;
+}
+
 void View::paintEvent(QPaintEvent*) {
+    const QColor background = currentBackground();
+    const bool fills = background.alpha() > 0 || gradientEnd_.isValid();
+    // Views that only hold others lie over the video in layers, each painted again with its every
+    // picture; one that draws nothing is not made ready to draw.
+    if (drawsNoPicture_ && !fills && borderWidth_ <= 0)
+        return;
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
-    const QColor background = currentBackground();
-    if (background.alpha() > 0 || gradientEnd_.isValid()) {
+    if (fills) {
         QBrush brush(background);
         if (gradientEnd_.isValid()) {
             QLinearGradient gradient(

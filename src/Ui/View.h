@@ -109,7 +109,7 @@ public:
 protected:
     virtual void layoutChildren() {}
     /// Draws between the background and the border.
-    virtual void paint(QPainter&) {}
+    virtual void paint(QPainter&);
     virtual QColor currentBackground() const;
     virtual QColor currentBorder() const { return borderColor_; }
     /// A finger came down on the view or a child. True makes that touch no tap.
@@ -145,6 +145,8 @@ private:
     TouchPolicy touchPolicy_ = TouchPolicy::Takes;
     bool pressed_ = false;
     bool needsLayout_ = false;
+    /// Found at the first paint: the view draws nothing between its background and its border.
+    bool drawsNoPicture_ = false;
     LayerEffect* layer_ = nullptr;
     std::unique_ptr<Gestures> gestures_;
     std::unique_ptr<Tweens> tweens_;

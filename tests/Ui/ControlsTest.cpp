@@ -241,6 +241,25 @@ TEST_F(ControlsTest, ARoundedPictureFollowsItsPictureAndItsSize) {
     EXPECT_EQ(colorAt({218, 102}), page) << "a corner";
 }
 
+TEST_F(ControlsTest, AViewThatHoldsOnlyOthersPaintsWhatItIsGivenLater) {
+    auto* holder = stage->put<View>({100, 100, 60, 60});
+    holder->add<View>(Qt::blue)->setFrame({0, 0, 20, 20});
+    settle();
+    const QColor page = colorAt({140, 140});
+    EXPECT_EQ(colorAt({110, 110}), Qt::blue);
+
+    holder->setBackground(Qt::red);
+    settle();
+    EXPECT_EQ(colorAt({140, 140}), Qt::red) << "a fill";
+    EXPECT_EQ(colorAt({110, 110}), Qt::blue);
+
+    holder->setBackground(Qt::transparent);
+    holder->setBorder(Qt::green, 4);
+    settle();
+    EXPECT_EQ(colorAt({140, 140}), page);
+    EXPECT_EQ(colorAt({158, 140}), Qt::green) << "a border";
+}
+
 TEST_F(ControlsTest, AScaleRunsWithTheClockAndChainsItsWayBack) {
     auto* view = stage->put<View>({100, 100, 40, 40}, Qt::black);
     view->scaleTo(1.5, 100ms, [view] { view->scaleTo(1, 100ms); });
@@ -323,6 +342,30 @@ TEST_F(ControlsTest, WhatMovesOverAVideoIsPaintedWithItsPicturesWhileTheyCome) {
     FrameClock::updateWithPicture(lines);
     QCoreApplication::processEvents();
     EXPECT_EQ(linePaints.paints, 9) << "nothing moves: at once";
+}
+
+TEST_F(ControlsTest, ATickerThatMovesOverAVideoStepsWithItsPicturesWhileTheyCome) {
+    auto* video = stage->put<View>({0, 100, 300, 170}, Qt::black);
+    advance(1s);
+    int everyBeat = 0;
+    int withPictures = 0;
+    FrameTicker beats;
+    beats.start([&everyBeat](Duration) { ++everyBeat; });
+    FrameTicker pictures(FrameTicker::Motion::Endless, FrameTicker::Cadence::WithPictures);
+    pictures.start([&withPictures](Duration) { ++withPictures; });
+
+    for (int beat = 0; beat < 10; ++beat) {
+        if (beat % 2 == 0)
+            FrameClock::updateWithBeat(video);
+        advance(FrameClock::kFrame);
+    }
+    EXPECT_EQ(everyBeat, 10);
+    EXPECT_EQ(withPictures, 5) << "with each picture, not with each beat";
+
+    advance(100ms);
+    const int afterPictures = withPictures;
+    advance(FrameClock::kFrame * 4);
+    EXPECT_EQ(withPictures, afterPictures + 4) << "pictures stopped: with every beat";
 }
 
 TEST_F(ControlsTest, EveryPictureOfTheCatalogueDrawsSomething) {

@@ -69,7 +69,8 @@ void RVNotiBrgCtnerView::showCacheBrg() {
                           [now](const Banner& banner) { return now - banner.startedAt >= kCrossing; });
             if (banners_.empty())
                 ticker_.stop();
-            update();
+            // The banners run over the video: they move with its pictures.
+            FrameClock::updateWithPicture(this);
         });
 }
 

@@ -32,7 +32,9 @@ private:
     ImageView* bgImg_ = add<ImageView>("bg_gift", ContentMode::Fit);
     ImageView* leftImg_ = add<ImageView>("ic_liwu", ContentMode::Fit);
     Label* contentLb_ = add<Label>();
-    Tween crossing_;
+    // It crosses over the video, so it steps with the video's pictures and the screen is composed once a
+    // picture rather than once more between them.
+    Tween crossing_{FrameTicker::Cadence::WithPictures};
 };
 
 /// The strip that lets one gift banner start every 5 seconds, in the order their notices came.
