@@ -413,11 +413,17 @@ TEST_F(MediaPlayerTest, ALiveStreamStallsAndThenCatchesUp) {
     ASSERT_TRUE(waitFor([&] { return !playable.isEmpty(); }));
     EXPECT_TRUE(player->loadState().testFlag(MediaPlayer::PlaythroughOK));
     ASSERT_TRUE(waitFor([&] { return player->statistics().catchUps >= 1; }));
-    const int shown = player->statistics().framesShown;
-    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown > shown; }));
-    // No further behind than the limit and the distance between key frames.
+    const MediaStatistics caughtUp = player->statistics();
+    // No further behind than the limit and the distance between key frames. A picture that was found due
+    // just before the skip may still be shown after it; the next comes from beyond the skip.
     const double limit = toSeconds(MediaOptions().liveDelayLimit) + toSeconds(sandbox::StreamMaker::kSegment);
-    EXPECT_GT(player->currentPlaybackTime(), liveEdge - limit);
+    EXPECT_TRUE(waitFor([&] { return player->currentPlaybackTime() > liveEdge - limit; }))
+        << player->currentPlaybackTime();
+    // Playing its way there would have taken more than a second of pictures.
+    constexpr int kPicturesASecond = 30;
+    const MediaStatistics there = player->statistics();
+    EXPECT_LT(there.framesShown + there.framesDropped - caughtUp.framesShown - caughtUp.framesDropped,
+              kPicturesASecond);
 }
 
 TEST_F(MediaPlayerTest, ALiveStreamShowsItsKeyFrameBeforeTheFramesAfterItCome) {
