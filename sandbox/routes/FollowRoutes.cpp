@@ -48,7 +48,9 @@ Response watchList(World& world, const Request& request) {
     const Account& account = world.user(request);
     const int wanted = request.value("nums").toInt();
     QJsonObject records;
-    for (const WatchRecord& record : account.watched | std::views::take(std::max(wanted, 0))) {
+    const auto shown = std::min<std::size_t>(account.watched.size(), std::max(wanted, 0));
+    for (std::size_t index = 0; index < shown; ++index) {
+        const WatchRecord& record = account.watched[index];
         QJsonObject item = world.itemJson(world.room(record.roomId));
         item["recordId"] = recordIdOf(record);
         records[recordIdOf(record)] = item;

@@ -8,6 +8,8 @@ namespace sandbox {
 namespace {
 
 constexpr qint64 kHour = 3600;
+/// The rank page lists the most followed anchors, so many of them.
+constexpr std::size_t kRankedAnchors = 20;
 
 /// The mobile-live channel of the client's production settings, and the groups of games.
 struct ChannelGroup {
@@ -320,7 +322,8 @@ void addRankRoutes(Sandbox& sandbox) {
         std::vector<const Room*> rooms = liveRooms(world, [](const Room&) { return true; });
         std::ranges::sort(rooms, std::greater{}, &Room::follows);
         QJsonArray anchors;
-        for (const Room* room : rooms | std::views::take(20))
+        rooms.resize(std::min<std::size_t>(rooms.size(), kRankedAnchors));
+        for (const Room* room : rooms)
             anchors.append(QJsonObject{{"uid", QString::number(room->anchorUid)},
                                        {"nickname", room->nickname},
                                        {"avatar", world.avatarUrl(room->anchorUid)},
