@@ -1,13 +1,14 @@
 #include "Ui/LayerEffect.h"
 
 #include "Ui/Style.h"
+#include "Ui/View.h"
 
 #include <QPainter>
 #include <QWidget>
 
 namespace rovane {
 
-LayerEffect::LayerEffect(QWidget* widget) : QGraphicsEffect(widget), widget_(widget) {
+LayerEffect::LayerEffect(View* view) : QGraphicsEffect(view), view_(view) {
     setEnabled(false);
 }
 
@@ -38,13 +39,15 @@ void LayerEffect::draw(QPainter* painter) {
     if (opacity_ == 0 || scale_ == 0)
         return;
     QPoint offset;
-    QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
+    QPixmap picture = std::ranges::any_of(view_->children(), &QObject::isWidgetType)
+                          ? sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad)
+                          : pictureOfViewAlone(*painter);
     if (picture.isNull())
         return;
 
     if (clip_) {
         QPainterPath corners = clip_();
-        corners.addRect(QRectF(widget_->rect()).adjusted(-1, -1, 1, 1));
+        corners.addRect(QRectF(view_->rect()).adjusted(-1, -1, 1, 1));
         QPainter eraser(&picture);
         eraser.setRenderHint(QPainter::Antialiasing);
         eraser.setCompositionMode(QPainter::CompositionMode_DestinationOut);
@@ -56,9 +59,23 @@ void LayerEffect::draw(QPainter* painter) {
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setOpacity(painter->opacity() * opacity_);
-    painter->setTransform(transformWithin(widget_->rect()), true);
+    painter->setTransform(transformWithin(view_->rect()), true);
     painter->drawPixmap(offset, picture);
     painter->restore();
+}
+
+QPixmap LayerEffect::pictureOfViewAlone(const QPainter& painter) const {
+    // Qt renders a widget's picture only after walking every widget of the window for events that it may
+    // still owe them, which in a full window costs far more than a view's own paint, again at every
+    // picture of a video beneath. A view without children needs none of it.
+    const double ratio = painter.device()->devicePixelRatio();
+    QPixmap picture(view_->size() * ratio);
+    if (picture.isNull())
+        return {};
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    view_->paintAlone(picture);
+    return picture;
 }
 
 void LayerEffect::change(double& field, double value) {
@@ -71,8 +88,8 @@ void LayerEffect::change(double& field, double value) {
 
 void LayerEffect::repaintBehind() {
     // A picture that shrinks or moves leaves an area behind that only the parent can repaint.
-    if (QWidget* parent = widget_->parentWidget(); parent && widget_->isVisible())
-        parent->update(boundingRectFor(widget_->geometry()).toAlignedRect());
+    if (QWidget* parent = view_->parentWidget(); parent && view_->isVisible())
+        parent->update(boundingRectFor(view_->geometry()).toAlignedRect());
 }
 
 void LayerEffect::refresh() {
@@ -82,7 +99,7 @@ void LayerEffect::refresh() {
 }
 
 void LayerEffect::fadeEdge(QPixmap& picture, QPoint offset) const {
-    const QRectF area = QRectF(widget_->rect()).translated(-offset);
+    const QRectF area = QRectF(view_->rect()).translated(-offset);
     QRectF band = area;
     QLineF towardsEdge;
     switch (fadedEdge_) {
