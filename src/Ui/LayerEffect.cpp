@@ -38,13 +38,19 @@ QRectF LayerEffect::boundingRectFor(const QRectF& source) const {
 void LayerEffect::draw(QPainter* painter) {
     if (opacity_ == 0 || scale_ == 0)
         return;
+    // Qt renders a widget's picture only after walking every widget of the window for events that it may
+    // still owe them, which in a full window costs far more than the views' own paint, again at every
+    // picture of a video beneath. Views that Qt would paint as they stand are painted here instead.
     QPoint offset;
-    QPixmap picture = std::ranges::any_of(view_->children(), &QObject::isWidgetType)
-                          ? sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad)
-                          : pictureOfViewAlone(*painter);
+    QPixmap picture = paintsAsQtWould(*view_) ? pictureOfViews(painter->device()->devicePixelRatio())
+                                              : sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
     if (picture.isNull())
         return;
+    finish(picture, offset);
+    put(*painter, picture, offset);
+}
 
+void LayerEffect::finish(QPixmap& picture, QPoint offset) const {
     if (clip_) {
         QPainterPath corners = clip_();
         corners.addRect(QRectF(view_->rect()).adjusted(-1, -1, 1, 1));
@@ -55,27 +61,62 @@ void LayerEffect::draw(QPainter* painter) {
     }
     if (fadeLength_ > 0)
         fadeEdge(picture, offset);
-
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setOpacity(painter->opacity() * opacity_);
-    painter->setTransform(transformWithin(view_->rect()), true);
-    painter->drawPixmap(offset, picture);
-    painter->restore();
 }
 
-QPixmap LayerEffect::pictureOfViewAlone(const QPainter& painter) const {
-    // Qt renders a widget's picture only after walking every widget of the window for events that it may
-    // still owe them, which in a full window costs far more than a view's own paint, again at every
-    // picture of a video beneath. A view without children needs none of it.
-    const double ratio = painter.device()->devicePixelRatio();
+void LayerEffect::put(QPainter& painter, const QPixmap& picture, QPoint offset) const {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(painter.opacity() * opacity_);
+    painter.setTransform(transformWithin(view_->rect()), true);
+    painter.drawPixmap(offset, picture);
+    painter.restore();
+}
+
+bool LayerEffect::paintsAsQtWould(const View& view) {
+    // Qt would leave out what lies beneath an opaque widget; only views paint through their paint event.
+    return !view.testAttribute(Qt::WA_OpaquePaintEvent) && !view.autoFillBackground() &&
+           std::ranges::all_of(view.children(), [](const QObject* child) {
+               if (!child->isWidgetType())
+                   return true;
+               const auto* childView = qobject_cast<const View*>(child);
+               return childView && paintsAsQtWould(*childView);
+           });
+}
+
+QPixmap LayerEffect::pictureOfViews(double ratio) const {
     QPixmap picture(view_->size() * ratio);
     if (picture.isNull())
         return {};
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    view_->paintAlone(picture);
+    paintViews(*view_, picture, {}, view_->rect());
     return picture;
+}
+
+void LayerEffect::paintViews(View& view, QPixmap& picture, QPoint origin, QRect clip) {
+    view.paintAlone(picture, origin, clip);
+    // In the order of their stacking, each cut to its frame and to its parent's, as Qt paints them.
+    for (QObject* object : view.children()) {
+        auto* child = qobject_cast<View*>(object);
+        if (!child || child->isHidden())
+            continue;
+        const QPoint childOrigin = origin + child->pos();
+        if (LayerEffect* layer = child->layer_; layer && layer->isEnabled()) {
+            if (layer->opacity_ == 0 || layer->scale_ == 0)
+                continue;
+            QPixmap own = layer->pictureOfViews(picture.devicePixelRatio());
+            if (own.isNull())
+                continue;
+            layer->finish(own, {});
+            QPainter painter(&picture);
+            painter.setClipRect(clip);
+            painter.translate(childOrigin);
+            layer->put(painter, own, {});
+        } else if (const QRect childClip = clip & child->geometry().translated(origin);
+                   !childClip.isEmpty()) {
+            paintViews(*child, picture, childOrigin, childClip);
+        }
+    }
 }
 
 void LayerEffect::change(double& field, double value) {

@@ -42,7 +42,13 @@ private:
     QTransform transformWithin(const QRectF& area) const;
     QTransform aboutOrigin(const QRectF& area, const QTransform& transform) const;
     void fadeEdge(QPixmap& picture, QPoint offset) const;
-    QPixmap pictureOfViewAlone(const QPainter& painter) const;
+    /// Clips and fades the picture of the view and its children.
+    void finish(QPixmap& picture, QPoint offset) const;
+    /// Draws the finished picture with the opacity, scale and turn.
+    void put(QPainter& painter, const QPixmap& picture, QPoint offset) const;
+    static bool paintsAsQtWould(const View& view);
+    QPixmap pictureOfViews(double ratio) const;
+    static void paintViews(View& view, QPixmap& picture, QPoint origin, QRect clip);
 
     View* view_;
     double opacity_ = 1;

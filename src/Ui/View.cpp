@@ -210,6 +210,9 @@ void View::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(palette().brush(foregroundRole()), 1));
         painter.setFont(font());
         painter.setLayoutDirection(QGuiApplication::layoutDirection());
+        if (paintClip_ != QRect(QPoint(), paintTarget_->deviceIndependentSize().toSize()))
+            painter.setClipRect(paintClip_);
+        painter.translate(paintOrigin_);
     } else {
         painter.begin(this);
     }
@@ -257,8 +260,10 @@ LayerEffect& View::layer() {
     return *layer_;
 }
 
-void View::paintAlone(QPixmap& picture) {
+void View::paintAlone(QPixmap& picture, QPoint origin, QRect clip) {
     paintTarget_ = &picture;
+    paintOrigin_ = origin;
+    paintClip_ = clip;
     QPaintEvent event(rect());
     QCoreApplication::sendEvent(this, &event);
     paintTarget_ = nullptr;

@@ -134,9 +134,9 @@ private:
     Tweens& tweens();
     LayerEffect& layer();
     void setPressed(bool pressed);
-    /// Paints the view without its children into `picture`, through its paint event, as a painter on the
-    /// view itself would.
-    void paintAlone(QPixmap& picture);
+    /// Paints the view without its children into `picture` at `origin`, cut to `clip`, through its paint
+    /// event, as a painter on the view itself would.
+    void paintAlone(QPixmap& picture, QPoint origin, QRect clip);
 
     QColor background_;
     QColor gradientEnd_;
@@ -154,6 +154,8 @@ private:
     LayerEffect* layer_ = nullptr;
     /// Where the paint event paints instead of the screen, for `paintAlone`.
     QPixmap* paintTarget_ = nullptr;
+    QPoint paintOrigin_;
+    QRect paintClip_;
     std::unique_ptr<Gestures> gestures_;
     std::unique_ptr<Tweens> tweens_;
 };

@@ -179,9 +179,9 @@ TEST_F(ControlsTest, AFadedEdgeRunsOutToWhatLiesBehind) {
     }
 }
 
-TEST_F(ControlsTest, AViewWithoutChildrenPaintsItsLayerAsQtRendersIt) {
-    // Each view is shown twice over a gradient: alone, and with a hidden child, which leaves its layer to
-    // Qt's rendering of the widget. The two must not differ by a pixel.
+TEST_F(ControlsTest, ViewsPaintTheirLayersAsQtRendersThem) {
+    // Each view is shown twice over a gradient: as it is, and holding a hidden widget that is no view,
+    // which leaves its layer to Qt's rendering of the widget. The two must not differ by a pixel.
     stage->showRoomBackdrop();
     QPixmap picture(60, 30);
     picture.fill(Qt::red);
@@ -231,12 +231,39 @@ TEST_F(ControlsTest, AViewWithoutChildrenPaintsItsLayerAsQtRendersIt) {
                       view->setRotation(30);
                       return view;
                   }},
+             Case{"a row of rounded pictures, faded at its end, one of them hidden",
+                  [&](QRect frame) {
+                      auto* row = stage->put<View>(frame);
+                      for (int index = 0; index < 4; ++index) {
+                          auto* avatar = row->add<ImageView>(QString(), ContentMode::Fill);
+                          avatar->setFrame({index * 24, 4, 32, 32});
+                          avatar->setPixmap(picture);
+                          avatar->setCornerRadius(16);
+                          avatar->setClipsToCorners(true);
+                          avatar->setVisible(index != 1);
+                      }
+                      row->setFadedEdge(Qt::RightEdge, 28);
+                      return row;
+                  }},
+             Case{"a faded panel, a label in it cut by its frame and a button half out of it",
+                  [&](QRect frame) {
+                      auto* panel = stage->put<View>(frame, Colors::black(0.3));
+                      panel->setCornerRadius(10);
+                      auto* inner = panel->add<View>(Qt::blue);
+                      inner->setFrame({10, 5, 50, 30});
+                      inner->add<Label>("直播中 00:12", 15, Qt::white)->setFrame({-10, 5, 90, 20});
+                      auto* button = panel->add<Button>("关注", 13, Qt::white);
+                      button->setFill(Qt::red);
+                      button->setFrame({60, 20, 40, 30});
+                      panel->setOpacity(0.7);
+                      return panel;
+                  }},
          }) {
         const QRect aloneFrame(40, 100, 80, 40);
         const QRect twinFrame(220, 100, 80, 40);
         View* alone = shown.make(aloneFrame);
         View* twin = shown.make(twinFrame);
-        twin->add<View>(Qt::red)->hide();
+        (new QWidget(twin))->hide();
         bool painted = false;
         onNextPaint(alone, [&] { painted = true; });
         settle();
