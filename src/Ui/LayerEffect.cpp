@@ -1,13 +1,14 @@
 #include "Ui/LayerEffect.h"
 
 #include "Ui/Style.h"
+#include "Ui/View.h"
 
 #include <QPainter>
 #include <QWidget>
 
 namespace rovane {
 
-LayerEffect::LayerEffect(QWidget* widget) : QGraphicsEffect(widget), widget_(widget) {
+LayerEffect::LayerEffect(View* view) : QGraphicsEffect(view), view_(view) {
     setEnabled(false);
 }
 
@@ -37,14 +38,22 @@ QRectF LayerEffect::boundingRectFor(const QRectF& source) const {
 void LayerEffect::draw(QPainter* painter) {
     if (opacity_ == 0 || scale_ == 0)
         return;
+    // Qt renders a widget's picture only after walking every widget of the window for events that it may
+    // still owe them, which in a full window costs far more than the views' own paint, again at every
+    // picture of a video beneath. Views that Qt would paint as they stand are painted here instead.
     QPoint offset;
-    QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
+    QPixmap picture = paintsAsQtWould(*view_) ? pictureOfViews(painter->device()->devicePixelRatio())
+                                              : sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
     if (picture.isNull())
         return;
+    finish(picture, offset);
+    put(*painter, picture, offset);
+}
 
+void LayerEffect::finish(QPixmap& picture, QPoint offset) const {
     if (clip_) {
         QPainterPath corners = clip_();
-        corners.addRect(QRectF(widget_->rect()).adjusted(-1, -1, 1, 1));
+        corners.addRect(QRectF(view_->rect()).adjusted(-1, -1, 1, 1));
         QPainter eraser(&picture);
         eraser.setRenderHint(QPainter::Antialiasing);
         eraser.setCompositionMode(QPainter::CompositionMode_DestinationOut);
@@ -52,13 +61,62 @@ void LayerEffect::draw(QPainter* painter) {
     }
     if (fadeLength_ > 0)
         fadeEdge(picture, offset);
+}
 
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setOpacity(painter->opacity() * opacity_);
-    painter->setTransform(transformWithin(widget_->rect()), true);
-    painter->drawPixmap(offset, picture);
-    painter->restore();
+void LayerEffect::put(QPainter& painter, const QPixmap& picture, QPoint offset) const {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(painter.opacity() * opacity_);
+    painter.setTransform(transformWithin(view_->rect()), true);
+    painter.drawPixmap(offset, picture);
+    painter.restore();
+}
+
+bool LayerEffect::paintsAsQtWould(const View& view) {
+    // Qt would leave out what lies beneath an opaque widget; only views paint through their paint event.
+    return !view.testAttribute(Qt::WA_OpaquePaintEvent) && !view.autoFillBackground() &&
+           std::ranges::all_of(view.children(), [](const QObject* child) {
+               if (!child->isWidgetType())
+                   return true;
+               const auto* childView = qobject_cast<const View*>(child);
+               return childView && paintsAsQtWould(*childView);
+           });
+}
+
+QPixmap LayerEffect::pictureOfViews(double ratio) const {
+    QPixmap picture(view_->size() * ratio);
+    if (picture.isNull())
+        return {};
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    paintViews(*view_, picture, {}, view_->rect());
+    return picture;
+}
+
+void LayerEffect::paintViews(View& view, QPixmap& picture, QPoint origin, QRect clip) {
+    view.paintAlone(picture, origin, clip);
+    // In the order of their stacking, each cut to its frame and to its parent's, as Qt paints them.
+    for (QObject* object : view.children()) {
+        auto* child = qobject_cast<View*>(object);
+        if (!child || child->isHidden())
+            continue;
+        const QPoint childOrigin = origin + child->pos();
+        if (LayerEffect* layer = child->layer_; layer && layer->isEnabled()) {
+            if (layer->opacity_ == 0 || layer->scale_ == 0)
+                continue;
+            QPixmap own = layer->pictureOfViews(picture.devicePixelRatio());
+            if (own.isNull())
+                continue;
+            layer->finish(own, {});
+            QPainter painter(&picture);
+            painter.setClipRect(clip);
+            painter.translate(childOrigin);
+            layer->put(painter, own, {});
+        } else if (const QRect childClip = clip & child->geometry().translated(origin);
+                   !childClip.isEmpty()) {
+            paintViews(*child, picture, childOrigin, childClip);
+        }
+    }
 }
 
 void LayerEffect::change(double& field, double value) {
@@ -71,8 +129,8 @@ void LayerEffect::change(double& field, double value) {
 
 void LayerEffect::repaintBehind() {
     // A picture that shrinks or moves leaves an area behind that only the parent can repaint.
-    if (QWidget* parent = widget_->parentWidget(); parent && widget_->isVisible())
-        parent->update(boundingRectFor(widget_->geometry()).toAlignedRect());
+    if (QWidget* parent = view_->parentWidget(); parent && view_->isVisible())
+        parent->update(boundingRectFor(view_->geometry()).toAlignedRect());
 }
 
 void LayerEffect::refresh() {
@@ -82,7 +140,7 @@ void LayerEffect::refresh() {
 }
 
 void LayerEffect::fadeEdge(QPixmap& picture, QPoint offset) const {
-    const QRectF area = QRectF(widget_->rect()).translated(-offset);
+    const QRectF area = QRectF(view_->rect()).translated(-offset);
     QRectF band = area;
     QLineF towardsEdge;
     switch (fadedEdge_) {

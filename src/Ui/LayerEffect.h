@@ -7,11 +7,13 @@
 
 namespace rovane {
 
-/// Draws a widget with its children faded, scaled, turned or clipped. It switches itself off, and so
+class View;
+
+/// Draws a view with its children faded, scaled, turned or clipped. It switches itself off, and so
 /// costs nothing, while it would change nothing.
 class LayerEffect : public QGraphicsEffect {
 public:
-    explicit LayerEffect(QWidget* widget);
+    explicit LayerEffect(View* view);
 
     double opacity() const { return opacity_; }
     void setOpacity(double opacity) { change(opacity_, std::clamp(opacity, 0.0, 1.0)); }
@@ -40,8 +42,15 @@ private:
     QTransform transformWithin(const QRectF& area) const;
     QTransform aboutOrigin(const QRectF& area, const QTransform& transform) const;
     void fadeEdge(QPixmap& picture, QPoint offset) const;
+    /// Clips and fades the picture of the view and its children.
+    void finish(QPixmap& picture, QPoint offset) const;
+    /// Draws the finished picture with the opacity, scale and turn.
+    void put(QPainter& painter, const QPixmap& picture, QPoint offset) const;
+    static bool paintsAsQtWould(const View& view);
+    QPixmap pictureOfViews(double ratio) const;
+    static void paintViews(View& view, QPixmap& picture, QPoint origin, QRect clip);
 
-    QWidget* widget_;
+    View* view_;
     double opacity_ = 1;
     double scale_ = 1;
     double rotation_ = 0;

@@ -3,6 +3,8 @@
 #include "Ui/LayerEffect.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -201,7 +203,19 @@ void View::paintEvent(QPaintEvent*) {
     // picture; one that draws nothing is not made ready to draw.
     if (drawsNoPicture_ && !fills && borderWidth_ <= 0)
         return;
-    QPainter painter(this);
+    QPainter painter;
+    if (paintTarget_) {
+        painter.begin(paintTarget_);
+        // What a painter on the view takes from it.
+        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        painter.setFont(font());
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
+        if (paintClip_ != QRect(QPoint(), paintTarget_->deviceIndependentSize().toSize()))
+            painter.setClipRect(paintClip_);
+        painter.translate(paintOrigin_);
+    } else {
+        painter.begin(this);
+    }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
     if (fills) {
@@ -244,6 +258,15 @@ LayerEffect& View::layer() {
         setGraphicsEffect(layer_);
     }
     return *layer_;
+}
+
+void View::paintAlone(QPixmap& picture, QPoint origin, QRect clip) {
+    paintTarget_ = &picture;
+    paintOrigin_ = origin;
+    paintClip_ = clip;
+    QPaintEvent event(rect());
+    QCoreApplication::sendEvent(this, &event);
+    paintTarget_ = nullptr;
 }
 
 void View::setPressed(bool pressed) {

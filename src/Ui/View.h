@@ -127,12 +127,16 @@ protected:
 
 private:
     friend class TouchRouter;
+    friend class LayerEffect;
     struct Tweens;
 
     Gestures& gestures();
     Tweens& tweens();
     LayerEffect& layer();
     void setPressed(bool pressed);
+    /// Paints the view without its children into `picture` at `origin`, cut to `clip`, through its paint
+    /// event, as a painter on the view itself would.
+    void paintAlone(QPixmap& picture, QPoint origin, QRect clip);
 
     QColor background_;
     QColor gradientEnd_;
@@ -148,6 +152,10 @@ private:
     /// Found at the first paint: the view draws nothing between its background and its border.
     bool drawsNoPicture_ = false;
     LayerEffect* layer_ = nullptr;
+    /// Where the paint event paints instead of the screen, for `paintAlone`.
+    QPixmap* paintTarget_ = nullptr;
+    QPoint paintOrigin_;
+    QRect paintClip_;
     std::unique_ptr<Gestures> gestures_;
     std::unique_ptr<Tweens> tweens_;
 };

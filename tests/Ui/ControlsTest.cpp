@@ -3,8 +3,10 @@
 #include "Support/StagePage.h"
 #include "Ui/Animation.h"
 #include "Ui/Backdrop.h"
+#include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
+#include "Ui/PaintWatch.h"
 #include "Ui/Pictures.h"
 #include "Ui/SegmentedControl.h"
 #include "Ui/Slider.h"
@@ -174,6 +176,104 @@ TEST_F(ControlsTest, AFadedEdgeRunsOutToWhatLiesBehind) {
         outer->setFadedEdge(fade.edge, 0);
         EXPECT_EQ(colorAt(fade.edgeMost), Qt::black) << "no fade: " << fade.edge;
         outer->dispose();
+    }
+}
+
+TEST_F(ControlsTest, ViewsPaintTheirLayersAsQtRendersThem) {
+    // Each view is shown twice over a gradient: as it is, and holding a hidden widget that is no view,
+    // which leaves its layer to Qt's rendering of the widget. The two must not differ by a pixel.
+    stage->showRoomBackdrop();
+    QPixmap picture(60, 30);
+    picture.fill(Qt::red);
+    QPainter(&picture).fillRect(0, 0, 30, 15, Qt::blue);
+    settle();
+    const QImage stageAlone = screen().grab().toImage();
+    const auto around = [](const QImage& shot, QRect frame) {
+        const double ratio = shot.devicePixelRatio();
+        const QRect area = frame.adjusted(-30, -30, 30, 30);
+        return shot.copy(QRect(area.topLeft() * ratio, area.size() * ratio));
+    };
+    struct Case {
+        const char* name;
+        std::function<View*(QRect)> make;
+    };
+    for (const Case& shown : {
+             Case{"a rounded picture with a border, cut to its corners",
+                  [&](QRect frame) {
+                      auto* view = stage->put<ImageView>(frame);
+                      view->setContentMode(ContentMode::Fill);
+                      view->setPixmap(picture);
+                      view->setCornerRadius(frame.height() / 2.0);
+                      view->setBorder(Qt::white, 1);
+                      view->setClipsToCorners(true);
+                      return view;
+                  }},
+             Case{"a label half faded, at an edge",
+                  [&](QRect frame) {
+                      auto* view = stage->put<Label>(frame, "观众 128", 17, Qt::white);
+                      view->setOpacity(0.5);
+                      view->setFadedEdge(Qt::RightEdge, 20);
+                      return view;
+                  }},
+             Case{"a button's title swelling",
+                  [&](QRect frame) {
+                      auto* view = stage->put<Button>(frame, "x 12", 15, Qt::yellow);
+                      view->setFill(Colors::black(0.4));
+                      view->setCornerRadius(8);
+                      view->setScale(1.4);
+                      return view;
+                  }},
+             Case{"a filled view turned",
+                  [&](QRect frame) {
+                      auto* view = stage->put<View>(frame);
+                      view->setGradient(Qt::green, Colors::black(0.2), Qt::Horizontal);
+                      view->setCornerRadius(12);
+                      view->setRotation(30);
+                      return view;
+                  }},
+             Case{"a row of rounded pictures, faded at its end, one of them hidden",
+                  [&](QRect frame) {
+                      auto* row = stage->put<View>(frame);
+                      for (int index = 0; index < 4; ++index) {
+                          auto* avatar = row->add<ImageView>(QString(), ContentMode::Fill);
+                          avatar->setFrame({index * 24, 4, 32, 32});
+                          avatar->setPixmap(picture);
+                          avatar->setCornerRadius(16);
+                          avatar->setClipsToCorners(true);
+                          avatar->setVisible(index != 1);
+                      }
+                      row->setFadedEdge(Qt::RightEdge, 28);
+                      return row;
+                  }},
+             Case{"a faded panel, a label in it cut by its frame and a button half out of it",
+                  [&](QRect frame) {
+                      auto* panel = stage->put<View>(frame, Colors::black(0.3));
+                      panel->setCornerRadius(10);
+                      auto* inner = panel->add<View>(Qt::blue);
+                      inner->setFrame({10, 5, 50, 30});
+                      inner->add<Label>("直播中 00:12", 15, Qt::white)->setFrame({-10, 5, 90, 20});
+                      auto* button = panel->add<Button>("关注", 13, Qt::white);
+                      button->setFill(Qt::red);
+                      button->setFrame({60, 20, 40, 30});
+                      panel->setOpacity(0.7);
+                      return panel;
+                  }},
+         }) {
+        const QRect aloneFrame(40, 100, 80, 40);
+        const QRect twinFrame(220, 100, 80, 40);
+        View* alone = shown.make(aloneFrame);
+        View* twin = shown.make(twinFrame);
+        (new QWidget(twin))->hide();
+        bool painted = false;
+        onNextPaint(alone, [&] { painted = true; });
+        settle();
+
+        const QImage shot = screen().grab().toImage();
+        EXPECT_EQ(around(shot, aloneFrame), around(shot, twinFrame)) << shown.name;
+        EXPECT_NE(around(shot, aloneFrame), around(stageAlone, aloneFrame)) << shown.name << ": it shows";
+        EXPECT_TRUE(painted) << shown.name << ": what watches the view's paints sees them";
+        alone->dispose();
+        twin->dispose();
     }
 }
 
