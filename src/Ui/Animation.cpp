@@ -62,6 +62,8 @@ void FrameClock::beat() {
     const bool settling = isSettling();
     if (settling)
         Trace::frameBegan(kFrame, lastBeatSettled_);
+    else if (lastBeatSettled_)
+        Trace::motionRested();
     lastBeatSettled_ = settling;
     const Duration now = Clock::uptime();
     const bool picture = !dueForRepaint_.empty();
@@ -78,6 +80,8 @@ void FrameClock::beat() {
     // The last beat leaves nothing waiting.
     if (stepsWithPicture || tickers_.empty())
         updateAll(dueWithPicture_);
+    if (settling && !isSettling())
+        Trace::motionRested();
     if (tickers_.empty()) {
         timer_.stop();
         lastBeatSettled_ = false;

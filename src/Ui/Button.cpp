@@ -78,8 +78,8 @@ void Button::paint(QPainter& painter) {
     painter.setPen(current(&Look::titleColor));
     // The font's ideographs sit a little below the middle of its line.
     const bool fits = titleWidth() <= titleBox.width() + 1;
-    painter.drawText(
-        QRectF(titleBox).translated(0, -font_.pixelSize() * 0.04), Qt::AlignCenter | Qt::TextDontClip,
+    shownTitle_.drawCentred(
+        painter, QRectF(titleBox).translated(0, -font_.pixelSize() * 0.04),
         fits ? title() : QFontMetricsF(font_).elidedText(title(), Qt::ElideRight, titleBox.width() + 1));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ui/KeptText.h"
 #include "Ui/View.h"
 
 #include <array>
@@ -106,6 +107,7 @@ private:
     };
     /// The last title measured.
     mutable Measured measured_;
+    KeptText shownTitle_;
 };
 
 }  // namespace rovane

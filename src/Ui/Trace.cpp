@@ -14,12 +14,18 @@ namespace rovane {
 namespace {
 
 constexpr std::chrono::seconds kCounterInterval{1};
+/// The longest that a frame waits to be written while motions go on.
+constexpr std::chrono::milliseconds kFramesKeptAtMost{100};
 
 }  // namespace
 
 Trace::Trace(const QString& path) : file_(path) {
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         qWarning("Cannot write the trace %s", qPrintable(path));
+}
+
+Trace::~Trace() {
+    writeFrames();
 }
 
 void Trace::provideIfAsked(Scope& scope) {
@@ -99,23 +105,51 @@ void Trace::frameBegan(std::chrono::milliseconds interval, bool follows) {
     trace->frameDue_ = due + interval > now ? due + interval : now + interval;
 }
 
+void Trace::motionRested() {
+    Trace* trace = Scope::find<Trace>();
+    if (!trace)
+        return;
+    if (trace->frameBegan_)
+        trace->writesFramesAtFrameEnd_ = true;
+    else
+        trace->writeFrames();
+}
+
 void Trace::endFrame() {
     if (!frameBegan_)
         return;
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - *frameBegan_;
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double, std::milli> took = now - *frameBegan_;
     frameBegan_.reset();
-    write("frame", QString::number(took.count(), 'f', 2));
+    frames_ += lineOf("frame", QString::number(took.count(), 'f', 2));
+    if (writesFramesAtFrameEnd_ || now - framesWritten_ >= kFramesKeptAtMost)
+        writeFrames();
 }
 
-void Trace::write(const QString& name, const QString& values) {
+void Trace::writeFrames() {
+    writesFramesAtFrameEnd_ = false;
+    framesWritten_ = std::chrono::steady_clock::now();
+    if (frames_.isEmpty())
+        return;
+    file_.write(frames_);
+    frames_.clear();
+}
+
+QByteArray Trace::lineOf(const QString& name, const QString& values) {
     // The benchmark compares these times with its own, so they come from the monotonic clock rather
     // than from `Clock`, which a test may move.
     const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    const QString line = QString("%1 %2%3%4\n")
-                             .arg(double(now.count()) / 1000, 0, 'f', 3)
-                             .arg(name, values.isEmpty() ? "" : " ", values);
-    file_.write(line.toUtf8());
+    QByteArray line = QByteArray::number(double(now.count()) / 1000, 'f', 3) + ' ' + name.toUtf8();
+    if (!values.isEmpty())
+        line += ' ' + values.toUtf8();
+    return line + '\n';
+}
+
+void Trace::write(const QString& name, const QString& values) {
+    // The frames that wait go first, so that the lines stay in the order of their times.
+    writeFrames();
+    file_.write(lineOf(name, values));
 }
 
 }  // namespace rovane

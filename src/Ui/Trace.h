@@ -19,6 +19,9 @@ namespace rovane {
 class Trace {
 public:
     explicit Trace(const QString& path);
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
 
     /// Puts a trace in the scope when the environment asks for one.
     static void provideIfAsked(Scope& scope);
@@ -40,14 +43,22 @@ public:
     /// the next frame, and is marked as "frame <milliseconds>". A frame that `follows` the last one
     /// began when it was due, `interval` after it, even when the thread was too busy to begin it then.
     static void frameBegan(std::chrono::milliseconds interval, bool follows);
+    /// The settling motions have come to rest. Their frames are kept and written together, since a busy
+    /// screen moves something at every beat; they are all in the file once the last of them has ended.
+    static void motionRested();
 
 private:
     static QString nameOf(const std::type_info& type);
+    static QByteArray lineOf(const QString& name, const QString& values);
     void write(const QString& name, const QString& values = {});
     void writeCountersAtTheirInterval();
     void endFrame();
+    void writeFrames();
 
     QFile file_;
+    QByteArray frames_;
+    std::chrono::steady_clock::time_point framesWritten_;
+    bool writesFramesAtFrameEnd_ = false;
     std::map<QString, qint64> counters_;
     std::chrono::steady_clock::time_point countersWritten_;
     std::optional<std::chrono::steady_clock::time_point> frameBegan_;

@@ -5,6 +5,7 @@
 #include "Ui/Backdrop.h"
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
+#include "Ui/KeptText.h"
 #include "Ui/Label.h"
 #include "Ui/PaintWatch.h"
 #include "Ui/Pictures.h"
@@ -12,8 +13,11 @@
 #include "Ui/Slider.h"
 #include "Ui/Switch.h"
 #include "Ui/TextField.h"
+#include "Ui/Trace.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace rovane {
 namespace {
@@ -466,6 +470,124 @@ TEST_F(ControlsTest, ATickerThatMovesOverAVideoStepsWithItsPicturesWhileTheyCome
     const int afterPictures = withPictures;
     advance(FrameClock::kFrame * 4);
     EXPECT_EQ(withPictures, afterPictures + 4) << "pictures stopped: with every beat";
+}
+
+TEST_F(ControlsTest, TheTraceHoldsEveryFrameOfAMotionOnceItRestsAndEachMarkAfterTheFramesBeforeIt) {
+    const QTemporaryDir folder;
+    device.provide<Trace>(folder.filePath("trace"));
+    const auto lines = [&folder] {
+        QFile trace(folder.filePath("trace"));
+        QStringList names;
+        if (trace.open(QIODevice::ReadOnly)) {
+            for (const QString& line : QString(trace.readAll()).split('\n', Qt::SkipEmptyParts))
+                names += line.section(' ', 1, 1);
+        }
+        return names;
+    };
+    // A frame ends when the main thread would next wait for events.
+    const auto beat = [this] {
+        advance(FrameClock::kFrame);
+        emit QAbstractEventDispatcher::instance()->aboutToBlock();
+    };
+    FrameTicker keepsBeating(FrameTicker::Motion::Endless);
+    keepsBeating.start([](Duration) {});
+
+    struct Case {
+        const char* name;
+        bool stopsInItsLastFrame;
+    };
+    for (const Case& each : {Case{"stopped by its last frame", true}, Case{"stopped between beats", false}}) {
+        SCOPED_TRACE(each.name);
+        const qsizetype before = lines().size();
+        int frames = 0;
+        FrameTicker motion(FrameTicker::Motion::Settling);
+        motion.start([&](Duration) {
+            if (++frames == 4 && each.stopsInItsLastFrame)
+                motion.stop();
+        });
+        beat();
+        beat();
+        Trace::mark("touch");
+        EXPECT_EQ(lines().mid(before), (QStringList{"frame", "frame", "touch"}));
+        beat();
+        beat();
+        if (!each.stopsInItsLastFrame)
+            motion.stop();
+        beat();
+        beat();
+        EXPECT_EQ(frames, 4);
+        EXPECT_EQ(lines().mid(before), (QStringList{"frame", "frame", "touch", "frame", "frame"}))
+            << "the motion is at rest, and every frame of it is in the file";
+    }
+}
+
+TEST_F(ControlsTest, KeptTextDrawsWhatDrawTextDrawsToThePixel) {
+    struct Case {
+        const char* name;
+        QString text;
+        QFont font;
+        QRectF box;
+        std::function<void(QPainter&)> prepare;
+    };
+    const QFont title = Fonts::of({.size = 15});
+    const auto none = [](QPainter&) {};
+    const std::vector<Case> cases{
+        {"ideographs and digits, at a fraction of a pixel", "观众 128", title, {10.3, 7.6, 120, 30.5}, none},
+        {"latin, bold, in a box too small",
+         "Follow +",
+         Fonts::of({.size = 17, .bold = true}),
+         {5, 5, 20, 8},
+         none},
+        {"two lines and a trailing space", "第一行\nsecond ", Fonts::of({.size = 12}), {0, 0, 150, 60}, none},
+        {"scaled and turned",
+         "x 12",
+         title,
+         {20, 10, 60, 24},
+         [](QPainter& painter) {
+             painter.scale(1.4, 1.4);
+             painter.rotate(12);
+         }},
+        {"faded, right to left",
+         "礼物 (3)",
+         title,
+         {0, 10, 140, 30},
+         [](QPainter& painter) {
+             painter.setOpacity(0.6);
+             painter.setLayoutDirection(Qt::RightToLeft);
+         }},
+    };
+    const auto drawn = [](const Case& each, QImage::Format format, const auto& draw) {
+        QImage image(160, 70, format);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QLinearGradient under(0, 0, 160, 70);
+        under.setColorAt(0, Qt::darkBlue);
+        under.setColorAt(1, Colors::black(0.3));
+        painter.fillRect(image.rect(), under);
+        each.prepare(painter);
+        painter.setFont(each.font);
+        painter.setPen(Qt::yellow);
+        draw(painter);
+        return image;
+    };
+    KeptText kept;
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        // One kept text for every case, so that each case also shows that a change is laid out anew.
+        for (const Case& each : cases) {
+            SCOPED_TRACE(std::string(each.name) +
+                         (format == QImage::Format_RGB32 ? ", opaque" : ", translucent"));
+            const QImage expected = drawn(each, format, [&](QPainter& painter) {
+                painter.drawText(each.box, Qt::AlignCenter | Qt::TextDontClip, each.text);
+            });
+            for (int time = 0; time < 2; ++time) {
+                EXPECT_EQ(drawn(each, format,
+                                [&](QPainter& painter) { kept.drawCentred(painter, each.box, each.text); }),
+                          expected)
+                    << "drawn for the " << (time == 0 ? "first" : "second") << " time";
+            }
+            EXPECT_NE(expected, drawn(each, format, [](QPainter&) {})) << "the case draws some text";
+        }
+    }
 }
 
 TEST_F(ControlsTest, EveryPictureOfTheCatalogueDrawsSomething) {
