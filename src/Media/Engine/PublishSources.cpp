@@ -32,7 +32,7 @@ constexpr const char* kCameraDevices[] = {"/dev/video0", "/dev/video1"};
 
 /// A picture drawn for each frame: a colour field of its own for each camera position, a disc that
 /// travels across it and the time, so that a viewer sees at once which camera sends and that it moves.
-/// Only the areas of the disc and of the time change from frame to frame, so only they are drawn anew and
+/// Only the disc's band and the time's band change from frame to frame, so only they are drawn anew and
 /// converted to the camera's format; the rest of the picture was converted once.
 class SyntheticPicture : public PictureSource {
 public:
@@ -45,55 +45,53 @@ public:
           timeArea_(0, 0, size.width(), size.height() * 9 / 10),
           frame_(makeFrame()) {
         timeFont_.setPixelSize(size.height() / 24);
-        timeRect_ = areaAround(timeBounds(), size);
-        // One area covers the disc where it was and where it is, a step further on, whichever way its
-        // corner is rounded to even pixels.
-        const double discStep = double(size.width() - 2 * radius_) / kPeriodFrames;
-        const int discSide = 2 * (radius_ + kAntialiasing + kMargin + 1);
-        discSize_ = {std::min(size.width(), wholeBlocks(discSide + int(std::ceil(discStep)))), discSide};
-        previousDiscX_ = discXAt(0);
+        const int timeHeight = QFontMetrics(timeFont_).height();
+        bands_ = {Band(int(discCentreY_) - radius_, 2 * radius_ + 1, size.height()),
+                  Band(timeArea_.bottom() - timeHeight, timeHeight + 1, size.height())};
         frame_->format = AV_PIX_FMT_YUV420P;
         frame_->width = size.width();
         frame_->height = size.height();
         if (av_frame_get_buffer(frame_.get(), 0) < 0)
             return;
-        SwsContext* whole = nullptr;
-        convert(picture_.rect(), whole);
-        sws_freeContext(whole);
+        Band whole(0, size.height(), size.height());
+        convert(whole);
+        sws_freeContext(whole.converter);
     }
     ~SyntheticPicture() override {
-        sws_freeContext(discConverter_);
-        sws_freeContext(timeConverter_);
+        for (Band& band : bands_)
+            sws_freeContext(band.converter);
     }
 
     const AVFrame* next() override {
         if (!frame_->data[0])
             return nullptr;
-        const double discX = discXAt(count_);
-        const std::vector<QRect> discAreas = discAreasFor(discX);
-        restore(timeRect_);
-        for (const QRect& area : discAreas)
-            restore(area);
-        draw(discX);
-        convert(timeRect_, timeConverter_);
-        for (const QRect& area : discAreas)
-            convert(area, discConverter_);
-        previousDiscX_ = discX;
+        for (const Band& band : bands_)
+            restore(band);
+        draw();
+        for (Band& band : bands_)
+            convert(band);
         return frame_.get();
     }
     bool isCamera() const override { return false; }
 
 private:
+    /// Rows of the picture, from an even row to an even count, with a margin of the unchanging background
+    /// around what is drawn there, so that its colours, which the format keeps for two rows at a time,
+    /// come out as in a conversion of the whole picture.
+    struct Band {
+        Band(int drawnTop, int drawnHeight, int pictureHeight) {
+            top = std::max(0, (drawnTop - kBandMargin) & ~1);
+            const int bottom = std::min(pictureHeight, drawnTop + drawnHeight + kBandMargin);
+            height = (bottom - top + 1) & ~1;
+        }
+        int top;
+        int height;
+        SwsContext* converter = nullptr;
+    };
+
     static constexpr double kDiscHeight = 0.55;
-    /// The unchanging background kept around what is drawn, so that its colours, which the format keeps
-    /// for two rows at a time, come out as in a conversion of the whole picture.
-    static constexpr int kMargin = 4;
-    /// How far past its outline an antialiased shape may tint the pixels.
-    static constexpr int kAntialiasing = 1;
+    static constexpr int kBandMargin = 4;
     static constexpr int kPeriodFrames = 96;
-    static constexpr int kTimeDigits = 6;
-    static constexpr int kBytesPerPixel = 4;
-    static constexpr int kConversionBlock = 64;
 
     static QImage drawBackground(CameraPosition camera, QSize size) {
         QImage background(size, QImage::Format_RGB32);
@@ -114,91 +112,38 @@ private:
         return background;
     }
 
-    /// The conversion writes whole blocks of pixels, so that a row of any other width would run over
-    /// into the picture beside it.
-    static int wholeBlocks(int width) {
-        return (width + kConversionBlock - 1) / kConversionBlock * kConversionBlock;
-    }
-
-    /// `area` with the margin around it, its corner and its height even and its width whole blocks,
-    /// within a picture of `size`.
-    static QRect areaAround(QRect area, QSize size) {
-        const int top = std::max(0, (area.top() - kMargin) & ~1);
-        const int bottom = std::min(size.height(), area.bottom() + 1 + kMargin);
-        int left = std::max(0, (area.left() - kMargin) & ~1);
-        const int width = std::min(size.width(), wholeBlocks(area.right() + 1 + kMargin - left));
-        left = std::min(left, size.width() - width) & ~1;
-        return {left, top, width, (bottom - top + 1) & ~1};
-    }
-
-    static QString timeText(int frame) { return QString("%1").arg(frame, kTimeDigits, 10, QChar('0')); }
-
-    /// Where any time may be written: every digit in every place, with the ink that a glyph may put past
-    /// its advance.
-    QRect timeBounds() const {
-        const QFontMetrics metrics(timeFont_);
-        QRect bounds;
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            bounds |= metrics.boundingRect(timeArea_, Qt::AlignHCenter | Qt::AlignBottom,
-                                           QString(kTimeDigits, QChar(digit)));
-        }
-        const int overhang = metrics.height() / 2;
-        return bounds.adjusted(-overhang, 0, overhang, 1);
-    }
-
-    double discXAt(int frame) const {
-        const double phase = std::fmod(double(frame) / kPeriodFrames, 1.0);
-        return radius_ + phase * (picture_.width() - 2 * radius_);
-    }
-
-    /// The areas to draw anew: one over the disc where it was and where it is, or, when it starts across
-    /// again, one over each.
-    std::vector<QRect> discAreasFor(double discX) const {
-        const auto areaFrom = [&](double leftmostX) {
-            const int left = std::clamp(int(std::floor(leftmostX)) - radius_ - kAntialiasing - kMargin, 0,
-                                        picture_.width() - discSize_.width());
-            const int top = std::clamp(int(discCentreY_) - radius_ - kAntialiasing - kMargin, 0,
-                                       picture_.height() - discSize_.height());
-            return QRect(QPoint(left & ~1, top & ~1), discSize_);
-        };
-        if (count_ % kPeriodFrames != 0)
-            return {areaFrom(previousDiscX_)};
-        return {areaFrom(previousDiscX_), areaFrom(discX)};
-    }
-
-    void draw(double discX) {
+    void draw() {
         QPainter painter(&picture_);
         painter.setRenderHint(QPainter::Antialiasing);
-        ++count_;
+        const double phase = std::fmod(double(count_++) / kPeriodFrames, 1.0);
+        const double x = radius_ + phase * (picture_.width() - 2 * radius_);
         painter.setBrush(camera_ == CameraPosition::Front ? QColor(255, 241, 118) : QColor(255, 255, 255));
         painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPointF(discX, discCentreY_), radius_, radius_);
+        painter.drawEllipse(QPointF(x, discCentreY_), radius_, radius_);
         painter.setFont(timeFont_);
         painter.setPen(Qt::white);
-        painter.drawText(timeArea_, Qt::AlignHCenter | Qt::AlignBottom, timeText(count_));
+        painter.drawText(timeArea_, Qt::AlignHCenter | Qt::AlignBottom,
+                         QString("%1").arg(count_, 6, 10, QChar('0')));
     }
 
-    void restore(QRect area) {
-        const qsizetype bytes = qsizetype(area.width()) * kBytesPerPixel;
-        for (int row = area.top(); row <= area.bottom(); ++row)
-            std::memcpy(picture_.scanLine(row) + area.left() * kBytesPerPixel,
-                        background_.constScanLine(row) + area.left() * kBytesPerPixel, bytes);
+    void restore(const Band& band) {
+        const qsizetype stride = picture_.bytesPerLine();
+        std::memcpy(picture_.scanLine(band.top), background_.constScanLine(band.top), stride * band.height);
     }
 
-    void convert(QRect area, SwsContext*& converter) {
-        converter =
-            sws_getCachedContext(converter, area.width(), area.height(), AV_PIX_FMT_BGRA, area.width(),
-                                 area.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!converter)
+    void convert(Band& band) {
+        const int width = picture_.width();
+        band.converter =
+            sws_getCachedContext(band.converter, width, band.height, AV_PIX_FMT_BGRA, width, band.height,
+                                 AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!band.converter)
             return;
-        const uint8_t* source[] = {picture_.constScanLine(area.top()) + area.left() * kBytesPerPixel};
+        const uint8_t* source[] = {picture_.constScanLine(band.top)};
         const int sourceStride[] = {int(picture_.bytesPerLine())};
-        const int left = area.left();
-        const int top = area.top();
-        uint8_t* target[] = {frame_->data[0] + ptrdiff_t(top) * frame_->linesize[0] + left,
-                             frame_->data[1] + ptrdiff_t(top / 2) * frame_->linesize[1] + left / 2,
-                             frame_->data[2] + ptrdiff_t(top / 2) * frame_->linesize[2] + left / 2};
-        sws_scale(converter, source, sourceStride, 0, area.height(), target, frame_->linesize);
+        uint8_t* target[] = {frame_->data[0] + ptrdiff_t(band.top) * frame_->linesize[0],
+                             frame_->data[1] + ptrdiff_t(band.top / 2) * frame_->linesize[1],
+                             frame_->data[2] + ptrdiff_t(band.top / 2) * frame_->linesize[2]};
+        sws_scale(band.converter, source, sourceStride, 0, band.height, target, frame_->linesize);
     }
 
     CameraPosition camera_;
@@ -208,11 +153,7 @@ private:
     double discCentreY_;
     QRect timeArea_;
     QFont timeFont_;
-    QRect timeRect_;
-    QSize discSize_;
-    double previousDiscX_ = 0;
-    SwsContext* discConverter_ = nullptr;
-    SwsContext* timeConverter_ = nullptr;
+    std::vector<Band> bands_;
     Frame frame_;
     int count_ = 0;
 };
