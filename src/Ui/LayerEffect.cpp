@@ -55,12 +55,26 @@ void LayerEffect::finish(QPixmap& picture, QPoint offset) const {
         QPainterPath corners = clip_();
         corners.addRect(QRectF(view_->rect()).adjusted(-1, -1, 1, 1));
         QPainter eraser(&picture);
-        eraser.setRenderHint(QPainter::Antialiasing);
         eraser.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        eraser.fillPath(corners.translated(-offset), Colors::maskInk);
+        eraser.drawImage(0, 0, cornerMask(corners.translated(-offset), picture));
     }
     if (fadeLength_ > 0)
         fadeEdge(picture, offset);
+}
+
+const QImage& LayerEffect::cornerMask(const QPainterPath& corners, const QPixmap& picture) const {
+    if (cornerMask_.size() == picture.size() &&
+        cornerMask_.devicePixelRatio() == picture.devicePixelRatio() && cornerMaskPath_ == corners)
+        return cornerMask_;
+    // The ink's cover of each pixel, which erases as much of the picture as filling the path on it would.
+    cornerMask_ = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    cornerMask_.setDevicePixelRatio(picture.devicePixelRatio());
+    cornerMask_.fill(Qt::transparent);
+    QPainter ink(&cornerMask_);
+    ink.setRenderHint(QPainter::Antialiasing);
+    ink.fillPath(corners, Colors::maskInk);
+    cornerMaskPath_ = corners;
+    return cornerMask_;
 }
 
 void LayerEffect::put(QPainter& painter, const QPixmap& picture, QPoint offset) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPainterPath>
 
 #include <functional>
@@ -44,6 +45,10 @@ private:
     void fadeEdge(QPixmap& picture, QPoint offset) const;
     /// Clips and fades the picture of the view and its children.
     void finish(QPixmap& picture, QPoint offset) const;
+    /// What erases the corners of a picture of that size. Filling the antialiased path costs many times
+    /// more than drawing it ready-made, which with the video beneath happens at each of its pictures, so
+    /// it is kept while the clip and the size stay.
+    const QImage& cornerMask(const QPainterPath& corners, const QPixmap& picture) const;
     /// Draws the finished picture with the opacity, scale and turn.
     void put(QPainter& painter, const QPixmap& picture, QPoint offset) const;
     static bool paintsAsQtWould(const View& view);
@@ -56,6 +61,8 @@ private:
     double rotation_ = 0;
     QPointF origin_{0.5, 0.5};
     std::function<QPainterPath()> clip_;
+    mutable QImage cornerMask_;
+    mutable QPainterPath cornerMaskPath_;
     Qt::Edge fadedEdge_ = Qt::RightEdge;
     int fadeLength_ = 0;
 };

@@ -158,6 +158,15 @@ TEST_F(ControlsTest, OpacityScaleAndCornersApplyToChildrenToo) {
     outer->setTransformOrigin({0, 0.5});
     EXPECT_EQ(colorAt({90, 150}), Qt::white) << "the left edge stays in place";
     EXPECT_NEAR(colorAt({280, 150}).red(), 191, 2);
+
+    // The corners' eraser is kept between pictures; a new radius or size must not find the old one.
+    outer->setScale(1);
+    outer->setCornerRadius(10);
+    EXPECT_NEAR(colorAt({106, 106}).red(), 191, 2) << "a smaller corner cuts less";
+    outer->setFrame({100, 100, 150, 150});
+    inner->setFrame({0, 0, 150, 150});
+    EXPECT_EQ(colorAt({248, 248}), Qt::white) << "the corners follow the view's size";
+    EXPECT_NEAR(colorAt({240, 240}).red(), 191, 2);
 }
 
 TEST_F(ControlsTest, AFadedEdgeRunsOutToWhatLiesBehind) {

@@ -13,16 +13,22 @@
 
 namespace rovane {
 
+LivePreviewView::LivePreviewView(LivePublisher*& session) : session_(session) {
+    // The view paints all of itself, so that nothing beneath it is painted again with each picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void LivePreviewView::paint(QPainter& painter) {
-    if (!session_)
-        return;
-    const QImage picture = session_->previewFrame();
-    if (picture.isNull())
-        return;
+    const QImage picture = session_ ? session_->previewFrame() : QImage();
     // The picture fills the view; what does not fit is cut off evenly.
     const QSizeF shown = QSizeF(picture.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
                         shown.height());
+    if (picture.isNull() || !target.contains(QRectF(rect()))) {
+        painter.fillRect(rect(), Colors::videoGround);
+        if (picture.isNull())
+            return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);
 }

@@ -24,7 +24,7 @@ struct Broadcast {
 /// The camera's picture, drawn in the widget tree, filling the view.
 class LivePreviewView : public View {
 public:
-    explicit LivePreviewView(LivePublisher*& session) : View(Colors::videoGround), session_(session) {}
+    explicit LivePreviewView(LivePublisher*& session);
 
 protected:
     void paint(QPainter& painter) override;

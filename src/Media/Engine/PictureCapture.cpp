@@ -66,12 +66,12 @@ void PictureCapture::takePicture(Request request) {
         loseCamera();
         return;
     }
-    Frame frame = scaler_.scale(picture, request.zoom, request.beauty);
+    AVFrame* frame = scaler_.scale(picture, request.zoom, request.beauty);
     if (!frame)
         return;
-    show(frame.get(), request.previewSize);
+    show(frame, request.previewSize);
     if (request.streaming)
-        encode(frame.get(), request.keyFrame);
+        encode(frame, request.keyFrame);
     const int64_t late = (Steady::now() - epoch_) / frameTime_;
     slot_ = std::max(slot_ + 1, late);
 }

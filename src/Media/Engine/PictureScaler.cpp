@@ -47,7 +47,12 @@ QRect cropOf(QSize source, QSize target, double zoom) {
             croppedWidth, croppedHeight};
 }
 
-PictureScaler::PictureScaler(QSize size) : size_(size) {
+PictureScaler::PictureScaler(QSize size) : size_(size), frame_(makeFrame()) {
+    frame_->format = AV_PIX_FMT_YUV420P;
+    frame_->width = size.width();
+    frame_->height = size.height();
+    if (av_frame_get_buffer(frame_.get(), 0) < 0)
+        av_frame_unref(frame_.get());
     for (int level = 0; level < 256; ++level) {
         const double lifted = std::pow(level / 255.0, kBeautyGamma);
         beauty_[size_t(level)] = uint8_t(std::lround(255 * (lifted + (1 - lifted) * kBeautyLift)));
@@ -58,22 +63,20 @@ PictureScaler::~PictureScaler() {
     sws_freeContext(scaler_);
 }
 
-Frame PictureScaler::scale(const AVFrame* source, double zoom, bool beauty) {
+AVFrame* PictureScaler::scale(const AVFrame* source, double zoom, bool beauty) {
     const QRect crop = cropOf({source->width, source->height}, size_, zoom);
     scaler_ = sws_getCachedContext(scaler_, crop.width(), crop.height(), AVPixelFormat(source->format),
                                    size_.width(), size_.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
                                    nullptr, nullptr);
-    Frame frame = makeFrame();
-    frame->format = AV_PIX_FMT_YUV420P;
-    frame->width = size_.width();
-    frame->height = size_.height();
-    if (!scaler_ || av_frame_get_buffer(frame.get(), 0) < 0)
+    // The encoder copies each picture in, so one buffer serves every picture; one that is still held
+    // elsewhere is replaced rather than written over.
+    if (!scaler_ || av_frame_make_writable(frame_.get()) < 0)
         return nullptr;
     const auto planes = planesOf(source, crop);
-    sws_scale(scaler_, planes.data(), source->linesize, 0, crop.height(), frame->data, frame->linesize);
+    sws_scale(scaler_, planes.data(), source->linesize, 0, crop.height(), frame_->data, frame_->linesize);
     if (beauty)
-        brighten(frame.get());
-    return frame;
+        brighten(frame_.get());
+    return frame_.get();
 }
 
 void PictureScaler::brighten(AVFrame* frame) const {

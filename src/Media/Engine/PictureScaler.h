@@ -21,14 +21,16 @@ public:
     PictureScaler(const PictureScaler&) = delete;
     PictureScaler& operator=(const PictureScaler&) = delete;
 
-    /// Null when the camera's format cannot be converted.
-    Frame scale(const AVFrame* source, double zoom, bool beauty);
+    /// The stream's picture, written over by the next call; null when the camera's format cannot be
+    /// converted.
+    AVFrame* scale(const AVFrame* source, double zoom, bool beauty);
 
 private:
     void brighten(AVFrame* frame) const;
 
     QSize size_;
     SwsContext* scaler_ = nullptr;
+    Frame frame_;
     /// The beauty filter's brightness for each brightness.
     std::array<uint8_t, 256> beauty_{};
 };

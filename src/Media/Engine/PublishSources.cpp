@@ -12,11 +12,13 @@ extern "C" {
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <thread>
+#include <vector>
 
 namespace rovane::media {
 namespace {
@@ -235,8 +237,7 @@ public:
     explicit Tone(int sampleRate) : sampleRate_(sampleRate), start_(Steady::now()) {}
 
     bool read(AVFrame* frame) override {
-        const double elapsed = std::chrono::duration<double>(Steady::now() - start_).count();
-        if ((produced_ + frame->nb_samples) > elapsed * sampleRate_)
+        if (untilReady(frame->nb_samples).count() > 0)
             return false;
         for (int sample = 0; sample < frame->nb_samples; ++sample) {
             const double time = double(produced_ + sample) / sampleRate_;
@@ -246,6 +247,11 @@ public:
         }
         produced_ += frame->nb_samples;
         return true;
+    }
+    std::chrono::microseconds untilReady(int samples) const override {
+        const auto due = start_ + std::chrono::duration<double>(double(produced_ + samples) / sampleRate_);
+        return std::max(std::chrono::microseconds(0),
+                        std::chrono::ceil<std::chrono::microseconds>(due - Steady::now()));
     }
     bool isMicrophone() const override { return false; }
 
@@ -270,7 +276,7 @@ public:
         if (device == 0)
             return nullptr;
         SDL_PauseAudioDevice(device, 0);
-        return std::unique_ptr<Microphone>(new Microphone(device, settings.audioChannels));
+        return std::unique_ptr<Microphone>(new Microphone(device, settings));
     }
     ~Microphone() override { SDL_CloseAudioDevice(device_); }
 
@@ -287,13 +293,19 @@ public:
         }
         return true;
     }
+    std::chrono::microseconds untilReady(int samples) const override {
+        const qint64 queued = SDL_GetQueuedAudioSize(device_) / (channels_ * sizeof(float));
+        return std::chrono::microseconds(std::max<qint64>(0, samples - queued) * 1'000'000 / sampleRate_);
+    }
     bool isMicrophone() const override { return true; }
 
 private:
-    Microphone(SDL_AudioDeviceID device, int channels) : device_(device), channels_(channels) {}
+    Microphone(SDL_AudioDeviceID device, const PublishSettings& settings)
+        : device_(device), channels_(settings.audioChannels), sampleRate_(settings.audioSampleRate) {}
 
     SDL_AudioDeviceID device_;
     int channels_;
+    int sampleRate_;
     std::vector<float> interleaved_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <memory>
 
 namespace rovane::media {
@@ -28,6 +29,8 @@ public:
     virtual ~SoundSource() = default;
     /// Fills the frame's `nb_samples` when so many are at hand; false while they are not.
     virtual bool read(AVFrame* frame) = 0;
+    /// About how long until `samples` more are at hand.
+    virtual std::chrono::microseconds untilReady(int samples) const = 0;
     virtual bool isMicrophone() const = 0;
 };
 

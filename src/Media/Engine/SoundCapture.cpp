@@ -2,13 +2,16 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace rovane::media {
 namespace {
 
-/// How long the sound thread rests while its source has nothing new.
-constexpr auto kSoundPoll = std::chrono::milliseconds(5);
+/// The sound thread rests until its source should have a frame, at least this long and at most so long
+/// that a stop is still seen at once.
+constexpr auto kShortestSoundWait = std::chrono::milliseconds(1);
+constexpr auto kLongestSoundWait = std::chrono::milliseconds(50);
 
 bool makeWritable(AVFrame* frame) {
     return frame->buf[0] ? av_frame_make_writable(frame) >= 0 : av_frame_get_buffer(frame, 0) >= 0;
@@ -60,7 +63,8 @@ bool SoundCapture::takeSound(bool streaming) {
     if (!makeWritable(frame_.get()))
         return false;
     if (!source_->read(frame_.get())) {
-        std::this_thread::sleep_for(kSoundPoll);
+        std::this_thread::sleep_for(std::clamp<std::chrono::microseconds>(
+            source_->untilReady(frame_->nb_samples), kShortestSoundWait, kLongestSoundWait));
         return true;
     }
     if (streaming) {
