@@ -193,12 +193,19 @@ TEST_F(HomeTour, TheEditorAddsAndRemovesChannels) {
     EXPECT_EQ(server.requests("static/v2.1/game/live/6/20/1.json").size(), 1U);
 }
 
-TEST_F(HomeTour, ClosingTheEditorReportsAChangeOnlyWhenThereWasOne) {
+TEST_F(HomeTour, TheEditorIsFilledWhenOpenedAndReportsAChangeOnlyWhenThereWasOne) {
     launch();
     auto* editor = inSight<HomeController>()->channelEditView();
     QSignalSpy hiding(editor, &ChannelEditView::channelWillHideChannelEditView);
     QSignalSpy finished(editor, &ChannelEditView::channelFinishEdit);
+    // Until it is opened the panel holds no channels, so that the start lays out none of them.
+    const auto channelCells = [editor] {
+        return std::ranges::count_if(editor->findChildren<QWidget*>(),
+                                     [](QWidget* child) { return dynamic_cast<ChannelCell*>(child); });
+    };
+    EXPECT_EQ(channelCells(), 0);
     tap(find("频道管理"));
+    EXPECT_GT(channelCells(), 0);
     tap(find("关闭"));
     EXPECT_EQ(hiding.count(), 1);
     EXPECT_EQ(finished.count(), 0);

@@ -121,7 +121,6 @@ void AppDelegate::provideServices(const LaunchOptions& options) {
 }
 
 void AppDelegate::startServices() {
-    RVGlobalObject& global = RVGlobalObject::shared();
     RVSession& session = RVSession::shared();
     forgetWhatTheUserLeaves(session);
     // Made now: the settings store their first values, and the session hears of a sign-in gone invalid.
@@ -129,14 +128,17 @@ void AppDelegate::startServices() {
     QObject::connect(&Device::shared(), &Device::linkOpened, window_.get(), &AppDelegate::openLink);
     QObject::connect(&Notifications::shared(), &Notifications::enterRoom, window_.get(),
                      &enterRoomFromOutside);
+}
 
+void AppDelegate::askTheServers(QWidget* window) {
+    RVSession& session = RVSession::shared();
     RVThemeManager::shared().checkTheme();
     checkAppStatus();
     // For the next launch: this one picks its ad from what the last one stored.
     ADManager::shared().loadAD(Screen::sizeIn(Orientation::Portrait));
     IAPTool::shared().initProducts();
-    PropTool::updatePropConfigs(&global);
-    checkUpdate(window_.get());
+    PropTool::updatePropConfigs(&RVGlobalObject::shared());
+    checkUpdate(window);
     if (session.isLogin()) {
         UserTool::getUserInfo(
             {.owner = &session, .success = [](const Json&) { MeController::updateAnchorReviewStatus(); }});
@@ -150,8 +152,10 @@ void AppDelegate::showFirstPage(const QUrl& link) {
         Screen::current().setRootPage(std::make_unique<GuideController>(showMainController));
     else
         showMainController();
-    // The first picture needs none of this: it comes once that is on the screen, in the same order.
-    afterNextPaint(window_.get(), [link] {
+    // The first picture needs none of this: it comes once that is on the screen, in the same order. The
+    // replies to these requests would otherwise be handled before it.
+    afterNextPaint(window_.get(), [window = window_.get(), link] {
+        askTheServers(window);
         MediaPlayer::preloadEngine();
         PlayController::warmUp(*Screen::current().rootPage());
         if (!link.isEmpty())

@@ -16,6 +16,8 @@ public:
 private:
     void provideServices(const LaunchOptions& options);
     void startServices();
+    /// The start's requests that the home page does not wait for.
+    static void askTheServers(QWidget* window);
     void showFirstPage(const QUrl& link);
     static void openLink(const QUrl& link);
 

@@ -142,8 +142,8 @@ void ChannelEditView::updateNavMask(bool navigationBarShown) {
 
 void ChannelEditView::show(bool shows) {
     if (shows) {
-        reload();
         setVisible(true);
+        reload();
         raise();
     }
     headView_->setOpacity(shows ? 0 : 1);
@@ -201,7 +201,9 @@ void ChannelEditView::layoutChildren() {
 }
 
 void ChannelEditView::reload() {
-    if (!lists_)
+    // The panel is hidden until it is opened, and opening it reloads: the home page's first paint waits for
+    // no grid that nobody sees.
+    if (!lists_ || isHidden())
         return collection_->setSections({});
     const auto grid = [this](int count, int section) {
         const int columns = std::max(1, (width() - 2 * looks::sideInset + looks::itemSpacing) /
