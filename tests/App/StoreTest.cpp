@@ -190,6 +190,8 @@ TEST_F(StoredClientTest, NoSecretIsReadableInTheFilesOrTheLog) {
     ASSERT_TRUE(waitUntil([this] { return server.repliesHeld() == 1; }));
     RVNetWorkManager::shared().cancelRequestWithURL("held");
     quit();
+    // A reply still held would let the next start's requests count as at rest while they run.
+    server.release("held");
 
     // What is not secret is found, so the search looks where the client writes.
     EXPECT_FALSE(filesHolding(dataFolder.path(), "\"demo\"").isEmpty());

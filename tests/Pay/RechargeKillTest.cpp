@@ -153,7 +153,9 @@ TEST_P(RechargeKillTest, AKillAtAnyStepLosesNoPurchase) {
     if (stop == Stop::Notifying)
         server.hold(kNotify);
     buyUntilKilled(stop);
-    server.restore(kNotify);
+    // The held answer goes to the killed buyer's closed connection. Were it still held, the network would
+    // count as at rest while the next start's check was on its way.
+    server.release(kNotify);
     const int notifiesBefore = notifiesSent();
 
     // Another user's start sends none of it.
