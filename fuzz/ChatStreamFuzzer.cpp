@@ -51,6 +51,10 @@ public:
 struct Services {
     Services() {
         fuzz::FuzzScope<QApplication>::shared().services().provide<Prompter, QuietPrompter>();
+        // Offline, a request that a command sends fails at once. Online, it would wait for its answer and
+        // its time limit, which need an event loop that the fuzzer does not run: each such request and its
+        // timer were kept for the rest of the run.
+        Device::shared().setNetwork(NetworkKind::None);
         Pictures::shared().addFolder(":/pictures");
         addLevelPictures();
         addGiftPictures();
