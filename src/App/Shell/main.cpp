@@ -2,8 +2,13 @@
 #include "App/Shell/LaunchOptions.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <fontconfig/fontconfig.h>
 
 #include <iostream>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,6 +20,21 @@ namespace {
 /// its own, which keeps what it freed. A room entered a hundred times grew the process by 50 MB; two
 /// heaps for all the threads keep it level.
 constexpr int kHeaps = 2;
+
+/// Qt's accessibility bridge asks for the session bus at the first accessible event, a widget named or
+/// shown, and waits for it. Where no bus is named and none lies in the runtime folder, D-Bus starts
+/// `dbus-launch` to look for one, from the library's own folder or along the path, and so forks the whole
+/// process first. Where there is no such program either, nothing could answer: saying so spares the fork.
+void sayWhenNoSessionBusCanAnswer() {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    if (const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        !folder.isEmpty() && QFileInfo::exists(folder + "/bus"))
+        return;
+    if (QFileInfo::exists("/usr/bin/dbus-launch") || !QStandardPaths::findExecutable("dbus-launch").isEmpty())
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 }  // namespace
 
@@ -32,6 +52,11 @@ int main(int argc, char* argv[]) {
         return exit->code;
     }
 
+    // The font configuration reads its thirty files and its caches when it is first used, for 5 ms and
+    // more, and the first text waits for it. Read on a thread of its own while the application connects
+    // to the window system, it is ready by then.
+    const std::jthread fontConfiguration(FcInit);
+    sayWhenNoSessionBusCanAnswer();
     const QApplication application(argc, argv);
     const AppDelegate delegate(std::get<LaunchOptions>(parsed));
     return QApplication::exec();
