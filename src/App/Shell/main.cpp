@@ -20,6 +20,8 @@ namespace {
 /// its own, which keeps what it freed. A room entered a hundred times grew the process by 50 MB; two
 /// heaps for all the threads keep it level.
 constexpr int kHeaps = 2;
+/// Where D-Bus looks for `dbus-launch` before the path: the folder of its own programs.
+constexpr auto kBusLauncherOfTheLibrary = "/usr/bin/dbus-launch";
 
 /// Qt's accessibility bridge asks for the session bus at the first accessible event, a widget named or
 /// shown, and waits for it. Where no bus is named and none lies in the runtime folder, D-Bus starts
@@ -31,7 +33,8 @@ void sayWhenNoSessionBusCanAnswer() {
     if (const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
         !folder.isEmpty() && QFileInfo::exists(folder + "/bus"))
         return;
-    if (QFileInfo::exists("/usr/bin/dbus-launch") || !QStandardPaths::findExecutable("dbus-launch").isEmpty())
+    if (QFileInfo::exists(kBusLauncherOfTheLibrary) ||
+        !QStandardPaths::findExecutable("dbus-launch").isEmpty())
         return;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
