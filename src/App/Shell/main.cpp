@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <iostream>
 #include <thread>
@@ -39,6 +41,20 @@ void sayWhenNoSessionBusCanAnswer() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+/// The scheduler may queue a new thread on the CPU of the thread that made it, where it waits for the next
+/// tick (up to 4 ms) and then takes turns with that thread until one of them is moved: in traced starts the
+/// font configuration's thread held the main thread back so, by up to a tick, in half of them. Moved off
+/// before it first runs, it starts on another CPU.
+void keepOffThisCpu(std::jthread& thread) {
+    const int cpu = sched_getcpu();
+    cpu_set_t allowed;
+    if (cpu < 0 || pthread_getaffinity_np(thread.native_handle(), sizeof allowed, &allowed) != 0)
+        return;
+    CPU_CLR(cpu, &allowed);
+    if (CPU_COUNT(&allowed) > 0)
+        pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,7 +74,8 @@ int main(int argc, char* argv[]) {
     // The font configuration reads its thirty files and its caches when it is first used, for 5 ms and
     // more, and the first text waits for it. Read on a thread of its own while the application connects
     // to the window system, it is ready by then.
-    const std::jthread fontConfiguration(FcInit);
+    std::jthread fontConfiguration(FcInit);
+    keepOffThisCpu(fontConfiguration);
     sayWhenNoSessionBusCanAnswer();
     const QApplication application(argc, argv);
     const AppDelegate delegate(std::get<LaunchOptions>(parsed));
