@@ -4,9 +4,11 @@
 #include "Platform/Clock.h"
 #include "Platform/DataFolder.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include <sqlite3.h>
+
+#include <filesystem>
 
 namespace rovane {
 namespace {
@@ -17,9 +19,27 @@ constexpr int kBusyMilliseconds = 1000;
 // one at each commit as well.
 constexpr auto kSyncAtCheckpoints = "PRAGMA synchronous = NORMAL";
 constexpr auto kSyncAtCommits = "PRAGMA synchronous = FULL";
+/// A reply's copy is written beside its place and then put there, so that a reader finds the old copy or the
+/// new one whole. It is not synced to the disk: the sync held the main thread for a millisecond or more a
+/// reply, and a copy that a power cut takes is asked for again.
+constexpr auto kPartSuffix = ".part";
 
 QString on(Table table, const char* statement) {
     return QString(statement).arg(kTableNames[static_cast<size_t>(table)]);
+}
+
+bool writeWhole(QFile& file, const QByteArray& bytes) {
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+/// What `to` held, if anything, is replaced at once.
+bool replace(const QString& from, const QString& to) {
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+                            failed);
+    return !failed;
 }
 
 void setAside(const QString& path) {
@@ -184,10 +204,9 @@ std::vector<Json> RVDBManager::getAllItemsFromTable(Table table) const {
 }
 
 void RVDBManager::cacheForKey(const QString& key, const Json& value) {
-    if (QSaveFile file(cacheFile(key)); file.open(QIODevice::WriteOnly)) {
-        file.write(value.toBytes());
-        file.commit();
-    }
+    const QString path = cacheFile(key);
+    if (QFile part(path + kPartSuffix); !writeWhole(part, value.toBytes()) || !replace(part.fileName(), path))
+        part.remove();
 }
 
 Json RVDBManager::valueForKey(const QString& key) const {
