@@ -79,6 +79,35 @@ TEST_F(StoreTest, ADamagedDatabaseIsSetAsideAndANewOneBegun) {
     EXPECT_EQ(setAside.readAll(), damaged);
 }
 
+TEST_F(StoreTest, EachReadSeesWhatAnotherProgramWroteBeforeIt) {
+    Scope run;
+    RVDBManager& store = RVDBManager::shared();
+    store.putNumber(1, "count", Table::Device);
+    ASSERT_EQ(store.getNumberById("count", Table::Device), 1);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(databaseFile().toUtf8(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 1000);
+    const int written = sqlite3_exec(other, "UPDATE device_table SET json = '[2]' WHERE id = 'count'",
+                                     nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(written, SQLITE_OK);
+
+    EXPECT_EQ(store.getNumberById("count", Table::Device), 2);
+}
+
+TEST_F(StoreTest, AStatementThatFailedRunsAgainWithOtherValues) {
+    Scope run;
+    RVDBManager& store = RVDBManager::shared();
+    const QString insert = "INSERT INTO notes VALUES (?)";
+    ASSERT_TRUE(store.execute("CREATE TABLE notes (id TEXT PRIMARY KEY)"));
+
+    EXPECT_TRUE(store.execute(insert, {"a"}));
+    EXPECT_FALSE(store.execute(insert, {"a"}));
+    EXPECT_TRUE(store.execute(insert, {"b"}));
+    EXPECT_EQ(store.execute("SELECT id FROM notes ORDER BY id")->size(), 2u);
+}
+
 /// Run only by `AKillInTheMiddleOfWritingLosesNothingStoredBefore`, in a process of its own: stores numbered
 /// rows, says so after each, and goes on until it is killed.
 TEST(StoreWriter, DISABLED_WritesUntilKilled) {

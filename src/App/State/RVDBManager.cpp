@@ -42,6 +42,25 @@ bool replace(const QString& from, const QString& to) {
     return !failed;
 }
 
+/// Ends a run of a kept statement however its use ends, so that it holds neither a read of the file nor
+/// the values bound to it.
+class RunOf {
+public:
+    explicit RunOf(sqlite3_stmt* statement) : statement_(statement) {}
+    RunOf(const RunOf&) = delete;
+    RunOf& operator=(const RunOf&) = delete;
+    ~RunOf() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+    /// Whether every step went without an error.
+    bool succeeded() const { return sqlite3_reset(statement_) == SQLITE_OK; }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
 void setAside(const QString& path) {
     const QString aside = path + ".damaged-" + Clock::now().toString("yyyyMMdd-HHmmss");
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -56,20 +75,41 @@ RVDBManager::RVDBManager() : cacheFolder_(DataFolder::shared().folder("RVIOSApp/
     if (open(path))
         return;
     const int error = sqlite3_errcode(database_);
-    sqlite3_close(std::exchange(database_, nullptr));
+    close();
     // No error at all means that the check ran and found damage. A locked or unreadable file is left alone.
     if (error == SQLITE_OK || error == SQLITE_CORRUPT || error == SQLITE_NOTADB) {
         setAside(path);
         if (open(path))
             return;
-        sqlite3_close(database_);
+        close();
     }
     qWarning("%s cannot be used; nothing will be kept from this run", qPrintable(path));
     open(":memory:");
 }
 
 RVDBManager::~RVDBManager() {
-    sqlite3_close(database_);
+    close();
+}
+
+void RVDBManager::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+void RVDBManager::close() {
+    // A connection with statements left open is not closed.
+    compiled_.clear();
+    sqlite3_close(std::exchange(database_, nullptr));
+}
+
+sqlite3_stmt* RVDBManager::compiled(const QString& statement) const {
+    if (const auto kept = compiled_.find(statement); kept != compiled_.end())
+        return kept->second.get();
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v3(database_, statement.toUtf8(), -1, SQLITE_PREPARE_PERSISTENT, &prepared,
+                           nullptr) != SQLITE_OK)
+        return nullptr;
+    compiled_.emplace(statement, prepared);
+    return prepared;
 }
 
 bool RVDBManager::open(const QString& path) {
@@ -89,25 +129,27 @@ bool RVDBManager::open(const QString& path) {
 
 std::optional<QByteArrayList> RVDBManager::run(const QString& statement,
                                                const QByteArrayList& parameters) const {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(database_, statement.toUtf8(), -1, &prepared, nullptr) != SQLITE_OK)
+    sqlite3_stmt* prepared = compiled(statement);
+    if (!prepared)
         return std::nullopt;
+    const RunOf current(prepared);
     for (int index = 1; const QByteArray& parameter : parameters)
         sqlite3_bind_text(prepared, index++, parameter.constData(), static_cast<int>(parameter.size()),
                           SQLITE_STATIC);
     QByteArrayList rows;
     while (sqlite3_step(prepared) == SQLITE_ROW)
         rows.append(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)));
-    return sqlite3_finalize(prepared) == SQLITE_OK ? std::optional(rows) : std::nullopt;
+    return current.succeeded() ? std::optional(rows) : std::nullopt;
 }
 
 std::optional<std::vector<QVariantList>> RVDBManager::execute(const QString& statement,
                                                               const QVariantList& values) {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(database_, statement.toUtf8(), -1, &prepared, nullptr) != SQLITE_OK) {
+    sqlite3_stmt* prepared = compiled(statement);
+    if (!prepared) {
         qWarning("A statement could not be prepared: %s", sqlite3_errmsg(database_));
         return std::nullopt;
     }
+    const RunOf current(prepared);
     for (int index = 1; const QVariant& value : values) {
         if (value.typeId() == QMetaType::QByteArray) {
             const QByteArray bytes = value.toByteArray();
@@ -144,7 +186,7 @@ std::optional<std::vector<QVariantList>> RVDBManager::execute(const QString& sta
         }
         rows.push_back(std::move(row));
     }
-    if (sqlite3_finalize(prepared) != SQLITE_OK) {
+    if (!current.succeeded()) {
         qWarning("A statement failed: %s", sqlite3_errmsg(database_));
         return std::nullopt;
     }

@@ -5,7 +5,11 @@
 
 #include <QVariant>
 
+#include <map>
+#include <memory>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace rovane {
 
@@ -32,7 +36,8 @@ public:
     std::vector<Json> getAllItemsFromTable(Table table) const;
 
     /// For a table of a feature's own, which the feature creates: one statement with its values bound
-    /// (texts, bytes or whole numbers). The rows, each with its columns; none when the statement failed.
+    /// (texts, bytes or whole numbers). The rows, each with its columns; none when the statement failed. Its
+    /// text is kept compiled for the next run, so it names no value of its own.
     std::optional<std::vector<QVariantList>> execute(const QString& statement,
                                                      const QVariantList& values = {});
     /// As `execute`, and on the disk when it returns, for what a power cut must not take. The other writes
@@ -47,12 +52,21 @@ public:
     void clearCache();
 
 private:
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
     bool open(const QString& path);
+    void close();
     /// The first column of each row; nothing when the statement failed.
     std::optional<QByteArrayList> run(const QString& statement, const QByteArrayList& parameters = {}) const;
+    /// Compiled at its first use and kept: the start alone runs some seventy statements, most of them the
+    /// same few lookups. Null when it cannot be compiled.
+    sqlite3_stmt* compiled(const QString& statement) const;
     QString cacheFile(const QString& key) const;
 
     sqlite3* database_ = nullptr;
+    mutable std::map<QString, std::unique_ptr<sqlite3_stmt, Finalizer>> compiled_;
     QString cacheFolder_;
 };
 
