@@ -39,9 +39,14 @@ struct Request {
     int capture(int index) const { return captures.value(index).toInt(); }
 };
 
+/// With its character set named, a reply goes out as it is: the server library compresses a bare
+/// "application/json" for a client that takes Brotli, at Brotli's slowest setting, which took 2 to 3 ms of
+/// a connection's thread for a reply of a kilobyte.
+inline constexpr auto kJsonType = "application/json; charset=utf-8";
+
 struct Response {
     QByteArray body;
-    QString contentType = "application/json";
+    QString contentType = kJsonType;
     int status = 200;
     Fields headers;
     /// Breaks the connection in the middle of the body.

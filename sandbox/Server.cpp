@@ -101,8 +101,7 @@ void write(const Response& response, httplib::Response& out) {
     for (const auto& [name, value] : response.headers.asKeyValueRange())
         out.set_header(name.toStdString(), value.toStdString());
     if (response.broken)
-        out.set_content_provider(1024, "application/json",
-                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+        out.set_content_provider(1024, kJsonType, [](size_t, size_t, httplib::DataSink&) { return false; });
     else
         out.set_content(response.body.toStdString(), response.contentType.toStdString());
 }

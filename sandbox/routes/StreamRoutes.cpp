@@ -278,7 +278,6 @@ Response answerAdTag(const QString& base, const Request& in) {
             .toJson(QJsonDocument::Compact);
     };
     Response out;
-    out.contentType = "application/json";
     if (variant == "missing") {
         out.status = 404;
         out.body = "no ad";
