@@ -92,6 +92,18 @@ protected:
         return 0;
     }
 
+    std::vector<lag::Kind> reportedKinds() const {
+        std::vector<lag::Kind> kinds;
+        for (const lag::ReportT& report : lagSink.reports)
+            kinds.push_back(report.kind);
+        return kinds;
+    }
+
+    bool reported(lag::Kind kind) const {
+        const std::vector<lag::Kind> kinds = reportedKinds();
+        return std::ranges::find(kinds, kind) != kinds.end();
+    }
+
     sandbox::LagSink& lagSink = sandbox.part<sandbox::LagSink>();
 };
 
@@ -138,12 +150,27 @@ TEST_F(GameRoomTour, ATileOpensARoomThatPlaysFromItsPreloadLineAndJoinsTheChat) 
     settle();
     capture("room-chat");
 
-    // The lag sink decodes what the room told it.
-    ASSERT_TRUE(waitUntil([&] { return lagSink.reports.size() >= 2; }));
-    std::vector<lag::Kind> kinds;
-    for (const lag::ReportT& report : lagSink.reports)
-        kinds.push_back(report.kind);
-    EXPECT_THAT(kinds, testing::IsSupersetOf({lag::Kind::OpenRoom, lag::Kind::LoadPlayer}));
+    // The lag sink decodes what the room told it; a stall may come between the two.
+    EXPECT_TRUE(waitUntil([&] { return reported(lag::Kind::OpenRoom) && reported(lag::Kind::LoadPlayer); }))
+        << testing::PrintToString(reportedKinds());
+}
+
+TEST_F(GameRoomTour, TheListsLineThatGoesOnReportsItsLoadThoughItsPictureComesAfterTheInformation) {
+    launch();
+    // The stream answers only once the room's information has come, as it may on a slow network.
+    server.hold(".flv");
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room);
+    const QPointer<MediaPlayer> listLine = room->player()->player();
+    ASSERT_TRUE(listLine);
+    ASSERT_TRUE(waitUntil([room] { return room->roomInfo() != nullptr; }));
+    server.release(".flv");
+    ASSERT_TRUE(playsFor(room->player(), 5));
+    EXPECT_EQ(room->player()->player(), listLine) << "the room's information names the list's line";
+    ASSERT_TRUE(waitUntil([&] { return reported(lag::Kind::LoadPlayer); }))
+        << testing::PrintToString(reportedKinds());
+    advance(1s);
+    EXPECT_EQ(std::ranges::count(reportedKinds(), lag::Kind::LoadPlayer), 1) << "one address, one report";
 }
 
 TEST_F(GameRoomTour, TheTileThePlayerAndTheAnchorTabCountOneAudience) {

@@ -88,6 +88,9 @@ void RoomPlayback::playRoom(const RVRoomInfo& info) {
     if (liveModel_) {
         next.chatMode = liveModel_->chatMode;
         next.lagReport = liveModel_->lagReport;
+        // The list's line goes on when the information names it: its address was handed over under the
+        // provisional room, and its first picture may still be to come.
+        next.timeModel = liveModel_->timeModel;
     }
     if (carriedRoute_ >= 0 && carriedQuality_ >= 0) {
         next.selectedRoute = std::exchange(carriedRoute_, -1);
