@@ -8,11 +8,21 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <tuple>
+#include <utility>
+
 namespace sandbox {
 namespace {
 
 constexpr int kStartPatience = 5000;
 constexpr int kProbeInterval = 20;
+constexpr int kAnswerPatience = 200;
+/// An RTMP handshake opens with the version, then a block of this many bytes from each side.
+constexpr char kRtmpVersion = 3;
+constexpr int kHandshakeSize = 1536;
+/// nginx ends when a port that it was given has been taken since it was found free, by a listener or as
+/// the local end of a connection: each attempt finds new ones.
+constexpr int kStartAttempts = 3;
 
 constexpr auto kConfiguration = R"(load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;
 daemon off;
@@ -50,16 +60,29 @@ http {
 }
 )";
 
-int freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
+/// Two ports free on loopback, and not the same one: the first is held while the second is found.
+std::pair<int, int> freePorts() {
+    QTcpServer first;
+    QTcpServer second;
+    first.listen(QHostAddress::LocalHost);
+    second.listen(QHostAddress::LocalHost);
+    return {first.serverPort(), second.serverPort()};
 }
 
-bool takesConnections(int port) {
+/// Whether nginx answers the start of an RTMP handshake on that port. A connection alone would not tell: it
+/// is taken as soon as the port listens, before nginx has bound its other port, and by anything else that
+/// listens there.
+bool answersHandshake(int port) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    return socket.waitForConnected(kProbeInterval);
+    if (!socket.waitForConnected(kProbeInterval))
+        return false;
+    QByteArray hello(1 + kHandshakeSize, '\0');
+    hello[0] = kRtmpVersion;
+    socket.write(hello);
+    if (!socket.waitForReadyRead(kAnswerPatience))
+        return false;
+    return socket.read(1) == QByteArray(1, kRtmpVersion);
 }
 
 /// Waits for the end of its input, whose other end only this program holds and which ends with it however
@@ -80,23 +103,39 @@ Ingest::~Ingest() {
 bool Ingest::start() {
     if (isRunning())
         return true;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        switch (launch()) {
+        case Launch::TakesConnections:
+            return true;
+        case Launch::Ended:
+            continue;
+        case Launch::Failed:
+            return false;
+        }
+    }
+    return false;
+}
+
+Ingest::Launch Ingest::launch() {
     if (!folder_.isValid() || !writeConfiguration())
-        return false;
+        return Launch::Failed;
     // It stays a child of this program, with no process of its own (see the configuration), and dies with
     // the thread that starts it, the main one, should this program end without stopping it.
     nginx_.setChildProcessModifier(diesWithThisProgram());
     nginx_.start("nginx", {"-p", folder_.path(), "-c", folder_.filePath("nginx.conf")});
     if (!nginx_.waitForStarted())
-        return false;
+        return Launch::Failed;
     QElapsedTimer waited;
     waited.start();
     while (isRunning() && waited.elapsed() < kStartPatience) {
-        if (takesConnections(rtmpPort_))
-            return true;
+        if (answersHandshake(rtmpPort_))
+            return Launch::TakesConnections;
         nginx_.waitForFinished(kProbeInterval);
     }
+    if (!isRunning())
+        return Launch::Ended;
     stop();
-    return false;
+    return Launch::Failed;
 }
 
 void Ingest::stop() {
@@ -124,8 +163,7 @@ QString Ingest::recordingOf(const QString& name) const {
 
 bool Ingest::writeConfiguration() {
     // A fresh pair of ports at each start: the last ones may have been taken meanwhile.
-    rtmpPort_ = freePort();
-    httpPort_ = freePort();
+    std::tie(rtmpPort_, httpPort_) = freePorts();
     for (const char* folder : {"hls", "record"})
         QDir(folder_.path()).mkpath(folder);
     QFile configuration(folder_.filePath("nginx.conf"));

@@ -28,6 +28,9 @@ public:
     QString recordingOf(const QString& name) const;
 
 private:
+    enum class Launch { TakesConnections, Ended, Failed };
+    /// One start of nginx on fresh ports. Ended: it stopped by itself before it took a connection.
+    Launch launch();
     bool writeConfiguration();
 
     QTemporaryDir folder_;
