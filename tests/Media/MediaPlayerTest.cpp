@@ -116,6 +116,18 @@ protected:
         EXPECT_GT(white, 3) << "the running time is missing";
     }
 
+    /// What a player that never ended had done, for the failure's message.
+    static std::string whereItStands(const MediaPlayer& player) {
+        const MediaStatistics done = player.statistics();
+        return QString("at %1 s, load state %2, %3 pictures shown and %4 dropped, %5 sound frames played")
+            .arg(player.currentPlaybackTime())
+            .arg(static_cast<int>(player.loadState()))
+            .arg(done.framesShown)
+            .arg(done.framesDropped)
+            .arg(done.audioFramesPlayed)
+            .toStdString();
+    }
+
     Scope scope;
     sandbox::Sandbox sandbox;
 };
@@ -387,7 +399,8 @@ TEST_F(MediaPlayerTest, BadStreamsEndInAnErrorOrTheirEnd) {
         std::unique_ptr<MediaPlayer> player = play(bad.address, {.silenceLimit = 1s});
         QSignalSpy failed(player.get(), &MediaPlayer::failed);
         QSignalSpy finished(player.get(), &MediaPlayer::finished);
-        ASSERT_TRUE(waitFor([&] { return !failed.isEmpty() || !finished.isEmpty(); }));
+        ASSERT_TRUE(waitFor([&] { return !failed.isEmpty() || !finished.isEmpty(); }))
+            << whereItStands(*player);
         EXPECT_TRUE(!failed.isEmpty() || bad.mayFinish);
         if (!bad.mayShowPictures) {
             EXPECT_EQ(player->statistics().framesShown, 0);
