@@ -105,7 +105,7 @@ bool Ingest::start() {
         return true;
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
         switch (launch()) {
-        case Launch::TakesConnections:
+        case Launch::Answers:
             return true;
         case Launch::Ended:
             continue;
@@ -129,7 +129,7 @@ Ingest::Launch Ingest::launch() {
     waited.start();
     while (isRunning() && waited.elapsed() < kStartPatience) {
         if (answersHandshake(rtmpPort_))
-            return Launch::TakesConnections;
+            return Launch::Answers;
         nginx_.waitForFinished(kProbeInterval);
     }
     if (!isRunning())

@@ -28,8 +28,8 @@ public:
     QString recordingOf(const QString& name) const;
 
 private:
-    enum class Launch { TakesConnections, Ended, Failed };
-    /// One start of nginx on fresh ports. Ended: it stopped by itself before it took a connection.
+    enum class Launch { Answers, Ended, Failed };
+    /// One start of nginx on fresh ports. Ended: it stopped by itself before it answered.
     Launch launch();
     bool writeConfiguration();
 
