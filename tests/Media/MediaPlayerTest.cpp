@@ -56,6 +56,12 @@ public:
             waiting_ += bytes;
     }
 
+    /// The server closes the connection once what was written has gone: the stream ends there.
+    void end() {
+        ASSERT_TRUE(client_ != nullptr);
+        client_->disconnectFromHost();
+    }
+
     /// The cursor's tags that are due up to `until` milliseconds; the time of the last.
     qint64 writeUntil(sandbox::FlvLoop::Cursor& cursor, qint64 until) {
         for (;;) {
@@ -437,6 +443,55 @@ TEST_F(MediaPlayerTest, ALiveStreamStallsAndThenCatchesUp) {
     const MediaStatistics there = player->statistics();
     EXPECT_LT(there.framesShown + there.framesDropped - caughtUp.framesShown - caughtUp.framesDropped,
               kPicturesASecond);
+}
+
+TEST_F(MediaPlayerTest, AStreamThatEndsWhileItStallsPlaysOutWhatCame) {
+    // A stall that begins before the sound device opens stops the clock, and the stream ends before enough
+    // has come for the stall to end: only the end may set the clock going again.
+    constexpr char kSoundTag = 8;
+    const struct {
+        const char* name;
+        qint64 soundAfterStall;
+    } cases[] = {
+        {"a little sound opens the device", 100},
+        {"no sound at all", 0},
+    };
+    const sandbox::FlvLoop loop = loopOf({480, 270}, "标清");
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+        FlvFeed feed;
+        feed.write(loop.opening(false));
+        sandbox::FlvLoop::Cursor before(loop, 0, false);
+        for (qint64 due = 0; due < 1500;) {
+            const auto [tag, time] = before.next();
+            due = time;
+            if (tag[0] != kSoundTag)
+                feed.write(tag);
+        }
+        std::unique_ptr<MediaPlayer> player = play(feed.address());
+        QSignalSpy stalled(player.get(), &MediaPlayer::stalled);
+        QSignalSpy finished(player.get(), &MediaPlayer::finished);
+        QSignalSpy failed(player.get(), &MediaPlayer::failed);
+        ASSERT_TRUE(waitFor([&] { return !stalled.isEmpty(); }));
+        ASSERT_FALSE(player->statistics().audioDevice);
+
+        // The server sends again from further on than the stopped clock, as a live stream does after a
+        // pause, and closes the connection after a third of a second of pictures.
+        const qint64 resumed = qRound64(player->currentPlaybackTime() * 1000) + 300;
+        sandbox::FlvLoop::Cursor after(loop, 0, false, resumed);
+        for (qint64 due = 0; due < 300;) {
+            const auto [tag, time] = after.next();
+            due = time;
+            if (tag[0] != kSoundTag || time < kind.soundAfterStall)
+                feed.write(tag);
+        }
+        feed.end();
+        ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }))
+            << whereItStands(*player);
+        EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+        EXPECT_EQ(player->statistics().audioDevice, kind.soundAfterStall > 0);
+    }
 }
 
 TEST_F(MediaPlayerTest, ALiveStreamShowsItsKeyFrameBeforeTheFramesAfterItCome) {

@@ -203,7 +203,9 @@ void MediaEngine::endStream() {
     state_.ended = true;
     state_.videoDrained = !video_.isOpen();
     state_.audioDrained = !output_;
-    state_.buffering = false;
+    // A stall that began before the device opened stopped the clock, and no refill will start it now.
+    if (std::exchange(state_.buffering, false))
+        clock_.setRunning(!state_.paused);
     if (output_)
         output_->setStarved(false);
     videoPackets_.push({.kind = PacketQueue::Item::Kind::End});
