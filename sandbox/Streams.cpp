@@ -169,9 +169,10 @@ QString StreamMaker::recording(const StreamLook& look, const QString& container)
             .arg(QCryptographicHash::hash(look.room.toUtf8(), QCryptographicHash::Md5).toHex())
             .arg(look.size.width())
             .arg(look.size.height())
-            .arg(look.audioCodec, container);
+            .arg(look.audioCodec.isEmpty() ? "silent" : look.audioCodec, container);
     return make(name, [&](const QString& output) {
-        QStringList arguments = sourceArguments(look, kRecording) + QStringList{"-c:a", look.audioCodec};
+        QStringList arguments = sourceArguments(look, kRecording);
+        arguments += look.audioCodec.isEmpty() ? QStringList{"-an"} : QStringList{"-c:a", look.audioCodec};
         if (container == "mp4")
             arguments += {"-movflags", "+faststart"};
         return arguments + QStringList{"-f", container, output};

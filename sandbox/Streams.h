@@ -17,7 +17,7 @@ struct StreamLook {
     QString quality;
     QSize size;
     int kilobits = 800;
-    /// The audio codec of a recording in FLV: "aac" or "libmp3lame".
+    /// The audio codec of a recording in FLV: "aac" or "libmp3lame". With none, a recording has no sound.
     QString audioCodec = "aac";
     /// The two colours of the sweep, as ffmpeg writes them.
     QString colours = "c0=0x7F7FD5:c1=0x4FA8D2";

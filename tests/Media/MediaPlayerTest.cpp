@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -492,6 +493,91 @@ TEST_F(MediaPlayerTest, AStreamThatEndsWhileItStallsPlaysOutWhatCame) {
         EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
         EXPECT_EQ(player->statistics().audioDevice, kind.soundAfterStall > 0);
     }
+}
+
+/// A file served over HTTP in ranges, as a file server does, except that the first reply stops short
+/// of `heldAt` and keeps its connection open, sending nothing more until `release`.
+class HeldBackFile {
+public:
+    HeldBackFile(QByteArray file, qsizetype heldAt) : file_(std::move(file)), heldAt_(heldAt) {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* client = server_.nextPendingConnection())
+                QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] { answer(*client); });
+        });
+    }
+
+    QString address() const { return QString("http://127.0.0.1:%1/video.mp4").arg(server_.serverPort()); }
+    int replies() const { return replies_; }
+
+    /// The first reply sends the rest of what was asked for.
+    void release() {
+        if (held_)
+            held_->write(std::exchange(heldBack_, {}));
+    }
+
+private:
+    void answer(QTcpSocket& client) {
+        // The request stays in the socket's buffer until all of its header has come.
+        const QByteArray request = client.peek(client.bytesAvailable());
+        if (!request.contains("\r\n\r\n"))
+            return;
+        client.readAll();
+        const QRegularExpressionMatch range =
+            QRegularExpression("\r\nRange: *bytes=(\\d+)-", QRegularExpression::CaseInsensitiveOption)
+                .match(QString::fromLatin1(request));
+        const qsizetype from = range.hasMatch() ? range.captured(1).toLongLong() : 0;
+        client.write(
+            QString("HTTP/1.1 206 Partial Content\r\nContent-Type: video/mp4\r\nAccept-Ranges: bytes\r\n"
+                    "Content-Range: bytes %1-%2/%3\r\nContent-Length: %4\r\nConnection: close\r\n\r\n")
+                .arg(from)
+                .arg(file_.size() - 1)
+                .arg(file_.size())
+                .arg(file_.size() - from)
+                .toLatin1());
+        if (replies_++ == 0 && from < heldAt_) {
+            held_ = &client;
+            client.write(file_.mid(from, heldAt_ - from));
+            heldBack_ = file_.mid(heldAt_);
+            return;
+        }
+        client.write(file_.mid(from));
+        client.disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    QByteArray file_;
+    qsizetype heldAt_;
+    int replies_ = 0;
+    QPointer<QTcpSocket> held_;
+    QByteArray heldBack_;
+};
+
+TEST_F(MediaPlayerTest, ARecordingSoughtWhileItStallsPlaysOnFromThere) {
+    // Without sound the pictures keep the time, and the stall stops that clock. The seek ends the stall,
+    // so no refill will set the clock going again: the seek has to.
+    sandbox::StreamMaker maker;
+    const QByteArray file = maker.bytesOf(maker.recording(
+        {.room = "无声的录像", .quality = "高清", .size = {640, 360}, .audioCodec = ""}, "mp4"));
+    ASSERT_FALSE(file.isEmpty());
+    // About the first three seconds of the minute.
+    HeldBackFile server(file, file.size() / 20);
+    std::unique_ptr<MediaPlayer> player = play(server.address());
+    QSignalSpy stalled(player.get(), &MediaPlayer::stalled);
+    QSignalSpy finished(player.get(), &MediaPlayer::finished);
+    QSignalSpy failed(player.get(), &MediaPlayer::failed);
+    ASSERT_TRUE(waitFor([&] { return !stalled.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
+    ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+    ASSERT_FALSE(player->info().hasAudio);
+    ASSERT_FALSE(player->info().isLive);
+
+    // The seek goes near the end, which the server sends in full. The reader waits on the held reply, and
+    // takes the seek up once that goes on.
+    player->seek(player->duration() - 2);
+    server.release();
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
+    EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+    EXPECT_EQ(server.replies(), 2);
 }
 
 TEST_F(MediaPlayerTest, ALiveStreamShowsItsKeyFrameBeforeTheFramesAfterItCome) {

@@ -26,7 +26,10 @@ void Seeker::seekTo(double target) {
         state.ended = false;
         state.soundEnded = false;
         state.finishPosted = false;
-        state.buffering = false;
+        // A stall that began before the device opened stopped the clock; the seek ends the stall, so no
+        // refill will start the clock again.
+        if (std::exchange(state.buffering, false))
+            parts_.clock.setRunning(!state.paused);
         if (parts_.output)
             parts_.output->setStarved(false);
         state.showNextAtOnce = true;
