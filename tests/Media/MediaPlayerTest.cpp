@@ -474,6 +474,7 @@ TEST_F(MediaPlayerTest, AStreamThatEndsWhileItStallsPlaysOutWhatCame) {
         QSignalSpy stalled(player.get(), &MediaPlayer::stalled);
         QSignalSpy finished(player.get(), &MediaPlayer::finished);
         QSignalSpy failed(player.get(), &MediaPlayer::failed);
+        QSignalSpy playable(player.get(), &MediaPlayer::playable);
         ASSERT_TRUE(waitFor([&] { return !stalled.isEmpty(); }));
         ASSERT_FALSE(player->statistics().audioDevice);
 
@@ -492,6 +493,9 @@ TEST_F(MediaPlayerTest, AStreamThatEndsWhileItStallsPlaysOutWhatCame) {
             << whereItStands(*player);
         EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
         EXPECT_EQ(player->statistics().audioDevice, kind.soundAfterStall > 0);
+        // It played out what had come rather than waiting for more.
+        EXPECT_FALSE(playable.isEmpty());
+        EXPECT_FALSE(player->loadState() & MediaPlayer::Stalled);
     }
 }
 
@@ -566,6 +570,7 @@ TEST_F(MediaPlayerTest, ARecordingSoughtWhileItStallsPlaysOnFromThere) {
     QSignalSpy stalled(player.get(), &MediaPlayer::stalled);
     QSignalSpy finished(player.get(), &MediaPlayer::finished);
     QSignalSpy failed(player.get(), &MediaPlayer::failed);
+    QSignalSpy playable(player.get(), &MediaPlayer::playable);
     ASSERT_TRUE(waitFor([&] { return !stalled.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
     ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
     ASSERT_FALSE(player->info().hasAudio);
@@ -578,6 +583,8 @@ TEST_F(MediaPlayerTest, ARecordingSoughtWhileItStallsPlaysOnFromThere) {
     ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
     EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
     EXPECT_EQ(server.replies(), 2);
+    EXPECT_FALSE(playable.isEmpty());
+    EXPECT_FALSE(player->loadState() & MediaPlayer::Stalled);
 }
 
 TEST_F(MediaPlayerTest, ALiveStreamShowsItsKeyFrameBeforeTheFramesAfterItCome) {

@@ -199,17 +199,24 @@ bool MediaEngine::readPacket() {
 }
 
 void MediaEngine::endStream() {
-    std::lock_guard lock(state_.mutex);
-    state_.ended = true;
-    state_.videoDrained = !video_.isOpen();
-    state_.audioDrained = !output_;
-    // A stall that began before the device opened stopped the clock, and no refill will start it now.
-    if (std::exchange(state_.buffering, false))
-        clock_.setRunning(!state_.paused);
-    if (output_)
-        output_->setStarved(false);
-    videoPackets_.push({.kind = PacketQueue::Item::Kind::End});
-    audioPackets_.push({.kind = PacketQueue::Item::Kind::End});
+    bool stallEnded = false;
+    {
+        std::lock_guard lock(state_.mutex);
+        state_.ended = true;
+        state_.videoDrained = !video_.isOpen();
+        state_.audioDrained = !output_;
+        // A stall that began before the device opened stopped the clock, and no refill will start it now.
+        stallEnded = std::exchange(state_.buffering, false);
+        if (stallEnded)
+            clock_.setRunning(!state_.paused);
+        if (output_)
+            output_->setStarved(false);
+        videoPackets_.push({.kind = PacketQueue::Item::Kind::End});
+        audioPackets_.push({.kind = PacketQueue::Item::Kind::End});
+    }
+    // What came plays out now: the player waits for nothing more.
+    if (stallEnded)
+        events_.post(EngineEvent::Kind::Playable);
 }
 
 void MediaEngine::finishWhenDrained() {

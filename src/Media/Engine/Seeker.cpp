@@ -17,6 +17,7 @@ void Seeker::seekTo(double target) {
     if (!reader_.seekTo(target))
         return;
     parts_.flushQueues();
+    bool stallEnded = false;
     {
         EngineState& state = parts_.state;
         std::lock_guard lock(state.mutex);
@@ -28,13 +29,17 @@ void Seeker::seekTo(double target) {
         state.finishPosted = false;
         // A stall that began before the device opened stopped the clock; the seek ends the stall, so no
         // refill will start the clock again.
-        if (std::exchange(state.buffering, false))
+        stallEnded = std::exchange(state.buffering, false);
+        if (stallEnded)
             parts_.clock.setRunning(!state.paused);
         if (parts_.output)
             parts_.output->setStarved(false);
         state.showNextAtOnce = true;
         state.dropBefore = target + reader_.startTime();
     }
+    // The player waits no longer, as after a refill; it stalls again if the new place does not come.
+    if (stallEnded)
+        parts_.events.post(EngineEvent::Kind::Playable);
     parts_.events.post(EngineEvent::Kind::Seeked);
 }
 
