@@ -559,32 +559,46 @@ private:
 
 TEST_F(MediaPlayerTest, ARecordingSoughtWhileItStallsPlaysOnFromThere) {
     // Without sound the pictures keep the time, and the stall stops that clock. The seek ends the stall,
-    // so no refill will set the clock going again: the seek has to.
+    // so no refill will set the clock going again: the seek has to. The reader waits on the held reply,
+    // and the seek may not wait for it.
+    const struct {
+        const char* name;
+        bool heldReplyGoesOn;
+    } cases[] = {
+        {"the held reply goes on", true},
+        {"the held reply stays silent", false},
+    };
     sandbox::StreamMaker maker;
     const QByteArray file = maker.bytesOf(maker.recording(
         {.room = "无声的录像", .quality = "高清", .size = {640, 360}, .audioCodec = ""}, "mp4"));
     ASSERT_FALSE(file.isEmpty());
-    // About the first three seconds of the minute.
-    HeldBackFile server(file, file.size() / 20);
-    std::unique_ptr<MediaPlayer> player = play(server.address());
-    QSignalSpy stalled(player.get(), &MediaPlayer::stalled);
-    QSignalSpy finished(player.get(), &MediaPlayer::finished);
-    QSignalSpy failed(player.get(), &MediaPlayer::failed);
-    QSignalSpy playable(player.get(), &MediaPlayer::playable);
-    ASSERT_TRUE(waitFor([&] { return !stalled.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
-    ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
-    ASSERT_FALSE(player->info().hasAudio);
-    ASSERT_FALSE(player->info().isLive);
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+        // About the first three seconds of the minute.
+        HeldBackFile server(file, file.size() / 20);
+        std::unique_ptr<MediaPlayer> player = play(server.address());
+        QSignalSpy stalled(player.get(), &MediaPlayer::stalled);
+        QSignalSpy finished(player.get(), &MediaPlayer::finished);
+        QSignalSpy failed(player.get(), &MediaPlayer::failed);
+        QSignalSpy playable(player.get(), &MediaPlayer::playable);
+        ASSERT_TRUE(waitFor([&] { return !stalled.isEmpty() || !failed.isEmpty(); }))
+            << whereItStands(*player);
+        ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+        ASSERT_FALSE(player->info().hasAudio);
+        ASSERT_FALSE(player->info().isLive);
 
-    // The seek goes near the end, which the server sends in full. The reader waits on the held reply, and
-    // takes the seek up once that goes on.
-    player->seek(player->duration() - 2);
-    server.release();
-    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
-    EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
-    EXPECT_EQ(server.replies(), 2);
-    EXPECT_FALSE(playable.isEmpty());
-    EXPECT_FALSE(player->loadState() & MediaPlayer::Stalled);
+        // The seek goes near the end, which the server sends in full.
+        player->seek(player->duration() - 2);
+        if (kind.heldReplyGoesOn)
+            server.release();
+        ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }))
+            << whereItStands(*player);
+        EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+        EXPECT_EQ(server.replies(), 2);
+        EXPECT_FALSE(playable.isEmpty());
+        EXPECT_FALSE(player->loadState() & MediaPlayer::Stalled);
+    }
 }
 
 TEST_F(MediaPlayerTest, ALiveStreamShowsItsKeyFrameBeforeTheFramesAfterItCome) {

@@ -56,8 +56,13 @@ void MediaEngine::close() {
 }
 
 void MediaEngine::setPaused(bool paused) {
-    state_.paused = paused;
-    clock_.setRunning(!paused);
+    {
+        // Under the lock that a stall's end sets the clock under, so that neither undoes the other; a
+        // stall holds the clock until its refill.
+        std::lock_guard lock(state_.mutex);
+        state_.paused = paused;
+        clock_.setRunning(!paused && !state_.buffering);
+    }
     {
         // Not under the state's lock: the sound device's thread holds the device while it takes that.
         std::lock_guard lock(outputMutex_);
@@ -113,6 +118,9 @@ bool MediaEngine::open() {
         return false;
     }
     reader_.describe(info_);
+    // A live stream stays where it is, so only a recording's seek has a read to break off.
+    if (!info_.isLive)
+        reader_.breakOffReadsWhen([this] { return seeker_.isRequested(); });
     events_.post({.kind = EngineEvent::Kind::Prepared, .info = info_});
     if (info_.hasVideo)
         videoThread_ = std::thread([this] { decodeVideo(); });

@@ -8,7 +8,8 @@
 
 namespace rovane::media {
 
-/// Takes a seek that the player asks for to the reader, which carries it out between two packets.
+/// Takes a seek that the player asks for to the reader, which carries it out between two packets; a
+/// recording's reader breaks off a read that waits for it.
 class Seeker {
 public:
     Seeker(EngineParts parts, StreamReader& reader) : parts_(parts), reader_(reader) {}

@@ -175,7 +175,13 @@ int StreamReader::read(AVPacket* packet) {
         return 0;
     }
     readStarted_ = steadyNanoseconds();
-    return av_read_frame(format_.get(), packet);
+    brokeOff_ = false;
+    const int result = av_read_frame(format_.get(), packet);
+    if (!brokeOff_)
+        return result;
+    // What came before the break may be a packet cut short.
+    av_packet_unref(packet);
+    return AVERROR(EAGAIN);
 }
 
 bool StreamReader::isAtEnd(int result) const {
@@ -188,14 +194,34 @@ QString StreamReader::failureOf(int result) const {
 
 bool StreamReader::seekTo(double seconds) {
     ahead_.clear();
+    // The seek may reconnect, and has the whole of the silence limit for it.
+    readStarted_ = steadyNanoseconds();
+    brokeOff_ = false;
     const auto stamp = static_cast<int64_t>((seconds + startTime_) * AV_TIME_BASE);
-    return avformat_seek_file(format_.get(), -1, INT64_MIN, stamp, stamp, 0) >= 0;
+    const bool sought = avformat_seek_file(format_.get(), -1, INT64_MIN, stamp, stamp, 0) >= 0;
+    // A read broken off leaves the connection's buffer at an end, with the break as its error; the next
+    // read goes on from the new place, or where the seek failed, from the break.
+    if (format_->pb && format_->pb->error == AVERROR_EXIT) {
+        format_->pb->error = 0;
+        format_->pb->eof_reached = 0;
+    }
+    return sought;
+}
+
+void StreamReader::breakOffReadsWhen(std::function<bool()> wanted) {
+    // A source that cannot seek would be left at its end by a read broken off.
+    if (format_->pb && (format_->pb->seekable & AVIO_SEEKABLE_NORMAL))
+        breakOffWanted_ = std::move(wanted);
 }
 
 int StreamReader::interrupted(void* self) {
     auto* reader = static_cast<StreamReader*>(self);
     if (reader->closed_)
         return 1;
+    if (reader->breakOffWanted_ && reader->breakOffWanted_()) {
+        reader->brokeOff_ = true;
+        return 1;
+    }
     const auto waited = std::chrono::nanoseconds(steadyNanoseconds() - reader->readStarted_);
     if (waited > reader->options_.silenceLimit) {
         reader->silent_ = true;

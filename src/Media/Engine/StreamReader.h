@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace rovane::media {
@@ -31,6 +32,9 @@ public:
     QString failureOf(int result) const;
     /// To `seconds` from the stream's start; false when the stream cannot go there.
     bool seekTo(double seconds);
+    /// From now on a read of a source that can seek breaks off as soon as `wanted` says so, and comes
+    /// back with EAGAIN; what it had read is read again after the seek that follows.
+    void breakOffReadsWhen(std::function<bool()> wanted);
 
 private:
     static int interrupted(void* self);
@@ -51,6 +55,8 @@ private:
     FormatContext format_;
     /// What the opening read, which `read` gives out first.
     std::deque<Packet> ahead_;
+    std::function<bool()> breakOffWanted_;
+    bool brokeOff_ = false;
     std::atomic<qint64> readStarted_ = 0;
     std::atomic<bool> silent_ = false;
     bool live_ = false;
