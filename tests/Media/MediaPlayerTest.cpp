@@ -687,6 +687,36 @@ TEST_F(MediaPlayerTest, AStreamThatAnnouncesWhatItNeverSendsPlaysWhatItSends) {
     }
 }
 
+TEST_F(MediaPlayerTest, APictureScaledForTheScreenIsWholeToItsRightEdge) {
+    // The room's player in portrait, a width a little past a whole block of the colour conversion's, the
+    // room's player turned, and the stream's own size. The stream's ground has no edges, so the last
+    // column looks like the columns a little to its left.
+    const QSize sizes[] = {{373, 210}, {660, 371}, {667, 375}, {480, 270}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        ASSERT_TRUE(MediaPlayer::waitUntilAllEnded(10s));
+        auto player = std::make_unique<MediaPlayer>(address("/live/100_live_normal.flv"), MediaOptions{});
+        player->setOutputSize(size);
+        player->prepareToPlay();
+        QSignalSpy failed(player.get(), &MediaPlayer::failed);
+        ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 5 || !failed.isEmpty(); }));
+        ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+        const QImage frame = player->currentFrame();
+        ASSERT_EQ(frame.size(), size);
+        constexpr int kInside = 12;
+        constexpr int kLikeness = 48;
+        for (const int row : {size.height() / 8, size.height() / 2, size.height() * 7 / 8}) {
+            const QColor edge = frame.pixelColor(size.width() - 1, row);
+            const QColor inside = frame.pixelColor(size.width() - kInside, row);
+            const int difference = std::abs(edge.red() - inside.red()) +
+                                   std::abs(edge.green() - inside.green()) +
+                                   std::abs(edge.blue() - inside.blue());
+            EXPECT_LT(difference, kLikeness) << "row " << row << ": " << edge.name().toStdString()
+                                             << " beside " << inside.name().toStdString();
+        }
+    }
+}
+
 TEST_F(MediaPlayerTest, APictureThatChangesItsSizeIsFollowed) {
     const sandbox::FlvLoop small = loopOf({480, 270}, "标清");
     const sandbox::FlvLoop large = loopOf({640, 360}, "高清");

@@ -4,7 +4,11 @@ namespace rovane::media {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-/// The colour conversion's fast path writes whole blocks of pixels, up to 32 bytes past the last one.
+/// The colour conversion's fast path writes whole blocks of pixels. Where a row's stride leaves no room
+/// for the block that its last pixels fall in, it leaves them out: up to six pixels at the right of every
+/// row were never written and showed what the memory held before. Rows of whole blocks of eight have room.
+constexpr int kConversionBlock = 8;
+/// It may also write up to 32 bytes past the last row's last pixel.
 constexpr size_t kConversionOverrun = 64;
 
 /// The colour conversion's fast path takes even sides only; a side one pixel longer is cut off again.
@@ -26,7 +30,8 @@ QImage ScreenScaler::scaled(const AVFrame* frame, QSize size) {
     if (!prepare(frame, scaledSize))
         return {};
     sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, scaled_->data, scaled_->linesize);
-    const int stride = scaledSize.width() * kBytesPerPixel;
+    const int blocks = (scaledSize.width() + kConversionBlock - 1) / kConversionBlock;
+    const int stride = blocks * kConversionBlock * kBytesPerPixel;
     auto* pixels = new uchar[size_t(stride) * scaledSize.height() + kConversionOverrun];
     uint8_t* target[] = {pixels};
     const int targetStride[] = {stride};
