@@ -344,6 +344,11 @@ TEST_F(MediaPlayerTest, SeeksInARecordingAndFinishesAtItsEnd) {
     player->seek(59);
     ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
     EXPECT_EQ(player->playbackState(), MediaPlayer::PlaybackState::Stopped);
+    // It stands at its end, however long it is left there, and plays again from where it is sought to.
+    EXPECT_EQ(player->currentPlaybackTime(), player->duration());
+    player->seek(58.5);
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 2; }));
+    EXPECT_EQ(player->currentPlaybackTime(), player->duration());
 }
 
 TEST_F(MediaPlayerTest, HardwareDecodingIsTriedAndSoftwareTakesOverWithoutIt) {

@@ -74,6 +74,9 @@ void MediaEngine::setPaused(bool paused) {
 
 double MediaEngine::position() const {
     std::lock_guard lock(state_.mutex);
+    // The clock runs on after the end, by the wall's time where the pictures outlast the sound.
+    if (state_.finishPosted && info_.duration > 0)
+        return info_.duration;
     const double startTime = reader_.startTime();
     if (state_.dropBefore)
         return *state_.dropBefore - startTime;
