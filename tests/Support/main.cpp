@@ -5,6 +5,14 @@
 
 #include <iostream>
 
+#if defined(__SANITIZE_THREAD__)
+#include <dlfcn.h>
+#include <sched.h>
+#include <sys/types.h>
+
+#include <cstdarg>
+#endif
+
 namespace {
 
 /// A missing picture, a misused painter and the like fail the test that meets them.
@@ -52,12 +60,44 @@ extern "C" const char* __tsan_default_options() {
 }
 
 /// Qt is not built with the thread sanitizer, which so cannot see its event queue hand a queued call, and
-/// what the call carries, from the thread that made it to the thread that runs it: the media player's
-/// events, made on its threads and read on the main one.
+/// what the call carries, from the thread that made it to the thread that runs it: in Qt's `invokeMethod`
+/// (the form that takes a function is built in the caller's code, from Qt's header), the media player's
+/// events, made on its threads and read on the main one, and the sandbox server's question to the main
+/// thread whether a stream is held back.
+///
+/// Nor does it see the locks under which Qt's drawing hands back the parts of a large picture that it
+/// split among threads of its own: it took each word of the synthetic camera's first picture, copied
+/// whole, for a race, and the time that took kept the picture from coming at all. What the sanitizer's
+/// functions are asked to do from Qt's drawing library goes unchecked.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:QMetaObject::invokeMethodImpl\n"
-           "race:MediaPlayer::prepareToPlay\n";
+           "race:qobjectdefs.h\n"
+           "race:MediaPlayer::prepareToPlay\n"
+           "race:sandbox::Server::waitWhileHeld\n"
+           "called_from_lib:libQt6Gui.so.6\n";
 }
+
+#if defined(__SANITIZE_THREAD__)
+/// Qt starts a child process with clone(CLONE_VM | CLONE_VFORK), so that until the child runs its program
+/// it runs in this process's memory. The thread sanitizer takes every clone for a fork and readies itself
+/// for the new process in the child, which in shared memory changes the starting thread's own counts of
+/// what to ignore: after the first child they stayed off 0, the sanitizer saw none of that thread's locks
+/// and reported no race that the thread met. Here the child gets a copy of the memory, as after a fork,
+/// which Qt's start of a child works with as well.
+extern "C" int clone(int (*function)(void*), void* stack, int flags, void* argument, ...) noexcept {
+    va_list rest;
+    va_start(rest, argument);
+    auto* parentThread = va_arg(rest, pid_t*);
+    void* threadStorage = va_arg(rest, void*);
+    auto* childThread = va_arg(rest, pid_t*);
+    va_end(rest);
+    if ((flags & CLONE_VFORK) != 0 && (flags & CLONE_THREAD) == 0)
+        flags &= ~(CLONE_VM | CLONE_VFORK);
+    using Clone = int (*)(int (*)(void*), void*, int, void*, ...);
+    static const auto next = reinterpret_cast<Clone>(dlsym(RTLD_NEXT, "clone"));
+    return next(function, stack, flags, argument, parentThread, threadStorage, childThread);
+}
+#endif
 
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
