@@ -775,6 +775,23 @@ TEST_F(MediaPlayerTest, OpeningAndClosingLeavesNoThreadBehind) {
 namespace rovane {
 namespace {
 
+TEST_F(MediaPlayerTest, ARecordingWhoseEndIsReadWhileItsPicturesWaitFinishes) {
+    // The reader runs ahead until the pictures' queue is full, and meets the file's end while it is: more
+    // pictures than that queue holds, at a rate that plays them out within seconds.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("many-pictures.mp4");
+    ASSERT_EQ(QProcess::execute(
+                  "ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=64x36:rate=250:duration=4",
+                             "-c:v", "libx264", "-preset", "ultrafast", path}),
+              0);
+    std::unique_ptr<MediaPlayer> player = play(QUrl::fromLocalFile(path).toString(), {.ownFile = true});
+    QSignalSpy finished(player.get(), &MediaPlayer::finished);
+    QSignalSpy failed(player.get(), &MediaPlayer::failed);
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
+    EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+    EXPECT_EQ(player->currentPlaybackTime(), player->duration());
+}
+
 TEST_F(MediaPlayerTest, PlaysAFileOnlyWhenTheProgramSaysItIsItsOwn) {
     QTemporaryDir folder;
     const QString path = folder.filePath("prompt.wav");

@@ -222,9 +222,10 @@ void MediaEngine::endStream() {
             clock_.setRunning(!state_.paused);
         if (output_)
             output_->setStarved(false);
-        videoPackets_.push({.kind = PacketQueue::Item::Kind::End});
-        audioPackets_.push({.kind = PacketQueue::Item::Kind::End});
     }
+    // Not under the state's lock: a full queue makes room only as its decoder goes on, which takes that.
+    videoPackets_.push({.kind = PacketQueue::Item::Kind::End});
+    audioPackets_.push({.kind = PacketQueue::Item::Kind::End});
     // What came plays out now: the player waits for nothing more.
     if (stallEnded)
         events_.post(EngineEvent::Kind::Playable);
