@@ -775,21 +775,50 @@ TEST_F(MediaPlayerTest, OpeningAndClosingLeavesNoThreadBehind) {
 namespace rovane {
 namespace {
 
-TEST_F(MediaPlayerTest, ARecordingWhoseEndIsReadWhileItsPicturesWaitFinishes) {
-    // The reader runs ahead until the pictures' queue is full, and meets the file's end while it is: more
-    // pictures than that queue holds, at a rate that plays them out within seconds.
-    QTemporaryDir folder;
+/// Four seconds of small pictures, more of them than a packet queue holds, which a reader of the file
+/// reads in a moment; the file's address.
+QString manyPictures(const QTemporaryDir& folder) {
     const QString path = folder.filePath("many-pictures.mp4");
-    ASSERT_EQ(QProcess::execute(
-                  "ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=64x36:rate=250:duration=4",
-                             "-c:v", "libx264", "-preset", "ultrafast", path}),
-              0);
-    std::unique_ptr<MediaPlayer> player = play(QUrl::fromLocalFile(path).toString(), {.ownFile = true});
+    const int made = QProcess::execute(
+        "ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=64x36:rate=250:duration=4", "-c:v",
+                   "libx264", "-preset", "ultrafast", path});
+    return made == 0 ? QUrl::fromLocalFile(path).toString() : QString();
+}
+
+TEST_F(MediaPlayerTest, ARecordingWhoseEndIsReadWhileItsPicturesWaitFinishes) {
+    // The reader runs ahead until the pictures' queue is full, and meets the file's end while it is.
+    QTemporaryDir folder;
+    const QString address = manyPictures(folder);
+    ASSERT_FALSE(address.isEmpty());
+    std::unique_ptr<MediaPlayer> player = play(address, {.ownFile = true});
     QSignalSpy finished(player.get(), &MediaPlayer::finished);
     QSignalSpy failed(player.get(), &MediaPlayer::failed);
     ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
     EXPECT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
     EXPECT_EQ(player->currentPlaybackTime(), player->duration());
+}
+
+TEST_F(MediaPlayerTest, APausedRecordingGoesWhereItIsSoughtAndStaysPaused) {
+    // The reader keeps a full queue ahead of the pictures while they play; paused, the decoders take
+    // nothing, and it waits for room.
+    QTemporaryDir folder;
+    const QString address = manyPictures(folder);
+    ASSERT_FALSE(address.isEmpty());
+    std::unique_ptr<MediaPlayer> player = play(address, {.ownFile = true});
+    QSignalSpy finished(player.get(), &MediaPlayer::finished);
+    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 20; }));
+    player->pause();
+
+    player->seek(3);
+    EXPECT_EQ(player->playbackState(), MediaPlayer::PlaybackState::SeekingForward);
+    ASSERT_TRUE(waitFor([&] { return player->playbackState() == MediaPlayer::PlaybackState::Paused; }))
+        << whereItStands(*player);
+    EXPECT_NEAR(player->currentPlaybackTime(), 3, 0.01);
+    player->play();
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); }));
+    // It played on from there: a second of pictures, not the three before.
+    const MediaStatistics statistics = player->statistics();
+    EXPECT_LT(statistics.framesShown + statistics.framesDropped, 20 + 2 * 250);
 }
 
 TEST_F(MediaPlayerTest, PlaysAFileOnlyWhenTheProgramSaysItIsItsOwn) {

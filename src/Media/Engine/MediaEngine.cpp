@@ -121,9 +121,14 @@ bool MediaEngine::open() {
         return false;
     }
     reader_.describe(info_);
-    // A live stream stays where it is, so only a recording's seek has a read to break off.
-    if (!info_.isLive)
-        reader_.breakOffReadsWhen([this] { return seeker_.isRequested(); });
+    // A live stream stays where it is, so only a recording's seek has a wait to break off: a read, or a
+    // packet that waits for room while the player is paused and the decoders take nothing.
+    if (!info_.isLive) {
+        const auto seekWaits = [this] { return seeker_.isRequested(); };
+        reader_.breakOffReadsWhen(seekWaits);
+        videoPackets_.giveUpWaitingWhen(seekWaits);
+        audioPackets_.giveUpWaitingWhen(seekWaits);
+    }
     events_.post({.kind = EngineEvent::Kind::Prepared, .info = info_});
     if (info_.hasVideo)
         videoThread_ = std::thread([this] { decodeVideo(); });

@@ -4,12 +4,25 @@ namespace rovane::media {
 
 bool PacketQueue::push(Item item) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return closed_ || static_cast<int>(items_.size()) < capacity_; });
+    const auto hasRoom = [&] { return static_cast<int>(items_.size()) < capacity_; };
+    changed_.wait(lock, [&] { return closed_ || hasRoom() || (giveUpWanted_ && giveUpWanted_()); });
     if (closed_)
         return false;
+    if (!hasRoom())
+        return true;
     items_.push_back(std::move(item));
     changed_.notify_all();
     return true;
+}
+
+void PacketQueue::giveUpWaitingWhen(std::function<bool()> wanted) {
+    std::lock_guard lock(mutex_);
+    giveUpWanted_ = std::move(wanted);
+}
+
+void PacketQueue::wake() {
+    std::lock_guard lock(mutex_);
+    changed_.notify_all();
 }
 
 std::optional<PacketQueue::Item> PacketQueue::pop(std::chrono::milliseconds patience,

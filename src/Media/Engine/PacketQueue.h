@@ -25,6 +25,11 @@ public:
 
     /// False once the queue is closed.
     bool push(Item item);
+    /// From now on a push that waits for room gives its item up as soon as `wanted` says so, and counts as
+    /// made: what it held back is what a seek that empties the queue drops anyway.
+    void giveUpWaitingWhen(std::function<bool()> wanted);
+    /// A push that waits asks `wanted` again.
+    void wake();
     /// Waits for an item; nothing once the queue is closed. When none comes within `patience`,
     /// `onStarving` runs, unlocked, and the wait goes on.
     std::optional<Item> pop(std::chrono::milliseconds patience, const std::function<void()>& onStarving);
@@ -40,6 +45,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Item> items_;
+    std::function<bool()> giveUpWanted_;
     bool closed_ = false;
 };
 

@@ -5,6 +5,8 @@ namespace rovane::media {
 void Seeker::request(double seconds) {
     request_ = std::max(0.0, seconds);
     parts_.state.wake();
+    parts_.videoPackets.wake();
+    parts_.audioPackets.wake();
 }
 
 void Seeker::seekIfRequested(bool live) {
