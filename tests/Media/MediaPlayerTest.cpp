@@ -107,6 +107,16 @@ protected:
         return player;
     }
 
+    /// Four seconds of small pictures, more of them than a packet queue holds, which a reader of the file
+    /// reads in a moment. Nothing when ffmpeg could not make them.
+    std::unique_ptr<MediaPlayer> playManyPictures() {
+        const QString path = scratch.filePath("many-pictures.mp4");
+        const int made = QProcess::execute(
+            "ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=64x36:rate=250:duration=4", "-c:v",
+                       "libx264", "-preset", "ultrafast", path});
+        return made == 0 ? play(QUrl::fromLocalFile(path).toString(), {.ownFile = true}) : nullptr;
+    }
+
     static bool waitFor(const std::function<bool()>& condition) {
         return QTest::qWaitFor(condition, kPatience);
     }
@@ -137,6 +147,8 @@ protected:
 
     Scope scope;
     sandbox::Sandbox sandbox;
+    /// For files that a test makes.
+    QTemporaryDir scratch;
 };
 
 struct Kind {
@@ -775,22 +787,10 @@ TEST_F(MediaPlayerTest, OpeningAndClosingLeavesNoThreadBehind) {
 namespace rovane {
 namespace {
 
-/// Four seconds of small pictures, more of them than a packet queue holds, which a reader of the file
-/// reads in a moment; the file's address.
-QString manyPictures(const QTemporaryDir& folder) {
-    const QString path = folder.filePath("many-pictures.mp4");
-    const int made = QProcess::execute(
-        "ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=64x36:rate=250:duration=4", "-c:v",
-                   "libx264", "-preset", "ultrafast", path});
-    return made == 0 ? QUrl::fromLocalFile(path).toString() : QString();
-}
-
 TEST_F(MediaPlayerTest, ARecordingWhoseEndIsReadWhileItsPicturesWaitFinishes) {
     // The reader runs ahead until the pictures' queue is full, and meets the file's end while it is.
-    QTemporaryDir folder;
-    const QString address = manyPictures(folder);
-    ASSERT_FALSE(address.isEmpty());
-    std::unique_ptr<MediaPlayer> player = play(address, {.ownFile = true});
+    std::unique_ptr<MediaPlayer> player = playManyPictures();
+    ASSERT_TRUE(player);
     QSignalSpy finished(player.get(), &MediaPlayer::finished);
     QSignalSpy failed(player.get(), &MediaPlayer::failed);
     ASSERT_TRUE(waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); })) << whereItStands(*player);
@@ -801,10 +801,8 @@ TEST_F(MediaPlayerTest, ARecordingWhoseEndIsReadWhileItsPicturesWaitFinishes) {
 TEST_F(MediaPlayerTest, APausedRecordingGoesWhereItIsSoughtAndStaysPaused) {
     // The reader keeps a full queue ahead of the pictures while they play; paused, the decoders take
     // nothing, and it waits for room.
-    QTemporaryDir folder;
-    const QString address = manyPictures(folder);
-    ASSERT_FALSE(address.isEmpty());
-    std::unique_ptr<MediaPlayer> player = play(address, {.ownFile = true});
+    std::unique_ptr<MediaPlayer> player = playManyPictures();
+    ASSERT_TRUE(player);
     QSignalSpy finished(player.get(), &MediaPlayer::finished);
     ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 20; }));
     player->pause();
