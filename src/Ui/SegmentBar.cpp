@@ -28,6 +28,10 @@ void SegmentBar::setTitles(const QStringList& titles) {
 
 void SegmentBar::attachTo(Pager* pager) {
     connect(this, &SegmentBar::tapped, pager, [pager](int index) { pager->setCurrentIndex(index, true); });
+    follow(pager);
+}
+
+void SegmentBar::follow(Pager* pager) {
     connect(pager, &ScrollView::scrolled, this, [this, pager] { setPosition(pager->position()); });
     setPosition(pager->position());
 }

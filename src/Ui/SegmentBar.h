@@ -24,6 +24,8 @@ public:
     void setTitles(const QStringList& titles);
     /// Makes the bar and the pager follow each other.
     void attachTo(Pager* pager);
+    /// Makes the bar follow the pager only: a page that a tap may not reach yet turns it itself.
+    void follow(Pager* pager);
 
     int selectedIndex() const { return qRound(position_); }
     /// An index, or a place between two while the pages are swiped.

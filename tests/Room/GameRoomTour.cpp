@@ -454,6 +454,10 @@ TEST_F(GameRoomTour, ARecordingPlaysInTheRoomAndTheChatTabLeadsBackToLive) {
     tap("确定");
     EXPECT_FALSE(room->playback().playsRecording());
     EXPECT_EQ(room->player()->currentStyle(), VideoPlayer::Style::Live);
+    settle();
+    // One question, answered once.
+    EXPECT_FALSE(shows("返回观看直播？"));
+    EXPECT_EQ(room->header()->tabs()->selectedIndex(), RoomLayout::ChatPage);
 }
 
 TEST_F(GameRoomTour, BackHandsTheStreamToTheMiniPlayerWhichReturnsWithoutANewConnection) {

@@ -88,7 +88,8 @@ RoomLayout::RoomLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried, con
         explosion->show();
     });
     fireworks_->setWaitFireworkView(fireworkStrip_);
-    playHeader_->tabs()->attachTo(scrollView_);
+    // The room decides whether a tapped tab's page may show (the chat page, while a recording plays).
+    playHeader_->tabs()->follow(scrollView_);
     scrollView_->setCurrentIndex(ChatPage);
     // While the chat bar is in use, a touch on the pages puts it away instead of reaching them.
     keyBoardMask_ = page_.add<View>();
