@@ -471,6 +471,10 @@ TEST_F(GameRoomTour, BackHandsTheStreamToTheMiniPlayerWhichReturnsWithoutANewCon
     RVSupendContentView* mini = RVSuspendWindow::shared().content();
     ASSERT_TRUE(mini && mini->isVisible());
     EXPECT_EQ(mini->geometry().right() + 1, Metrics::screenShortSide - RVSupendContentView::kRightMargin);
+    // The white rim shows around the picture.
+    EXPECT_TRUE(shows("关闭小窗"));
+    const QRect rim = mini->rect().adjusted(1, 1, -1, -1);
+    EXPECT_EQ(RVSuspendWindow::shared().data()->playerView->geometry(), rim);
     capture("mini-player");
 
     // Dropped half outside the right edge, it springs back inside.

@@ -27,7 +27,6 @@ RVSupendContentView::RVSupendContentView()
       closeBtn_(add<Button>(Icon{"icon_minivideo_close", "关闭小窗"})),
       fullBtn_(add<Button>(Icon{"icon_minivideo_full", "打开直播间"})) {
     setAccessibleName("小窗播放");
-    setBorder(Colors::textOnDark, 1);
     refreshBtn_->setBackground(Colors::black(0.7));
     refreshBtn_->setCornerRadius(looks::refreshSide / 2.0);
     const QSize wide = floatingSize();
@@ -44,6 +43,7 @@ RVSupendContentView::RVSupendContentView()
         emit suspendContentCloseClick();
     });
     setLoadType(LoadType::Playing);
+    setControlsShown(false);
 }
 
 double RVSupendContentView::scale() const {
@@ -68,6 +68,7 @@ void RVSupendContentView::setData(std::unique_ptr<RVSuspend> data, QRect roomFra
     data_->playerView->lower();
     verticalVideo_ = roomFrame.width() < roomFrame.height();
     const QRect target = floatingFrame();
+    setControlsShown(false);
     setFrame(roomFrame);
     move_.start({
         .duration = kMoveIn,
@@ -80,6 +81,7 @@ void RVSupendContentView::setData(std::unique_ptr<RVSuspend> data, QRect roomFra
                           between(roomFrame.width(), target.width()),
                           between(roomFrame.height(), target.height())});
             },
+        .finished = [this] { setControlsShown(true); },
     });
     watchPlayer();
 }
@@ -87,6 +89,7 @@ void RVSupendContentView::setData(std::unique_ptr<RVSuspend> data, QRect roomFra
 std::unique_ptr<RVSuspend> RVSupendContentView::takeData() {
     watching_.reset();
     move_.stop();
+    setControlsShown(false);
     if (data_ && data_->playerView)
         data_->playerView->setParent(nullptr);
     return std::move(data_);
@@ -132,13 +135,23 @@ void RVSupendContentView::watchPlayer() {
 
 void RVSupendContentView::setLoadType(LoadType type) {
     loadType_ = type;
-    loadingAnimation_->setVisible(type == LoadType::Loading);
-    refreshBtn_->setVisible(type == LoadType::Stopped);
+    loadingAnimation_->setVisible(controlsShown_ && type == LoadType::Loading);
+    refreshBtn_->setVisible(controlsShown_ && type == LoadType::Stopped);
+}
+
+void RVSupendContentView::setControlsShown(bool shown) {
+    controlsShown_ = shown;
+    closeBtn_->setVisible(shown);
+    fullBtn_->setVisible(shown);
+    setLoadType(loadType_);
+    setBorder(Colors::textOnDark, shown ? kBorderWidth : 0);
+    setNeedsLayout();
 }
 
 void RVSupendContentView::layoutChildren() {
+    // The player view lies over this view's own paint, so the rim shows around it rather than under it.
     if (data_ && data_->playerView)
-        place(data_->playerView.get()).fill();
+        place(data_->playerView.get()).fill(controlsShown_ ? kBorderWidth : 0);
     place(loadingAnimation_).size(looks::spinnerSide, looks::spinnerSide).centerX().centerY();
     place(refreshBtn_).size(looks::refreshSide, looks::refreshSide).centerX().centerY();
     place(closeBtn_).size(looks::buttonSide, looks::buttonSide).right(0).top(0);

@@ -30,6 +30,8 @@ public:
     static constexpr int kEdgeInset = 3;
     static constexpr Duration kMoveIn = 300ms;
     static constexpr Duration kSpring = 200ms;
+    /// The white rim around the floating picture.
+    static constexpr int kBorderWidth = 1;
 
     enum class LoadType { Playing = 0, Loading = 1, Stopped = 2 };
 
@@ -57,6 +59,9 @@ private:
     QSize floatingSize() const;
     void watchPlayer();
     void setLoadType(LoadType type);
+    /// The buttons, the spinner and the rim come once the view has reached its place, and go with the
+    /// player view.
+    void setControlsShown(bool shown);
     void panned(const Drag& drag);
     void keepInsideScreen();
     void storeOrigin(QPoint origin);
@@ -69,6 +74,7 @@ private:
     QPoint verticalOrigin_;
     QPoint panBegan_;
     LoadType loadType_ = LoadType::Playing;
+    bool controlsShown_ = false;
     Tween move_;
     Spinner* loadingAnimation_;
     Button* refreshBtn_;
