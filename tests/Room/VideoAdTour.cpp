@@ -251,13 +251,17 @@ TEST_F(VideoAdTour, ThePortraitRoomPlaysTwoKindsAndAnAdOnATurnedScreenTakesItWho
     ASSERT_TRUE(waitUntil([room] { return showsAd(room); }));
     EXPECT_FALSE(room->player()->isPlaying());
     RVVideoAdContainer* container = room->videoAds().adContainer();
-    EXPECT_EQ(container->geometry(), room->rect());
+    // Upright, a band of the width's 16:9, 128 points down on a screen 320 across, and the room around it.
+    const int side = room->width();
+    EXPECT_EQ(container->geometry(), QRect(0, side * 128 / 320, side, qRound(side * 9 / 16.0)));
+    EXPECT_TRUE(shows("关闭直播间"));
     EXPECT_FALSE(container->backBtn()->isVisible());
     ASSERT_TRUE(waitUntil([room] { return adPainted(room); }));
     capture("portrait-room-video-ad");
 
     Device::shared().rotateTo(Orientation::Landscape);
     settle();
+    EXPECT_EQ(container->geometry(), room->rect());
     EXPECT_TRUE(container->isFull());
     EXPECT_TRUE(container->backBtn()->isVisible());
     capture("portrait-room-video-ad-landscape");

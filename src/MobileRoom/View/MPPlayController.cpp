@@ -190,7 +190,15 @@ void MPPlayController::viewWillDisappear() {
 
 void MPPlayController::layoutChildren() {
     layout_->arrange(followed_);
-    videoAds().placeOver(rect());
+    videoAds().placeOver(adArea());
+}
+
+QRect MPPlayController::adArea() const {
+    // Upright, the ad takes a band of the width's 16:9 and leaves the room around it in reach.
+    if (width() > height())
+        return rect();
+    const int side = width();
+    return {0, side * kAdBandTop / kDesignWidth, side, qRound(side * 9 / 16.0)};
 }
 
 void MPPlayController::openVideoButtonClick() {

@@ -71,6 +71,12 @@ protected:
     void layoutChildren() override;
 
 private:
+    /// Where an upright ad's band begins, for a page of `kDesignWidth` points across.
+    static constexpr int kAdBandTop = 128;
+    static constexpr int kDesignWidth = 320;
+
+    /// Where the video ad plays: a band upright, the whole page turned.
+    QRect adArea() const;
     void connectSession();
     void connectContent();
     /// The room at `index_` becomes the session's; `carried` is what came with the mini player's stream.
