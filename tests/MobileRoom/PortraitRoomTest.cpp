@@ -215,6 +215,10 @@ TEST_F(PortraitRoomTest, ADragTakenFromTheFingerSnapsBackAndLeavesTheNextDragFre
     Device::shared().setInBackground(false);
     drag({100, 300}, {300, 300});
     EXPECT_TRUE(content->isOverlayCleared()) << "the next drag locks its own way";
+    settle();
+    // The anchor's header goes with the chat; the close button stays within reach.
+    EXPECT_GE(room->anchorHeader()->mapTo(room, QPoint()).x(), room->width());
+    EXPECT_TRUE(shows("关闭直播间"));
 }
 
 TEST_F(PortraitRoomTest, AnUprightStreamStaysUprightAndAWideOneTurnsToFlyingComments) {

@@ -54,13 +54,16 @@ void PortraitLayout::build() {
     likeView_ = gestures->add<MPLikeView>();
     keywordAnimateView_ = gestures->add<RVKeywordAnimView>();
     View* current = contentView_->currentView();
-    notiBrgView_ = current->add<RVNotiBrgCtnerView>();
-    giftBrgView_ = current->add<RVGiftBrgCtnView>();
-    anchorHeader_ = current->add<MPAnchorHeader>();
-    rankBtn_ = current->add<Button>(Icon{"ic_yulezhibojian_paihangbang_normal", "粉丝榜"});
+    // What is laid out against the overlay slides away with it when the screen is cleared; the close
+    // button stays.
+    View* overlay = contentView_->overlay();
+    notiBrgView_ = overlay->add<RVNotiBrgCtnerView>();
+    giftBrgView_ = overlay->add<RVGiftBrgCtnView>();
+    anchorHeader_ = overlay->add<MPAnchorHeader>();
+    rankBtn_ = overlay->add<Button>(Icon{"ic_yulezhibojian_paihangbang_normal", "粉丝榜"});
     rankBtn_->setPicture("ic_yulezhibojian_paihangbang_pressed", Button::Pressed);
-    vistorView_ = current->add<MPVistorView>();
-    fireworkTip_ = current->add<MPFireworkTip>();
+    vistorView_ = overlay->add<MPVistorView>();
+    fireworkTip_ = overlay->add<MPFireworkTip>();
     QObject::connect(fireworkTip_, &MPFireworkTip::placementChanged, &page_,
                      [&page = page_] { page.setNeedsLayout(); });
     closeBtn_ = current->add<Button>(Icon{"ic_live_close", "关闭直播间"});
