@@ -68,8 +68,10 @@ void PortraitLayout::build() {
                      [&page = page_] { page.setNeedsLayout(); });
     closeBtn_ = current->add<Button>(Icon{"ic_live_close", "关闭直播间"});
     openVideoButton_ = current->add<Button>("打开画面", MobileRoomStyles::openVideo);
-    openVideoButton_->setStyle(Styles::accentButton);
-    openVideoButton_->setCornerRadius(looks::openVideoSize.height() / 2.0);
+    openVideoButton_->setTitleColor(Colors::textOnDark, Button::Pressed);
+    openVideoButton_->setFill(MobileRoomStyles::openVideoBlue, Button::Pressed);
+    openVideoButton_->setBorder(MobileRoomStyles::openVideoBlue, 1);
+    openVideoButton_->setCornerRadius(looks::openVideoCorner);
     openVideoButton_->hide();
     if (MPReadingView::shouldShowReading())
         current->add<MPReadingView>()->setFrame(QRect(QPoint(), Screen::current().size()));
