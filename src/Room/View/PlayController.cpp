@@ -370,7 +370,7 @@ void PlayController::itemSelect(int index) {
         RVStatTool::trackEvent("gamelive_activity");
     else if (index == RoomLayout::RankPage)
         RVStatTool::trackEvent("gamelive_rank");
-    layout_->pager()->setCurrentIndex(index, true);
+    layout_->pager()->setCurrentIndex(index);
 }
 
 void PlayController::showGuideReading() {
