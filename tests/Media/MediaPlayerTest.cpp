@@ -819,6 +819,33 @@ TEST_F(MediaPlayerTest, APausedRecordingGoesWhereItIsSoughtAndStaysPaused) {
     EXPECT_LT(statistics.framesShown + statistics.framesDropped, 20 + 2 * 250);
 }
 
+TEST_F(MediaPlayerTest, ASeekThatFailsLosesNothingOfWhatWasRead) {
+    // Served without byte ranges, the recording cannot go back further than what the reader keeps: the
+    // seek fails while the reader waits to put a packet into the full queue of the paused pictures.
+    const QString path = scratch.filePath("many-pictures.flv");
+    ASSERT_EQ(QProcess::execute(
+                  "ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=250:duration=4",
+                             "-c:v", "libx264", "-preset", "ultrafast", path}),
+              0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    FlvFeed feed;
+    feed.write(file.readAll());
+    std::unique_ptr<MediaPlayer> player = play(feed.address());
+    QSignalSpy finished(player.get(), &MediaPlayer::finished);
+    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 20; })) << whereItStands(*player);
+    ASSERT_FALSE(player->info().isLive);
+    feed.end();
+    player->pause();
+
+    player->seek(0);
+    ASSERT_TRUE(waitFor([&] { return player->playbackState() == MediaPlayer::PlaybackState::Paused; }));
+    player->play();
+    ASSERT_TRUE(waitFor([&] { return !finished.isEmpty(); })) << whereItStands(*player);
+    const MediaStatistics statistics = player->statistics();
+    EXPECT_EQ(statistics.framesShown + statistics.framesDropped, 4 * 250);
+}
+
 TEST_F(MediaPlayerTest, PlaysAFileOnlyWhenTheProgramSaysItIsItsOwn) {
     QTemporaryDir folder;
     const QString path = folder.filePath("prompt.wav");

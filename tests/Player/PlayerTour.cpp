@@ -291,6 +291,25 @@ TEST_F(PlayerTour, ARecordingShowsItsTimeAndSeeks) {
     EXPECT_TRUE(shows("00:40"));
 }
 
+TEST_F(PlayerTour, ARecordingPlayedToItsEndPlaysAgainFromItsStart) {
+    VideoPlayer* player = roomPlayer();
+    player->setCurrentStyle(VideoPlayer::Style::Video);
+    player->setContentString(sandbox.server.baseUrl() + "/video/100_1.mp4");
+    QSignalSpy loads(player, &VideoPlayer::videoPlayerLoadType);
+    ASSERT_TRUE(playsFor(player->player(), 10));
+    player->seekToPos(59);
+    ASSERT_TRUE(waitUntil([&] { return loads.contains({VideoPlayer::Finished}); }));
+    player->videoControl()->showControls();
+    EXPECT_TRUE(shows("播放"));
+
+    tap("播放");
+    EXPECT_TRUE(shows("暂停"));
+    const int framesBefore = player->player()->statistics().framesShown;
+    ASSERT_TRUE(playsFor(player->player(), framesBefore + 10));
+    EXPECT_LT(player->getCurrentPlaybackTime(), 30);
+    EXPECT_TRUE(player->isPlaying());
+}
+
 TEST_F(PlayerTour, AStreamMovesToThePortraitPlayerWithoutStopping) {
     const RVPlayLiveModel model = liveModelOf(sandbox::kGameRoom);
     VideoPlayer* player = roomPlayer();

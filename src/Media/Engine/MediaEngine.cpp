@@ -125,9 +125,10 @@ bool MediaEngine::open() {
     // packet that waits for room while the player is paused and the decoders take nothing.
     if (!info_.isLive) {
         const auto seekWaits = [this] { return seeker_.isRequested(); };
+        const auto seekNow = [this] { return seeker_.seekIfRequested(false); };
         reader_.breakOffReadsWhen(seekWaits);
-        videoPackets_.giveUpWaitingWhen(seekWaits);
-        audioPackets_.giveUpWaitingWhen(seekWaits);
+        videoPackets_.seekWhileWaiting(seekWaits, seekNow);
+        audioPackets_.seekWhileWaiting(seekWaits, seekNow);
     }
     events_.post({.kind = EngineEvent::Kind::Prepared, .info = info_});
     if (info_.hasVideo)
@@ -230,7 +231,9 @@ void MediaEngine::endStream() {
     }
     // Not under the state's lock: a full queue makes room only as its decoder goes on, which takes that.
     videoPackets_.push({.kind = PacketQueue::Item::Kind::End});
-    audioPackets_.push({.kind = PacketQueue::Item::Kind::End});
+    // A seek carried out while that push waited for room moves the reader away from the end.
+    if (state_.ended)
+        audioPackets_.push({.kind = PacketQueue::Item::Kind::End});
     // What came plays out now: the player waits for nothing more.
     if (stallEnded)
         events_.post(EngineEvent::Kind::Playable);

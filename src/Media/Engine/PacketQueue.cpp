@@ -5,19 +5,27 @@ namespace rovane::media {
 bool PacketQueue::push(Item item) {
     std::unique_lock lock(mutex_);
     const auto hasRoom = [&] { return static_cast<int>(items_.size()) < capacity_; };
-    changed_.wait(lock, [&] { return closed_ || hasRoom() || (giveUpWanted_ && giveUpWanted_()); });
-    if (closed_)
-        return false;
-    if (!hasRoom())
-        return true;
+    for (;;) {
+        changed_.wait(lock, [&] { return closed_ || hasRoom() || (seekWanted_ && seekWanted_()); });
+        if (closed_)
+            return false;
+        if (hasRoom())
+            break;
+        lock.unlock();
+        const bool moved = seek_();
+        lock.lock();
+        if (moved)
+            return true;
+    }
     items_.push_back(std::move(item));
     changed_.notify_all();
     return true;
 }
 
-void PacketQueue::giveUpWaitingWhen(std::function<bool()> wanted) {
+void PacketQueue::seekWhileWaiting(std::function<bool()> wanted, std::function<bool()> seek) {
     std::lock_guard lock(mutex_);
-    giveUpWanted_ = std::move(wanted);
+    seekWanted_ = std::move(wanted);
+    seek_ = std::move(seek);
 }
 
 void PacketQueue::wake() {

@@ -25,9 +25,11 @@ public:
 
     /// False once the queue is closed.
     bool push(Item item);
-    /// From now on a push that waits for room gives its item up as soon as `wanted` says so, and counts as
-    /// made: what it held back is what a seek that empties the queue drops anyway.
-    void giveUpWaitingWhen(std::function<bool()> wanted);
+    /// From now on a push that waits for room carries out a seek asked for meanwhile: `wanted` says, under
+    /// the queue's lock, that one is asked for, and `seek`, unlocked, carries it out and says whether the
+    /// reader moved. When it moved, the item is left out, as the seek's flush would drop it, and the push
+    /// counts as made; when the seek failed, the push waits on, so that nothing read is lost.
+    void seekWhileWaiting(std::function<bool()> wanted, std::function<bool()> seek);
     /// A push that waits asks `wanted` again.
     void wake();
     /// Waits for an item; nothing once the queue is closed. When none comes within `patience`,
@@ -45,7 +47,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Item> items_;
-    std::function<bool()> giveUpWanted_;
+    std::function<bool()> seekWanted_;
+    std::function<bool()> seek_;
     bool closed_ = false;
 };
 

@@ -9,15 +9,17 @@ void Seeker::request(double seconds) {
     parts_.audioPackets.wake();
 }
 
-void Seeker::seekIfRequested(bool live) {
+bool Seeker::seekIfRequested(bool live) {
     const double target = request_.exchange(NAN);
-    if (!std::isnan(target) && !live)
-        seekTo(target);
+    return !std::isnan(target) && !live && seekTo(target);
 }
 
-void Seeker::seekTo(double target) {
-    if (!reader_.seekTo(target))
-        return;
+bool Seeker::seekTo(double target) {
+    if (!reader_.seekTo(target)) {
+        // The reader goes on from where it was, and the player's seek is over all the same.
+        parts_.events.post(EngineEvent::Kind::Seeked);
+        return false;
+    }
     parts_.flushQueues();
     bool stallEnded = false;
     {
@@ -43,6 +45,7 @@ void Seeker::seekTo(double target) {
     if (stallEnded)
         parts_.events.post(EngineEvent::Kind::Playable);
     parts_.events.post(EngineEvent::Kind::Seeked);
+    return true;
 }
 
 }  // namespace rovane::media

@@ -17,11 +17,11 @@ public:
     /// Any thread.
     void request(double seconds);
     bool isRequested() const { return !std::isnan(request_.load()); }
-    /// The reader's thread. A live stream stays where it is.
-    void seekIfRequested(bool live);
+    /// The reader's thread. A live stream stays where it is. True when the reader moved.
+    bool seekIfRequested(bool live);
 
 private:
-    void seekTo(double target);
+    bool seekTo(double target);
 
     EngineParts parts_;
     StreamReader& reader_;

@@ -37,6 +37,8 @@ void VideoPlayer::setUp() {
         connect(bars, &ControlBars::backClicked, this, &VideoPlayer::videoPlayerBackClick);
         connect(bars, &ControlBars::fullClicked, this, &VideoPlayer::videoPlayerFullClick);
         connect(bars, &ControlBars::playClicked, this, [this](bool playing) {
+            if (playing && hasFinished())
+                seekToPos(0);
             playing ? play() : pause();
             emit videoPlayerPlayEvent(playing);
         });
@@ -165,6 +167,12 @@ void VideoPlayer::play() {
     if (player())
         player()->play();
     updateTimes();
+}
+
+bool VideoPlayer::hasFinished() const {
+    // A recording played to its end stands there, stopped; the play button starts it over.
+    return player() && player()->isPrepared() && !player()->info().isLive &&
+           player()->playbackState() == MediaPlayer::PlaybackState::Stopped;
 }
 
 void VideoPlayer::pause() {

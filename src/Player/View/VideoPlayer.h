@@ -111,6 +111,7 @@ private:
     void report(LoadType type);
     void setLoading(bool loading);
     void updateTimes();
+    bool hasFinished() const;
 
     VideoPlayerConfig config_;
     Style style_ = Style::Live;
