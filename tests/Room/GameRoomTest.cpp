@@ -1128,6 +1128,9 @@ TEST_F(GameRoomTest, KeywordsRainUprightAndNoticesRunOverTheLandscapeVideo) {
     chat.push(kGameRoom, notice);
     drain();
     EXPECT_TRUE(room->keywordRain()->isShowing());
+    EXPECT_EQ(room->keywordRain()->mapTo(room, QPoint(0, 0)).y(),
+              room->player()->mapTo(room, QPoint(0, 0)).y() + room->player()->height())
+        << "the rain leaves the picture clear";
     EXPECT_EQ(room->noticeStrip()->runningCount() + room->noticeStrip()->waitingCount(), 0U)
         << "no notices upright";
 

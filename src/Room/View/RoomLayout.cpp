@@ -166,7 +166,6 @@ void RoomLayout::arrange(bool chatMode) {
         btmIndicator_->setVisible(upright && bottomLoading_);
     place(giftView_).fill();
     keywordAnmView_->setVisible(upright && scrollView_->currentIndex() == ChatPage);
-    place(keywordAnmView_).fill();
     notiBrgView_->setVisible(!upright);
     giftBrgView_->setVisible(!upright);
     if (upright)
@@ -183,6 +182,8 @@ void RoomLayout::placeUpright(bool chatMode) {
     place(player_).fillWidth().top(looks::playerTop).height(portraitPlayerHeight(chatMode));
     place(giftEffects_).fillWidth().bottom(looks::giftEffectsBottom).height(looks::giftEffectsHeight);
     place(playHeader_).fillWidth().below(player_).height(RVPlayHeader::kHeight);
+    // The keywords rain over what lies below the picture, and leave the picture clear.
+    place(keywordAnmView_).fillWidth().below(player_).bottom(0);
     place(scrollView_).fillWidth().below(playHeader_).bottom(RVKeyboardView::kBarHeight);
     place(keyBoardMask_).cover(scrollView_);
     if (btmIndicator_)
