@@ -16,6 +16,7 @@
 #include "Gift/View/FireworkViews.h"
 #include "Gift/View/MPGiftEffectView.h"
 #include "Gift/View/MPGiftView.h"
+#include "Gift/View/MPLikeView.h"
 #include "Gift/View/RVGiftBrgCtnView.h"
 #include "MobileRoom/Model/MPRoomPaging.h"
 #include "MobileRoom/View/MPBottomBar.h"
@@ -216,8 +217,9 @@ TEST_F(PortraitRoomTest, ADragTakenFromTheFingerSnapsBackAndLeavesTheNextDragFre
     drag({100, 300}, {300, 300});
     EXPECT_TRUE(content->isOverlayCleared()) << "the next drag locks its own way";
     settle();
-    // The anchor's header goes with the chat; the close button stays within reach.
+    // The anchor's header and the likes go with the chat; the close button stays within reach.
     EXPECT_GE(room->anchorHeader()->mapTo(room, QPoint()).x(), room->width());
+    EXPECT_GE(room->likeView()->mapTo(room, QPoint()).x(), room->width());
     EXPECT_TRUE(shows("关闭直播间"));
 }
 

@@ -35,9 +35,11 @@ MPContentView::MPContentView()
       overlay_(currentView_->add<View>()),
       playerView_(currentView_->add<View>(Colors::videoGround)),
       gestureView_(currentView_->add<View>()),
+      gestureOverlay_(gestureView_->add<View>()),
       bottomBar_(overlay_->add<MPBottomBar>()),
       inputBar_(overlay_->add<MPInputView>()) {
     overlay_->setTouchPolicy(TouchPolicy::ChildrenOnly);
+    gestureOverlay_->setTouchPolicy(TouchPolicy::ChildrenOnly);
     // The overlay lies above the gestures so that its buttons get their taps; its empty parts let them by.
     overlay_->raise();
     inputBar_->hide();
@@ -212,6 +214,7 @@ void MPContentView::layoutChildren() {
     place(playerView_).fill();
     place(gestureView_).fill();
     place(overlay_).left(qRound(overlayLeft_)).top(0).width(width()).height(pageHeight);
+    place(gestureOverlay_).left(qRound(overlayLeft_)).top(0).width(width()).height(pageHeight);
     place(bottomBar_).fillWidth().bottom().height(MPBottomBar::kHeight);
     place(inputBar_).fill();
 }

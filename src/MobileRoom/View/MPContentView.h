@@ -48,6 +48,9 @@ public:
     View* overlay() const { return overlay_; }
     View* playerView() const { return playerView_; }
     View* gestureView() const { return gestureView_; }
+    /// The part of the gesture layer that slides with the overlay: what the room lays there against the
+    /// overlay (the flying comments, the gift rows, the likes) leaves with it when the screen is cleared.
+    View* gestureOverlay() const { return gestureOverlay_; }
     MPBottomBar* bottomBar() const { return bottomBar_; }
     MPInputView* inputBar() const { return inputBar_; }
     MPPreloadView* preView() const { return preView_; }
@@ -95,6 +98,7 @@ private:
     View* overlay_;
     View* playerView_;
     View* gestureView_;
+    View* gestureOverlay_;
     MPBottomBar* bottomBar_;
     MPInputView* inputBar_;
     bool forbidVerticalPan_ = false;

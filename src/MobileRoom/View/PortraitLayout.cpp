@@ -45,7 +45,7 @@ PortraitLayout::PortraitLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carr
 
 void PortraitLayout::build() {
     contentView_ = page_.add<MPContentView>();
-    View* gestures = contentView_->gestureView();
+    View* gestures = contentView_->gestureOverlay();
     barrageView_ = contentView_->overlay()->add<MPBarrageView>();
     barrageView_->lower();
     renderer_ = gestures->add<MPBarrageRender>();
