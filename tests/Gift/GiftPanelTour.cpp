@@ -8,6 +8,7 @@
 #include "Room/Model/LiveTool.h"
 #include "Support/ChatTest.h"
 #include "Support/StagePage.h"
+#include "Ui/PageDots.h"
 #include "sandbox/DemoData.h"
 
 namespace rovane {
@@ -150,6 +151,7 @@ TEST_F(GiftPanelTour, SwipingTurnsThroughTheSectionsAndTheTabsFollow) {
     EXPECT_EQ(page->section(), MPGiftPage::Fireworks);
     EXPECT_EQ(page->topBar()->type(), 1);
     EXPECT_TRUE(shows("燃放"));
+    EXPECT_EQ(page->pageDots()->sizeHint().width(), 0) << "one page of fireworks has no dots";
     const size_t requests = server.requests("prop.packageList").size();
     pressAt(right);
     moveTo(right - QPoint(100, 0));
@@ -357,6 +359,8 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     tap("使 用");
     settle();
     EXPECT_TRUE(shows("恭喜你获得200洛凡币 ")) << "the coins' part ends in its blank";
+    EXPECT_FALSE(coveredByPopup(find("恭喜你获得200洛凡币 ")))
+        << "the card that stays open leaves the tip in sight";
     EXPECT_TRUE(shows("拥有：3"));
     EXPECT_EQ(sandbox.world.findAccount("demo")->coin, 50'000 + 200);
     settle();

@@ -262,16 +262,16 @@ void MPGiftPage::trackSection(bool visit) {
         section = Fireworks;
     if (section == Backpack)
         storagePage_ = std::max(0, page - gifts - fireworks);
+    const bool moved = std::exchange(section_, section) != section;
+    // The dots count the pages of the section that comes to rest.
     pageControl_->setCount(dotCount());
     pageControl_->setCurrent(currentDot());
     if (section == Backpack && visit)
         showStorageBag();
     // A rest shows its section again (and counts the visit); a changed list only when it moved the
     // section on screen.
-    if (visit || section != section_) {
-        section_ = section;
+    if (visit || moved)
         showSection(section, visit);
-    }
 }
 
 int MPGiftPage::dotCount() const {

@@ -41,6 +41,7 @@ public:
     /// The page of its own section on screen, and how many that section has.
     int currentDot() const;
     int dotCount() const;
+    const PageDots* pageDots() const { return pageControl_; }
     /// Turns straight to the first page of a section.
     void jumpTo(Section section);
 

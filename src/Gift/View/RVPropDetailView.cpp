@@ -189,6 +189,13 @@ void RVPropDetailView::layoutChildren() {
 
 namespace {
 
+/// A card that stays open after a use would hide a tip on the page beneath it: the tip shows over it.
+View* tipHostAfterUse(const QPointer<RVPropDetailView>& detail) {
+    if (auto* popup = detail ? nearest<Popup>(detail.data()) : nullptr; popup && !popup->isDismissed())
+        return popup;
+    return screenView();
+}
+
 void lowered(const QPointer<RVPropDetailView>& detail, RVProp prop, qint64 count) {
     if (detail && prop.lightProp) {
         prop.lightProp->count -= count;
@@ -206,7 +213,7 @@ void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const
                           {.owner = owner,
                            .success =
                                [detail, prop, count, done](const Json&) {
-                                   CommonFunc::showTip("礼物已送达", screenView());
+                                   CommonFunc::showTip("礼物已送达", tipHostAfterUse(detail));
                                    lowered(detail, prop, count);
                                    done(PropType::Gift, {});
                                },
@@ -236,7 +243,7 @@ void openPackage(const Owner& owner, const RVProp& prop, const PropUse::Used& do
                                                                    .arg(entry["name"].safeString());
                                              }
                                              if (!text.isEmpty())
-                                                 Alert::show("恭喜你获得", text, {{"好", {}}});
+                                                 Alert::show("恭喜你获得", text, {{"好", {}, Colors::text}});
                                              // Only a charged pack changes what the user holds.
                                              if (prop.useCharge == 0)
                                                  return done(PropType::Package, {});
@@ -250,7 +257,7 @@ void openPackage(const Owner& owner, const RVProp& prop, const PropUse::Used& do
     if (prop.useCharge == 0)
         return open();
     Alert::show("打开礼包", QString("确认花费%1金币打开该礼包吗？").arg(prop.useCharge),
-                {{"取消", {}}, {"确认", open}});
+                {{"取消", {}, Colors::text}, {"确认", open, Colors::text}});
 }
 
 void useCurrency(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop,
@@ -265,7 +272,7 @@ void useCurrency(const Owner& owner, const QPointer<RVPropDetailView>& detail, c
                                       if (gold != 0)
                                           text += QString("%1金币").arg(gold);
                                       if (coin != 0 || gold != 0)
-                                          CommonFunc::showTip(text, screenView());
+                                          CommonFunc::showTip(text, tipHostAfterUse(detail));
                                       lowered(detail, prop, count);
                                       refreshWealth([done] { done(PropType::Currency, {}); });
                                   }});
@@ -284,7 +291,7 @@ void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, co
                 isFragment
                     ? QString("恭喜你成功合成%1个%2").arg(gained).arg(reply["data"]["name"].safeString())
                     : QString("恭喜你获得%1经验").arg(gained),
-                screenView());
+                tipHostAfterUse(detail));
         }
         done(isFragment ? PropType::Fragment : PropType::ExpCard, {});
     };
