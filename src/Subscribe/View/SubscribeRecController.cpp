@@ -27,7 +27,8 @@ constexpr int kPhoneRoomsAsked = 20;
 class Invitation : public View {
 public:
     Invitation() : View(Colors::pageBackground) {
-        loginButton_->setStyle(Styles::primaryButton);
+        // Square, where the pages' main actions have round corners.
+        loginButton_->setStyle(Styles::accentButton);
         loginButton_->onClick([] { Router::shared().open(pages::loginGate, "请先登录"); });
     }
 
