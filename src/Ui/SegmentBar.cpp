@@ -2,13 +2,21 @@
 
 namespace rovane {
 
+namespace {
+
+constexpr QSize kShortIndicator{22, 3};
+constexpr int kSpanningIndicatorHeight = 3;
+
+}  // namespace
+
 SegmentBar::SegmentBar() : ScrollView(Qt::Horizontal) {
-    indicator_->setCornerRadius(2);
+    indicator_->setCornerRadius(kShortIndicator.height() / 2.0);
     indicator_->setTouchPolicy(TouchPolicy::Ignores);
 }
 
 void SegmentBar::setBarStyle(const Style& style) {
     style_ = style;
+    indicator_->setCornerRadius(style.indicatorSpansTitle ? 0 : kShortIndicator.height() / 2.0);
     setTitles(titles_);
 }
 
@@ -69,7 +77,15 @@ void SegmentBar::placeIndicator() {
     };
     const double center = std::lerp(centerOf(std::floor(position)), centerOf(std::ceil(position)),
                                     position - std::floor(position));
-    place(indicator_).size(22, 3).centerAt({center, height() - 3.5});
+    const QSizeF size =
+        style_.indicatorSpansTitle
+            ? QSizeF(buttons_[static_cast<size_t>(qRound(position))]->width(), kSpanningIndicatorHeight)
+            : QSizeF(kShortIndicator);
+    // The spanning bar stands on the bar's foot; the short line a little above it.
+    const double bottomGap = style_.indicatorSpansTitle ? 0 : 2;
+    place(indicator_)
+        .size(size.width(), size.height())
+        .centerAt({center, height() - bottomGap - size.height() / 2});
 }
 
 }  // namespace rovane

@@ -16,6 +16,9 @@ public:
         /// Whether the titles share the width; otherwise each takes what it needs and the bar scrolls.
         bool sharesWidth = true;
         int titlePadding = 12;
+        /// The line under the current title is a square bar as wide as the title's share, at the bar's
+        /// foot; otherwise a short rounded line under the title.
+        bool indicatorSpansTitle = false;
     };
 
     SegmentBar();

@@ -21,6 +21,13 @@ SegmentedControl::SegmentedControl(const QStringList& titles) : View(Colors::pre
     setSelectedIndex(0);
 }
 
+void SegmentedControl::setTint(const QColor& tint) {
+    for (Button* segment : segments_) {
+        segment->setFill(tint, Button::Selected);
+        segment->setTitleColor(tint);
+    }
+}
+
 void SegmentedControl::setSelectedIndex(int index) {
     selectedIndex_ = index;
     for (int position = 0; Button * segment : segments_)

@@ -15,6 +15,9 @@ public:
     /// Emits nothing.
     void setSelectedIndex(int index);
     void setTitle(int index, const QString& title) { segments_.at(size_t(index))->setTitle(title); }
+    /// The chosen segment's fill and the other segments' titles; the accent colour and the usual titles
+    /// until set.
+    void setTint(const QColor& tint);
 
 signals:
     void selected(int index);

@@ -161,6 +161,7 @@ RVChangeRoomView::RVChangeRoomView()
     setAccessibleName("换个房间");
     historyView_->hide();
     roomLoginView_->hide();
+    segment_->setTint(Colors::secondaryText);
     connect(segment_, &SegmentedControl::selected, this, [this](int index) {
         recmdView_->setVisible(index == 0);
         showHistoryTab(index == 1);

@@ -7,9 +7,8 @@ namespace rovane {
 namespace looks = RoomStyles::PlayHeader;
 
 RVPlayHeader::RVPlayHeader(const QStringList& titles) : View(Colors::surface) {
-    tabs_->setBarStyle({.title = RoomStyles::playTab});
+    tabs_->setBarStyle({.title = RoomStyles::playTab, .indicatorSpansTitle = true});
     tabs_->setTitles(titles);
-    signBtn_->setCornerRadius(looks::followButtonHeight / 2.0);
     signBtn_->setTitleColor(Colors::secondaryText, Button::Pressed);
     signBtn_->setPicturePosition(Button::PicturePosition::Left, looks::pictureGap);
     connect(signBtn_, &Button::clicked, this, &RVPlayHeader::signBtnClick);
@@ -41,11 +40,9 @@ void RVPlayHeader::updateSignButton() {
 void RVPlayHeader::layoutChildren() {
     const int tabsWidth = width() * 4 / 5;
     place(tabs_).left(0).width(tabsWidth).fillHeight();
-    place(signBtn_)
-        .size(width() - tabsWidth - 2 * looks::buttonMargin, looks::followButtonHeight)
-        .right(looks::buttonMargin)
-        .centerY();
-    place(line_).left(0).fillWidth().height(1).bottom(0);
+    // The button fills the last fifth; the line runs under the tabs alone.
+    place(signBtn_).left(tabsWidth).right(0).fillHeight();
+    place(line_).left(0).width(tabsWidth).height(1).bottom(0);
 }
 
 }  // namespace rovane
