@@ -99,6 +99,9 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
     }));
     const QJsonArray toActivity = received(*activity);
     EXPECT_EQ(toActivity[0]["data"]["event_id"], "NTJ_init") << "the page starts with what the banner had";
+    EXPECT_TRUE(waitUntil([&] {
+        return evaluate(*activity, "document.getElementById('wishes').textContent") == "1";
+    })) << "the wish that came before the tab's page was made reaches it";
     evaluate(*banner, "banner.wish(); 1");
     EXPECT_TRUE(waitUntil([&] {
         return evaluate(*activity, "document.getElementById('wishes').textContent") == "2";

@@ -117,6 +117,7 @@ H5Handlers RoomActivities::handlersFor(bool isBanner) {
 
 void RoomActivities::load(const RVRoomInfo& info) {
     activity_.reset();
+    keptForActivityView_.clear();
     if (banner_)
         banner_->hide();
     LiveTool::loadActivityInfoWithRoomID(
@@ -160,6 +161,8 @@ void RoomActivities::toBoth(const std::optional<QJsonObject>& envelope, bool ban
         banner_->sendJSData(envelope);
     if (activityView_)
         activityView_->sendJSData(envelope);
+    else if (envelope)
+        keepForActivityView(*envelope);
     if (!bannerFirst && banner_)
         banner_->sendJSData(envelope);
 }
@@ -173,7 +176,16 @@ RVPlayActivityView& RoomActivities::makeActivityView() {
             [this](const std::optional<H5Model>& model) { viewHandlers_.handle(model); });
     if (activity_)
         activityView_->loadWithActivity(*activity_);
+    for (const QJsonObject& envelope : std::exchange(keptForActivityView_, {}))
+        activityView_->sendJSData(envelope);
     return *activityView_;
+}
+
+void RoomActivities::keepForActivityView(const QJsonObject& envelope) {
+    // The tab's page is made when the tab first shows, and would otherwise miss what the room said before.
+    keptForActivityView_.push_back(envelope);
+    if (keptForActivityView_.size() > kMostKeptForActivityView)
+        keptForActivityView_.pop_front();
 }
 
 RVPlayActivityBanner& RoomActivities::makeBanner() {

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <deque>
+
 namespace rovane {
 
 class RoomGifts;
@@ -65,13 +67,19 @@ private:
     void showAlert(const Json& content, bool isBanner);
     void requestCaptcha();
     void toBoth(const std::optional<QJsonObject>& envelope, bool bannerFirst);
+    void keepForActivityView(const QJsonObject& envelope);
     bool isPortrait() const;
+
+    static constexpr size_t kMostKeptForActivityView = 100;
 
     Room room_;
     FirstPictureHold pictureFirst_{room_.player};
     std::optional<RoomActivity> activity_;
     QPointer<RVPlayActivityBanner> banner_;
     QPointer<RVPlayActivityView> activityView_;
+    /// What the chat told the pages before the activity tab's page was made, for that page once it is:
+    /// the room's latest, at most `kMostKeptForActivityView` of them.
+    std::deque<QJsonObject> keptForActivityView_;
     H5Handlers bannerHandlers_;
     H5Handlers viewHandlers_;
     /// The pages' alerts, one at a time.
