@@ -196,7 +196,13 @@ void Screen::endEditing() {
 
 void Screen::updateStatusBar() {
     const Page* page = topFullScreenPage();
-    statusBar_->setBarStyle(page && width() < height() ? page->statusBarStyle() : StatusBarStyle::Hidden);
+    const bool shown = page && width() < height() && !statusBarCovered_;
+    statusBar_->setBarStyle(shown ? page->statusBarStyle() : StatusBarStyle::Hidden);
+}
+
+void Screen::setStatusBarCovered(bool covered) {
+    statusBarCovered_ = covered;
+    updateStatusBar();
 }
 
 void Screen::prepareForPageChange() {

@@ -48,6 +48,8 @@ public:
     void endEditing();
     bool isTouching() const { return touchRouter_.isTouching(); }
     void updateStatusBar();
+    /// A view over every page, such as the launch ad, hides the status bar whatever the pages ask.
+    void setStatusBarCovered(bool covered);
     /// For containers, before they change pages: ends the touch and the editing.
     void prepareForPageChange();
     /// For containers, afterwards: turns the screen and the status bar to suit the new page.
@@ -83,6 +85,7 @@ private:
     View* floatingLayer_ = add<View>();
     View* alertLayer_ = add<View>();
     StatusBar* statusBar_;
+    bool statusBarCovered_ = false;
     /// The first is the root page.
     std::vector<Presentation> presentations_;
     TouchRouter touchRouter_{this};

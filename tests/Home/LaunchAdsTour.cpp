@@ -4,6 +4,7 @@
 #include "Home/View/RVADView.h"
 #include "Room/View/PlayController.h"
 #include "Support/AppTest.h"
+#include "Ui/StatusBar.h"
 #include "sandbox/routes/Routes.h"
 
 namespace rovane {
@@ -66,10 +67,12 @@ TEST_F(LaunchAdsTour, TheFirstLaunchCachesThePicturesAndTheNextShowsTheAdThenThe
     settle();
     ASSERT_TRUE(inSight<RVADView>());
     ASSERT_TRUE(waitUntil([] { return find("跳过广告") && find("跳过广告")->isVisible(); }));
+    EXPECT_FALSE(inSight<StatusBar>()) << "the ad takes the whole screen";
     capture("launch-ad");
     tap("跳过广告");
     advance(1s);
     EXPECT_EQ(inSight<RVADView>(), nullptr);
+    EXPECT_TRUE(inSight<StatusBar>());
     EXPECT_EQ(count("launch_img_show"), 1u);
 
     ASSERT_TRUE(inSight<MainAppActiveView>());

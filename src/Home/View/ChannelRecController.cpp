@@ -64,8 +64,6 @@ HomeRecHeadView::HomeRecHeadView() : View(Colors::surface) {
     replaceButton_->setPicture("home_rec_change");
     replaceButton_->setPicturePosition(Button::PicturePosition::Right, 4);
     replaceButton_->setContentAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    moreButton_->setPicture("home_more_arrow");
-    moreButton_->setPicturePosition(Button::PicturePosition::Right, 0);
     moreButton_->setContentAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (Button* button : {replaceButton_, moreButton_})
         button->onClick([this] { callIfSet(clicked_, index_); });

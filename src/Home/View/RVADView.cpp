@@ -5,6 +5,7 @@
 #include "Platform/Clock.h"
 #include "Ui/Button.h"
 #include "Ui/Placement.h"
+#include "Ui/Screen.h"
 
 namespace rovane {
 namespace {
@@ -26,6 +27,8 @@ RVADView::RVADView(const ADModel& model, QSize screenPoints, Action finish,
     gotoBtn_->setTitleColor(HomeStyles::skipPressed, Button::Pressed);
     gotoBtn_->setCornerRadius(looks::skipSize.height() / 2.0);
     gotoBtn_->setHidden(true);
+    // Made only for a picture that is here: the ad takes the whole screen until its count-down stops.
+    Screen::current().setStatusBarCovered(true);
     gotoBtn_->onClick([this] { removeAD(); });
     adImageview_->onTap([this] { jumpToURL(); });
     // The skip button comes with the picture: a picture that does not decode ends the ad unseen.
@@ -60,6 +63,7 @@ void RVADView::updateCountDown() {
 
 void RVADView::stopCountDown() {
     countDownTimer_.reset();
+    Screen::current().setStatusBarCovered(false);
 }
 
 void RVADView::jumpToURL() {
