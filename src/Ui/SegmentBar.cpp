@@ -5,18 +5,19 @@ namespace rovane {
 namespace {
 
 constexpr QSize kShortIndicator{22, 3};
+constexpr double kShortIndicatorRadius = 2;
 constexpr int kSpanningIndicatorHeight = 3;
 
 }  // namespace
 
 SegmentBar::SegmentBar() : ScrollView(Qt::Horizontal) {
-    indicator_->setCornerRadius(kShortIndicator.height() / 2.0);
+    indicator_->setCornerRadius(kShortIndicatorRadius);
     indicator_->setTouchPolicy(TouchPolicy::Ignores);
 }
 
 void SegmentBar::setBarStyle(const Style& style) {
     style_ = style;
-    indicator_->setCornerRadius(style.indicatorSpansTitle ? 0 : kShortIndicator.height() / 2.0);
+    indicator_->setCornerRadius(style.indicatorSpansTitle ? 0 : kShortIndicatorRadius);
     setTitles(titles_);
 }
 
