@@ -1,6 +1,7 @@
 #include "Room/View/Portrait/MPMoreView.h"
 
 #include "Room/View/RoomStyles.h"
+#include "Ui/Backdrop.h"
 #include "Ui/ListView.h"
 #include "Ui/Pictures.h"
 
@@ -104,6 +105,8 @@ void MPMoreTaskCell::layoutChildren() {
 }
 
 MPMoreView::MPMoreView() : collection_(blurView_->add<ListView>()) {
+    // The room shows through the panel, darkened and blurred, as through the fans' ranking.
+    Backdrop::addTo(blurView_, RoomStyles::backdropTint);
     setTouchPolicy(TouchPolicy::ChildrenOnly);
     setVisible(false);
     maskView_->onTap([this] { tapMask(); });

@@ -102,7 +102,7 @@ private:
 
     View* maskView_ = add<View>();
     /// Opaque: the chat lines behind a translucent sheet read through its entries.
-    View* blurView_ = add<View>(Colors::surface);
+    View* blurView_ = add<View>();
     ListView* collection_;
     QPointer<MPMoreTigerCell> tigerCell_;
     QPointer<MPMoreTaskCell> taskCell_;
