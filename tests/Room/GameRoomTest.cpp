@@ -15,6 +15,7 @@
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
 #include "Common/Model/CommonFunc.h"
+#include "Common/Model/Formats.h"
 #include "Common/Model/Links.h"
 #include "Common/Model/Router.h"
 #include "Common/View/RVRereshAutoFooter.h"
@@ -261,6 +262,33 @@ TEST_F(GameRoomTest, TheAnchorTabSaysSoWhenTheAnchorHasNoRecordings) {
     EXPECT_FALSE(shows("没有更多了"));
     EXPECT_EQ(server.requests("static/v2.1/video/").size(), 1U) << "a total of none asks for no more";
     EXPECT_TRUE(room->anchorView()->videos().empty());
+}
+
+TEST_F(GameRoomTest, TheAnchorTabsRecordingsStandTwoAbreastFromEdgeToEdgeWithTheirPlaysAfterTheIcon) {
+    PlayController* room = enter(kGameRoom);
+    tap("主播");
+    ASSERT_TRUE(waitUntil([room] { return countOf(room->anchorView()->videos()) >= 2; }));
+    settle();
+    const View* tab = room->anchorView();
+    const std::vector<RVVideoInfo>& videos = room->anchorView()->videos();
+    const View* left = find(videos[0].title);
+    const View* right = find(videos[1].title);
+    ASSERT_TRUE(left && right);
+    const QRect leftFrame(left->mapTo(tab, QPoint()), left->size());
+    const QRect rightFrame(right->mapTo(tab, QPoint()), right->size());
+    EXPECT_EQ(leftFrame.left(), 0);
+    EXPECT_EQ(rightFrame.left() - leftFrame.right() - 1, 1) << "one point between them";
+    EXPECT_EQ(rightFrame.right() + 1, tab->width());
+    EXPECT_EQ(leftFrame.top(), rightFrame.top());
+    EXPECT_NEAR(left->height(), left->width() * 16 / 19.0, 1);
+
+    const View* plays = find(getNumberFormat(videos[0].playCnt.toLongLong()));
+    ASSERT_TRUE(plays && left->isAncestorOf(plays)) << "the count alone, with no words after it";
+    const QList<ImageView*> icons = left->findChildren<ImageView*>();
+    const auto icon = std::ranges::find(icons, QString("search_video_playnum"), &ImageView::picture);
+    ASSERT_NE(icon, icons.end());
+    const int gap = plays->x() - ((*icon)->x() + (*icon)->width());
+    EXPECT_TRUE(gap >= 0 && gap <= 2) << "the icon just before the count, not " << gap << " points away";
 }
 
 TEST_F(GameRoomTest, TheAnchorTabAsksForMoreRecordingsUntilItHoldsTheirTotal) {

@@ -186,7 +186,8 @@ TEST_F(GameRoomTour, TheTileThePlayerAndTheAnchorTabCountOneAudience) {
     EXPECT_TRUE(waitUntil([&] { return controls->usersText() == figure + "人在看"; }))
         << controls->usersText();
     tap("主播");
-    EXPECT_TRUE(shows(figure + "人在看"));
+    const View* count = find(" " + figure);
+    EXPECT_TRUE(count && room->anchorView()->isAncestorOf(count)) << "the card's count, after its icon";
 }
 
 TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {

@@ -30,31 +30,38 @@ class VideoItemView : public RVBaseCell {
 public:
     VideoItemView() {
         setSeparatorVisible(false);
-        imageView_->setClipsToCorners(true);
-        imageView_->setCornerRadius(4);
         titleLabel_->setMaxLines(1);
     }
 
     void setVideoInfo(const RVVideoInfo& video) {
         imageView_->downloadImage(video.spic, "default_room");
-        titleLabel_->setText(video.title);
+        titleLabel_->setText(" " + video.title);
         nameLabel_->setText(formartDateInput(video.addTime.toLongLong(), "yyyy-MM-dd"));
-        watchLabel_->setText(getNumberFormat(video.playCnt.toLongLong()) + "次播放");
+        watchLabel_->setText(getNumberFormat(video.playCnt.toLongLong()));
         setAccessibleName(video.title);
     }
 
 protected:
     void layoutChildren() override {
-        place(imageView_).fillWidth().top(0).bottom(looks::itemTextHeight);
-        place(titleLabel_).fillWidth(5).below(imageView_, 5).height(18);
-        place(nameLabel_).left(5).bottom(5).height(18).width(width() / 2);
-        place(watchLabel_).right(5).bottom(5).height(18).width(width() / 2 - 10);
+        place(watchLabel_).right(looks::itemInset).bottom(looks::itemInset).height(looks::itemLineHeight);
+        place(watchIcon_)
+            .size(looks::playIconSide, looks::playIconSide)
+            .leftOf(watchLabel_, looks::playIconGap)
+            .centerYOn(watchLabel_);
+        place(nameLabel_)
+            .left(looks::itemInset)
+            .leftOf(watchLabel_, looks::dateGap)
+            .alignTop(watchLabel_)
+            .height(looks::itemLineHeight);
+        place(titleLabel_).fillWidth().above(nameLabel_).height(looks::itemLineHeight);
+        place(imageView_).fillWidth().top().above(titleLabel_, looks::pictureGap);
     }
 
 private:
     WebImageView* imageView_ = add<WebImageView>();
     Label* titleLabel_ = add<Label>(QString(), RoomStyles::rowTitle);
     Label* nameLabel_ = add<Label>(QString(), RoomStyles::detail);
+    ImageView* watchIcon_ = add<ImageView>("search_video_playnum");
     Label* watchLabel_ = add<Label>(QString(), RoomStyles::detail, Qt::AlignRight | Qt::AlignVCenter);
 };
 
@@ -64,7 +71,8 @@ RVUpDownBtn::RVUpDownBtn() : Button(Icon{"ic_dingyue_on", "订阅"}) {
     setTitle("订阅");
     setTitleFont(Fonts::of(RoomStyles::followCaption));
     setTitleColor(Colors::secondaryText);
-    setPicturePosition(PicturePosition::Top, 6);
+    setPictureSize({looks::subscribePictureSide, looks::subscribePictureSide});
+    setPicturePosition(PicturePosition::Top, looks::subscribeCaptionGap);
     setPicture("ic_dingyue_off", Selected);
     setTitle("已订阅", Selected);
 }
@@ -84,16 +92,39 @@ void AnchorHeaderView::setModel(const RVRoomInfo& info) {
     levelIcon_->setPicture(RVUserLevelTool::anchorLevelIcon(info.anchorAttr.hots.level));
     nameLb_->setText(info.nickname);
     gameLb_->setStyledText({{.text = "正在直播："}, {.text = info.gameName, .color = Colors::accent}});
-    cntLb_->setText(getNumberFormat(info.online.toLongLong()) + "人在看");
+    cntLb_->setStyledText(
+        {TextRun::picture("room_online_icon", {looks::onlineIconSide, looks::onlineIconSide}),
+         {.text = " " + getNumberFormat(info.online.toLongLong())}});
 }
 
 void AnchorHeaderView::layoutChildren() {
-    place(icon_).size(looks::avatarSide, looks::avatarSide).left(15).centerY();
+    place(icon_)
+        .size(looks::avatarSide, looks::avatarSide)
+        .left(looks::cardMargin)
+        .centerY(-looks::avatarRaise);
     place(levelIcon_).size(looks::avatarSide, looks::levelIconHeight).alignLeft(icon_).alignBottom(icon_);
-    place(subcribeBtn_).size(looks::subscribeWidth, looks::subscribeHeight).right(15).centerY();
-    place(nameLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).top(16).height(20);
-    place(gameLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).below(nameLb_, 4).height(16);
-    place(cntLb_).rightOf(icon_, 12).leftOf(subcribeBtn_, 10).below(gameLb_, 2).height(16);
+    place(subcribeBtn_)
+        .size(looks::subscribeWidth, looks::subscribeHeight)
+        .right(looks::cardMargin)
+        .centerYOn(icon_);
+    place(nameLb_)
+        .rightOf(icon_, looks::nameGap)
+        .leftOf(subcribeBtn_)
+        .height(looks::lineHeight)
+        .centerY(-looks::avatarRaise - looks::nameRaise);
+    // The game keeps its natural width, and the audience follows it on the same line.
+    place(gameLb_)
+        .alignLeft(nameLb_)
+        .below(nameLb_)
+        .height(looks::lineHeight)
+        .maxWidth(subcribeBtn_->x() - nameLb_->x());
+    place(cntLb_)
+        .rightOf(gameLb_, looks::countGap)
+        .leftOf(subcribeBtn_)
+        .alignTop(gameLb_)
+        .height(looks::lineHeight);
+    place(band_).fillWidth().bottom().height(looks::bandHeight);
+    place(bottomLine_).fillWidth().bottom().height(1);
 }
 
 VARizoAnchorView::VARizoAnchorView()
@@ -123,7 +154,7 @@ VARizoAnchorView::VARizoAnchorView()
         anchorHeaderclickedItem(index == kHotTab);
     });
     connect(headerView_->subcribeBtn(), &Button::clicked, this, &VARizoAnchorView::subscribeBtnClicked);
-    tbv_->setInsets(looks::itemGap, tbv_->trailingInset() + looks::itemGap);
+    tbv_->setBackground(Colors::surface);
 }
 
 void VARizoAnchorView::setModel(const RVRoomInfo& info) {
@@ -212,14 +243,17 @@ void VARizoAnchorView::showVideos() {
     const std::vector<RVVideoInfo>& videos = loader_.items;
     // Tabs over an empty list would offer a choice between two kinds of nothing.
     sectionHeader_->setVisible(!videos.empty());
-    const double itemWidth = (width() - 3 * looks::itemGap) / 2.0;
+    // Two recordings a row, one point apart, each a little shorter than its row and in the middle of it.
+    const double rowHeight = Metrics::screenShortSide * 0.5 * looks::itemAspect;
+    const double itemHeight = (Metrics::screenShortSide - looks::itemGap) * 0.5 * looks::itemAspect;
+    const double slack = rowHeight - itemHeight;
     tbv_->setSections({{
         .count = countOf(videos),
         .columns = 2,
-        .rowLength = itemWidth * 9 / 16 + looks::itemTextHeight,
+        .rowLength = itemHeight,
         .columnSpacing = looks::itemGap,
-        .rowSpacing = looks::itemGap,
-        .insets = {looks::itemGap, 0, looks::itemGap, 0},
+        .rowSpacing = slack,
+        .insets = {0, slack / 2, 0, slack / 2},
         .cells = cellsOf<VideoItemView>(
             [&videos](VideoItemView& item, int row) { item.setVideoInfo(videos[row]); }),
         .selected =
@@ -232,7 +266,7 @@ void VARizoAnchorView::showVideos() {
 
 void VARizoAnchorView::layoutChildren() {
     place(headerView_).fillWidth().top(0).height(looks::cardHeight);
-    place(sectionHeader_).fillWidth().below(headerView_, 1).height(looks::sectionHeight);
+    place(sectionHeader_).fillWidth().below(headerView_).height(looks::sectionHeight);
     place(placeHolderHeader_).cover(sectionHeader_);
     place(tbv_).fillWidth().below(sectionHeader_).bottom(0);
 }

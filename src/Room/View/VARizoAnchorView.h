@@ -38,6 +38,9 @@ private:
     Label* gameLb_ = add<Label>(QString(), RoomStyles::detail);
     Label* cntLb_ = add<Label>(QString(), RoomStyles::detail);
     RVUpDownBtn* subcribeBtn_ = add<RVUpDownBtn>();
+    /// Parts the card from the list's tabs.
+    View* band_ = add<View>(Colors::pageBackground);
+    Hairline* bottomLine_ = add<Hairline>();
 };
 
 /// The first page of a game room: the anchor card above the anchor's recordings, latest or hot. The
