@@ -120,6 +120,23 @@ TEST_F(RewardsTour, AClaimedDailyTaskReloadsTheLevelAndTheRowsAndCongratulatesOn
     ASSERT_TRUE(waitUntil([] { return !find("正在操作..."); }));
 }
 
+TEST_F(RewardsTour, APullThatFindsNoTasksLeftSaysSo) {
+    launch();
+    signIn();
+    tap("我的");
+    tap("任务中心");
+    auto* tasks = inSight<RVTaskController>();
+    ASSERT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
+    settle();
+
+    server.override("user/task.get", sandbox::ok(QJsonArray{}));
+    drag({187, 200}, {187, 500});
+    ASSERT_TRUE(waitUntil([&] { return tasks->dailyTasks().empty(); }));
+    settle();
+    EXPECT_TRUE(shows("暂无任务"));
+    EXPECT_FALSE(shows("绑定手机号，账号更安全"));
+}
+
 TEST_F(RewardsTour, AClaimedRewardIsInTheMeTabsGoldAtOnceAndAShareCompletesTheSharingTask) {
     launch();
     signIn();

@@ -45,25 +45,38 @@ void RVTaskModel::updateAllMisstions() {
 
 void RVTaskModel::loadBoth(Owner owner, std::vector<RVTaskModel>& newer, std::vector<RVTaskModel>& daily,
                            Action done) {
-    const auto oneEnded = [done = std::move(done), running = std::make_shared<int>(2)] {
-        if (--*running == 0)
-            done();
+    // Both lists change at once, when both replies have come: a table that shows them meanwhile keeps
+    // the lengths it was told.
+    struct Arrived {
+        std::optional<std::vector<RVTaskModel>> newer;
+        std::optional<std::vector<RVTaskModel>> daily;
+        int running = 2;
     };
-    const auto request = [&](TaskType type, std::vector<RVTaskModel>& list) {
+    const auto arrived = std::make_shared<Arrived>();
+    const auto oneEnded = [&newer, &daily, arrived, done = std::move(done)] {
+        if (--arrived->running != 0)
+            return;
+        if (arrived->newer)
+            newer = std::move(*arrived->newer);
+        if (arrived->daily)
+            daily = std::move(*arrived->daily);
+        done();
+    };
+    const auto request = [&](TaskType type, std::optional<std::vector<RVTaskModel>> Arrived::*list) {
         UserTool::requestTaskWithType(static_cast<int>(type),
                                       {
                                           .owner = owner,
                                           .success =
-                                              [&list, oneEnded](const Json& reply) {
-                                                  list = listOf<RVTaskModel>(reply["data"]);
+                                              [arrived, list, oneEnded](const Json& reply) {
+                                                  (*arrived).*list = listOf<RVTaskModel>(reply["data"]);
                                                   oneEnded();
                                               },
                                           .error = [oneEnded](const Json&) { oneEnded(); },
                                           .failure = oneEnded,
                                       });
     };
-    request(TaskType::Newbie, newer);
-    request(TaskType::Daily, daily);
+    request(TaskType::Newbie, &Arrived::newer);
+    request(TaskType::Daily, &Arrived::daily);
 }
 
 }  // namespace rovane

@@ -28,8 +28,9 @@ struct RVTaskModel {
     static RVTaskModel fromJson(const Json& json);
     /// Has the server bring the user's tasks up to date. The replies are not read.
     static void updateAllMisstions();
-    /// Asks for the newbie and the daily tasks at once; `done` runs when both have come or failed. A list
-    /// whose request failed keeps what it held. The lists must outlive `owner`.
+    /// Asks for the newbie and the daily tasks at once; when both have come or failed, the lists change
+    /// together and `done` runs. A list whose request failed keeps what it held. The lists must outlive
+    /// `owner`.
     static void loadBoth(Owner owner, std::vector<RVTaskModel>& newer, std::vector<RVTaskModel>& daily,
                          Action done);
 };

@@ -137,11 +137,13 @@ void RVTaskController::requestData(bool afterClaim) {
 }
 
 void RVTaskController::showTasks() {
+    // The lists have changed under the table: it learns their new lengths before anything lays it out
+    // again, or its rows would be filled from tasks that are gone.
+    setSections();
     const bool any = !newerTaskArr_.empty() || !taskArr_.empty();
     tbvHeader_->setVisible(any);
     tbv_->setHeaderLength(any ? RVTaskHeaderView::kHeight : 0);
     tbv_->setEmptyType(EmptyType::NoData);
-    setSections();
     refresh_->endRefreshing();
 }
 
