@@ -301,6 +301,18 @@ TEST_F(RewardsTour, AnEnvelopeIsGrabbedOnceItIsReadyAndTheLandscapeViewFollows) 
     passCaptcha();
     ASSERT_TRUE(waitUntil([] { return find("恭喜您获得66金币") != nullptr; }));
     EXPECT_FALSE(drops.envelopeView(Side::Upright)->isVisible());
+
+    // The next envelope, announced ready at once, shows again to be grabbed.
+    chat.push(sandbox::kGameRoom, {{"cmdid", "active_come_santa"},
+                                   {"source", "bonus"},
+                                   {"type", 1},
+                                   {"lefttm", 0},
+                                   {"uid", 0},
+                                   {"nickname", "主播的红包"},
+                                   {"avatar", ""}});
+    drain();
+    EXPECT_TRUE(isShown(drops.envelopeView(Side::Upright)));
+    EXPECT_TRUE(drops.envelopeView(Side::Upright)->timeText().isEmpty());
 }
 
 TEST_F(RewardsTour, TheSlotMachineEarnsAChanceByWatchingAndRollsToThePrize) {

@@ -65,8 +65,12 @@ void RoomRewardDrops::arrived(const RVGoldEggModel& drop) {
         eggs_.setPointView(eggViews_[0]);
         eggs_.setLandView(eggViews_[1]);
     } else if (places_.envelopes) {
-        for (const Side side : kSides)
-            viewOn(envelopeViews_[indexOf(side)], parentOf(side));
+        // Each announcement brings the envelope back, also after a grab hid it; what it announces then
+        // sets its face.
+        for (const Side side : kSides) {
+            if (RVBonusView* envelope = viewOn(envelopeViews_[indexOf(side)], parentOf(side)))
+                envelope->showBonus();
+        }
         envelopes_.setRoomId(roomId);
         envelopes_.setGlodModel(drop);
         envelopes_.setPointView(envelopeViews_[0]);
