@@ -37,6 +37,12 @@ RVRegisterViewController::RVRegisterViewController() : AccountFormPage("帐号�
     connect(passWordTextField_->field(), &TextField::submitted, this, &RVRegisterViewController::regist);
 }
 
+void RVRegisterViewController::viewDidLoad() {
+    // The number can be typed as soon as the page opens. Not earlier than this: a page change takes the
+    // keyboard back before the new page comes.
+    accountTextField_->field()->beginEditing();
+}
+
 void RVRegisterViewController::sendCode() {
     Screen::current().endEditing();
     if (accountTextField_->text().size() < AccountRules::shortestPhone)
