@@ -30,9 +30,7 @@ RVRegisterViewController::RVRegisterViewController() : AccountFormPage("帐号�
     underlined.setUnderline(true);
     agreement->link()->setTitleFont(underlined);
     agreement->setLead<Label>("点击注册即表示同意", AccountStyles::caption);
-    // While it counts, the button reads in blue on a pale ground.
-    sendAuthCodeBtn_->setFill(Colors::pageBackground, Button::Disabled);
-    sendAuthCodeBtn_->setTitleColor(Colors::accent, Button::Disabled);
+    sendAuthCodeBtn_->setStyle(AccountStyles::paleCountdown);
     sendAuthCodeBtn_->onClick([this] { sendCode(); });
     connect(passWordTextField_->field(), &TextField::submitted, this, &RVRegisterViewController::regist);
 }
