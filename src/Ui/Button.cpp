@@ -32,6 +32,8 @@ void Button::setPicturePosition(PicturePosition position, int spacing) {
 void Button::setStyle(const ButtonStyle& style) {
     if (style.title.isValid())
         setTitleColor(style.title);
+    if (style.disabledTitle.isValid())
+        setTitleColor(style.disabledTitle, Disabled);
     for (const auto& [color, state] : {std::pair{style.fill, Normal}, std::pair{style.pressedFill, Pressed},
                                        std::pair{style.disabledFill, Disabled}}) {
         if (color.isValid())

@@ -50,6 +50,8 @@ struct ButtonStyle {
     QColor pressedFill;
     /// Without one, a disabled button dims.
     QColor disabledFill;
+    /// Without one, a disabled button keeps its title's colour.
+    QColor disabledTitle;
     double cornerRadius = 0;
 };
 

@@ -147,6 +147,33 @@ TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
     EXPECT_FALSE(stored.contains(RVSession::shared().user().token.toUtf8()));
 }
 
+TEST_F(SignInTour, TheRegistrationPageTakesTheNumberWithoutATapHoweverItIsOpened) {
+    struct Case {
+        std::string opener;
+        std::function<void()> open;
+        QString button;
+    };
+    // The gate comes last: what the sign-in page opened closes with it.
+    const std::vector<Case> cases{
+        {"pushed by the sign-in page", [] { Router::shared().open(pages::signIn); }, "注册"},
+        {"presented by the gate", [] { Router::shared().open(pages::loginGate, QString()); }, "注  册"},
+    };
+    launch();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.opener);
+        each.open();
+        settle();
+        tap(each.button);
+        settle();
+        type("139");
+        auto* phone = dynamic_cast<TextField*>(find("请输入您的手机号码"));
+        ASSERT_TRUE(phone);
+        EXPECT_EQ(phone->text(), "139");
+        inSight<RVRegisterViewController>()->dismiss(false);
+        settle();
+    }
+}
+
 TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongOne) {
     launch();
     Router::shared().open(pages::signIn);

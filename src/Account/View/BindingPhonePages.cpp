@@ -114,23 +114,7 @@ void PhoneBindingPage::bindingDone() {
         goBack();
 }
 
-RVBindingPhoneViewController::RVBindingPhoneViewController() : PhoneBindingPage("绑定手机") {
-    addTip("需要绑定手机才能领取奖励");
-    phoneNumTF_ = addField("请输入您的手机号", 20, 20);
-    phoneNumTF_->field()->setDigitsOnly();
-    phoneNumTF_->setTrailingView(verifyBtn_, 100);
-    verifyBtn_->setCountRule({.holdsZero = true});
-    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, AccountStyles::formMargin);
-    verifyCodeTF_ = addField("验证码是六位数字", 6);
-    verifyCodeTF_->field()->setDigitsOnly();
-    verifyCodeTF_->setLeadingView(new Label("验证码:", AccountStyles::fieldLabel), looks::labelWidth);
-    verifyBtn_->onClick([this] { sendBindingCode(phoneNumTF_->text(), countryBtn_->code(), verifyBtn_); });
-    addPrimaryButton("提交",
-                     [this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
-}
-
-MPBindPhoneController::MPBindPhoneController(Action nextStep) : PhoneBindingPage("绑定手机号") {
-    afterBinding = std::move(nextStep);
+void BoxedPhoneBindingPage::addBoxes(const BoxedLook& look) {
     for (TextField* field : {phoneNumTF_, verifyCodeTF_}) {
         field->setBackground(Colors::surface);
         field->setBorder(AccountStyles::fieldBorder);
@@ -143,29 +127,53 @@ MPBindPhoneController::MPBindPhoneController(Action nextStep) : PhoneBindingPage
     verifyCodeTF_->setMaxLength(6);
     verifyCodeTF_->editor()->setAlignment(Qt::AlignCenter);
 
-    verifyBtn_->setStyle(AccountStyles::sendCodeButton);
+    verifyBtn_->setStyle(look.codeButton);
     verifyBtn_->setCountRule({.holdsZero = true});
-    verifyBtn_->onClick([this] {
-        // Once a count is over the button is offered again in a lighter blue.
-        sendBindingCode(phoneNumTF_->text(), countryBtn_->code(), verifyBtn_,
-                        [this] { verifyBtn_->setFill(AccountStyles::sendCodeAgain); });
-    });
     countryBtn_->setPicture({});
     countryBtn_->setContentAlignment(Qt::AlignCenter);
     countryBtn_->setFill(AccountStyles::areaCodeFill);
     countryBtn_->setCornerRadius(looks::corner);
 
-    form()->addRow<SideBySide>(looks::rowHeight, 15, looks::applicationMargin, phoneNumTF_, verifyBtn_,
+    form()->addRow<SideBySide>(looks::rowHeight, look.gapAbove, looks::boxMargin, phoneNumTF_, verifyBtn_,
                                SideBySide::Fixed::Second, looks::sendCodeWidth);
-    form()->addRow<SideBySide>(looks::rowHeight, 10, looks::applicationMargin,
-                               new Label("选择地区:", AccountStyles::fieldLabel), countryBtn_,
-                               SideBySide::Fixed::First, looks::applicationLabelWidth);
-    form()->addRow<SideBySide>(looks::rowHeight, 10, looks::applicationMargin,
-                               new Label("验证码:", AccountStyles::fieldLabel), verifyCodeTF_,
-                               SideBySide::Fixed::First, looks::applicationLabelWidth);
-    auto* next = form()->addRow<Button>(40, 15, looks::applicationMargin, "下一步");
-    next->setStyle(Styles::primaryButton);
-    next->onClick([this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
+    form()->addRow<SideBySide>(looks::rowHeight, looks::rowGap, looks::boxMargin,
+                               new Label("选择地区:", look.labels), countryBtn_, SideBySide::Fixed::First,
+                               looks::boxLabelWidth);
+    form()->addRow<SideBySide>(looks::rowHeight, looks::rowGap, looks::boxMargin,
+                               new Label("验证码:", look.labels), verifyCodeTF_, SideBySide::Fixed::First,
+                               looks::boxLabelWidth);
+    auto* bind = form()->addRow<Button>(look.bindHeight, looks::bindGap, looks::boxMargin, look.bindTitle);
+    bind->setStyle(Styles::primaryButton);
+    bind->onClick([this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
+}
+
+void BoxedPhoneBindingPage::sendCode(Action sent) {
+    sendBindingCode(phoneNumTF_->text(), countryBtn_->code(), verifyBtn_, std::move(sent));
+}
+
+RVBindingPhoneViewController::RVBindingPhoneViewController() : BoxedPhoneBindingPage("绑定手机") {
+    // The phone's icon with the reason beside it.
+    auto* tip = form()->addRow<Label>(looks::tipHeight, 0, looks::boxMargin, "", AccountStyles::bindTip);
+    tip->setStyledText({TextRun::picture("ic_phone", {looks::tipHeight, looks::tipHeight}),
+                        {.text = "需要绑定手机才能领取奖励"}});
+    addBoxes({.gapAbove = looks::belowTip,
+              .labels = AccountStyles::boxLabel,
+              .codeButton = AccountStyles::bindCodeButton,
+              .bindTitle = "提交",
+              .bindHeight = looks::bindHeight});
+    codeButton()->onClick([this] { sendCode(); });
+}
+
+MPBindPhoneController::MPBindPhoneController(Action nextStep) : BoxedPhoneBindingPage("绑定手机号") {
+    afterBinding = std::move(nextStep);
+    addBoxes({.gapAbove = looks::applicationTop,
+              .labels = AccountStyles::fieldLabel,
+              .codeButton = AccountStyles::sendCodeButton,
+              .bindTitle = "下一步",
+              .bindHeight = looks::applicationBindHeight});
+    // Once a count is over the button is offered again in a lighter blue.
+    codeButton()->onClick(
+        [this] { sendCode([this] { codeButton()->setFill(AccountStyles::sendCodeAgain); }); });
 }
 
 RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage("验证手机") {

@@ -44,29 +44,45 @@ protected:
     Action afterBinding;
 };
 
-/// Binds a phone to an account that signs in with a password.
-class RVBindingPhoneViewController : public PhoneBindingPage {
+/// A binding page laid out in boxes, each row under the last: the phone with the code button beside it,
+/// the area, the code, and the button that binds them.
+class BoxedPhoneBindingPage : public PhoneBindingPage {
 public:
-    RVBindingPhoneViewController();
+    using PhoneBindingPage::PhoneBindingPage;
 
-private:
-    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", AccountStyles::codeButtonTitle);
-    FormField* phoneNumTF_;
-    CountryRow* countryBtn_;
-    FormField* verifyCodeTF_;
-};
+protected:
+    /// What the pages laid out so do differently.
+    struct BoxedLook {
+        int gapAbove;
+        TextStyle labels;
+        ButtonStyle codeButton;
+        QString bindTitle;
+        int bindHeight;
+    };
 
-/// Binds a phone before an anchor application; the application form follows on the same stack, over
-/// this page.
-class MPBindPhoneController : public PhoneBindingPage {
-public:
-    explicit MPBindPhoneController(Action nextStep);
+    void addBoxes(const BoxedLook& look);
+    /// `sent` runs once the code is on its way.
+    void sendCode(Action sent = {});
+    CodeButton* codeButton() const { return verifyBtn_; }
 
 private:
     CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", Styles::largeCodeButtonTitle);
     TextField* phoneNumTF_ = new TextField("请输入您的手机号");
     CountryRow* countryBtn_ = new CountryRow(QString());
     TextField* verifyCodeTF_ = new TextField("验证码是六位数字");
+};
+
+/// Binds a phone to an account that signs in with a password.
+class RVBindingPhoneViewController : public BoxedPhoneBindingPage {
+public:
+    RVBindingPhoneViewController();
+};
+
+/// Binds a phone before an anchor application; the application form follows on the same stack, over
+/// this page.
+class MPBindPhoneController : public BoxedPhoneBindingPage {
+public:
+    explicit MPBindPhoneController(Action nextStep);
 };
 
 /// Proves the bound phone with a code that a voice call reads out, which makes the account trusted.

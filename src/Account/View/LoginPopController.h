@@ -42,8 +42,7 @@ private:
     Label* contentLabel_ = add<Label>("加入弹幕大军，礼物走一波", AccountStyles::caption, Qt::AlignCenter);
     Button* registerButton_ = add<Button>("注  册", AccountStyles::popRegister);
     Button* loginButton_ = add<Button>("登  录", AccountStyles::popSignIn);
-    RVLoginBottomView* platforms_ =
-        add<RVLoginBottomView>("login_pop_qq", "login_pop_weibo", "login_pop_weixin", 36);
+    RVLoginBottomView* platforms_ = add<RVLoginBottomView>(RVLoginBottomView::Host::Gate);
     bool closing_ = false;
 };
 

@@ -273,6 +273,7 @@ RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验�
     addTip("验证码将发送到您的绑定手机和邮箱");
     phoneTf_ = addField("请输入已绑定的手机号", 20);
     phoneTf_->field()->setDigitsOnly();
+    phoneTf_->setLeadingView(new ImageView("ic_phone"), looks::iconSide);
     emailLab_ = form()->addRow<Label>(40, 10, 20, "", AccountStyles::formNote);
     verifyCodeTf_ = addCodeField("六位数字验证码", verifyCodeBtn_);
     verifyCodeBtn_->setCountRule(kCheckCount);
@@ -314,7 +315,7 @@ void RVChangeCheckController::requestUserInfo() {
         [this](const Json&) {
             CommonFunc::hudTipsDismiss();
             const QString email = user().bindEmail;
-            emailLab_->setStyledText({TextRun::picture("ic_mail", {looks::mailIconSide, looks::mailIconSide}),
+            emailLab_->setStyledText({TextRun::picture("ic_mail", {looks::iconSide, looks::iconSide}),
                                       {.text = email.isEmpty() ? "您还没绑定邮箱" : email}});
         },
         Refusal::Hud));

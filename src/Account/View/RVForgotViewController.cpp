@@ -130,6 +130,7 @@ RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType ve
     codeField_ = addCodeField("请输入验证码", codeButton_, AccountRules::smsCodeLength);
     // The button keeps its title for the count's first second, and 0 has a second of its own.
     codeButton_->setCountRule({.showsFullCount = false, .holdsZero = true});
+    codeButton_->setStyle(AccountStyles::paleCountdown);
     codeButton_->onClick([this] {
         UserTool::verifyWithType(wireType(), findpwdKey_, std::nullopt,
                                  request(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Account/View/AccountForm.h"
+#include "Account/View/AccountStyles.h"
 #include "Common/View/WebImageView.h"
 
 #include <optional>
@@ -47,7 +48,7 @@ private:
 
     QString findpwdKey_;
     VerifyType verifyType_;
-    CodeButton* codeButton_ = new CodeButton("获取验证码", "%1s重新发送");
+    CodeButton* codeButton_ = new CodeButton("获取验证码", "%1s重新发送", AccountStyles::codeButtonTitle);
     FormField* codeField_;
 };
 

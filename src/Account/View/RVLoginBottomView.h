@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Account/View/AccountStyles.h"
 #include "Common/View/Palette.h"
 #include "Records/RVUser.h"
 #include "Ui/Button.h"
@@ -13,7 +12,11 @@ class RVLoginBottomView : public View {
     Q_OBJECT
 
 public:
-    RVLoginBottomView(QString qqPicture, QString weiboPicture, QString weChatPicture, int buttonSize);
+    /// The sign-in page spreads its buttons over the row; the login gate's card puts its smaller ones in
+    /// fixed places under the caption.
+    enum class Host { SignInPage, Gate };
+
+    explicit RVLoginBottomView(Host host);
 
 signals:
     void loginType(LoginType type);
@@ -22,13 +25,16 @@ protected:
     void layoutChildren() override;
 
 private:
-    Button* addPlatform(const QString& picture, const QString& name, LoginType type);
+    void addPlatform(const QString& picture, const QString& name, LoginType type);
+    void spreadOverRow();
+    void placeUnderCaption();
 
-    Label* caption_ = add<Label>("其他登录方式", AccountStyles::caption, Qt::AlignCenter);
-    View* leftLine_ = add<View>(Palette::lightLine);
-    View* rightLine_ = add<View>(Palette::lightLine);
+    Host host_;
+    int buttonSide_;
+    Label* caption_;
+    Hairline* leftLine_ = add<Hairline>(Palette::lightLine);
+    Hairline* rightLine_ = add<Hairline>(Palette::lightLine);
     std::vector<Button*> buttons_;
-    int buttonSize_;
 };
 
 }  // namespace rovane

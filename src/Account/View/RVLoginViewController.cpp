@@ -52,7 +52,7 @@ RVLoginViewController::RVLoginViewController(Type type) : RVBase2Controller(Colo
     if (!overseas) {
         abroadBtn_ = add<Button>("海外手机登录", AccountStyles::secondLink);
         abroadBtn_->onClick([this] { push(std::make_unique<RVLoginViewController>(Type::Overseas)); });
-        bottomView_ = add<RVLoginBottomView>("login_qq", "login_wb", "login_wx", 45);
+        bottomView_ = add<RVLoginBottomView>(RVLoginBottomView::Host::SignInPage);
         connect(bottomView_, &RVLoginBottomView::loginType, this,
                 &RVLoginViewController::quickLoginBtnClicked);
         connect(&Notifications::shared(), &Notifications::userRegisterSucceed, this, [this] { goBack(); });

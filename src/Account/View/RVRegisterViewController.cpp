@@ -30,11 +30,15 @@ RVRegisterViewController::RVRegisterViewController() : AccountFormPage("帐号�
     underlined.setUnderline(true);
     agreement->link()->setTitleFont(underlined);
     agreement->setLead<Label>("点击注册即表示同意", AccountStyles::caption);
-    // While it counts, the button reads in blue on a pale ground.
-    sendAuthCodeBtn_->setFill(Colors::pageBackground, Button::Disabled);
-    sendAuthCodeBtn_->setTitleColor(Colors::accent, Button::Disabled);
+    sendAuthCodeBtn_->setStyle(AccountStyles::paleCountdown);
     sendAuthCodeBtn_->onClick([this] { sendCode(); });
     connect(passWordTextField_->field(), &TextField::submitted, this, &RVRegisterViewController::regist);
+}
+
+void RVRegisterViewController::viewDidLoad() {
+    // The number can be typed as soon as the page opens. Not earlier than this: a page change takes the
+    // keyboard back before the new page comes.
+    accountTextField_->field()->beginEditing();
 }
 
 void RVRegisterViewController::sendCode() {

@@ -10,6 +10,9 @@ class RVRegisterViewController : public AccountFormPage {
 public:
     RVRegisterViewController();
 
+protected:
+    void viewDidLoad() override;
+
 private:
     void sendCode();
     void sendCode(const std::optional<CaptchaResult>& captcha);
