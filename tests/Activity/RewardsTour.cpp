@@ -67,19 +67,25 @@ protected:
 
     static bool isShown(const QWidget* view) { return view && view->isVisible(); }
 
+    /// The signed-in viewer's task centre, once its rows have come.
+    RVTaskController* openTaskCentre() {
+        launch();
+        signIn();
+        tap("我的");
+        tap("任务中心");
+        auto* tasks = inSight<RVTaskController>();
+        EXPECT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
+        settle();
+        return tasks;
+    }
+
     sandbox::Account& demo = *world.findAccount("demo");
 };
 
 TEST_F(RewardsTour, AClaimedDailyTaskReloadsTheLevelAndTheRowsAndCongratulatesOnLevelFive) {
     demo.level = 4;
     demo.experience = sandbox::World::experienceOfLevel(4) - 10;
-    launch();
-    signIn();
-    tap("我的");
-    tap("任务中心");
-    auto* tasks = inSight<RVTaskController>();
-    ASSERT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
-    settle();
+    ASSERT_TRUE(openTaskCentre());
     EXPECT_TRUE(shows("Lv.4"));
     capture("task-centre");
     scrollTo("把喜欢的直播间分享给朋友");
@@ -121,14 +127,8 @@ TEST_F(RewardsTour, AClaimedDailyTaskReloadsTheLevelAndTheRowsAndCongratulatesOn
 }
 
 TEST_F(RewardsTour, APullThatFindsNoTasksLeftSaysSo) {
-    launch();
-    signIn();
-    tap("我的");
-    tap("任务中心");
-    auto* tasks = inSight<RVTaskController>();
-    ASSERT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
-    settle();
-
+    RVTaskController* tasks = openTaskCentre();
+    ASSERT_TRUE(tasks);
     server.override("user/task.get", sandbox::ok(QJsonArray{}));
     drag({187, 200}, {187, 500});
     ASSERT_TRUE(waitUntil([&] { return tasks->dailyTasks().empty(); }));
