@@ -30,6 +30,7 @@
 #include "Room/View/Portrait/MPMoreView.h"
 #include "Room/View/Portrait/MPRankController.h"
 #include "Room/View/Portrait/MPReadingView.h"
+#include "Room/View/Portrait/MPVistorView.h"
 #include "Room/View/RVSuspendWindow.h"
 #include "Room/View/RoomGifts.h"
 #include "Support/ChatTest.h"
@@ -548,12 +549,13 @@ TEST_F(PortraitRoomTest, AFollowThatFailsShowsTheRealStateAgain) {
     server.override("user/follow", sandbox::refused("关注太频繁了"));
     tap(follow);
     EXPECT_TRUE(shows("关注太频繁了"));
+    settle();
     EXPECT_TRUE(follow->isVisible());
     tap("确定");
 
     server.drop("user/follow");
     tap(follow);
-    drain();
+    settle();
     EXPECT_TRUE(follow->isVisible()) << "a transport failure too";
 
     server.restore("user/follow");
@@ -572,6 +574,41 @@ TEST_F(PortraitRoomTest, AFollowThatFailsShowsTheRealStateAgain) {
     tap("确定");
     EXPECT_TRUE(card->followed()) << "the card too shows the real state";
     EXPECT_FALSE(follow->isVisible());
+}
+
+TEST_F(PortraitRoomTest, TheHeaderNarrowsOnFollowAndWidensBeforeItsButtonComesBack) {
+    signIn();
+    MPPlayController* room = enter(rooms({kPortraitRoom}));
+    ASSERT_TRUE(joined());
+    settle();
+    MPAnchorHeader* header = room->anchorHeader();
+    Button* follow = header->focusBtn();
+    ASSERT_EQ(header->width(), 140);
+
+    // Pressed and lifted without waiting for motion to end, to see the header on its way.
+    const auto tapAndGoOn = [this](const QWidget* button) {
+        pressAt(centerOf(button));
+        lift();
+        drain();
+    };
+    tapAndGoOn(follow);
+    EXPECT_FALSE(follow->isVisible()) << "the button goes at once";
+    advance(250ms);
+    EXPECT_GT(header->width(), 102);
+    EXPECT_LT(header->width(), 140);
+    advance(300ms);
+    EXPECT_EQ(header->width(), 102);
+    EXPECT_EQ(inSight<MPVistorView>()->x(), header->x() + 102 + 5) << "the visitors follow the header's edge";
+
+    tap(header->findChild<WebImageView*>());
+    ASSERT_TRUE(inSight<MPAnchorInfoController>());
+    tapAndGoOn(find("已订阅"));
+    advance(250ms);
+    EXPECT_FALSE(follow->isVisible()) << "the button waits for the header to have room for it";
+    EXPECT_GT(header->width(), 102);
+    advance(300ms);
+    EXPECT_EQ(header->width(), 140);
+    EXPECT_TRUE(follow->isVisible());
 }
 
 TEST_F(PortraitRoomTest, AFireworkOfThisRoomWaitsInTheTipAndBurstsOverTheVideo) {

@@ -189,7 +189,7 @@ void MPPlayController::viewWillDisappear() {
 }
 
 void MPPlayController::layoutChildren() {
-    layout_->arrange(followed_);
+    layout_->arrange();
     videoAds().placeOver(adArea());
 }
 
@@ -299,8 +299,10 @@ void MPPlayController::connectFireworks() {
 
 void MPPlayController::updateFollowState(bool followed) {
     followed_ = followed;
-    anchorHeader()->focusBtn()->setHidden(followed);
-    setNeedsLayout();
+    // The button goes at once and comes back only once the header has room for it again.
+    if (followed)
+        anchorHeader()->focusBtn()->hide();
+    layout_->setFollowed(followed, [this, followed] { anchorHeader()->focusBtn()->setHidden(followed); });
     if (anchorInfoController_)
         anchorInfoController_->setFollowed(followed);
 }

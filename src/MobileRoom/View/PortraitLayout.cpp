@@ -29,6 +29,9 @@ namespace {
 
 namespace looks = MobileRoomStyles::Layout;
 
+/// How long the header takes to narrow or widen when the viewer follows or stops following.
+constexpr Duration kHeaderResizeDuration = 500ms;
+
 /// The part of an upright screen below a 16:9 band that starts at 0.4 of the width, above the bottom bar.
 int heightOfChatView() {
     const int shortSide = Metrics::screenShortSide;
@@ -37,7 +40,8 @@ int heightOfChatView() {
 
 }  // namespace
 
-PortraitLayout::PortraitLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried) : page_(page) {
+PortraitLayout::PortraitLayout(Page& page, std::unique_ptr<RVSuspendPlayer> carried)
+    : page_(page), headerWidth_(MPAnchorHeader::kWidthWithFocus) {
     build();
     player_ = contentView_->playerView()->add<MPPlayer>(std::move(carried));
     fireworkContainer_ = contentView_->playerView()->add<MPFireworkContainer>();
@@ -90,21 +94,34 @@ bool PortraitLayout::isPortrait() const {
     return page_.width() <= page_.height();
 }
 
-void PortraitLayout::arrange(bool followed) {
+void PortraitLayout::arrange() {
     // The room's views lie in the content layer's page, which is as large as the room's page.
     for (View* layer : std::initializer_list<View*>{contentView_, giftView_, player_, fireworkContainer_,
                                                     keywordAnimateView_, moreView_}) {
         if (layer)
             layer->setFrame(page_.rect());
     }
-    placeHeader(followed);
+    placeHeader();
     const QRect chat = placeLowerHalf();
     placeAudio(chat.top() - looks::giftEffectsGap - MPGiftEffectView::rowsHeight());
 }
 
-void PortraitLayout::placeHeader(bool followed) {
+void PortraitLayout::setFollowed(bool followed, Action finished) {
+    const double from = headerWidth_;
+    const double to = followed ? MPAnchorHeader::kWidthWithoutFocus : MPAnchorHeader::kWidthWithFocus;
+    headerResize_.start({.duration = kHeaderResizeDuration,
+                         .easing = QEasingCurve::InOutQuad,
+                         .step =
+                             [this, from, to](double progress) {
+                                 headerWidth_ = from + (to - from) * progress;
+                                 placeHeader();
+                             },
+                         .finished = std::move(finished)});
+}
+
+void PortraitLayout::placeHeader() {
     const int width = page_.width();
-    const int headerWidth = followed ? MPAnchorHeader::kWidthWithoutFocus : MPAnchorHeader::kWidthWithFocus;
+    const int headerWidth = qRound(headerWidth_);
     anchorHeader_->setFrame({looks::headerLeft, looks::headerTop, headerWidth, MPAnchorHeader::kHeight});
     rankBtn_->setFrame(QRect({looks::headerLeft, looks::headerTop + MPAnchorHeader::kHeight + looks::rankGap},
                              looks::rankSize));

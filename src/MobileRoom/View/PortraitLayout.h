@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Room/View/RoomRewardDrops.h"
+#include "Ui/Animation.h"
 
 #include <QRect>
 
@@ -58,8 +59,11 @@ public:
     /// The menu, made over the whole page on first use.
     MPMoreView& openMoreView();
 
-    /// Places every view for the page's present size; the header is narrower without its follow button.
-    void arrange(bool followed);
+    /// Places every view for the page's present size.
+    void arrange();
+    /// The header narrows without its follow button and widens for it again, in a short animation;
+    /// `finished` comes at its end.
+    void setFollowed(bool followed, Action finished);
     /// Flying comments take the chat list's place on a turned screen; `loaded` says a room is shown.
     void turn(bool portrait, bool loaded);
     /// The header, the counters and the chat wait for the room's information.
@@ -69,7 +73,7 @@ public:
 
 private:
     void build();
-    void placeHeader(bool followed);
+    void placeHeader();
     /// Places the chat, the flying comments, the firework tip, the gift rows and the likes; returns the
     /// chat's frame.
     QRect placeLowerHalf();
@@ -96,6 +100,8 @@ private:
     Button* closeBtn_ = nullptr;
     Button* openVideoButton_ = nullptr;
     MPMoreView* moreView_ = nullptr;
+    double headerWidth_;
+    Tween headerResize_{FrameTicker::Cadence::WithPictures};
 };
 
 }  // namespace rovane
