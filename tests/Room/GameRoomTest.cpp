@@ -369,6 +369,38 @@ TEST_F(GameRoomTest, TheAnchorTabReordersOnlyAListLongEnoughToChange) {
     }
 }
 
+TEST_F(GameRoomTest, TheAnchorCardScrollsAwayWhileTheTabsStayAtTheTopWithALineUnder) {
+    world.room(kGameRoom).recordings = 45;
+    PlayController* room = enter(kGameRoom);
+    tap("主播");
+    ASSERT_TRUE(waitUntil([room] { return !room->anchorView()->videos().empty(); }));
+    settle();
+    VARizoAnchorView* tab = room->anchorView();
+    const auto* card = inSight<AnchorHeaderView>();
+    const auto* tabs = inSight<AnchorSectionHeader>();
+    ASSERT_TRUE(card && tabs);
+    const auto topOf = [tab](const QWidget* view) { return view->mapTo(tab, QPoint()).y(); };
+    const auto lineUnderTabs = [tabs] {
+        return colorAt(tabs->mapTo(&screen(), QPoint(10, tabs->height() - 1))) == Colors::separator;
+    };
+    EXPECT_EQ(topOf(card), 0);
+    EXPECT_EQ(topOf(tabs), 90) << "under the card";
+    EXPECT_FALSE(lineUnderTabs());
+
+    drag({200, 600}, {200, 450});
+    settle();
+    EXPECT_LT(topOf(card), -90) << "the card has scrolled away";
+    EXPECT_EQ(topOf(tabs), 0);
+    EXPECT_TRUE(lineUnderTabs());
+    tap("热门推荐");
+    drain();
+    EXPECT_EQ(server.requests("static/v2.1/video/hot/").size(), 1U);
+
+    tap("主播");
+    EXPECT_EQ(topOf(card), 0) << "choosing the tab shows the card again";
+    EXPECT_EQ(topOf(tabs), 90);
+}
+
 TEST_F(GameRoomTest, TheAnchorTabsFooterGoesOnceAllRecordingsAreListedAndAPullReloadsNothing) {
     world.room(kGameRoom).recordings = 45;
     PlayController* room = enter(kGameRoom);
@@ -387,9 +419,9 @@ TEST_F(GameRoomTest, TheAnchorTabsFooterGoesOnceAllRecordingsAreListedAndAPullRe
     EXPECT_FALSE(shows("没有更多了"));
 
     for (int drags = 0; drags < 30; ++drags)
-        drag({200, 300}, {200, 700});
+        drag({200, 300}, {200, 660});
     server.forgetRequests();
-    drag({200, 300}, {200, 700});
+    drag({200, 300}, {200, 660});
     drain();
     EXPECT_TRUE(server.requests("static/v2.1/video/").empty()) << "the tab has no pull to refresh";
     EXPECT_EQ(countOf(room->anchorView()->videos()), 45);

@@ -21,7 +21,6 @@ namespace {
 
 namespace looks = RoomStyles::AnchorPage;
 
-constexpr int kHotTab = 1;
 /// Fewer recordings than this are all the anchor has, so the other order would show the same few.
 constexpr int kFewestVideosToReorder = 5;
 
@@ -127,8 +126,42 @@ void AnchorHeaderView::layoutChildren() {
     place(bottomLine_).fillWidth().bottom().height(1);
 }
 
+AnchorSectionHeader::AnchorSectionHeader() : View(Colors::surface) {
+    latest_->setSelected(true);
+    btmLine_->hide();
+}
+
+Button* AnchorSectionHeader::addTab(const QString& title) {
+    auto* tab = add<Button>(title, RoomStyles::anchorSectionTab);
+    tab->setTitleColor(Colors::accent, Button::Selected);
+    connect(tab, &Button::clicked, this, [this, tab] { headerBtnClicked(tab); });
+    return tab;
+}
+
+void AnchorSectionHeader::select(bool hot) {
+    latest_->setSelected(!hot);
+    hot_->setSelected(hot);
+    lastBtn_ = hot ? hot_ : latest_;
+}
+
+void AnchorSectionHeader::headerBtnClicked(Button* tapped) {
+    lastBtn_->setSelected(false);
+    tapped->setSelected(true);
+    lastBtn_ = tapped;
+    emit clickedItem(tapped == hot_);
+}
+
+void AnchorSectionHeader::layoutChildren() {
+    const int half = width() / 2;
+    place(latest_).left(0).width(half).centerY().height(looks::tabHeight);
+    place(hot_).left(half).right(0).centerY().height(looks::tabHeight);
+    place(divider_).left(half).width(1).centerY().height(qRound(height() * looks::dividerShare));
+    place(btmLine_).fillWidth().bottom().height(1);
+}
+
 VARizoAnchorView::VARizoAnchorView()
     : View(Colors::pageBackground),
+      headerView_(tbv_->setHeaderView(std::make_unique<AnchorHeaderView>(), looks::cardHeight)),
       loader_(
           tbv_,
           {
@@ -147,12 +180,9 @@ VARizoAnchorView::VARizoAnchorView()
     RVEmptyConfig emptyConfig;
     emptyConfig.noneData.text = "暂无相关视频";
     tbv_->setConfig(emptyConfig);
-    sectionHeader_->setBackground(Colors::surface);
-    sectionHeader_->setTitles({"最新视频", "热门推荐"});
-    connect(sectionHeader_, &SegmentBar::tapped, this, [this](int index) {
-        sectionHeader_->setPosition(index);
-        anchorHeaderclickedItem(index == kHotTab);
-    });
+    connect(sectionHeader_, &AnchorSectionHeader::clickedItem, this,
+            &VARizoAnchorView::anchorHeaderclickedItem);
+    connect(tbv_, &ScrollView::scrolled, this, &VARizoAnchorView::placeSectionHeader);
     connect(headerView_->subcribeBtn(), &Button::clicked, this, &VARizoAnchorView::subscribeBtnClicked);
     tbv_->setBackground(Colors::surface);
 }
@@ -165,7 +195,7 @@ void VARizoAnchorView::setModel(const RVRoomInfo& info) {
 void VARizoAnchorView::loadVideoByHot(bool hot, const QString& anchorUid) {
     isShowHot_ = hot;
     anchorUid_ = anchorUid;
-    sectionHeader_->setPosition(hot ? kHotTab : 0);
+    sectionHeader_->select(hot);
     // Rows index the list, so the table is emptied together with it.
     loader_.clear();
     loader_.refresh();
@@ -254,6 +284,8 @@ void VARizoAnchorView::showVideos() {
         .columnSpacing = looks::itemGap,
         .rowSpacing = slack,
         .insets = {0, slack / 2, 0, slack / 2},
+        // The tabs lie over this gap.
+        .header = {.length = looks::sectionHeight},
         .cells = cellsOf<VideoItemView>(
             [&videos](VideoItemView& item, int row) { item.setVideoInfo(videos[row]); }),
         .selected =
@@ -265,10 +297,15 @@ void VARizoAnchorView::showVideos() {
 }
 
 void VARizoAnchorView::layoutChildren() {
-    place(headerView_).fillWidth().top(0).height(looks::cardHeight);
-    place(sectionHeader_).fillWidth().below(headerView_).height(looks::sectionHeight);
-    place(placeHolderHeader_).cover(sectionHeader_);
-    place(tbv_).fillWidth().below(sectionHeader_).bottom(0);
+    tbv_->setFrame(rect());
+    placeSectionHeader();
+}
+
+void VARizoAnchorView::placeSectionHeader() {
+    const double scrolled = tbv_->offset() - tbv_->minOffset();
+    const int top = qRound(std::max(0.0, looks::cardHeight - scrolled));
+    sectionHeader_->setFrame({0, top, tbv_->width(), looks::sectionHeight});
+    sectionHeader_->setBottomLineShown(scrolled >= looks::cardHeight);
 }
 
 }  // namespace rovane

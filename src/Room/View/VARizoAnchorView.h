@@ -7,7 +7,6 @@
 #include "Ui/Button.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
-#include "Ui/SegmentBar.h"
 
 namespace rovane {
 
@@ -43,6 +42,34 @@ private:
     Hairline* bottomLine_ = add<Hairline>();
 };
 
+/// The two orders of the anchor's recordings, latest and hot. It rides on the list under the card and
+/// stays at the top once the card has scrolled away, with a line along its foot from then on.
+class AnchorSectionHeader : public View {
+    Q_OBJECT
+
+public:
+    AnchorSectionHeader();
+    /// Marks the tab of the order shown, without telling anyone.
+    void select(bool hot);
+    void setBottomLineShown(bool shown) { btmLine_->setVisible(shown); }
+
+signals:
+    void clickedItem(bool hot);
+
+protected:
+    void layoutChildren() override;
+
+private:
+    Button* addTab(const QString& title);
+    void headerBtnClicked(Button* tapped);
+
+    Button* latest_ = addTab("最新视频");
+    Button* hot_ = addTab("热门推荐");
+    Button* lastBtn_ = latest_;
+    Hairline* divider_ = add<Hairline>();
+    Hairline* btmLine_ = add<Hairline>();
+};
+
 /// The first page of a game room: the anchor card above the anchor's recordings, latest or hot. The
 /// follow and unfollow of the room are done here.
 class VARizoAnchorView : public View {
@@ -57,6 +84,7 @@ public:
     /// The list tabs' tap: a change of order, unless the list is too short for one to matter.
     void anchorHeaderclickedItem(bool hot);
     void setupState(bool followed);
+    /// To the very top, the card in sight.
     void tbvScrollToTop();
     void subscribeBtnClicked();
     const std::vector<RVVideoInfo>& videos() const { return loader_.items; }
@@ -70,17 +98,20 @@ protected:
 
 private:
     void showVideos();
+    /// Keeps the tabs under the card while it is in sight, and at the top once it has gone.
+    void placeSectionHeader();
     /// A new follower may ask to be told when the anchor goes on air.
     void offerLiveNotice();
 
     /// The room whose anchor the card shows, and whether the viewer follows the anchor.
     RVRoomInfo room_;
     bool followed_ = false;
-    AnchorHeaderView* headerView_ = add<AnchorHeaderView>();
-    /// Holds the tabs' place while the list is empty.
-    View* placeHolderHeader_ = add<View>(Colors::surface);
-    SegmentBar* sectionHeader_ = add<SegmentBar>();
     RVBaseCollectionView* tbv_ = add<RVBaseCollectionView>();
+    /// Scrolls away with the list.
+    AnchorHeaderView* headerView_;
+    /// Over the list, not in it, so that it keeps its state while rows come and go beneath. While the
+    /// list is empty it is hidden, and the list's blank space holds its place.
+    AnchorSectionHeader* sectionHeader_ = tbv_->add<AnchorSectionHeader>();
     PagedLoader<RVVideoInfo> loader_;
     QString anchorUid_;
     bool isShowHot_ = false;
