@@ -42,6 +42,34 @@ std::unique_ptr<QHttpMultiPart> multipartBody(const Parameters& fields, const QS
     return body;
 }
 
+/// A form that the network layer can read only once. Qt sends a request again by itself when a kept-alive
+/// connection closes before the reply has begun, though the server may have carried the request out: a
+/// purchase would be made twice. This body cannot be rewound for that, so the request fails instead, as
+/// one that changes something must (RFC 9110, 9.2.2).
+class FormReadOnce : public QIODevice {
+public:
+    explicit FormReadOnce(QByteArray form) : form_(std::move(form)) { open(ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return form_.size() - sent_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        if (sent_ == form_.size())
+            return -1;
+        const qint64 count = std::min(most, form_.size() - sent_);
+        std::copy_n(form_.constData() + sent_, count, data);
+        sent_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray form_;
+    qint64 sent_ = 0;
+};
+
 /// A reply that has met an error is already ending: aborting it as well would report a second error. One
 /// that is aborted goes at once, so that what Qt had queued for it before, such as its status and error,
 /// goes with it instead of being reported after its end.
@@ -144,7 +172,14 @@ QNetworkReply* RVNetWorkManager::start(const ApiRequest& request, const QUrl& ur
     if (!request.isPost_)
         return network_->get(head);
     head.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    return network_->post(head, request.formBody());
+    const QByteArray form = request.formBody();
+    head.setHeader(QNetworkRequest::ContentLengthHeader, form.size());
+    // Unbuffered, the network layer reads the form from the device itself, and cannot send it twice.
+    head.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto body = std::make_unique<FormReadOnce>(form);
+    QNetworkReply* reply = network_->post(head, body.get());
+    body.release()->setParent(reply);
+    return reply;
 }
 
 void RVNetWorkManager::dispatch(const ApiRequest& request, const Json& reply, bool sameUser,

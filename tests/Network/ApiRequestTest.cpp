@@ -7,6 +7,8 @@
 #include "Support/AppTest.h"
 
 #include <QNetworkReply>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace rovane {
 namespace {
@@ -31,6 +33,53 @@ private:
     }
 
     QObject owner_;
+};
+
+/// An API that answers the first request of each connection and keeps the connection open, then closes
+/// it at the next request, unanswered, as a server does that drops its idle connections just as a
+/// request comes: the request may have been carried out, but its reply never comes.
+class ClosingApi {
+public:
+    ClosingApi() {
+        listener_.listen(QHostAddress::LocalHost);
+        QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = listener_.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
+        });
+    }
+
+    QString address() const { return QString("http://127.0.0.1:%1").arg(listener_.serverPort()); }
+
+    /// Each request's method and path, as it came.
+    QStringList requests;
+
+private:
+    void read(QTcpSocket* socket) {
+        QByteArray& received = received_[socket];
+        received += socket->readAll();
+        const qsizetype headEnd = received.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return;
+        const QByteArray head = received.first(headEnd);
+        const QByteArray lengthField = "content-length: ";
+        const qsizetype lengthAt = head.toLower().indexOf(lengthField);
+        const qsizetype bodyLength =
+            lengthAt < 0 ? 0 : head.mid(lengthAt + lengthField.size()).split('\r').front().toLongLong();
+        if (received.size() < headEnd + 4 + bodyLength)
+            return;
+        received.clear();
+        requests += QString::fromLatin1(head.split(' ').mid(0, 2).join(' ').split('?').front());
+        if (answered_.contains(socket))
+            return socket->abort();
+        answered_.insert(socket);
+        const QByteArray body = R"({"code": 0})";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + body);
+    }
+
+    QTcpServer listener_;
+    std::map<QTcpSocket*, QByteArray> received_;
+    std::set<QTcpSocket*> answered_;
 };
 
 class ApiRequestTest : public AppTest {
@@ -279,6 +328,23 @@ TEST_F(ApiRequestTest, NoServerATimeOutOrAReplyThatIsNotJsonFails) {
     server.stop();
     send(ApiRequest::get("note"));
     EXPECT_EQ(ends.reached, QStringList(2, "failure"));
+}
+
+TEST_F(ApiRequestTest, APostWhoseConnectionClosesUnansweredIsNotSentAgain) {
+    ClosingApi api;
+    Scope elsewhere;
+    elsewhere.provide<RVAPIConfig>(QJsonObject{{"apiBaseUrl", api.address()}, {"baseUrl", api.address()}});
+    send(ApiRequest::get("note"));
+    send(ApiRequest::post("echo"));
+    EXPECT_EQ(api.requests, (QStringList{"GET /note", "POST /echo"})) << "a purchase would be made twice";
+    EXPECT_EQ(ends.reached, (QStringList{"success 0", "failure"}));
+
+    ends.reached.clear();
+    api.requests.clear();
+    send(ApiRequest::get("note"));
+    send(ApiRequest::get("note"));
+    EXPECT_EQ(api.requests, QStringList(3, "GET /note")) << "what only reads may go again";
+    EXPECT_EQ(ends.reached, QStringList(2, "success 0"));
 }
 
 TEST_F(ApiRequestTest, AFailingReplyEndsOnceWhateverCutsItShort) {
