@@ -136,4 +136,15 @@ void TextArea::layoutChildren() {
     place(editor_).fill(5);
 }
 
+bool TextArea::eventFilter(QObject* watched, QEvent* event) {
+    if (returnSubmits_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit submitted();
+            return true;
+        }
+    }
+    return TextInput::eventFilter(watched, event);
+}
+
 }  // namespace rovane

@@ -70,18 +70,27 @@ private:
 };
 
 class TextArea : public TextInput {
+    Q_OBJECT
+
 public:
     explicit TextArea(const QString& placeholder = {}, const TextStyle& style = Styles::areaText);
 
     QString text() const;
     void setText(const QString& text);
+    /// The return key then breaks no line: it reports `submitted` and leaves the text as it was.
+    void setReturnSubmits(bool submits) { returnSubmits_ = submits; }
     QPlainTextEdit* editor() const { return editor_; }
+
+signals:
+    void submitted();
 
 protected:
     void layoutChildren() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPlainTextEdit* editor_;
+    bool returnSubmits_ = false;
 };
 
 }  // namespace rovane

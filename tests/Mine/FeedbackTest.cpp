@@ -182,7 +182,9 @@ TEST_F(FeedbackTest, TheTextAndTheContactStopAtTheirLimitsAndTheFormRisesForThem
     EXPECT_EQ(form->sectionView()->selectIndex(), -1) << "a tap on the raised form ends the editing only";
     EXPECT_EQ(page()->scrollView()->translation().y(), 0);
     tap(find("请输入您要反馈的问题"));
-    endEditing();
+    press(Qt::Key_Return);
+    EXPECT_FALSE(shows("不能超过100个字")) << "a refused line break changes nothing to warn of";
+    advance(1s);
     EXPECT_EQ(page()->scrollView()->translation().y(), 0);
     EXPECT_EQ(form->textView()->text(), QString(100, 'a')) << "the return key breaks no line";
 

@@ -49,6 +49,33 @@ private:
     Label* phone_ = add<Label>("", AccountStyles::boundPhone, Qt::AlignCenter);
 };
 
+/// A way to keep the account safe: its icon and title, an arrow, and a line from the title to the edge.
+class AccountSafeRow : public RVBaseCell {
+public:
+    AccountSafeRow() { setSeparatorInset(looks::rowIconLeft + looks::rowIconSide + looks::rowTitleGap); }
+
+    void setRow(const Setting& setting) {
+        icon_->setPixmap(setting.icon);
+        title_->setText(setting.title);
+        setAccessibleName(setting.title);
+        onTap(setting.tapped);
+    }
+
+protected:
+    void layoutChildren() override {
+        RVBaseCell::layoutChildren();
+        place(icon_).size(looks::rowIconSide, looks::rowIconSide).left(looks::rowIconLeft).centerY();
+        const int arrowSide = qRound(height() * looks::rowArrowShare);
+        place(arrow_).size(arrowSide, arrowSide).right(0).centerY();
+        place(title_).rightOf(icon_, looks::rowTitleGap).leftOf(arrow_).fillHeight();
+    }
+
+private:
+    ImageView* icon_ = add<ImageView>(QString(), ContentMode::Center);
+    Label* title_ = add<Label>("", AccountStyles::safetyRowTitle);
+    ImageView* arrow_ = add<ImageView>("mine_arrow", ContentMode::Center);
+};
+
 }  // namespace
 
 RVAccountSafeController::RVAccountSafeController() {
@@ -75,8 +102,14 @@ void RVAccountSafeController::reloadRows() {
                      push(std::make_unique<RVBindEmailController>(false));
              }},
     };
-    ListSection menu = SettingRow::section(std::move(rows), 50, 0);
-    menu.header = {.length = 100, .view = cellsOf<PhoneHeader>()};
+    const auto shared = std::make_shared<std::vector<Setting>>(std::move(rows));
+    ListSection menu{
+        .count = countOf(*shared),
+        .rowLength = looks::rowHeight,
+        .header = {.length = looks::headerHeight, .view = cellsOf<PhoneHeader>()},
+        .cells =
+            cellsOf<AccountSafeRow>([shared](AccountSafeRow& cell, int row) { cell.setRow((*shared)[row]); }),
+    };
     list_->setSections({std::move(menu)});
 }
 

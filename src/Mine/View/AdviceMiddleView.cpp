@@ -205,6 +205,8 @@ AdviceMiddleView::AdviceMiddleView() : View(Colors::pageBackground) {
             [this](bool editing) { emit kbStateBlk(1, editing); });
     connect(textView_, &TextInput::textChanged, this, [this](const QString& text) { contentChanged(text); });
     connect(textField_, &TextInput::textChanged, this, [this](const QString& text) { contactChanged(text); });
+    textView_->setReturnSubmits(true);
+    connect(textView_, &TextArea::submitted, this, &AdviceMiddleView::returnBlk);
     connect(textField_, &TextField::submitted, this, &AdviceMiddleView::returnBlk);
     commitBtn_->onClick([this] { commitBtnClicked(); });
 }
@@ -215,12 +217,6 @@ void AdviceMiddleView::endEditing() {
 }
 
 void AdviceMiddleView::contentChanged(const QString& text) {
-    // The return key ends the editing instead of breaking the line.
-    if (text.contains('\n')) {
-        textView_->setText(QString(text).remove('\n'));
-        emit returnBlk();
-        return;
-    }
     if (text.size() >= kContentLimit) {
         emit textStateBlk(0, kContentLimit);
         if (text.size() > kContentLimit)
