@@ -7,14 +7,31 @@
 #include "User/View/RVRankView.h"
 
 namespace rovane {
-namespace {}  // namespace
+namespace {
+
+constexpr int kTabsTop = 10;
+constexpr int kTabsHeight = 30;
+constexpr double kTabsWidthShare = 0.85;
+/// The lists begin here, with the line under the tabs at their top edge.
+constexpr int kListsTop = 50;
+
+}  // namespace
 
 VARizoRankView::VARizoRankView()
     : View(Colors::surface),
       segment_(add<SegmentedControl>(QStringList{"守护", "周榜", "总榜"})),
       rankView_(add<RVRankView>()),
-      guardView_(add<RVGuardView>()) {
+      guardView_(add<RVGuardView>()),
+      line_(add<Hairline>()) {
+    line_->hide();
     connect(segment_, &SegmentedControl::selected, this, &VARizoRankView::segmentClicked);
+    for (ScrollView* list :
+         std::initializer_list<ScrollView*>{rankView_->tbv(), guardView_->mainCollectionView()}) {
+        connect(list, &ScrollView::scrolled, this, [this, list] {
+            if (&listInFront() == list)
+                updateLine(*list);
+        });
+    }
     guardView_->setCntBlk([this](int count) { segment_->setTitle(Guards, QString("守护 (%1)").arg(count)); });
 }
 
@@ -47,6 +64,7 @@ void VARizoRankView::segmentClicked(int index) {
     if (index == Guards) {
         RVStatTool::trackEvent("gamelive_fansrank", "守护");
         guardView_->raise();
+        updateLine(*guardView_->mainCollectionView());
         return;
     }
     if (index != Week && index != Total)
@@ -56,12 +74,26 @@ void VARizoRankView::segmentClicked(int index) {
     const Ranking& shown = index == Week ? week_ : total_;
     rankView_->setHeaderArr(shown.header);
     rankView_->setTargetArr(shown.rest);
+    updateLine(*rankView_->tbv());
+}
+
+ScrollView& VARizoRankView::listInFront() const {
+    if (segment_->selectedIndex() == Guards)
+        return *guardView_->mainCollectionView();
+    return *rankView_->tbv();
+}
+
+void VARizoRankView::updateLine(const ScrollView& shown) {
+    // Over whichever list has just come to the front.
+    line_->raise();
+    line_->setVisible(shown.offset() > shown.minOffset());
 }
 
 void VARizoRankView::layoutChildren() {
-    place(segment_).width(width() * 0.85).height(30).centerX().top(10);
-    place(rankView_).fillWidth().top(50).bottom(0);
-    place(guardView_).fillWidth().top(50).bottom(0);
+    place(segment_).width(width() * kTabsWidthShare).height(kTabsHeight).centerX().top(kTabsTop);
+    place(rankView_).fillWidth().top(kListsTop).bottom(0);
+    place(guardView_).fillWidth().top(kListsTop).bottom(0);
+    place(line_).fillWidth().top(kListsTop - 1).height(1);
 }
 
 }  // namespace rovane

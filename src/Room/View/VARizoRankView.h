@@ -5,8 +5,10 @@
 
 namespace rovane {
 
+class Hairline;
 class RVGuardView;
 class RVRankView;
+class ScrollView;
 class SegmentedControl;
 
 /// The room's rank page: its guards, and its fans ranking of the week and in total.
@@ -32,10 +34,14 @@ private:
 
     static Ranking split(std::vector<RVDyListModel> list);
     void segmentClicked(int index);
+    /// The line under the tabs shows once the list in front is scrolled down.
+    void updateLine(const ScrollView& shown);
+    ScrollView& listInFront() const;
 
     SegmentedControl* segment_;
     RVRankView* rankView_;
     RVGuardView* guardView_;
+    Hairline* line_;
     Ranking week_;
     Ranking total_;
     Lifetime load_;
