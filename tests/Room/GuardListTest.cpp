@@ -182,5 +182,22 @@ TEST_F(GuardChooserTest, AViewerShortOfGoldRechargesAndComesBackToTheBalanceThat
     EXPECT_TRUE(shows("确定花费6000金币开通  平民守护"));
 }
 
+TEST_F(GuardChooserTest, APurchaseCarriedOutAfterTheChooserClosedIsStillShownAndPaidFor) {
+    signIn();
+    RVGuardChooseView* chooser = openChooser(0);
+    tap("开通守护");
+    server.hold("guard.purchase");
+    tap("确定");
+    chooser->backBtnClick();
+    settle();
+    ASSERT_FALSE(inSight<RVGuardPayView>());
+    server.forgetRequests();
+    server.release("guard.purchase");
+    settle();
+    EXPECT_EQ(server.requests("rich.get").size(), 1U) << "the balance shows what was paid";
+    EXPECT_TRUE(shows("开通成功")) << "the viewer is told that the guard was bought";
+    EXPECT_TRUE(shows("平民守护"));
+}
+
 }  // namespace
 }  // namespace rovane

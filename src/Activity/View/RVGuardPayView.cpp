@@ -4,6 +4,7 @@
 #include "Activity/View/ActivityStyles.h"
 #include "Activity/View/RVGuardSuccesPopView.h"
 #include "Activity/View/RVPayGuardMonthView.h"
+#include "App/State/RVGlobalObject.h"
 #include "App/State/RVSession.h"
 #include "Common/Model/RVStatTool.h"
 #include "Common/View/Messages.h"
@@ -162,23 +163,42 @@ void RVGuardPayView::bottomBtnDown() {
 }
 
 void RVGuardPayView::purchase() {
-    const GuardPayInfoModel& option = *payInfoModel_;
+    const GuardPayInfoModel option = *payInfoModel_;
+    const QString anchor = guardModel_ ? guardModel_->anchorname : QString();
+    const QPointer page(this);
     LiveTool::payGuard(guardModel_ ? guardModel_->roomid : QString(), option.payType, type_, option.buyMonth,
                        option.lastPay,
                        {
-                           .owner = &purchase_,
-                           .success = [this](const Json& reply) { purchased(reply["data"]); },
-                           .error = [this](const Json& reply) { refused(reply); },
-                           .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
+                           // The app's own, as the viewer's gold is.
+                           .owner = &RVGlobalObject::shared(),
+                           .success =
+                               [page, option, anchor](const Json& reply) {
+                                   RVUserGuardModel bought = RVUserGuardModel::fromJson(reply["data"]);
+                                   bought.anchorname = anchor;
+                                   purchased(isShown(page) ? page : nullptr, option, std::move(bought));
+                               },
+                           .error =
+                               [page](const Json& reply) {
+                                   if (isShown(page))
+                                       page->refused(reply);
+                               },
+                           .failure =
+                               [page] {
+                                   if (isShown(page))
+                                       CommonFunc::showMessage("请检查网络", page);
+                               },
                        });
 }
 
-void RVGuardPayView::purchased(const Json& data) {
+bool RVGuardPayView::isShown(const QPointer<RVGuardPayView>& page) {
+    return page && Owner(page.data()).isAlive();
+}
+
+void RVGuardPayView::purchased(const QPointer<RVGuardPayView>& page, const GuardPayInfoModel& option,
+                               RVUserGuardModel bought) {
     UserTool::userRichUpdate();
-    RVUserGuardModel bought = RVUserGuardModel::fromJson(data);
-    bought.anchorname = guardModel_ ? guardModel_->anchorname : QString();
-    RVGuardSuccesPopView::present(bought, *payInfoModel_, [page = QPointer(this)] {
-        if (page)
+    RVGuardSuccesPopView::present(bought, option, [page] {
+        if (isShown(page))
             callIfSet(page->buySucceed_);
     });
 }

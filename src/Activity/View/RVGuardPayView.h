@@ -52,8 +52,13 @@ private:
     void selectMode();
     void bottomBtnDown();
     void purchase();
-    void purchased(const Json& data);
+    /// The purchase was carried out: said and shown even when the page has closed meanwhile, for the
+    /// viewer has paid. `page` is null then.
+    static void purchased(const QPointer<RVGuardPayView>& page, const GuardPayInfoModel& option,
+                          RVUserGuardModel bought);
     void refused(const Json& reply);
+    /// Not closed, nor closing.
+    static bool isShown(const QPointer<RVGuardPayView>& page);
 
     QString title_;
     int type_;
@@ -70,7 +75,6 @@ private:
     RVPayGuardMonthView* monthView_ = nullptr;
     RVPayGuardUpdateView* updateView_ = nullptr;
     Button* bottomBtn_ = nullptr;
-    Lifetime purchase_;
 };
 
 }  // namespace rovane
