@@ -748,11 +748,15 @@ TEST_F(GameRoomTest, TheAnchorsStatusFromTheChatBeforeTheRoomInformationChangesN
         << "the room's information decides";
 }
 
-TEST_F(GameRoomTest, AnAwayAnchorShowsWhyNothingPlays) {
-    PlayController* room = enter(sandbox::kAwayRoom);
+TEST_F(GameRoomTest, AnAwayAnchorShowsWhyNothingPlaysUnderTheRoomsOwnTitle) {
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    // As from a link, which knows no more of the room than its number.
+    room->reloadPlayItem({.ID = QString::number(sandbox::kAwayRoom)});
     drain();
     EXPECT_TRUE(shows("主播不在家,请选择其他直播"));
     EXPECT_FALSE(room->player()->player());
+    EXPECT_EQ(room->player()->liveControl()->titleString(), world.room(sandbox::kAwayRoom).title);
 }
 
 TEST_F(GameRoomTest, AFailingLiveStreamIsTriedThreeTimesThenShowsTheErrorPanel) {

@@ -98,6 +98,8 @@ void RoomPlayback::playRoom(const RVRoomInfo& info) {
     }
     liveModel_ = std::move(next);
     player_.lineView()->setCdnsConfig(liveModel_->cdnsConfig());
+    // Whatever the room's state: one that is away or barred shows its own title, not the last room's.
+    player_.liveControl()->setTitleString(info.title);
     showSelection();
     if (liveModel_->chatMode)
         return;
