@@ -283,7 +283,7 @@ TEST_F(SignInTour, APasswordIsRecoveredByMail) {
     recoverDemoPassword("signin-forgot");
     capture("signin-choose");
     tap("通过邮件找回密码");
-    EXPECT_TRUE(shows("邮箱 ：demo@example.com"));
+    EXPECT_TRUE(shows("邮箱 ：") && shows("demo@example.com"));
     tap("获取验证码");
     settle();
     fill("请输入验证码", lastCode());
@@ -325,7 +325,7 @@ TEST_F(SignInTour, AWayToRecoverThatTheAccountLacksTakesNoTap) {
     tap("通过邮件找回密码");
     EXPECT_TRUE(find("您正在为账号 demo  找回密码")) << "one blank before the account, two after it";
     tap("通过短信找回密码");
-    EXPECT_TRUE(shows("手机 ：13800000001"));
+    EXPECT_TRUE(shows("手机 ：") && shows("13800000001"));
 }
 
 TEST_F(SignInTour, AnAccountWithNoWayToRecoverIsToldSoAndTheFormGoesOnlyOnceThatIsRead) {

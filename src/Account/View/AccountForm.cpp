@@ -84,23 +84,25 @@ FormField* AccountFormPage::addField(const QString& placeholder, int maxLength, 
                                     maxLength);
 }
 
-FormField* AccountFormPage::addPhoneField(const QString& placeholder, AreaCodeButton* areaCode,
-                                          int maxLength) {
-    FormField* field = addField(placeholder, maxLength);
+FormField* AccountFormPage::addPhoneField(const QString& placeholder, AreaCodeButton* areaCode, int maxLength,
+                                          int gapAbove) {
+    FormField* field = addField(placeholder, maxLength, gapAbove);
     field->field()->setDigitsOnly();
     field->setLeadingView(areaCode, 75);
     return field;
 }
 
-FormField* AccountFormPage::addCodeField(const QString& placeholder, CodeButton* button, int maxLength) {
+FormField* AccountFormPage::addCodeField(const QString& placeholder, CodeButton* button, int maxLength,
+                                         int buttonHeight) {
     FormField* field = addField(placeholder, maxLength);
     field->field()->setDigitsOnly();
-    field->setTrailingView(button, 90);
+    field->setTrailingView(button, 90, buttonHeight);
     return field;
 }
 
-Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, int gapAbove) {
-    auto* button = form_->addRow<Button>(44, gapAbove, AccountStyles::formMargin, title);
+Button* AccountFormPage::addPrimaryButton(const QString& title, Action action, int gapAbove, int height,
+                                          int margin) {
+    auto* button = form_->addRow<Button>(height, gapAbove, margin, title);
     button->setStyle(Styles::primaryButton);
     button->onClick([action = std::move(action)] {
         Screen::current().endEditing();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Account/View/AccountStyles.h"
 #include "Account/View/RVAccTipView.h"
 #include "Account/View/RVCountriesViewController.h"
 #include "Common/View/CodeButton.h"
@@ -83,6 +84,9 @@ void loadPictureCode(View* view, WebImageView* image, std::function<void(const Q
 /// The server's message in an alert, a moment after the overlay has gone.
 void alertLater(QObject* owner, const Json& reply);
 
+/// The line of the forms that draw it, at rest, as pale as a tip bar.
+inline const FormField::Line kFaintLine{.rest = Colors::pageBackground};
+
 /// How a page shows the server's refusal.
 enum class Refusal { Message, DelayedAlert, Hud };
 
@@ -92,14 +96,19 @@ public:
     explicit AccountFormPage(const QString& title);
 
 protected:
+    static constexpr int kButtonHeight = 44;
+
     FormView* form() const { return form_; }
     RVAccTipView* addTip(const QString& text);
     FormField* addField(const QString& placeholder, int maxLength = 0, int gapAbove = 15);
     /// A phone number after its area code.
-    FormField* addPhoneField(const QString& placeholder, AreaCodeButton* areaCode, int maxLength = 20);
+    FormField* addPhoneField(const QString& placeholder, AreaCodeButton* areaCode, int maxLength = 20,
+                             int gapAbove = 15);
     /// A field for a code, with the button that has it sent.
-    FormField* addCodeField(const QString& placeholder, CodeButton* button, int maxLength = 6);
-    Button* addPrimaryButton(const QString& title, Action action, int gapAbove = 25);
+    FormField* addCodeField(const QString& placeholder, CodeButton* button, int maxLength = 6,
+                            int buttonHeight = FormField::kTrailingHeight);
+    Button* addPrimaryButton(const QString& title, Action action, int gapAbove = 25,
+                             int height = kButtonHeight, int margin = AccountStyles::formMargin);
     /// A row with the link that opens the agreement.
     AgreementRow* addAgreementRow(const QString& linkText, const TextStyle& link);
 

@@ -7,7 +7,6 @@
 #include "Ui/Screen.h"
 
 namespace rovane {
-namespace {}  // namespace
 
 BindInfoView::BindInfoView(bool isPhone) : isPhone_(isPhone) {
     addRow<RVAccTipView>(40, 0, 0, isPhone ? "绑定手机才能领取奖励" : "绑定邮箱可重置密码");
@@ -22,7 +21,9 @@ BindInfoView::BindInfoView(bool isPhone) : isPhone_(isPhone) {
     verifyTF_ = addRow<FormField>(FormField::kHeight, 15, AccountStyles::formMargin, "请输入验证码",
                                   AccountRules::smsCodeLength);
     verifyTF_->field()->setDigitsOnly();
-    verifyTF_->setTrailingView(verifyBtn_, 90);
+    verifyTF_->setTrailingView(verifyBtn_, 90, AccountStyles::Binding::codeButtonHeight);
+    phoneTF_->setLine(kFaintLine);
+    verifyTF_->setLine(kFaintLine);
     auto* bind = addRow<Button>(44, 25, AccountStyles::formMargin, "绑定");
     bind->setStyle(Styles::primaryButton);
 

@@ -22,6 +22,8 @@ namespace {
 namespace looks = AccountStyles::BindingPhone;
 
 constexpr Duration kCloseDelay = 1s;
+/// The number that places the voice calls.
+constexpr auto kServiceNumber = "400-000-0000";
 
 /// Two views in one row, 10 points apart: one as wide as given, the other taking the rest.
 class SideBySide : public View {
@@ -49,8 +51,56 @@ private:
     int width_;
 };
 
+/// The bound number, and the button that has it called at the row's right end.
+class BoundPhoneRow : public View {
+public:
+    BoundPhoneRow(const QString& phone, Button* button)
+        : phone_(add<Label>("手机号： " + phone, AccountStyles::boxLabel)), button_(button) {
+        attach(button);
+    }
+
+protected:
+    void layoutChildren() override {
+        place(button_).right(looks::boxMargin).width(looks::sendCodeWidth).centerY().height(looks::rowHeight);
+        place(phone_).left(looks::boundPhoneInset).leftOf(button_).fillHeight();
+    }
+
+private:
+    Label* phone_;
+    Button* button_;
+};
+
 const RVUser& user() {
     return RVSession::shared().user();
+}
+
+/// The phone's icon with the reason beside it, at the top of the boxed pages.
+void addPhoneTip(FormView* form, const QString& reason) {
+    auto* tip = form->addRow<Label>(looks::tipHeight, 0, looks::boxMargin, "", AccountStyles::bindTip);
+    tip->setStyledText(
+        {TextRun::picture("ic_phone", {looks::tipHeight, looks::tipHeight}), {.text = reason}});
+}
+
+/// A field in a rounded box.
+void makeBox(TextField* field) {
+    field->setBackground(Colors::surface);
+    field->setBorder(AccountStyles::fieldBorder);
+    field->setCornerRadius(looks::corner);
+    field->setPadding(looks::fieldPadding);
+}
+
+/// The country's name, centred on a grey box.
+void makeBox(CountryRow* country) {
+    country->setPicture({});
+    country->setContentAlignment(Qt::AlignCenter);
+    country->setFill(AccountStyles::areaCodeFill);
+    country->setCornerRadius(looks::corner);
+}
+
+/// A boxed row: what it asks for, and the box that takes it.
+void addLabelledBox(FormView* form, const QString& label, const TextStyle& style, View* box) {
+    form->addRow<SideBySide>(looks::rowHeight, looks::rowGap, looks::boxMargin, new Label(label, style), box,
+                             SideBySide::Fixed::First, looks::boxLabelWidth);
 }
 
 }  // namespace
@@ -116,10 +166,7 @@ void PhoneBindingPage::bindingDone() {
 
 void BoxedPhoneBindingPage::addBoxes(const BoxedLook& look) {
     for (TextField* field : {phoneNumTF_, verifyCodeTF_}) {
-        field->setBackground(Colors::surface);
-        field->setBorder(AccountStyles::fieldBorder);
-        field->setCornerRadius(looks::corner);
-        field->setPadding(looks::fieldPadding);
+        makeBox(field);
         field->setDigitsOnly();
         field->setClearable();
     }
@@ -129,19 +176,12 @@ void BoxedPhoneBindingPage::addBoxes(const BoxedLook& look) {
 
     verifyBtn_->setStyle(look.codeButton);
     verifyBtn_->setCountRule({.holdsZero = true});
-    countryBtn_->setPicture({});
-    countryBtn_->setContentAlignment(Qt::AlignCenter);
-    countryBtn_->setFill(AccountStyles::areaCodeFill);
-    countryBtn_->setCornerRadius(looks::corner);
+    makeBox(countryBtn_);
 
     form()->addRow<SideBySide>(looks::rowHeight, look.gapAbove, looks::boxMargin, phoneNumTF_, verifyBtn_,
                                SideBySide::Fixed::Second, looks::sendCodeWidth);
-    form()->addRow<SideBySide>(looks::rowHeight, looks::rowGap, looks::boxMargin,
-                               new Label("选择地区:", look.labels), countryBtn_, SideBySide::Fixed::First,
-                               looks::boxLabelWidth);
-    form()->addRow<SideBySide>(looks::rowHeight, looks::rowGap, looks::boxMargin,
-                               new Label("验证码:", look.labels), verifyCodeTF_, SideBySide::Fixed::First,
-                               looks::boxLabelWidth);
+    addLabelledBox(form(), "选择地区:", look.labels, countryBtn_);
+    addLabelledBox(form(), "验证码:", look.labels, verifyCodeTF_);
     auto* bind = form()->addRow<Button>(look.bindHeight, looks::bindGap, looks::boxMargin, look.bindTitle);
     bind->setStyle(Styles::primaryButton);
     bind->onClick([this] { bindPhone(phoneNumTF_->text(), countryBtn_->code(), verifyCodeTF_->text()); });
@@ -152,10 +192,7 @@ void BoxedPhoneBindingPage::sendCode(Action sent) {
 }
 
 RVBindingPhoneViewController::RVBindingPhoneViewController() : BoxedPhoneBindingPage("绑定手机") {
-    // The phone's icon with the reason beside it.
-    auto* tip = form()->addRow<Label>(looks::tipHeight, 0, looks::boxMargin, "", AccountStyles::bindTip);
-    tip->setStyledText({TextRun::picture("ic_phone", {looks::tipHeight, looks::tipHeight}),
-                        {.text = "需要绑定手机才能领取奖励"}});
+    addPhoneTip(form(), "需要绑定手机才能领取奖励");
     addBoxes({.gapAbove = looks::belowTip,
               .labels = AccountStyles::boxLabel,
               .codeButton = AccountStyles::bindCodeButton,
@@ -177,18 +214,23 @@ MPBindPhoneController::MPBindPhoneController(Action nextStep) : BoxedPhoneBindin
 }
 
 RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage("验证手机") {
-    addTip("需要验证手机才能领取奖励");
-    form()->addRow<Label>(FormField::kHeight, 20, AccountStyles::formMargin, "手机号： " + user().bindMobile,
-                          AccountStyles::fieldLabel);
-    countryBtn_ = form()->addRow<CountryRow>(FormField::kHeight, 10, AccountStyles::formMargin);
-    connect(countryBtn_, &CountryRow::picked, this, [this] { picked_ = true; });
-    verifyCodeTF_ = addField("验证码是六位数字");
-    verifyCodeTF_->setLeadingView(new Label("验证码:", AccountStyles::fieldLabel), looks::labelWidth);
-    verifyCodeTF_->setTrailingView(verifyBtn_, 100);
+    addPhoneTip(form(), "需要验证手机才能领取奖励");
+    verifyBtn_->setStyle(AccountStyles::bindCodeButton);
     verifyBtn_->setCountRule({.holdsZero = true});
-    form()->addRow<Label>(36, 8, AccountStyles::formMargin,
-                          "请留意来自 400-000-0000 或类似的电话,将为您播报语音验证码",
-                          AccountStyles::caption);
+    form()->addRow<BoundPhoneRow>(looks::rowHeight, looks::belowTip, 0, user().bindMobile, verifyBtn_);
+    makeBox(countryBtn_);
+    addLabelledBox(form(), "选择地区:", AccountStyles::boxLabel, countryBtn_);
+    connect(countryBtn_, &CountryRow::picked, this, [this] { picked_ = true; });
+    // The code is read out, so it is typed as heard: any keys, any length.
+    makeBox(verifyCodeTF_);
+    verifyCodeTF_->editor()->setAlignment(Qt::AlignCenter);
+    addLabelledBox(form(), "验证码:", AccountStyles::boxLabel, verifyCodeTF_);
+    auto* hint = form()->addRow<Label>(looks::rowHeight, looks::voiceHintGap, looks::boxMargin, "",
+                                       AccountStyles::voiceHint);
+    hint->setMaxLines(0);
+    hint->setStyledText({{.text = "请留意来自"},
+                         {.text = kServiceNumber, .color = Colors::accent},
+                         {.text = "或类似的电话,将为您播报语音验证码"}});
     verifyBtn_->onClick([this] {
         Screen::current().endEditing();
         UserTool::loadBindPhoneVoiceCode(user().bindMobile, countryCode(), request([this](const Json&) {
@@ -197,18 +239,21 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
                                          }));
     });
     addPrimaryButton(
-        "提交",
-        [this] {
-            if (verifyCodeTF_->text().isEmpty())
-                return showMessage("请输入验证码");
-            UserTool::commitVerifyInfoWith(user().bindMobile, countryCode(), verifyCodeTF_->text(),
-                                           request([this](const Json&) {
-                                               showMessage("验证成功");
-                                               AccountProfile::markTrusted();
-                                               Clock::after(kCloseDelay, this, [this] { goBack(); });
-                                           }));
-        },
-        15);
+        "提交", [this] { commit(); }, looks::bindGap, looks::verifyHeight, looks::boxMargin);
+}
+
+void RVVerifyBindingViewController::commit() {
+    if (verifyCodeTF_->text().isEmpty())
+        return showMessage("请输入验证码");
+    Callbacks callbacks = request([this](const Json&) {
+        // The page has done its work and only waits to close: the other checks say nothing more.
+        Owner::retire(checks_.context());
+        showMessage("验证成功");
+        AccountProfile::markTrusted();
+        Clock::after(kCloseDelay, this, [this] { goBack(); });
+    });
+    callbacks.owner = &checks_;
+    UserTool::commitVerifyInfoWith(user().bindMobile, countryCode(), verifyCodeTF_->text(), callbacks);
 }
 
 QString RVVerifyBindingViewController::countryCode() const {

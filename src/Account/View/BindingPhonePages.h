@@ -95,12 +95,15 @@ protected:
 
 private:
     void checkBindPhone();
+    void commit();
     QString countryCode() const;
 
-    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", AccountStyles::codeButtonTitle);
-    CountryRow* countryBtn_;
-    FormField* verifyCodeTF_;
+    CodeButton* verifyBtn_ = new CodeButton("获取验证码", "%1s重新发送", Styles::largeCodeButtonTitle);
+    CountryRow* countryBtn_ = new CountryRow(QString());
+    TextField* verifyCodeTF_ = new TextField("验证码是六位数字");
     bool picked_ = false;
+    /// The checks of the code, which fall silent once one has passed.
+    Lifetime checks_{this};
 };
 
 /// Binds a phone and a password to an account that signed in through a social platform.

@@ -15,6 +15,8 @@ namespace rovane {
 namespace {
 
 namespace looks = AccountStyles::AccountSafety;
+namespace checks = AccountStyles::BoundCheck;
+namespace binding = AccountStyles::Binding;
 
 constexpr Duration kNextStepDelay = 2s;
 
@@ -30,6 +32,16 @@ const RVUser& user() {
 
 void showHud(const QString& text, HudType type = HudType::Success) {
     CommonFunc::showHudTips(text, type);
+}
+
+/// What is bound, shown where it could be typed but taking no touch, with no line under it.
+void addBoundField(FormView* form, const QString& text, const QString& name) {
+    auto* bound = form->addRow<FormField>(FormField::kHeight, AccountStyles::BoundCheck::belowTip,
+                                          AccountStyles::formMargin, QString());
+    bound->setText(text);
+    bound->field()->setEnabled(false);
+    bound->field()->setAccessibleName(name);
+    bound->setLine({.shown = false});
 }
 
 /// The bound phone, large, over the menu.
@@ -115,10 +127,8 @@ void RVAccountSafeController::reloadRows() {
 
 RVVerifyController::RVVerifyController() : AccountFormPage("验证手机") {
     addTip("需要验证手机才能设置登录密码");
-    FormField* phone = addField("手机号", 0, 20);
-    phone->setText(user().bindMobile);
-    phone->field()->setEnabled(false);
-    codeField_ = addCodeField("六位数字验证码", codeButton_);
+    addBoundField(form(), user().bindMobile, "绑定手机");
+    codeField_ = addCodeField("六位数字验证码", codeButton_, 6, checks::codeButtonHeight);
     codeButton_->setCountRule(kCheckCount);
     codeButton_->onClick([this] {
         showHud("正在获取验证码...", HudType::Busy);
@@ -149,7 +159,7 @@ RVVerifyController::RVVerifyController() : AccountFormPage("验证手机") {
                     },
                     Refusal::Hud));
         },
-        40);
+        checks::confirmGap);
 }
 
 RVSetPswController::RVSetPswController(Mode mode, QString checkKey)
@@ -269,10 +279,8 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
 
 RVVerifyEmailController::RVVerifyEmailController() : AccountFormPage("验证邮箱") {
     addTip("需要验证已绑邮箱才能重置绑定邮箱");
-    FormField* email = addField("邮箱", 0, 20);
-    email->setText(user().bindEmail);
-    email->field()->setEnabled(false);
-    codeField_ = addCodeField("六位数字验证码", codeButton_);
+    addBoundField(form(), user().bindEmail, "绑定邮箱");
+    codeField_ = addCodeField("六位数字验证码", codeButton_, 6, checks::codeButtonHeight);
     codeButton_->setCountRule(kCheckCount);
     codeButton_->onClick([this] {
         showHud("正在获取验证码...", HudType::Busy);
@@ -299,16 +307,25 @@ RVVerifyEmailController::RVVerifyEmailController() : AccountFormPage("验证邮�
                                                  },
                                                  Refusal::Hud));
         },
-        40);
+        checks::confirmGap);
 }
 
 RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验证") {
     addTip("验证码将发送到您的绑定手机和邮箱");
-    phoneTf_ = addField("请输入已绑定的手机号", 20);
-    phoneTf_->field()->setDigitsOnly();
+    // Narrower than the other forms, with lower fields whose lines lie a little below them.
+    const auto addChangeField = [this](int gapAbove, const QString& placeholder, int maxLength) {
+        auto* field = form()->addRow<FormField>(checks::changeFieldHeight + checks::changeLineGap + 1,
+                                                gapAbove, checks::changeMargin, placeholder, maxLength);
+        field->setLine({.gap = checks::changeLineGap});
+        field->field()->setDigitsOnly();
+        return field;
+    };
+    phoneTf_ = addChangeField(checks::belowTip, "请输入已绑定的手机号", 20);
     phoneTf_->setLeadingView(new ImageView("ic_phone"), looks::iconSide);
-    emailLab_ = form()->addRow<Label>(40, 10, 20, "", AccountStyles::formNote);
-    verifyCodeTf_ = addCodeField("六位数字验证码", verifyCodeBtn_);
+    emailLab_ = form()->addRow<Label>(checks::changeFieldHeight, checks::emailGap, checks::changeMargin, "",
+                                      AccountStyles::formNote);
+    verifyCodeTf_ = addChangeField(checks::codeGap, "六位数字验证码", AccountRules::smsCodeLength);
+    verifyCodeTf_->setTrailingView(verifyCodeBtn_, 90, checks::codeButtonHeight);
     verifyCodeBtn_->setCountRule(kCheckCount);
     verifyCodeBtn_->onClick([this] {
         Screen::current().endEditing();
@@ -338,7 +355,7 @@ RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验�
                                                   Refusal::Hud));
     };
     connect(verifyCodeTf_->field(), &TextField::submitted, this, verify);
-    addPrimaryButton("验 证", verify, 60);
+    addPrimaryButton("验 证", verify, checks::verifyGap, kButtonHeight, checks::changeMargin);
     requestUserInfo();
 }
 
@@ -355,11 +372,15 @@ void RVChangeCheckController::requestUserInfo() {
 }
 
 RVChangeBindController::RVChangeBindController() : AccountFormPage("重置绑定手机") {
-    phoneTF_ = addPhoneField("输入手机号码", countryBtn_);
-    verifyTF_ = addCodeField("输入验证码", verifyBtn_);
+    phoneTF_ = addPhoneField("输入手机号码", countryBtn_, 20, binding::firstRowGap);
+    verifyTF_ =
+        addCodeField("输入验证码", verifyBtn_, AccountRules::smsCodeLength, binding::codeButtonHeight);
     verifyBtn_->setCountRule(kBindingCount);
     imgverifyTF_ = addField("输入图片验证码");
-    imgverifyTF_->setTrailingView(verifyImg_, 80);
+    verifyImg_->setBorder(binding::pictureCodeBorder);
+    imgverifyTF_->setTrailingView(verifyImg_, 90, binding::codeButtonHeight);
+    for (FormField* field : {phoneTF_, verifyTF_, imgverifyTF_})
+        field->setLine(kFaintLine);
     verifyImg_->setAccessibleName("换一张");
     verifyImg_->onTap([this] { loadCaptcha(); });
     connect(imgverifyTF_->field(), &TextField::submitted, this, &RVChangeBindController::commit);

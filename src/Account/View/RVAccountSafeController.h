@@ -106,7 +106,7 @@ private:
 
     AreaCodeButton* countryBtn_ = new AreaCodeButton;
     CodeButton* verifyBtn_ = new CodeButton;
-    WebImageView* verifyImg_ = new WebImageView(ContentMode::Fit);
+    WebImageView* verifyImg_ = new WebImageView(ContentMode::Stretch);
     FormField* phoneTF_;
     FormField* verifyTF_;
     FormField* imgverifyTF_;

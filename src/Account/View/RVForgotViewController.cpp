@@ -50,6 +50,23 @@ StyledText recoveryHeader(const QString& account) {
             run("  找回密码", Palette::bodyText)};
 }
 
+/// Where the code goes: what it is, the phone or the mail, and then the number or the address.
+class CodeTargetRow : public View {
+public:
+    CodeTargetRow(const QString& kind, const QString& target)
+        : kind_(add<Label>(kind, looks::targetKind)), target_(add<Label>(target, AccountStyles::formTitle)) {}
+
+protected:
+    void layoutChildren() override {
+        place(kind_).left(looks::targetKindLeft).width(looks::targetKindWidth).fillHeight();
+        place(target_).rightOf(kind_, looks::targetGap).right().fillHeight();
+    }
+
+private:
+    Label* kind_;
+    Label* target_;
+};
+
 }  // namespace
 
 RVForgotViewController::RVForgotViewController() : AccountFormPage("找回密码") {
@@ -125,9 +142,13 @@ RVChooseViewController::RVChooseViewController(const QString& account, std::opti
 RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType verifyType,
                                                const QString& topTitle)
     : AccountFormPage("找回密码"), findpwdKey_(std::move(findpwdKey)), verifyType_(verifyType) {
-    form()->addRow<Label>(50, 10, 20, (verifyType == Mobile ? "手机 ：" : "邮箱 ：") + topTitle,
-                          AccountStyles::fieldLabel);
-    codeField_ = addCodeField("请输入验证码", codeButton_, AccountRules::smsCodeLength);
+    form()->addRow<CodeTargetRow>(looks::targetHeight, looks::targetTop, 0,
+                                  verifyType == Mobile ? "手机 ：" : "邮箱 ：", topTitle);
+    codeField_ = form()->addRow<FormField>(looks::codeHeight, looks::codeGap, AccountStyles::formMargin,
+                                           "请输入验证码", AccountRules::smsCodeLength);
+    codeField_->field()->setDigitsOnly();
+    codeField_->setTrailingView(codeButton_, 90, looks::codeButtonHeight);
+    codeField_->setLine({.rest = kFaintLine.rest, .gap = looks::codeLineGap});
     // The button keeps its title for the count's first second, and 0 has a second of its own.
     codeButton_->setCountRule({.showsFullCount = false, .holdsZero = true});
     codeButton_->setStyle(AccountStyles::paleCountdown);
@@ -140,17 +161,20 @@ RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType ve
                                      },
                                      Refusal::DelayedAlert));
     });
-    addPrimaryButton("下一步", [this] {
-        if (codeField_->text().isEmpty())
-            return showMessage("请输入验证码");
-        UserTool::verifyWithType(wireType(), findpwdKey_, codeField_->text(),
-                                 request(
-                                     [this](const Json& reply) {
-                                         push(std::make_unique<RVNewPasswordViewController>(
-                                             reply["data"]["identityKey"].safeString(), findpwdKey_));
-                                     },
-                                     Refusal::DelayedAlert));
-    });
+    addPrimaryButton(
+        "下一步",
+        [this] {
+            if (codeField_->text().isEmpty())
+                return showMessage("请输入验证码");
+            UserTool::verifyWithType(wireType(), findpwdKey_, codeField_->text(),
+                                     request(
+                                         [this](const Json& reply) {
+                                             push(std::make_unique<RVNewPasswordViewController>(
+                                                 reply["data"]["identityKey"].safeString(), findpwdKey_));
+                                         },
+                                         Refusal::DelayedAlert));
+        },
+        looks::nextGap, looks::nextHeight);
 }
 
 RVNewPasswordViewController::RVNewPasswordViewController(QString identityKey, QString findpwdKey)
