@@ -15,7 +15,8 @@ public:
 
     virtual ~ImagePicker() = default;
 
-    /// `picked` gets the chosen picture; nothing is called when the person gives up.
+    /// `picked` runs once the picker has gone: with the chosen picture, or a null one when the person gave
+    /// up, so that the page beneath can take up again what the picker interrupted.
     virtual void pickImage(Source source, std::function<void(const QImage&)> picked) = 0;
 };
 

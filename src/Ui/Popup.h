@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Ui/View.h"
+#include "Ui/Page.h"
+
+#include <optional>
 
 namespace rovane {
 
@@ -15,6 +17,9 @@ struct PopupOptions {
     bool cancellable = true;
     /// Above all pages and other popups, as alerts are.
     bool topmost = false;
+    /// The status bar's style while the popup shows; without one the page beneath keeps deciding. A page
+    /// that hides the bar keeps it hidden.
+    std::optional<StatusBarStyle> statusBarStyle;
 };
 
 /// A card or a sheet over the dimmed screen. It deletes itself, with its content, once it is dismissed.
@@ -27,6 +32,7 @@ public:
     Popup(std::unique_ptr<View> content, const PopupOptions& options);
 
     View* content() const { return content_; }
+    std::optional<StatusBarStyle> statusBarStyle() const { return options_.statusBarStyle; }
     bool isDismissed() const { return dismissed_; }
     void dismiss();
     /// What a tap beside the content and Escape do.

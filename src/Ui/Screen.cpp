@@ -163,6 +163,8 @@ Popup* Screen::showPopup(std::unique_ptr<Popup> popup, bool topmost) {
     prepareForPageChange();
     Popup* shown = (topmost ? alertLayer_ : pageLayer_)->adopt(std::move(popup));
     place(shown).fill();
+    updateStatusBar();
+    connect(shown, &Popup::dismissed, this, &Screen::updateStatusBar);
     return shown;
 }
 
@@ -197,7 +199,10 @@ void Screen::endEditing() {
 void Screen::updateStatusBar() {
     const Page* page = topFullScreenPage();
     const bool shown = page && width() < height() && !statusBarCovered_;
-    statusBar_->setBarStyle(shown ? page->statusBarStyle() : StatusBarStyle::Hidden);
+    StatusBarStyle style = shown ? page->statusBarStyle() : StatusBarStyle::Hidden;
+    if (const Popup* popup = topPopup(); popup && popup->statusBarStyle() && style != StatusBarStyle::Hidden)
+        style = *popup->statusBarStyle();
+    statusBar_->setBarStyle(style);
 }
 
 void Screen::setStatusBarCovered(bool covered) {

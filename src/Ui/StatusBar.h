@@ -9,6 +9,7 @@ class StatusBar : public View {
 public:
     StatusBar();
 
+    StatusBarStyle barStyle() const { return style_; }
     void setBarStyle(StatusBarStyle style);
 
 protected:

@@ -2,6 +2,7 @@
 #include "Anchor/Model/MPRegisterModel.h"
 #include "Anchor/Model/RVGameItem.h"
 #include "Anchor/View/LivenessDetectionViewController.h"
+#include "Anchor/View/MPGameSelectController.h"
 #include "Anchor/View/MPIDCardController.h"
 #include "Anchor/View/MPLivenessReviewController.h"
 #include "Anchor/View/MPRegisterController.h"
@@ -157,6 +158,29 @@ protected:
 
     sandbox::Account& demo() { return *world.findAccount("demo"); }
 };
+
+TEST_F(ApplicationTest, ThePickersLetterStaysAtTheTopWhileItsGamesScrollUnderIt) {
+    std::vector<RVGameItem> games;
+    for (const QString family : {"Alpha", "Bravo", "Charlie"}) {
+        for (int number = 1; number <= 12; ++number) {
+            const QString name = QString("%1 %2").arg(family).arg(number);
+            games.push_back({.ID = name, .name = name, .alphaName = alphaNameOf(name)});
+        }
+    }
+    open<MPGameSelectController>(games, [](const QString&, const QString&) {});
+    ASSERT_TRUE(find("    A"));
+    const int top = centerOf(find("    A")).y();
+
+    drag({180, 500}, {180, 300});
+    ASSERT_TRUE(shows("Alpha 12"));
+    ASSERT_TRUE(find("    A"));
+    EXPECT_EQ(centerOf(find("    A")).y(), top);
+    drag({180, 550}, {180, 300});
+    drag({180, 550}, {180, 300});
+    ASSERT_TRUE(shows("Bravo 12"));
+    ASSERT_TRUE(find("    B"));
+    EXPECT_EQ(centerOf(find("    B")).y(), top) << "the next letter takes the place of the last";
+}
 
 TEST_F(ApplicationTest, AFailedUploadShowsAgainThePhotoThatNextWouldSend) {
     auto* page = open<MPIDCardController>(filledForm());

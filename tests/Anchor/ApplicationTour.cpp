@@ -85,7 +85,14 @@ TEST_F(ApplicationTour, AnApplicantWithoutAPhoneBindsOneAndGoesOnToTheForm) {
     ASSERT_FALSE(announced.isEmpty());
     fill("验证码是六位数字", QRegularExpression("(\\d+)$").match(announced.back()).captured(1));
     capture("apply-bind-phone");
-    tap("下一步");
+    // A quick double tap: the second comes while "绑定成功" shows, and binds nothing more.
+    const QPoint next = centerOf(find("下一步"));
+    for (int taps = 0; taps < 2; ++taps) {
+        pressAt(next);
+        lift();
+        drain();
+    }
+    EXPECT_TRUE(shows("绑定成功"));
     settle();
     ASSERT_EQ(server.requests("user/user.bind_mobile").size(), 2u);
     EXPECT_EQ(server.requests("user/user.bind_mobile").back().value("countryCode"), "+852")

@@ -13,6 +13,8 @@
 #include "Platform/ImagePicker.h"
 #include "Player/View/VideoPlayer.h"
 #include "Support/AppTest.h"
+#include "Ui/StatusBar.h"
+#include "Ui/TextField.h"
 #include "sandbox/ChatServer.h"
 #include "sandbox/DemoData.h"
 
@@ -77,13 +79,18 @@ TEST(AnchorHeaderTest, TheClockCountsHoursWithoutWrapping) {
 
 class GoLiveTest : public AppTest {
 protected:
-    /// The anchor on the set-up page, with the city found.
-    MPLiveConfigController* openSetUp(const QString& account = "anchor") {
+    /// The anchor on the set-up page, with the city found and the camera's question showing.
+    void reachTheCamerasQuestion(const QString& account = "anchor") {
         launch();
         signIn(account);
         tap("我的");
         tap("我要直播");
         tap("定位到杭州");
+    }
+
+    /// The anchor on the set-up page, with the city found.
+    MPLiveConfigController* openSetUp(const QString& account = "anchor") {
+        reachTheCamerasQuestion(account);
         tap("允许");
         tap("允许");
         return inSight<MPLiveConfigController>();
@@ -105,11 +112,7 @@ protected:
 };
 
 TEST_F(GoLiveTest, ARefusedCameraIsToldOfAndTheMicrophoneIsNotAsked) {
-    launch();
-    signIn("anchor");
-    tap("我的");
-    tap("我要直播");
-    tap("定位到杭州");
+    reachTheCamerasQuestion();
     tap("不允许");
     EXPECT_TRUE(shows("相机被禁用"));
     EXPECT_FALSE(shows("“洛凡直播”想访问你的麦克风"));
@@ -140,6 +143,8 @@ TEST_F(GoLiveTest, TheSetUpAsksOneQuestionAtATimeAndLooksForTheCoverAmongThePict
         settle();
     }
     EXPECT_EQ(questions(), 0);
+    EXPECT_TRUE(inSight<MPLiveConfigController>()->findChild<TextField*>()->isEditing())
+        << "the title has the keyboard once the questions are answered";
 
     // The desktop's file dialog stands in for the phone's photos: in the app's language, among the
     // person's pictures rather than wherever the program was started.
@@ -230,14 +235,48 @@ TEST_F(GoLiveTest, AStartWithoutAnAddressIsAFailedStart) {
     }
 }
 
-/// Hands over one picture, as a person would choose it from the library.
+/// Hands over one picture, as a person would choose it from the library, or gives up.
 class ChosenPicture : public ImagePicker {
+public:
     void pickImage(Source, std::function<void(const QImage&)> picked) override {
         QImage picture(300, 300, QImage::Format_RGB32);
         picture.fill(QColor(90, 180, 250));
-        picked(picture);
+        picked(givesUp ? QImage() : picture);
     }
+
+    bool givesUp = false;
 };
+
+TEST_F(GoLiveTest, TheTitleHasTheKeyboardOnceNothingLiesOverThePage) {
+    auto& picker = device.provide<ImagePicker, ChosenPicture>();
+    reachTheCamerasQuestion();
+    tap("不允许");
+    const auto* title = inSight<MPLiveConfigController>()->findChild<TextField*>();
+    tap("确定");
+    EXPECT_TRUE(title->isEditing()) << "after the camera's refusal";
+
+    for (const bool givesUp : {false, true}) {
+        picker.givesUp = givesUp;
+        tap("上传封面");
+        EXPECT_FALSE(title->isEditing()) << "the sheet puts the keyboard away";
+        tap("从相册上传");
+        EXPECT_TRUE(title->isEditing()) << (givesUp ? "after giving up" : "after a pick");
+        advance(1s);
+    }
+    EXPECT_EQ(server.requests("qn/upload/user.avatar").size(), 1u);
+}
+
+TEST_F(GoLiveTest, TheApplicationCardTurnsTheStatusBarLightWhileItShows) {
+    launch();
+    signIn();
+    tap("我的");
+    const StatusBarStyle meTab = inSight<StatusBar>()->barStyle();
+    tap("我要直播");
+    ASSERT_TRUE(shows("您还未申请成为洛凡主播"));
+    EXPECT_EQ(inSight<StatusBar>()->barStyle(), StatusBarStyle::Light);
+    tap("关闭");
+    EXPECT_EQ(inSight<StatusBar>()->barStyle(), meTab) << "the page beneath decides again";
+}
 
 TEST_F(GoLiveTest, ALateAnswerForTheOldCoverDoesNotUndoAnUpload) {
     device.provide<ImagePicker, ChosenPicture>();

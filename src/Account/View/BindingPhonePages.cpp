@@ -145,6 +145,8 @@ void PhoneBindingPage::sendBindingCode(const QString& phone, const QString& coun
 
 void PhoneBindingPage::bindPhone(const QString& phone, const QString& countryCode, const QString& code) {
     Screen::current().endEditing();
+    if (goingOn_.isActive())
+        return;
     if (CommonFunc::isEmptyString(code))
         return showMessage("请输入验证码");
     showBusy("正在绑定...");
@@ -152,7 +154,7 @@ void PhoneBindingPage::bindPhone(const QString& phone, const QString& countryCod
                                       UserTool::getUserInfo(request([this](const Json&) {
                                           emit Notifications::shared().userSignIn();
                                           showMessage("绑定成功");
-                                          Clock::after(kCloseDelay, this, [this] { bindingDone(); });
+                                          goingOn_.startOnce(kCloseDelay, [this] { bindingDone(); });
                                       }));
                                   }));
 }

@@ -2,6 +2,7 @@
 
 #include "Account/View/AccountForm.h"
 #include "Account/View/AccountStyles.h"
+#include "Platform/Clock.h"
 
 namespace rovane {
 
@@ -42,6 +43,10 @@ protected:
 
     /// Opens what follows the binding, pushed over this page.
     Action afterBinding;
+
+private:
+    /// Runs from "绑定成功" until the page goes on. The phone is bound by then: a further tap binds nothing.
+    Timer goingOn_;
 };
 
 /// A binding page laid out in boxes, each row under the last: the phone with the code button beside it,

@@ -122,6 +122,8 @@ MPGameSelectController::MPGameSelectController(std::vector<RVGameItem> gameList,
     connect(index, &SectionIndex::chosen, this, [this](int section) {
         tableView_->scrollToRow({section, 0});
     });
+    // As in any plain list, a section's letter stays at the top while its games scroll under it.
+    tableView_->setPinsHeaders(true);
     resultsView_->hide();
     emptyView_->hide();
     showSections();

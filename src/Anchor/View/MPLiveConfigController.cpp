@@ -24,6 +24,7 @@
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 #include "Ui/Placement.h"
+#include "Ui/Screen.h"
 #include "Ui/TextField.h"
 #include "Web/Model/RVShareTool.h"
 
@@ -140,17 +141,31 @@ void MPLiveConfigController::viewDidLoad() {
     // The phone asks one question at a time, in the order they were put: the city, then the camera and the
     // microphone. A refusal's alert only informs: the page stays, and so does its start.
     uploadLocation();
+    const auto answered = [self = QPointer(this)](const QString& refusal, const QString& advice) {
+        return [self, refusal, advice] {
+            if (!refusal.isEmpty())
+                CommonFunc::showAlert(refusal, advice);
+            if (self)
+                self->editTitleWhenUncovered();
+        };
+    };
     RVStreamManager::shared().requestUserAuthAudio(
-        [] { CommonFunc::showAlert("麦克风被禁用", "请在iPhone的“设置-隐私-麦克风”中允许访问你的麦克风。"); },
-        [] { CommonFunc::showAlert("相机被禁用", "请在iPhone的“设置-隐私-相机”中允许访问你的相机。"); },
-        [] {});
+        answered("麦克风被禁用", "请在iPhone的“设置-隐私-麦克风”中允许访问你的麦克风。"),
+        answered("相机被禁用", "请在iPhone的“设置-隐私-相机”中允许访问你的相机。"), answered({}, {}));
 }
 
 void MPLiveConfigController::viewDidAppear() {
-    titleField_->beginEditing();
+    editTitleWhenUncovered();
+}
+
+void MPLiveConfigController::editTitleWhenUncovered() {
+    // A question or an alert takes the keyboard while it shows; the title has it back once they are gone.
+    titleEditing_.reset();
+    Screen::current().whenNoPopup(titleEditing_.context(), [this] { titleField_->beginEditing(); });
 }
 
 void MPLiveConfigController::viewWillDisappear() {
+    titleEditing_.reset();
     titleField_->endEditing();
 }
 
@@ -356,6 +371,8 @@ void MPLiveConfigController::showUploadActionSheet() {
     const auto pick = [this](ImagePicker::Source source) {
         return [source, self = QPointer(this)] {
             ImagePicker::shared().pickImage(source, [self](const QImage& picture) {
+                if (self)
+                    self->editTitleWhenUncovered();
                 if (!self || picture.isNull())
                     return;
                 Clock::after(kAfterPicker, self.data(),

@@ -56,6 +56,9 @@ private:
     bool checkForShare();
     void startLive();
 
+    /// Gives the title field the keyboard once nothing lies over the page.
+    void editTitleWhenUncovered();
+
     void showUploadActionSheet();
     void didFinishedSelectImage(const QImage& image);
     void showCover(const QPixmap& cover);
@@ -92,6 +95,8 @@ private:
     Lifetime roomLoad_{this};
     Lifetime startLoad_{this};
     Lifetime locationLoad_{this};
+    /// The wait for the page to be uncovered; a later one replaces it.
+    Lifetime titleEditing_{this};
 };
 
 }  // namespace rovane

@@ -14,7 +14,8 @@ namespace looks = AnchorStyles::Apply;
 RVApplyController* RVApplyController::show() {
     auto card = std::make_unique<RVApplyController>();
     RVApplyController* shown = card.get();
-    Popup::show(std::move(card), {.size = looks::size});
+    // Light text over the dimmed screen; once the card goes the page beneath decides again.
+    Popup::show(std::move(card), {.size = looks::size, .statusBarStyle = StatusBarStyle::Light});
     return shown;
 }
 

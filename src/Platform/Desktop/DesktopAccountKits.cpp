@@ -91,8 +91,7 @@ void DesktopSocialKit::openApp(SocialPlatform platform) {
 void DesktopImagePicker::pickImage(Source, std::function<void(const QImage&)> picked) {
     const QString path =
         QFileDialog::getOpenFileName(nullptr, "选择图片", picturesFolder(), "图片 (*.jpg *.jpeg *.png)");
-    if (const QImage image = readPicture(path); !image.isNull())
-        picked(image);
+    picked(readPicture(path));
 }
 
 QString DesktopImagePicker::picturesFolder() {

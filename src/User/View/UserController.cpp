@@ -98,7 +98,7 @@ void UserController::chooseAvatar() {
     const auto pick = [this](ImagePicker::Source source) {
         return [source, self = QPointer(this)] {
             ImagePicker::shared().pickImage(source, [self](const QImage& picture) {
-                if (self)
+                if (self && !picture.isNull())
                     self->uploadAvatar(picture);
             });
         };
