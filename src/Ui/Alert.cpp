@@ -35,8 +35,10 @@ Alert::Alert(const QString& title, const QString& message, std::vector<Choice> c
         label->setLineSpacing(3);
         blocks_.push_back(label);
     }
-    if (accessory)
-        blocks_.push_back(adopt(std::move(accessory)));
+    if (accessory) {
+        accessory_ = adopt(std::move(accessory));
+        blocks_.push_back(accessory_);
+    }
 
     for (int index = 0; const Choice& choice : choices_) {
         const QColor usual = index == countOf(choices_) - 1 ? Colors::accent : Colors::detailText;
@@ -52,7 +54,7 @@ Alert::Alert(const QString& title, const QString& message, std::vector<Choice> c
 }
 
 QSize Alert::sizeHint() const {
-    int height = 2 * looks::margin - looks::blockGap +
+    int height = edgeMargin(Qt::TopEdge) + edgeMargin(Qt::BottomEdge) - looks::blockGap +
                  looks::buttonHeight * (buttonsSideBySide() ? 1 : countOf(buttons_));
     for (const View* block : blocks_)
         height += blockHeight(block) + looks::blockGap;
@@ -60,12 +62,12 @@ QSize Alert::sizeHint() const {
 }
 
 void Alert::layoutChildren() {
-    int top = looks::margin;
+    int top = edgeMargin(Qt::TopEdge);
     for (View* block : blocks_) {
-        place(block).fillWidth(looks::margin).top(top).height(blockHeight(block));
+        place(block).centerX().top(top).size(blockWidth(block), blockHeight(block));
         top += block->height() + looks::blockGap;
     }
-    top += looks::margin - looks::blockGap;
+    top += edgeMargin(Qt::BottomEdge) - looks::blockGap;
     const double share =
         buttonsSideBySide() ? static_cast<double>(width()) / std::max(countOf(buttons_), 1) : width();
     for (int index = 0; index < countOf(buttons_); ++index) {
@@ -88,8 +90,17 @@ void Alert::choose(int index) {
 }
 
 int Alert::blockHeight(const View* block) const {
-    return block->hasHeightForWidth() ? block->heightForWidth(looks::width - 2 * looks::margin)
-                                      : block->sizeHint().height();
+    return block->hasHeightForWidth() ? block->heightForWidth(blockWidth(block)) : block->sizeHint().height();
+}
+
+int Alert::blockWidth(const View* block) const {
+    return block == accessory_ ? std::min(block->sizeHint().width(), looks::width)
+                               : looks::width - 2 * looks::margin;
+}
+
+int Alert::edgeMargin(Qt::Edge edge) const {
+    const View* outer = blocks_.empty() ? nullptr : edge == Qt::TopEdge ? blocks_.front() : blocks_.back();
+    return outer && outer == accessory_ ? 0 : looks::margin;
 }
 
 }  // namespace rovane

@@ -33,6 +33,13 @@ QPointF TouchRouter::mapFromRoot(const QWidget* widget, QPointF point) const {
 }
 
 QWidget* TouchRouter::hitTest(QWidget* widget, QPointF point) {
+    QWidget* hit = hitWithin(widget, point);
+    // A moving view keeps the touch from its children, and `press` makes nothing of it.
+    const auto* view = qobject_cast<View*>(widget);
+    return hit && view && view->isSliding() ? widget : hit;
+}
+
+QWidget* TouchRouter::hitWithin(QWidget* widget, QPointF point) {
     const auto* view = qobject_cast<View*>(widget);
     point = untwist(widget, point);
     if (widget->isHidden() || !widget->rect().contains(point.toPoint()) ||
@@ -150,6 +157,7 @@ void TouchRouter::press(QWidget* target, QPointF position) {
         if (auto* view = qobject_cast<View*>(widget)) {
             views_.emplace_back(view);
             absorbed |= view->absorbTouch();
+            absorbed |= view->isSliding();
         }
     }
     if (absorbed)

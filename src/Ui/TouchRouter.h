@@ -46,6 +46,8 @@ private:
     void finish(Drag::Phase phase);
     void forgetTap();
 
+    /// `hitTest` as though `widget` stood still.
+    static QWidget* hitWithin(QWidget* widget, QPointF point);
     /// Where a point of `widget`'s frame, as laid out, falls on its content when the widget is turned.
     static QPointF untwist(const QWidget* widget, QPointF point);
     /// A point of the root in the coordinates of `widget`, through the turns of the views on the way.

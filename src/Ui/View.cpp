@@ -13,6 +13,7 @@ namespace rovane {
 struct View::Tweens {
     Tween fade;
     Tween slide;
+    QPoint slideTarget;
     Tween scale;
 };
 
@@ -141,6 +142,7 @@ void View::fadeTo(double target, Duration duration, Action finished) {
 }
 
 void View::slideTo(QPoint target, Duration duration, Action finished) {
+    tweens().slideTarget = target;
     tweens().slide.start({
         .duration = duration,
         .step = [this, from = translation_,
@@ -157,6 +159,10 @@ void View::scaleTo(double target, Duration duration, Action finished, const QEas
                  target](double progress) { setScale(std::lerp(from, target, progress)); },
         .finished = std::move(finished),
     });
+}
+
+bool View::isSliding() const {
+    return tweens_ && tweens_->slide.isRunning() && translation_ != tweens_->slideTarget;
 }
 
 void View::stopAnimations() {

@@ -87,6 +87,8 @@ public:
     void setTranslation(QPoint translation);
 
     void fadeTo(double opacity, Duration duration = 250ms, Action finished = {});
+    /// While it moves, the view and its children take no touches: one that would land on them goes nowhere.
+    /// A panel on its way out must not act on taps meant for what it uncovers.
     void slideTo(QPoint translation, Duration duration = 250ms, Action finished = {});
     void scaleTo(double scale, Duration duration = 250ms, Action finished = {},
                  const QEasingCurve& easing = QEasingCurve::OutCubic);
@@ -134,6 +136,8 @@ private:
     Tweens& tweens();
     LayerEffect& layer();
     void setPressed(bool pressed);
+    /// On its way to another translation; a slide to where the view already is does not count.
+    bool isSliding() const;
     /// Paints the view without its children into `picture` at `origin`, cut to `clip`, through its paint
     /// event, as a painter on the view itself would.
     void paintAlone(QPixmap& picture, QPoint origin, QRect clip);

@@ -10,6 +10,7 @@
 #include "Platform/Device.h"
 #include "Support/ChatTest.h"
 #include "Support/StagePage.h"
+#include "Ui/Alert.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/TextField.h"
@@ -69,12 +70,45 @@ TEST_F(ChatInputTest, TheEmoticonButtonRaisesThePanelAndThenGivesBackTheTextFiel
     EXPECT_FALSE(keyboard->textField()->isEditing()) << "the typing ends with the line";
     EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
 
+    tap(keyboard->textField());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(keyboard->textField()->isEditing()) << "Return on an empty field does nothing";
+    type("x");
+    EXPECT_EQ(keyboard->textField()->text(), "x");
+    keyboard->textField()->setText({});
+
     tap("表情");
     tap("发送");
     EXPECT_EQ(sent.size(), 1) << "an empty field sends nothing";
     keyboard->tapAction();
     settle();
     EXPECT_EQ(keyboard->state(), RVKeyboardView::State::Idle);
+}
+
+TEST_F(ChatInputTest, TapsOnThePanelAsItGoesDownAfterASendReachNoEmoticon) {
+    auto* keyboard =
+        stage->put<RVKeyboardView>({0, 667 - RVKeyboardView::kBarHeight, 375, RVKeyboardView::kHeight});
+    keyboard->emojiView()->setFnUnlockCode(1);
+    QStringList sent;
+    std::vector<int> goTypes;
+    QObject::connect(keyboard, &RVKeyboardView::sendResource, keyboard,
+                     [&sent](const QString& text) { sent += text; });
+    QObject::connect(keyboard, &RVKeyboardView::emojiGoType, keyboard,
+                     [&goTypes](int type) { goTypes.push_back(type); });
+    tap("表情");
+    tap("小凡");
+    keyboard->textField()->setText("m3");
+    // Three quick taps on "发送": the panel slides down under the finger after the first.
+    const QPoint send = centerOf(find("发送"));
+    for (int taps = 0; taps < 3; ++taps) {
+        pressAt(send);
+        lift();
+        advance(50ms);
+    }
+    settle();
+    EXPECT_EQ(sent, QStringList{"m3"});
+    EXPECT_TRUE(keyboard->textField()->text().isEmpty()) << "no emoticon fills the field again";
+    EXPECT_TRUE(goTypes.empty()) << "no locked mascot opens its page";
 }
 
 TEST_F(ChatInputTest, TheGiftButtonPutsAwayThePanelAndTheTyping) {
@@ -109,20 +143,23 @@ TEST_F(ChatInputTest, APressedEmoticonShowsItsNameAboveThePanelForAWhile) {
         stage->put<RVKeyboardView>({0, 667 - RVKeyboardView::kBarHeight, 375, RVKeyboardView::kHeight});
     tap("表情");
     settle();
-    const auto nameShown = [keyboard] {
-        const auto labels = keyboard->findChildren<Label*>(Qt::FindDirectChildrenOnly);
-        return std::any_of(labels.begin(), labels.end(), [](const Label* label) {
-            return label->text() == "微笑" && label->opacity() > 0.5;
-        });
+    const auto shownName = [this] {
+        const auto labels = stage->findChildren<Label*>(Qt::FindDirectChildrenOnly);
+        const auto found = std::ranges::find_if(
+            labels, [](const Label* label) { return label->text() == "微笑" && label->opacity() > 0.5; });
+        return found == labels.end() ? nullptr : *found;
     };
     pressAt(centerOf(find("微笑")));
     advance(1s);
     release();
     EXPECT_TRUE(keyboard->textField()->text().isEmpty()) << "a long press chooses nothing";
     advance(400ms);
-    EXPECT_TRUE(nameShown()) << "risen, it stays half a second";
+    const Label* name = shownName();
+    ASSERT_TRUE(name) << "risen, it stays half a second";
+    EXPECT_EQ(name->geometry(), QRect(147, keyboard->geometry().top() - 40, 80, 40))
+        << "above the bar, clear of the text field";
     advance(600ms);
-    EXPECT_FALSE(nameShown());
+    EXPECT_FALSE(shownName());
 }
 
 TEST_F(ChatInputTest, MascotsStayLockedUntilTheirBitsArrive) {
@@ -192,6 +229,12 @@ TEST_F(ChatInputTest, ANoticeIsSentUpToOneHundredFortyCharacters) {
 
     RVSendNoticeView::show("1001");
     settle();
+    const auto* card = inSight<Alert>();
+    const auto* box = inSight<TextArea>();
+    ASSERT_TRUE(card && box);
+    const QRect boxInCard(box->mapTo(card, QPoint()), box->size());
+    EXPECT_EQ(boxInCard.width(), 240);
+    EXPECT_NEAR(boxInCard.left(), card->width() - 1 - boxInCard.right(), 1) << "as far in from either edge";
     type(QString(140, u'字'));
     tap("发送");
     settle();
@@ -229,6 +272,8 @@ TEST_F(ChatInputTest, TheMuteListPagesByTenAndKeepsARowWhoseLiftCouldNotGoOut) {
     EXPECT_FALSE(inSight<RVRereshAutoFooter>()) << "the footer goes once every page is in";
     rows->scrollToTop();
     settle();
+    const auto* separator = find("观众0")->parentWidget()->findChild<Hairline*>();
+    EXPECT_EQ(separator->geometry().left(), 0) << "separators run across the whole row";
 
     tap(find("观众0")->parentWidget()->findChild<Button*>());
     settle();

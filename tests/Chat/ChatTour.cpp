@@ -143,6 +143,11 @@ TEST_F(ChatTour, TwoViewersChatInTheListAndInFlight) {
 
     tap(find("表情"));
     capture("chat-emoticons");
+    pressAt(centerOf(find("偷笑")));
+    advance(600ms);
+    capture("chat-emoticon-name");
+    lift();
+    settle();
     tap(find("大笑"));
     tap(find("鼓掌"));
     tap(find("发送"));
@@ -162,6 +167,11 @@ TEST_F(ChatTour, AManagerMutesASenderAndLiftsTheMute) {
     tap("追风少年：刷屏刷屏刷屏");
     EXPECT_TRUE(shows("对'追风少年'进行操作"));
     capture("chat-sender-actions");
+    tap("发送通知");
+    type("请文明发言");
+    capture("chat-notice");
+    tap("取消");
+    tap("追风少年：刷屏刷屏刷屏");
     tap("今日禁言");
     settle();
     EXPECT_TRUE(shows("追风少年已被房管小助手禁言"));

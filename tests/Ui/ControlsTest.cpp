@@ -95,6 +95,28 @@ TEST_F(ControlsTest, ATurnedViewIsTouchedWhereItIsDrawn) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
+TEST_F(ControlsTest, AViewTakesNoTapsWhileItSlidesButOneThatStaysDoes) {
+    auto* panel = stage->put<View>({0, 300, 375, 100});
+    auto* button = panel->add<Button>("go");
+    button->setFrame({0, 0, 375, 100});
+    QSignalSpy clicks(button, &Button::clicked);
+
+    // A quarter of the way, the panel still lies under the finger.
+    panel->slideTo({0, 200});
+    advance(50ms);
+    pressAt({187, 450});
+    lift();
+    settle();
+    EXPECT_EQ(clicks.count(), 0);
+    tapAt({187, 550});
+    EXPECT_EQ(clicks.count(), 1) << "at rest it is touched again";
+
+    panel->slideTo({0, 200});
+    pressAt({187, 550});
+    lift();
+    EXPECT_EQ(clicks.count(), 2) << "a slide to where it is moves nothing";
+}
+
 TEST_F(ControlsTest, FieldsTakeKeysAndTheInputMethod) {
     auto* name = stage->put<TextField>({20, 40, 300, 40}, "昵称");
     auto* code = stage->put<TextField>({20, 100, 300, 40}, "验证码");

@@ -27,6 +27,7 @@ public:
         unblock_->setFill(Colors::accent);
         unblock_->setCornerRadius(13);
         line_->setMaxLines(1);
+        setSeparatorInset(0);
         unblock_->onClick([this] { callIfSet(unBlockUser_, model_); });
     }
 

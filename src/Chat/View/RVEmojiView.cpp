@@ -185,15 +185,21 @@ void RVEmojiView::tapped(const RVEmoji& emoji, bool mascot) {
 }
 
 void RVEmojiView::showNameOf(const RVEmoji& emoji) {
-    // Above the panel, in the keyboard that holds it.
-    auto* host = qobject_cast<View*>(parentWidget());
-    auto* name = (host ? host : this)->add<Label>(emoji.emojiName, ChatStyles::emojiName, Qt::AlignCenter);
+    // The name rises from the panel's top to above the keyboard that holds the panel. A view shows nothing
+    // beyond its own frame, so the name lives in the keyboard's parent.
+    QWidget* keyboard = parentWidget();
+    auto* host = qobject_cast<View*>(keyboard->parentWidget());
+    if (!host)
+        return;
+    const QPoint start = mapTo(host, QPoint((width_ - looks::nameWidth) / 2, 0));
+    const int end = keyboard->mapTo(host, QPoint()).y() - looks::nameRise;
+    auto* name = host->add<Label>(emoji.emojiName, ChatStyles::emojiName, Qt::AlignCenter);
     name->setBackground(Colors::secondaryText);
     name->setCornerRadius(10);
-    name->setFrame(QRect((width_ - 80) / 2, host ? frame().top() : 0, 80, 40));
+    name->setFrame(QRect(start, QSize(looks::nameWidth, looks::nameHeight)));
     name->setOpacity(0.1);
     name->fadeTo(1, 400ms);
-    name->slideTo({0, -40}, 400ms, [name] {
+    name->slideTo({0, end - start.y()}, 400ms, [name] {
         Clock::after(kNameShown, name, [name] { name->fadeTo(0, 300ms, [name] { name->dispose(); }); });
     });
 }

@@ -60,8 +60,11 @@ RVKeyboardView::RVKeyboardView()
         tapAction();
         emit otherType(item);
     });
-    // The return key hands the line over and puts the typing away; the bar goes back to the bottom.
+    // The return key hands the line over and puts the typing away; the bar goes back to the bottom. On an
+    // empty field it does nothing, and the typing goes on.
     connect(textField_, &TextField::submitted, this, [this] {
+        if (textField_->text().isEmpty())
+            return;
         textField_->endEditing();
         send();
     });

@@ -19,15 +19,15 @@ public:
         text->setBorder(Colors::separator);
     }
 
-    QSize sizeHint() const override { return {270, 124}; }
+    QSize sizeHint() const override { return {270, 144}; }
 
     Label* title = add<Label>("通知内容(140字以内)", ChatStyles::panelCaption);
     TextArea* text = add<TextArea>("内容", ChatStyles::noticeInput);
 
 protected:
     void layoutChildren() override {
-        place(title).left(15).top(0).width(240).height(20);
-        place(text).left(15).top(25).width(240).height(90);
+        place(title).left(15).top(5).width(240).height(20);
+        place(text).left(15).top(35).width(240).height(90);
     }
 };
 
