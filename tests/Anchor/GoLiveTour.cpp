@@ -165,6 +165,9 @@ TEST_F(GoLiveTour, AnAnchorGoesLiveIsWatchedAndEndsWithTheSummary) {
     EXPECT_TRUE(duration == 65 || duration == 66) << duration;
     EXPECT_TRUE(shows(QString("直播时长 : 00:01:%1").arg(duration % 60, 2, 10, QChar('0'))));
     EXPECT_TRUE(shows("52")) << "the likes";
+    const View* finish = find("完成");
+    EXPECT_EQ(colorAt(finish->mapTo(&screen(), QPoint(finish->width() / 2, 8))), QColor(0, 156, 249))
+        << "the flat primary blue";
     capture("golive-summary");
     EXPECT_EQ(server.requests("anchor/live_user.stoplive").size(), 1u);
     tap("完成");

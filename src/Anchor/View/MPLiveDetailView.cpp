@@ -32,8 +32,8 @@ MPLiveDetailView::MPLiveDetailView()
     Backdrop::addTo(this, Colors::black(0.8));
     // Nothing beneath the summary takes a tap any more.
     onTap([] {});
-    backBtn_->setStyle(Styles::primaryButton);
-    backBtn_->setCornerRadius(25);
+    backBtn_->setStyle(AnchorStyles::summaryFinishButton);
+    backBtn_->setBorder(AnchorStyles::summaryFinishBorder);
     backBtn_->onClick([this] { emit closeLiveView(); });
 }
 
