@@ -280,7 +280,12 @@ TEST_F(GameRoomTour, TheGiftPanelsBalanceAndAShortBalanceOpenTheWalletOfASignedI
     tap("赠送");
     settle();
     ASSERT_TRUE(shows("金币不足"));
-    tap("确定");
+    // A second tap, meant for the same button, lands on the panel's mask as the panel goes.
+    pressAt(centerOf(find("确定")));
+    lift();
+    drain();
+    pressAt({187, 100});
+    lift();
     settle();
     EXPECT_TRUE(inSight<RVRechargeController>());
     EXPECT_TRUE(std::ranges::none_of(chat.received, [](const QJsonObject& command) {

@@ -15,7 +15,11 @@ constexpr Duration kPress = 100ms;
 
 MPGiftView::MPGiftView(const GiftColorOption& colors) : colors_(colors) {
     setTouchPolicy(TouchPolicy::ChildrenOnly);
-    maskView_->onTap([this] { hidenGiftViewCompletion(); });
+    maskView_->onTap([this] {
+        // A panel already on its way out keeps what it was to do at its end, such as opening the wallet.
+        if (shown_)
+            hidenGiftViewCompletion();
+    });
     portraitView_ = add<MPGiftPortraitView>(*this);
     landscapeView_ = add<MPGiftLandscapeView>(*this, colors);
     portraitView_->setSibling(landscapeView_);
