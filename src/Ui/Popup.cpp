@@ -18,7 +18,11 @@ Popup* Popup::show(std::unique_ptr<View> content, const PopupOptions& options) {
 
 Popup::Popup(std::unique_ptr<View> content, const PopupOptions& options)
     : options_(options), content_(adopt(std::move(content))) {
-    backdrop_->onTap([this] { cancel(); });
+    backdrop_->onTap([this] {
+        // While the popup still arrives, a tap on its ground was meant for what lay there before.
+        if (!transition_.isRunning())
+            cancel();
+    });
     transition_.start({
         .duration = kEntrance,
         .step = [this](double progress) { setPresence(progress); },

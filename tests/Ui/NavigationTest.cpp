@@ -141,6 +141,17 @@ TEST_F(NavigationTest, AlertsAndSheetsAnswerToTapsAndKeys) {
     EXPECT_FALSE(shows("拍照"));
 }
 
+TEST_F(NavigationTest, ATapOnTheGroundOfASheetStillRisingLeavesItUp) {
+    ActionSheet::show("选择图片", {{"拍照"}}, {"取消", [this] { log += "cancelled"; }});
+    pressAt({10, 100});
+    lift();
+    settle();
+    EXPECT_TRUE(shows("拍照")) << "the tap was meant for what lay there before";
+    EXPECT_THAT(log, ElementsAre());
+    tapAt({10, 100});
+    EXPECT_THAT(log, ElementsAre("cancelled"));
+}
+
 TEST_F(NavigationTest, OnlyAPageThatAllowsItIsTurned) {
     press(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(screen().size(), QSize(375, 667));
