@@ -71,6 +71,24 @@ private:
     std::optional<QStringList>& unsyncedAtFinish_;
 };
 
+TEST_F(RechargeTour, ThreeQuickTapsOnTheButtonMakeOneOrder) {
+    launch();
+    signIn();
+    openRecharge();
+    tap("￥30");
+    const QPoint button = centerOf(find("立即充值"));
+    server.forgetRequests();
+    for (int taps = 0; taps < 3; ++taps) {
+        pressAt(button);
+        lift();
+        drain();
+        clock.advance(40ms);
+    }
+    settle();
+    EXPECT_EQ(server.requests("charge.itunes.order").size(), 1U);
+    EXPECT_TRUE(shows("支付成功")) << "the store's sheet stays up";
+}
+
 TEST_F(RechargeTour, APaidReceiptIsOnTheDiskBeforeTheStoreFinishesThePurchase) {
     // Before the client opens its database.
     const DiskWatch watch;
