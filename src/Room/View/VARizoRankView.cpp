@@ -3,19 +3,13 @@
 #include "Activity/View/RVGuardView.h"
 #include "Common/Model/RVStatTool.h"
 #include "Room/Model/LiveTool.h"
+#include "Room/View/RoomStyles.h"
 #include "Ui/SegmentedControl.h"
 #include "User/View/RVRankView.h"
 
 namespace rovane {
-namespace {
 
-constexpr int kTabsTop = 10;
-constexpr int kTabsHeight = 30;
-constexpr double kTabsWidthShare = 0.85;
-/// The lists begin here, with the line under the tabs at their top edge.
-constexpr int kListsTop = 50;
-
-}  // namespace
+namespace looks = RoomStyles::RankPanel;
 
 VARizoRankView::VARizoRankView()
     : View(Colors::surface),
@@ -90,10 +84,14 @@ void VARizoRankView::updateLine(const ScrollView& shown) {
 }
 
 void VARizoRankView::layoutChildren() {
-    place(segment_).width(width() * kTabsWidthShare).height(kTabsHeight).centerX().top(kTabsTop);
-    place(rankView_).fillWidth().top(kListsTop).bottom(0);
-    place(guardView_).fillWidth().top(kListsTop).bottom(0);
-    place(line_).fillWidth().top(kListsTop - 1).height(1);
+    place(segment_)
+        .width(width() * looks::tabsWidthShare)
+        .height(looks::tabsHeight)
+        .centerX()
+        .top(looks::tabsTop);
+    place(rankView_).fillWidth().top(looks::listsTop).bottom(0);
+    place(guardView_).fillWidth().top(looks::listsTop).bottom(0);
+    place(line_).fillWidth().top(looks::listsTop - 1).height(1);
 }
 
 }  // namespace rovane
