@@ -400,6 +400,53 @@ TEST_F(GiftPanelTour, TheBackpackExchangesOpensAndComposes) {
     EXPECT_FALSE(find("使 用")->isEnabled()) << "only in the rooms of its game";
 }
 
+TEST_F(GiftPanelTour, ACardThatStaysOpenTakesNoSecondUseUntilTheFirstIsAnswered) {
+    openPanel();
+    tap("背包");
+    settle();
+    const std::optional<sandbox::Response> answers[] = {std::nullopt, sandbox::refused("道具暂不可用"),
+                                                        sandbox::Response{.broken = true}};
+    for (const auto& [name, route] :
+         {std::pair{"洛凡币兑换券", "prop.useCurrency"}, std::pair{"经验卡", "prop.useExpcard"},
+          std::pair{"小熊玩偶", "prop.useGift"}}) {
+        tap(name);
+        settle();
+        size_t sent = 0;
+        for (const std::optional<sandbox::Response>& answer : answers) {
+            server.hold(route);
+            if (answer)
+                server.override(route, *answer);
+            tap("使 用");
+            tap("使 用");
+            EXPECT_EQ(server.requests(route).size(), ++sent) << name << ": one use while the first waits";
+            server.release(route);
+            settle();
+            if (find("确定"))
+                tap("确定");
+            advance(2s);
+        }
+        tap("使 用");
+        EXPECT_EQ(server.requests(route).size(), ++sent) << name << ": every answer frees the button";
+        press(Qt::Key_Escape);
+        settle();
+    }
+
+    tap("豪华礼包");
+    settle();
+    tap("使 用");
+    tap("取消");
+    server.hold("prop.openPackage");
+    tap("使 用");
+    ASSERT_TRUE(shows("确认花费1000金币打开该礼包吗？")) << "a pack not opened after all can be opened";
+    tap("确认");
+    tap("使 用");
+    EXPECT_FALSE(shows("确认花费1000金币")) << "the pack is being opened";
+    server.release("prop.openPackage");
+    settle();
+    EXPECT_EQ(server.requests("prop.openPackage").size(), 1U);
+    EXPECT_EQ(sandbox.world.findAccount("demo")->gold, kDemoGold - 1000);
+}
+
 TEST_F(GiftPanelTour, ARenameCardRenamesAndTheRoomHearsTheNewName) {
     QString renamed;
     QObject::connect(panel, &MPGiftView::changeNameSeccessReConnect,

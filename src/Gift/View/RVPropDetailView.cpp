@@ -129,7 +129,7 @@ void RVPropDetailView::setUserProp(const RVProp& prop) {
 }
 
 void RVPropDetailView::use() {
-    if (!used_)
+    if (!used_ || useUnderWay_)
         return;
     const qint64 count = stepperShown_ ? useCount_ : 1;
     // A single-use holding, or fragments, which become something else, are done with the card; the card of a
@@ -140,6 +140,7 @@ void RVPropDetailView::use() {
         close();
         return onUse(nullptr, prop, count);
     }
+    useUnderWay_ = true;
     used_(this, prop_, count);
 }
 
@@ -196,6 +197,33 @@ View* tipHostAfterUse(const QPointer<RVPropDetailView>& detail) {
     return screenView();
 }
 
+void ended(const QPointer<RVPropDetailView>& detail) {
+    if (detail)
+        detail->useEnded();
+}
+
+/// The request of a use, which ends the use at whichever end its reply takes.
+Callbacks endingUse(const QPointer<RVPropDetailView>& detail, const Callbacks& callbacks) {
+    return {
+        .owner = callbacks.owner,
+        .success =
+            [detail, callbacks](const Json& reply) {
+                ended(detail);
+                callbacks.succeed(reply);
+            },
+        .error =
+            [detail, callbacks](const Json& reply) {
+                ended(detail);
+                callbacks.refuse(reply);
+            },
+        .failure =
+            [detail, callbacks] {
+                ended(detail);
+                callbacks.fail();
+            },
+    };
+}
+
 void lowered(const QPointer<RVPropDetailView>& detail, RVProp prop, qint64 count) {
     if (detail && prop.lightProp) {
         prop.lightProp->count -= count;
@@ -205,12 +233,17 @@ void lowered(const QPointer<RVPropDetailView>& detail, RVProp prop, qint64 count
 
 void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop, qint64 count,
              const RVRoomInfo& room, const PropUse::Used& done) {
+    const auto refused = [&detail](const QString& message) {
+        ended(detail);
+        CommonFunc::showMessage(message, screenView());
+    };
     if (!ChatConnection::isSignedIn())
-        return CommonFunc::showMessage("尚未连接聊天服", screenView());
+        return refused("尚未连接聊天服");
     if (room.uid == RVSession::shared().user().uid)
-        return CommonFunc::showMessage("不能给自己的直播间送礼", screenView());
-    UserTool::sendStorage(count, prop.lightProp->ID, room.ID,
-                          {.owner = owner,
+        return refused("不能给自己的直播间送礼");
+    UserTool::sendStorage(
+        count, prop.lightProp->ID, room.ID,
+        endingUse(detail, {.owner = owner,
                            .success =
                                [detail, prop, count, done](const Json&) {
                                    CommonFunc::showTip("礼物已送达", tipHostAfterUse(detail));
@@ -221,61 +254,64 @@ void useGift(const Owner& owner, const QPointer<RVPropDetailView>& detail, const
                                [](const Json& reply) {
                                    Alert::show("提示", reply["message"].safeString(), {{"确定", {}}});
                                },
-                           .failure = [] { CommonFunc::showMessage("网络错误", screenView()); }});
+                           .failure = [] { CommonFunc::showMessage("网络错误", screenView()); }}));
 }
 
-void openPackage(const Owner& owner, const RVProp& prop, const PropUse::Used& done) {
-    const auto open = [owner, prop, done] {
-        UserTool::propUsePackagePid(prop.lightProp->ID,
-                                    {.owner = owner,
-                                     .success =
-                                         [prop, done](const Json& reply) {
-                                             QString text;
-                                             for (const Json& entry : reply["data"].safeArray()) {
-                                                 if (entry["count"].safeInteger() == 0)
-                                                     continue;
-                                                 text += entry["type"].safeInteger() == 3
-                                                             ? QString("%1x%2;")
-                                                                   .arg(entry["name"].safeString())
-                                                                   .arg(entry["count"].safeInteger())
-                                                             : QString("%1%2;")
-                                                                   .arg(entry["count"].safeInteger())
-                                                                   .arg(entry["name"].safeString());
-                                             }
-                                             if (!text.isEmpty())
-                                                 Alert::show("恭喜你获得", text, {{"好", {}, Colors::text}});
-                                             // Only a charged pack changes what the user holds.
-                                             if (prop.useCharge == 0)
-                                                 return done(PropType::Package, {});
-                                             refreshWealth([done] { done(PropType::Package, {}); });
-                                         },
-                                     .error =
-                                         [](const Json& reply) {
-                                             CommonFunc::showTip(reply["message"].safeString(), screenView());
-                                         }});
+void openPackage(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop,
+                 const PropUse::Used& done) {
+    const auto open = [owner, detail, prop, done] {
+        UserTool::propUsePackagePid(
+            prop.lightProp->ID,
+            endingUse(detail, {.owner = owner,
+                               .success =
+                                   [prop, done](const Json& reply) {
+                                       QString text;
+                                       for (const Json& entry : reply["data"].safeArray()) {
+                                           if (entry["count"].safeInteger() == 0)
+                                               continue;
+                                           text += entry["type"].safeInteger() == 3
+                                                       ? QString("%1x%2;")
+                                                             .arg(entry["name"].safeString())
+                                                             .arg(entry["count"].safeInteger())
+                                                       : QString("%1%2;")
+                                                             .arg(entry["count"].safeInteger())
+                                                             .arg(entry["name"].safeString());
+                                       }
+                                       if (!text.isEmpty())
+                                           Alert::show("恭喜你获得", text, {{"好", {}, Colors::text}});
+                                       // Only a charged pack changes what the user holds.
+                                       if (prop.useCharge == 0)
+                                           return done(PropType::Package, {});
+                                       refreshWealth([done] { done(PropType::Package, {}); });
+                                   },
+                               .error =
+                                   [](const Json& reply) {
+                                       CommonFunc::showTip(reply["message"].safeString(), screenView());
+                                   }}));
     };
     if (prop.useCharge == 0)
         return open();
     Alert::show("打开礼包", QString("确认花费%1金币打开该礼包吗？").arg(prop.useCharge),
-                {{"取消", {}, Colors::text}, {"确认", open, Colors::text}});
+                {{"取消", [detail] { ended(detail); }, Colors::text}, {"确认", open, Colors::text}});
 }
 
 void useCurrency(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop,
                  qint64 count, const PropUse::Used& done) {
-    UserTool::propUseCurrencyPid(prop.lightProp->ID, count,
-                                 {.owner = owner, .success = [detail, prop, count, done](const Json& reply) {
-                                      const qint64 coin = reply["data"]["coin"].safeInteger();
-                                      const qint64 gold = reply["data"]["gold"].safeInteger();
-                                      QString text = "恭喜你获得";
-                                      if (coin != 0)
-                                          text += QString("%1洛凡币 ").arg(coin);
-                                      if (gold != 0)
-                                          text += QString("%1金币").arg(gold);
-                                      if (coin != 0 || gold != 0)
-                                          CommonFunc::showTip(text, tipHostAfterUse(detail));
-                                      lowered(detail, prop, count);
-                                      refreshWealth([done] { done(PropType::Currency, {}); });
-                                  }});
+    UserTool::propUseCurrencyPid(
+        prop.lightProp->ID, count,
+        endingUse(detail, {.owner = owner, .success = [detail, prop, count, done](const Json& reply) {
+                               const qint64 coin = reply["data"]["coin"].safeInteger();
+                               const qint64 gold = reply["data"]["gold"].safeInteger();
+                               QString text = "恭喜你获得";
+                               if (coin != 0)
+                                   text += QString("%1洛凡币 ").arg(coin);
+                               if (gold != 0)
+                                   text += QString("%1金币").arg(gold);
+                               if (coin != 0 || gold != 0)
+                                   CommonFunc::showTip(text, tipHostAfterUse(detail));
+                               lowered(detail, prop, count);
+                               refreshWealth([done] { done(PropType::Currency, {}); });
+                           }}));
 }
 
 void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, const RVProp& prop,
@@ -296,15 +332,17 @@ void useCounted(const Owner& owner, const QPointer<RVPropDetailView>& detail, co
         done(isFragment ? PropType::Fragment : PropType::ExpCard, {});
     };
     if (!isFragment)
-        return UserTool::propUseExpcardPid(prop.lightProp->ID, count, {.owner = owner, .success = success});
-    UserTool::propUsePossessPid(prop.lightProp->ID, count,
-                                {.owner = owner,
-                                 .success = success,
-                                 .error =
-                                     [](const Json& reply) {
-                                         Alert::show("提示", reply["message"].safeString(), {{"确定", {}}});
-                                     },
-                                 .failure = [] { CommonFunc::showMessage("网络错误", screenView()); }});
+        return UserTool::propUseExpcardPid(prop.lightProp->ID, count,
+                                           endingUse(detail, {.owner = owner, .success = success}));
+    UserTool::propUsePossessPid(
+        prop.lightProp->ID, count,
+        endingUse(detail, {.owner = owner,
+                           .success = success,
+                           .error =
+                               [](const Json& reply) {
+                                   Alert::show("提示", reply["message"].safeString(), {{"确定", {}}});
+                               },
+                           .failure = [] { CommonFunc::showMessage("网络错误", screenView()); }}));
 }
 
 /// The nickname page renames; the card only leads there, in portrait.
@@ -326,12 +364,12 @@ void rename(const QPointer<MPGiftView>& giftView, const PropUse::Used& done) {
 void PropUse::use(Owner owner, QPointer<RVPropDetailView> detail, const RVProp& prop, qint64 count,
                   const RVRoomInfo& room, QPointer<MPGiftView> giftView, Used usedSuccess) {
     if (!prop.lightProp)
-        return;
+        return ended(detail);
     switch (PropType(prop.type)) {
     case PropType::Gift:
         return useGift(owner, detail, prop, count, room, usedSuccess);
     case PropType::Package:
-        return openPackage(owner, prop, usedSuccess);
+        return openPackage(owner, detail, prop, usedSuccess);
     case PropType::RenameCard:
         if (detail)
             detail->close();
@@ -342,6 +380,8 @@ void PropUse::use(Owner owner, QPointer<RVPropDetailView> detail, const RVProp& 
     case PropType::Fragment:
         return useCounted(owner, detail, prop, count, usedSuccess);
     }
+    // A kind that this client does not know is used by no request.
+    ended(detail);
 }
 
 }  // namespace rovane

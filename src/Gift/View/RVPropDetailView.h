@@ -17,7 +17,8 @@ class WebImageView;
 class RVPropDetailView : public View {
 public:
     static constexpr int kWidth = 270;
-    /// A use of `count`, with the card while it stays open to show what is left, or null once it closed.
+    /// A use of `count`, with the card while it stays open to show what is left, or null once it closed. The
+    /// card that stays open takes no other use until it hears `useEnded`.
     using Use = std::function<void(RVPropDetailView* detail, const RVProp& prop, qint64 count)>;
 
     /// Without `onUse` the use button does nothing.
@@ -27,6 +28,8 @@ public:
 
     /// Shows the holding anew after a use.
     void setUserProp(const RVProp& prop);
+    /// The use asked for has had its answer, whichever it was: the button takes the next one.
+    void useEnded() { useUnderWay_ = false; }
     void close();
     qint64 useCount() const { return useCount_; }
 
@@ -47,6 +50,8 @@ private:
     Use used_;
     qint64 useCount_ = 1;
     bool stepperShown_ = false;
+    /// A card that stays open takes no second use while the first waits for its answer.
+    bool useUnderWay_ = false;
     Button* closeButton_;
     WebImageView* picture_;
     ImageView* fragmentBadge_;
@@ -64,7 +69,8 @@ private:
 };
 
 /// Carries out a use that the detail asked for, by the prop's kind, and reports success with the kind. The
-/// replies belong to `owner`; the detail, while it is still open, shows what is left.
+/// replies belong to `owner`; the detail, while it is still open, shows what is left, and hears when the use
+/// has ended, however it ended.
 namespace PropUse {
 
 /// With the kind used and, for a rename card, the new nickname.
