@@ -89,6 +89,40 @@ TEST_F(SafePayTour, ALargeGiftInGoldWaitsForTheSmsCheck) {
     EXPECT_EQ(demo().gold, gold - 13200) << "verified, the gift goes";
 }
 
+TEST_F(SafePayTour, ACodeIsSubmittedOnceUntilItsAnswerComes) {
+    sendGift(kGirlfriend, 2);
+    ASSERT_TRUE(inSight<RVSafePayController>());
+    tap("获取验证码");
+    settle();
+    const auto checks = [this] { return server.requests("user/user.safe_check").size(); };
+    size_t sent = 0;
+    for (const auto& [answer, shown] :
+         {std::pair{std::optional<sandbox::Response>{}, "验证码错误"},
+          std::pair{std::optional{sandbox::Response{.broken = true}}, "请检查网络"}}) {
+        fill("六位数字", "000000");
+        server.hold("user/user.safe_check");
+        if (answer)
+            server.override("user/user.safe_check", *answer);
+        tap("提交");
+        tap("提交");
+        EXPECT_EQ(checks(), ++sent) << shown;
+        server.release("user/user.safe_check");
+        settle();
+        EXPECT_TRUE(shows(shown));
+        advance(2s);
+    }
+    fill("六位数字", announcedCode());
+    tap("提交");
+    EXPECT_EQ(checks(), ++sent) << "a refused or lost check may be sent again";
+    settle();
+    EXPECT_TRUE(shows("验证成功"));
+    tap("提交");
+    EXPECT_EQ(checks(), sent) << "a passed check closes";
+    advance(1s);
+    settle();
+    EXPECT_FALSE(inSight<RVSafePayController>());
+}
+
 TEST_F(SafePayTour, ALargeGiftInCoinsCopiesTheConsumptionCode) {
     sendGift(kCastle, 10);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), announcedCode());

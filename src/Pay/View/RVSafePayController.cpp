@@ -49,6 +49,26 @@ Button* roundedButton(View* parent, const QString& title, const QColor& fill) {
     return button;
 }
 
+/// The ends of a request that `button` waits for: a refused or lost one gives the button back, and says why
+/// on the card.
+Callbacks awaitedBy(Button* button, View* card, const Owner& owner,
+                    std::function<void(const Json&)> success) {
+    return {
+        .owner = owner,
+        .success = std::move(success),
+        .error =
+            [button, card](const Json& reply) {
+                button->setEnabled(true);
+                CommonFunc::showMessage(reply["message"].safeString(), card);
+            },
+        .failure =
+            [button, card] {
+                button->setEnabled(true);
+                CommonFunc::showMessage("请检查网络", card);
+            },
+    };
+}
+
 }  // namespace
 
 RVSafePayController::RVSafePayController(const QString& roomId) : roomId_(roomId) {
@@ -87,24 +107,10 @@ void RVSafePayController::verifyBtnClicked() {
     verifyCodeTF_->endEditing();
     // While the request runs the button waits, so that one send starts one count-down.
     verifyBtn_->setEnabled(false);
-    UserTool::checkBindMobile({
-        .owner = &requests_,
-        .success =
-            [this](const Json&) {
-                verifyBtn_->startCountdown();
-                CommonFunc::showMessage("发送成功", this);
-            },
-        .error =
-            [this](const Json& reply) {
-                verifyBtn_->setEnabled(true);
-                CommonFunc::showMessage(reply["message"].safeString(), this);
-            },
-        .failure =
-            [this] {
-                verifyBtn_->setEnabled(true);
-                CommonFunc::showMessage("请检查网络", this);
-            },
-    });
+    UserTool::checkBindMobile(awaitedBy(verifyBtn_, this, &requests_, [this](const Json&) {
+        verifyBtn_->startCountdown();
+        CommonFunc::showMessage("发送成功", this);
+    }));
 }
 
 void RVSafePayController::commitBtnClicked() {
@@ -112,19 +118,12 @@ void RVSafePayController::commitBtnClicked() {
     const QString code = verifyCodeTF_->text();
     if (code.isEmpty())
         return CommonFunc::showMessage("请输入验证码", this);
-    UserTool::safePayVerfify(
-        roomId_, code,
-        {
-            .owner = &requests_,
-            .success =
-                [this](const Json&) {
-                    CommonFunc::showMessage("验证成功", this);
-                    Clock::after(kCloseAfterSuccess, this, [this] { close(); });
-                },
-            .error =
-                [this](const Json& reply) { CommonFunc::showMessage(reply["message"].safeString(), this); },
-            .failure = [this] { CommonFunc::showMessage("请检查网络", this); },
-        });
+    // One code is checked at a time; a passed check closes the card.
+    commitBtn_->setEnabled(false);
+    UserTool::safePayVerfify(roomId_, code, awaitedBy(commitBtn_, this, &requests_, [this](const Json&) {
+                                 CommonFunc::showMessage("验证成功", this);
+                                 Clock::after(kCloseAfterSuccess, this, [this] { close(); });
+                             }));
 }
 
 void RVSafePayController::close() {
