@@ -3,6 +3,7 @@
 #include "Account/View/RVForgotViewController.h"
 #include "App/State/RVSession.h"
 #include "Support/AppTest.h"
+#include "Ui/TextField.h"
 
 #include <QRegularExpression>
 
@@ -16,11 +17,13 @@ protected:
         sandbox.announce = [this](const QString& line) { announced += line; };
     }
 
-    /// A button of that title before any other view that says it: a page's title may say it too.
+    /// The topmost button of that title before any other view that says it: a page's title may say it too,
+    /// and a page beneath may have a button of that title.
     static View* viewSaying(const QString& text) {
-        for (Button* button : allInSight<Button>()) {
-            if (button->title() == text)
-                return button;
+        const std::vector<Button*> buttons = allInSight<Button>();
+        for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+            if ((*button)->title() == text && (*button)->isVisible())
+                return *button;
         }
         return find(text);
     }
@@ -32,6 +35,29 @@ protected:
         return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
                    std::abs(one.blue() - other.blue()) <
                30;
+    }
+
+    /// The last code that the sandbox sent in a line that mentions `target`.
+    QString lastCode(const QString& target = {}) const {
+        for (auto line = announced.rbegin(); line != announced.rend(); ++line) {
+            if (line->contains(target))
+                return QRegularExpression("(\\d+)$").match(*line).captured(1);
+        }
+        return {};
+    }
+
+    /// The demo account's password recovery by SMS, from a page opened over the one in sight, up to the
+    /// code that was sent typed in.
+    void typeRecoveryCode() {
+        open<RVForgotViewController>();
+        fill("请输入您的帐号/手机/邮箱", "demo");
+        fill("输入图片中的验证码", lastCode("图片"));
+        tap("下一步");
+        settle();
+        tap("通过短信找回密码");
+        tap("获取验证码");
+        advance(2s);
+        fill("请输入验证码", lastCode("短信"));
     }
 
     QStringList announced;
@@ -173,13 +199,107 @@ TEST_F(CodePagesTest, QuickTapsOnTheVoiceCodeCheckEndInItsSuccess) {
     for (int turn = 0; turn < 3; ++turn)
         tap("提交");
     settle();
-    EXPECT_EQ(server.requests("user/user.mobile_voice").size(), 4u) << "the code, then each tap's check";
+    EXPECT_EQ(server.requests("user/user.mobile_voice").size(), 2u)
+        << "the code, then one check: once the phone is proved the page only waits to close";
     EXPECT_TRUE(shows("验证成功"));
-    EXPECT_FALSE(shows("验证码错误")) << "once the phone is proved, the later checks say nothing";
+    EXPECT_FALSE(shows("验证码错误"));
     advance(1s);
     settle();
     EXPECT_FALSE(inSight<RVVerifyBindingViewController>());
     EXPECT_TRUE(RVSession::shared().user().istrust);
+}
+
+/// A step of an account page that one tap sends, with what readies it and how it is known to have gone on.
+struct QuickStep {
+    std::string name;
+    std::function<void()> prepare;
+    /// Empty for the return key of the field being typed in.
+    QString button;
+    /// Where the step's request goes. Requests are counted from the moment the page is ready, after any code
+    /// it had sent.
+    QString path;
+    QString refusal;
+    std::function<bool()> wentOn;
+};
+
+// A second tap comes while the step's request runs, or once its success shows and the page waits to go
+// on. Either way the step is sent once, and no refusal of a second one lands over what follows.
+TEST_F(CodePagesTest, AQuickSecondTapOnAStepDoesNothing) {
+    const std::vector<QuickStep> steps{
+        {"bound phone's voice check",
+         [this] {
+             world.findAccount("demo")->trusted = false;
+             open<RVVerifyBindingViewController>();
+             tap("获取验证码");
+             advance(2s);
+             fill("验证码是六位数字", lastCode("语音"));
+         },
+         "提交", "user/user.mobile_voice", "验证码错误",
+         [] { return !inSight<RVVerifyBindingViewController>(); }},
+        {"password recovery's code", [this] { typeRecoveryCode(); }, "下一步", "public/user.verify_code",
+         "验证码错误", [] { return inSight<RVNewPasswordViewController>() != nullptr; }},
+        {"password recovery's new password",
+         [this] {
+             typeRecoveryCode();
+             tap("下一步");
+             settle();
+             for (TextField* field : allInSight<TextField>()) {
+                 tap(field);
+                 type("brand-new-1");
+             }
+         },
+         "完成", "public/user.resetpwd", "找回密码已失效，请重新开始",
+         [] { return shows("密码设置成功，请重新登录"); }},
+        {"e-mail binding",
+         [this] {
+             world.findAccount("demo")->email.clear();
+             open<RVBindEmailController>();
+             fill("请输入要绑定的邮箱", "new@example.com");
+             tap("获取验证码");
+             advance(2s);
+             fill("请输入验证码", lastCode("new@example.com"));
+         },
+         "绑定", "user/user.bind_email", "验证码错误", [] { return !inSight<RVBindEmailController>(); }},
+        {"check before a rebind",
+         [this] {
+             open<RVChangeCheckController>();
+             advance(1s);
+             fill("请输入已绑定的手机号", "13800000001");
+             tap("获取验证码");
+             advance(2s);
+             fill("六位数字验证码", lastCode("13800000001"));
+         },
+         "", "user/user.check_bind_mobile", "验证码错误",
+         [] { return inSight<RVChangeBindController>() != nullptr; }},
+    };
+    launch();
+    signIn();
+    for (const QuickStep& step : steps) {
+        for (const bool replied : {false, true}) {
+            SCOPED_TRACE(step.name + (replied ? ", once it has succeeded" : ", while it runs"));
+            step.prepare();
+            const View* button = step.button.isEmpty() ? nullptr : viewSaying(step.button);
+            const auto send = [&] {
+                if (button)
+                    return tapAt(centerOf(button));
+                press(Qt::Key_Return);
+            };
+            server.forgetRequests();
+            if (!replied)
+                server.hold(step.path);
+            send();
+            drain();
+            send();
+            server.release(step.path);
+            settle();
+            EXPECT_EQ(server.requests(step.path).size(), 1u);
+            EXPECT_FALSE(shows(step.refusal));
+            advance(3s);
+            settle();
+            EXPECT_TRUE(step.wentOn());
+            EXPECT_FALSE(shows(step.refusal));
+        }
+    }
 }
 
 }  // namespace

@@ -161,6 +161,27 @@ Callbacks AccountFormPage::request(std::function<void(const Json&)> success, Ref
     };
 }
 
+Callbacks AccountFormPage::stepRequest(std::function<void(const Json&)> success, Refusal refusal) {
+    stepping_ = true;
+    Callbacks callbacks = request(std::move(success), refusal);
+    callbacks.error = [this, shown = std::move(callbacks.error)](const Json& reply) {
+        endStep();
+        shown(reply);
+    };
+    callbacks.failure = [this, shown = std::move(callbacks.failure)] {
+        endStep();
+        shown();
+    };
+    return callbacks;
+}
+
+void AccountFormPage::goOnAfter(Duration delay, Action next) {
+    Clock::after(delay, this, [this, next = std::move(next)] {
+        endStep();
+        next();
+    });
+}
+
 void AccountFormPage::showBusy(const QString& text) {
     CommonFunc::showLoadingMessage(text, this);
 }

@@ -117,8 +117,19 @@ protected:
     void showBusy(const QString& text);
     void showMessage(const QString& text);
 
+    /// A step is what the page's button or the return key sends, from its request until the page goes on.
+    /// While one is under way they do nothing: a second step would be refused, over the page that follows.
+    bool isStepping() const { return stepping_; }
+    /// As `request`, for a step, which begins with it. A refusal or a lost network ends it, so that it may
+    /// be tried again.
+    Callbacks stepRequest(std::function<void(const Json& reply)> success, Refusal refusal = Refusal::Message);
+    /// Once the step's success has been shown for `delay`: ends the step and goes on with `next`.
+    void goOnAfter(Duration delay, Action next);
+    void endStep() { stepping_ = false; }
+
 private:
     FormView* form_ = addContent<FormView>();
+    bool stepping_ = false;
 };
 
 }  // namespace rovane

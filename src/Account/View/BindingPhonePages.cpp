@@ -145,16 +145,16 @@ void PhoneBindingPage::sendBindingCode(const QString& phone, const QString& coun
 
 void PhoneBindingPage::bindPhone(const QString& phone, const QString& countryCode, const QString& code) {
     Screen::current().endEditing();
-    if (goingOn_.isActive())
+    if (isStepping())
         return;
     if (CommonFunc::isEmptyString(code))
         return showMessage("请输入验证码");
     showBusy("正在绑定...");
-    UserTool::bindPhoneWithMobile(phone, "+" + countryCode, code, request([this](const Json&) {
-                                      UserTool::getUserInfo(request([this](const Json&) {
+    UserTool::bindPhoneWithMobile(phone, "+" + countryCode, code, stepRequest([this](const Json&) {
+                                      UserTool::getUserInfo(stepRequest([this](const Json&) {
                                           emit Notifications::shared().userSignIn();
                                           showMessage("绑定成功");
-                                          goingOn_.startOnce(kCloseDelay, [this] { bindingDone(); });
+                                          goOnAfter(kCloseDelay, [this] { bindingDone(); });
                                       }));
                                   }));
 }
@@ -245,17 +245,16 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
 }
 
 void RVVerifyBindingViewController::commit() {
+    if (isStepping())
+        return;
     if (verifyCodeTF_->text().isEmpty())
         return showMessage("请输入验证码");
-    Callbacks callbacks = request([this](const Json&) {
-        // The page has done its work and only waits to close: the other checks say nothing more.
-        Owner::retire(checks_.context());
-        showMessage("验证成功");
-        AccountProfile::markTrusted();
-        Clock::after(kCloseDelay, this, [this] { goBack(); });
-    });
-    callbacks.owner = &checks_;
-    UserTool::commitVerifyInfoWith(user().bindMobile, countryCode(), verifyCodeTF_->text(), callbacks);
+    UserTool::commitVerifyInfoWith(user().bindMobile, countryCode(), verifyCodeTF_->text(),
+                                   stepRequest([this](const Json&) {
+                                       showMessage("验证成功");
+                                       AccountProfile::markTrusted();
+                                       goOnAfter(kCloseDelay, [this] { goBack(); });
+                                   }));
 }
 
 QString RVVerifyBindingViewController::countryCode() const {

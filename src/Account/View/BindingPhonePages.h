@@ -2,7 +2,6 @@
 
 #include "Account/View/AccountForm.h"
 #include "Account/View/AccountStyles.h"
-#include "Platform/Clock.h"
 
 namespace rovane {
 
@@ -43,10 +42,6 @@ protected:
 
     /// Opens what follows the binding, pushed over this page.
     Action afterBinding;
-
-private:
-    /// Runs from "绑定成功" until the page goes on. The phone is bound by then: a further tap binds nothing.
-    Timer goingOn_;
 };
 
 /// A binding page laid out in boxes, each row under the last: the phone with the code button beside it,
@@ -107,8 +102,6 @@ private:
     CountryRow* countryBtn_ = new CountryRow(QString());
     TextField* verifyCodeTF_ = new TextField("验证码是六位数字");
     bool picked_ = false;
-    /// The checks of the code, which fall silent once one has passed.
-    Lifetime checks_{this};
 };
 
 /// Binds a phone and a password to an account that signed in through a social platform.

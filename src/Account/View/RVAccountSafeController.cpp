@@ -143,16 +143,18 @@ RVVerifyController::RVVerifyController() : AccountFormPage("验证手机") {
     addPrimaryButton(
         "验证手机",
         [this] {
+            if (isStepping())
+                return;
             if (codeField_->text().isEmpty())
                 return showMessage("请输入验证码");
             showHud("正在验证...", HudType::Busy);
             UserTool::bbBindingPhoneWithCode(
                 codeField_->text(), user().bindMobile, QString(),
-                request(
+                stepRequest(
                     [this](const Json& reply) {
                         showHud("验证成功");
                         const QString key = reply["data"]["checkKey"].safeString();
-                        Clock::after(kNextStepDelay, this, [this, key] {
+                        goOnAfter(kNextStepDelay, [this, key] {
                             push(std::make_unique<RVSetPswController>(
                                 RVSetPswController::Mode::AfterVerification, key));
                         });
@@ -183,6 +185,8 @@ void RVSetPswController::goBack() {
 
 void RVSetPswController::commitResetPsw() {
     Screen::current().endEditing();
+    if (isStepping())
+        return;
     if (first_->text().isEmpty())
         return showMessage("请输入新密码");
     if (second_->text().isEmpty())
@@ -191,10 +195,10 @@ void RVSetPswController::commitResetPsw() {
         return showMessage("两次输入的密码不一致");
     showHud("正在操作中...", HudType::Busy);
     UserTool::bbSetPswWithCheckKey(checkKey_, first_->text(), second_->text(),
-                                   request(
+                                   stepRequest(
                                        [this](const Json&) {
                                            showHud("密码修改成功");
-                                           Clock::after(kNextStepDelay, this, [this] { goBack(); });
+                                           goOnAfter(kNextStepDelay, [this] { goBack(); });
                                        },
                                        Refusal::Hud));
 }
@@ -215,16 +219,18 @@ RVPhoneBindController::RVPhoneBindController() : AccountFormPage("绑定手机")
             });
     connect(bindView_, &BindInfoView::bindViewCommitBinding, this,
             [this, countryCode](const QString& mobile, const QString& code) {
+                if (isStepping())
+                    return;
                 showHud("正在绑定...", HudType::Busy);
                 UserTool::bbBindingPhoneWithCode(
                     code, mobile, countryCode(),
-                    request(
+                    stepRequest(
                         [this](const Json& reply) {
                             const QString key = reply["data"]["checkKey"].safeString();
-                            UserTool::getUserInfo(request(
+                            UserTool::getUserInfo(stepRequest(
                                 [this, key](const Json&) {
                                     showHud("绑定成功");
-                                    Clock::after(kNextStepDelay, this, [this, key] {
+                                    goOnAfter(kNextStepDelay, [this, key] {
                                         if (!CommonFunc::isEmptyString(user().account))
                                             return leave();
                                         push(std::make_unique<RVSetPswController>(
@@ -258,14 +264,16 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
     });
     connect(bindView_, &BindInfoView::bindViewCommitBinding, this,
             [this](const QString& email, const QString& code) {
+                if (isStepping())
+                    return;
                 UserTool::bindEmailWithEmail(
                     email, code,
-                    request(
+                    stepRequest(
                         [this, email](const Json&) {
                             // The next reload of the user stores the address.
                             AccountProfile::setBindEmailForThisRun(maskedAddress(email));
                             showHud("绑定成功");
-                            Clock::after(kNextStepDelay, this, [this] {
+                            goOnAfter(kNextStepDelay, [this] {
                                 PageStack* pages = stack();
                                 // A reset also skips the page that proved the old address.
                                 if (isReset_ && pages && pages->depth() >= 3)
@@ -294,14 +302,16 @@ RVVerifyEmailController::RVVerifyEmailController() : AccountFormPage("验证邮�
     addPrimaryButton(
         "验证邮箱",
         [this] {
+            if (isStepping())
+                return;
             if (codeField_->text().isEmpty())
                 return showMessage("请输入验证码");
             showHud("正在验证...", HudType::Busy);
             UserTool::checkBindEmailWithCode(codeField_->text(),
-                                             request(
+                                             stepRequest(
                                                  [this](const Json&) {
                                                      showHud("验证成功");
-                                                     Clock::after(kNextStepDelay, this, [this] {
+                                                     goOnAfter(kNextStepDelay, [this] {
                                                          push(std::make_unique<RVBindEmailController>(true));
                                                      });
                                                  },
@@ -339,20 +349,21 @@ RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验�
                                                   Refusal::Hud));
     });
     const auto verify = [this] {
+        if (isStepping())
+            return;
         if (CommonFunc::isEmptyString(phoneTf_->text()))
             return showMessage("请输入已绑定手机号");
         if (CommonFunc::isEmptyString(verifyCodeTf_->text()))
             return showMessage("请输入验证码");
         showHud("正在验证...", HudType::Busy);
-        UserTool::checkBindMobileWithPhoneNum(phoneTf_->text(), std::nullopt, verifyCodeTf_->text(),
-                                              request(
-                                                  [this](const Json&) {
-                                                      showHud("验证成功");
-                                                      Clock::after(kNextStepDelay, this, [this] {
-                                                          push(std::make_unique<RVChangeBindController>());
-                                                      });
-                                                  },
-                                                  Refusal::Hud));
+        UserTool::checkBindMobileWithPhoneNum(
+            phoneTf_->text(), std::nullopt, verifyCodeTf_->text(),
+            stepRequest(
+                [this](const Json&) {
+                    showHud("验证成功");
+                    goOnAfter(kNextStepDelay, [this] { push(std::make_unique<RVChangeBindController>()); });
+                },
+                Refusal::Hud));
     };
     connect(verifyCodeTf_->field(), &TextField::submitted, this, verify);
     addPrimaryButton("验 证", verify, checks::verifyGap, kButtonHeight, checks::changeMargin);
@@ -413,6 +424,8 @@ void RVChangeBindController::loadCaptcha() {
 
 void RVChangeBindController::commit() {
     Screen::current().endEditing();
+    if (isStepping())
+        return;
     if (phoneTF_->text().isEmpty())
         return showMessage("请输入手机号");
     if (verifyTF_->text().size() != 6)
@@ -420,11 +433,11 @@ void RVChangeBindController::commit() {
     showHud("正在绑定手机...", HudType::Busy);
     UserTool::changeBindPhoneWithMobile(phoneTF_->text(), countryBtn_->code(), verifyTF_->text(),
                                         imgverifyTF_->text(), veriftyCodeKey_,
-                                        request(
+                                        stepRequest(
                                             [this](const Json&) {
                                                 UserTool::getUserInfo({.owner = &RVGlobalObject::shared()});
                                                 showHud("绑定成功");
-                                                Clock::after(kNextStepDelay, this, [this] {
+                                                goOnAfter(kNextStepDelay, [this] {
                                                     if (PageStack* pages = stack())
                                                         pages->popToRoot();
                                                 });

@@ -87,19 +87,22 @@ void RVForgotViewController::veriedImg() {
 
 void RVForgotViewController::goNext() {
     Screen::current().endEditing();
+    if (isStepping())
+        return;
     if (accountTF_->text().isEmpty())
         return showMessage("请填写账号");
     if (verifyCodeTF_->text().isEmpty())
         return showMessage("请填写验证码");
     showBusy("");
     const QString account = accountTF_->text();
-    Callbacks callbacks = request([this, account](const Json& reply) {
+    Callbacks callbacks = stepRequest([this, account](const Json& reply) {
         const Json data = reply["data"];
         const std::optional<QString> mobile = wayOf(data["mobile"]);
         const std::optional<QString> email = wayOf(data["email"]);
         if (lacks(mobile) && lacks(email)) {
+            // Nothing is left to do here: the step stays under way until the form goes, a second after
+            // the viewer has read why.
             return Clock::after(kAlertDelay, this, [this] {
-                // Nothing is left to do here: the form goes a second after the viewer has read why.
                 Prompter::shared().showAlert("提示", "该账号未绑定手机或邮箱，无法进行找回密码操作", {"确定"},
                                              [self = QPointer(this)](int) {
                                                  if (self)
@@ -107,6 +110,7 @@ void RVForgotViewController::goNext() {
                                              });
             });
         }
+        endStep();
         push(std::make_unique<RVChooseViewController>(account, mobile, email,
                                                       data["findpwdKey"].safeString()));
     });
@@ -164,11 +168,14 @@ RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType ve
     addPrimaryButton(
         "下一步",
         [this] {
+            if (isStepping())
+                return;
             if (codeField_->text().isEmpty())
                 return showMessage("请输入验证码");
             UserTool::verifyWithType(wireType(), findpwdKey_, codeField_->text(),
-                                     request(
+                                     stepRequest(
                                          [this](const Json& reply) {
+                                             endStep();
                                              push(std::make_unique<RVNewPasswordViewController>(
                                                  reply["data"]["identityKey"].safeString(), findpwdKey_));
                                          },
@@ -190,13 +197,16 @@ RVNewPasswordViewController::RVNewPasswordViewController(QString identityKey, QS
 }
 
 void RVNewPasswordViewController::completedBtnClicked() {
+    // Once the password is set the step never ends: what is left is to sign in.
+    if (isStepping())
+        return;
     if (passwordTF_->text().isEmpty())
         return showMessage("请输入新密码");
     if (confirmPasswordTF_->text().isEmpty())
         return showMessage("请重复新密码");
     UserTool::resetPasswordWithPassword(passwordTF_->text(), identityKey_, findpwdKey_,
                                         confirmPasswordTF_->text(),
-                                        request([this](const Json&) { showSucceeded(); }));
+                                        stepRequest([this](const Json&) { showSucceeded(); }));
 }
 
 void RVNewPasswordViewController::showSucceeded() {
