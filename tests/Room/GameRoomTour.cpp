@@ -247,6 +247,28 @@ TEST_F(GameRoomTour, AGiftIsSentFromTheChatBarAndTheBalanceFalls) {
     settle();
 }
 
+TEST_F(GameRoomTour, AnOpenGiftPanelShowsTheMoneyOfWhoeverIsSignedIn) {
+    launch();
+    signIn();
+    PlayController* room = enterFromHome();
+    ASSERT_TRUE(room && joined());
+    settle();
+    tap("礼物");
+    settle();
+    ASSERT_TRUE(giftPanelBalance());
+
+    // Another account signs in while the panel is open, as a registration from the room's prompt does.
+    signIn("admin");
+    settle();
+    ASSERT_TRUE(giftPanelBalance());
+    EXPECT_TRUE(giftPanelBalance()->spokenText().startsWith("金币 : 30000 "))
+        << giftPanelBalance()->spokenText().toStdString();
+
+    RVSession::shared().resetUserData();
+    settle();
+    EXPECT_FALSE(room->giftView()->isVisible()) << "a guest has no wallet to give from";
+}
+
 TEST_F(GameRoomTour, TheGiftPanelsBalanceAndAShortBalanceOpenTheWalletOfASignedInViewer) {
     launch();
     PlayController* room = enterFromHome();

@@ -28,6 +28,14 @@ MPGiftView::MPGiftView(const GiftColorOption& colors) : colors_(colors) {
         connect(page, &MPGiftPage::changeNameSuccess, this, &MPGiftView::changeNameSeccessReConnect);
     landscapeView_->showPage(false);
     hide();
+    connect(&RVSession::shared(), &RVSession::userChanged, this, &MPGiftView::followUser);
+}
+
+void MPGiftView::followUser() {
+    // The balance line is the signed-in user's, whoever that now is; a guest has nothing to give from.
+    if (shown_ && !RVSession::shared().isLogin())
+        return hidenGiftViewCompletion();
+    updateRich();
 }
 
 const QStringList& MPGiftView::countChoices() {

@@ -59,6 +59,7 @@ protected:
     void layoutChildren() override;
 
 private:
+    void followUser();
     void press(View* button);
     /// How far below the panel's bottom a page rests while the panel is closed.
     int hiddenDrop(const MPGiftPage* page) const;
