@@ -1,6 +1,7 @@
 #include "Account/View/BindingPhonePages.h"
 #include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVForgotViewController.h"
+#include "Account/View/RVNicknameController.h"
 #include "App/State/RVSession.h"
 #include "Support/AppTest.h"
 #include "Ui/TextField.h"
@@ -271,6 +272,12 @@ TEST_F(CodePagesTest, AQuickSecondTapOnAStepDoesNothing) {
          },
          "", "user/user.check_bind_mobile", "验证码错误",
          [] { return inSight<RVChangeBindController>() != nullptr; }},
+        {"nickname, whose each change spends a chance",
+         [this] {
+             open<RVNicknameController>();
+             fill("请输入昵称", "新的名字");
+         },
+         "保存", "user/user.edit", "昵称不符合要求", [] { return !inSight<RVNicknameController>(); }},
     };
     launch();
     signIn();

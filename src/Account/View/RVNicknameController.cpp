@@ -26,14 +26,17 @@ NicknameForm::NicknameForm(const QString& title, const QString& nickname) : Acco
 }
 
 void NicknameForm::save() {
+    // Each rename spends one of the user's chances.
+    if (isStepping())
+        return;
     const QString nickname = field_->text();
     if (nickname.trimmed().isEmpty())
         return showMessage("请输入昵称");
     showBusy("正在保存...");
-    UserTool::userEdit({{"nickname", nickname}, {"useType", 1}}, request([this, nickname](const Json&) {
+    UserTool::userEdit({{"nickname", nickname}, {"useType", 1}}, stepRequest([this, nickname](const Json&) {
                            AccountProfile::setNickname(nickname);
                            showMessage("修改成功");
-                           Clock::after(1s, this, [this, nickname] { nicknameSaved(nickname); });
+                           goOnAfter(1s, [this, nickname] { nicknameSaved(nickname); });
                        }));
 }
 
