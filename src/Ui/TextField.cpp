@@ -61,6 +61,7 @@ TextField::TextField(const QString& placeholder, const TextStyle& style)
     clearButton_->hide();
     clearButton_->onClick([this] { editor_->clear(); });
     connect(editor_, &QLineEdit::returnPressed, this, &TextField::submitted);
+    connect(editor_, &QLineEdit::textEdited, this, &TextField::dropHalfCharacter);
     connect(editor_, &QLineEdit::textChanged, this, &TextInput::textChanged);
     connect(editor_, &QLineEdit::textChanged, this, &View::setNeedsLayout);
 }
@@ -89,6 +90,17 @@ bool TextField::isSecure() const {
 
 void TextField::setMaxLength(int length) {
     editor_->setMaxLength(length);
+}
+
+void TextField::dropHalfCharacter(const QString& text) {
+    // The longest length counts in halves of characters beyond the basic plane, such as emoji, and may cut
+    // one of them in two: the half that came in goes, so that no text holds half a character.
+    const int cursor = editor_->cursorPosition();
+    const bool halfBefore = cursor > 0 && text[cursor - 1].isHighSurrogate();
+    if (!halfBefore || (cursor < text.size() && text[cursor].isLowSurrogate()))
+        return;
+    editor_->setText(QString(text).remove(cursor - 1, 1));
+    editor_->setCursorPosition(cursor - 1);
 }
 
 void TextField::setDigitsOnly(bool digitsOnly) {

@@ -63,6 +63,8 @@ protected:
     void layoutChildren() override;
 
 private:
+    void dropHalfCharacter(const QString& text);
+
     QLineEdit* editor_;
     Button* clearButton_;
     bool clearable_ = false;

@@ -195,6 +195,11 @@ TEST_F(FeedbackTest, TheTextAndTheContactStopAtTheirLimitsAndTheFormRisesForThem
     EXPECT_EQ(form->textField()->text(), QString(30, '1'));
     advance(1s);
     EXPECT_EQ(page()->scrollView()->translation().y(), -250);
+
+    // An emoji is two units of the thirty: one that no longer fits whole is left out whole.
+    form->textField()->setText(QString(29, '1'));
+    type("😀");
+    EXPECT_EQ(form->textField()->text(), QString(29, '1'));
 }
 
 TEST_F(FeedbackTest, TheChatIsToldTheUserAndTheSettingsAccount) {

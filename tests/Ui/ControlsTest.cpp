@@ -135,6 +135,12 @@ TEST_F(ControlsTest, FieldsTakeKeysAndTheInputMethod) {
     EXPECT_EQ(code->text(), "12");
     EXPECT_EQ(submitted.count(), 1);
 
+    // One place is left for the emoji's two halves: it does not come in, and the letter after it does.
+    name->setMaxLength(4);
+    fill("昵称", "abc😀d");
+    EXPECT_EQ(name->text(), "abcd");
+    tap("清除");
+
     press(Qt::Key_Escape);
     EXPECT_EQ(screen().topPage(), stage);
     EXPECT_FALSE(code->isEditing());

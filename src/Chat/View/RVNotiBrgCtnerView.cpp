@@ -2,6 +2,7 @@
 
 #include "Chat/View/ChatStyles.h"
 #include "Common/View/Palette.h"
+#include "Records/Text.h"
 #include "Ui/TextLayout.h"
 
 #include <QPainter>
@@ -14,7 +15,7 @@ namespace looks = ChatStyles::NoticeBanners;
 constexpr qsizetype kLongestName = 7;
 
 QString shortened(const QString& name) {
-    return name.size() > kLongestName ? name.first(kLongestName) + "..." : name;
+    return name.size() > kLongestName ? leadingUnits(name, kLongestName) + "..." : name;
 }
 
 StyledText runsOf(const RVNotiModel& notice) {

@@ -3,6 +3,7 @@
 #include "Common/View/Palette.h"
 #include "Gift/View/GiftPictures.h"
 #include "Gift/View/GiftStyles.h"
+#include "Records/Text.h"
 #include "Ui/Pictures.h"
 #include "Ui/Style.h"
 
@@ -23,7 +24,7 @@ QString pictureOfLevel(const QString& format, qint64 level) {
 }
 
 QString shortName(const QString& name) {
-    return name.size() < kLongestName ? name : name.first(kLongestName) + "..";
+    return name.size() < kLongestName ? name : leadingUnits(name, kLongestName) + "..";
 }
 
 TextRun run(const QString& text, const TextStyle& style) {

@@ -2,6 +2,7 @@
 
 #include "Common/View/Palette.h"
 #include "Gift/View/GiftStyles.h"
+#include "Records/Text.h"
 #include "Ui/Style.h"
 
 namespace rovane {
@@ -12,7 +13,7 @@ namespace looks = GiftStyles::BannerLine;
 constexpr qsizetype kLongestName = 7;
 
 QString shortName(const QString& name) {
-    return name.size() > kLongestName ? name.first(kLongestName) + "..." : name;
+    return name.size() > kLongestName ? leadingUnits(name, kLongestName) + "..." : name;
 }
 
 TextRun styled(const QString& text, const QColor& color) {

@@ -7,6 +7,7 @@
 #include "Platform/Clock.h"
 #include "Platform/ImagePicker.h"
 #include "Platform/Random.h"
+#include "Records/Text.h"
 #include "Ui/ImageView.h"
 #include "Ui/Label.h"
 
@@ -220,7 +221,7 @@ void AdviceMiddleView::contentChanged(const QString& text) {
     if (text.size() >= kContentLimit) {
         emit textStateBlk(0, kContentLimit);
         if (text.size() > kContentLimit)
-            textView_->setText(text.first(kContentLimit));
+            textView_->setText(leadingUnits(text, kContentLimit));
     }
 }
 
@@ -228,7 +229,7 @@ void AdviceMiddleView::contactChanged(const QString& text) {
     if (text.size() >= kContactLimit) {
         emit textStateBlk(1, kContactLimit);
         if (text.size() > kContactLimit)
-            textField_->setText(text.first(kContactLimit));
+            textField_->setText(leadingUnits(text, kContactLimit));
     }
 }
 
