@@ -37,6 +37,7 @@
 #include "Ui/Button.h"
 #include "Ui/Pager.h"
 #include "Ui/Pictures.h"
+#include "Ui/Spinner.h"
 #include "sandbox/DemoData.h"
 
 namespace rovane {
@@ -504,6 +505,46 @@ TEST_F(PortraitRoomTest, ARoomWhoseInformationFailsShowsAPictureOfAStreamThatWou
     EXPECT_TRUE(shows("加载失败\n请检查网络状态"));
     EXPECT_EQ(room->player()->endNotice()->picture(), "player_load_failed");
     capture("portrait-room-load-failed");
+}
+
+TEST_F(PortraitRoomTest, WithTheServersOutOfReachTheRoomSaysItCouldNotLoadNotThatTheAnchorLeft) {
+    // As a list hands the room over, with the line it starts on before its information comes.
+    const RVRoomConfig listed = RVRoomConfig::fromJson(world.itemJson(world.room(kPortraitRoom)));
+    const auto endsInTheLoadFailure = [this](MPPlayController* room) {
+        EXPECT_EQ(room->playback().autoPlayTryCount(), PortraitPlayback::kAutoPlayTries);
+        EXPECT_TRUE(shows("加载失败\n请检查网络状态"));
+        EXPECT_FALSE(shows("主播暂时离开"));
+        EXPECT_EQ(room->player()->endNotice()->picture(), "player_load_failed");
+        EXPECT_TRUE(allInSight<Spinner>().empty()) << "nothing is loading any more";
+    };
+
+    // The line is refused while the information is on its way, and the information then fails.
+    server.hold("static/v2.1/room/");
+    server.drop("static/v2.1/room/");
+    RVRoomConfig unknownLine = listed;
+    unknownLine.videoId = "0_live";
+    MPPlayController* room = enter({unknownLine});
+    ASSERT_TRUE(waitUntil([] { return shows("主播暂时离开\n请稍后重试"); }));
+    server.release("static/v2.1/room/");
+    drain();
+    advance(2s);
+    endsInTheLoadFailure(room);
+    EXPECT_EQ(server.requests("static/v2.1/room/").size(), 1u);
+    room->closedControllerWithSuspendShow(false);
+    settle();
+
+    // The servers are down: the information fails at once, and each of the line's restarts after it.
+    server.stop();
+    room = enter({listed});
+    // The last restart's stream has failed too.
+    ASSERT_TRUE(waitUntil([room] {
+        return room->playback().autoPlayTryCount() == PortraitPlayback::kAutoPlayTries &&
+               !room->player()->isVideoLoaded();
+    }));
+    drain();
+    advance(2s);
+    endsInTheLoadFailure(room);
+    capture("portrait-room-servers-down");
 }
 
 TEST_F(PortraitRoomTest, OverMobileDataTheViewerChoosesBeforeAnythingPlays) {

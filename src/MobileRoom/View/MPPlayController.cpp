@@ -89,8 +89,7 @@ MPPlayController::~MPPlayController() = default;
 
 void MPPlayController::connectSession() {
     connect(session_.get(), &RoomSession::infoArrived, this, &MPPlayController::roomInfoArrived);
-    connect(session_.get(), &RoomSession::infoFailed, this,
-            [this] { player()->showMessage("加载失败\n请检查网络状态"); });
+    connect(session_.get(), &RoomSession::infoFailed, playback_.get(), &PortraitPlayback::roomInfoFailed);
     connect(session_.get(), &RoomSession::leaveWanted, this,
             [this] { closedControllerWithSuspendShow(false); });
     connect(session_.get(), &RoomSession::followStateKnown, this, &MPPlayController::updateFollowState);

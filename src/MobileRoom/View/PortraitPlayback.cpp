@@ -16,6 +16,7 @@ namespace {
 
 /// A live status of the chat that the play states do not name: the anchor is back in a moment.
 constexpr int kBrieflyAway = 1;
+constexpr auto kLoadFailed = "加载失败\n请检查网络状态";
 /// One mobile-data question at a time, whichever room asks.
 bool mobileAlertShowing = false;
 
@@ -33,6 +34,11 @@ PortraitPlayback::PortraitPlayback(MPPlayer& player, std::function<bool()> mayPl
 void PortraitPlayback::playRoom(const RVRoomInfo& info) {
     liveModel_.emplace(info);
     liveStatusDidChanged(int(liveModel_->liveStatus));
+}
+
+void PortraitPlayback::roomInfoFailed() {
+    roomInfoFailed_ = true;
+    player_.showMessage(kLoadFailed);
 }
 
 void PortraitPlayback::liveStatusDidChanged(int status) {
@@ -140,6 +146,7 @@ void PortraitPlayback::clear() {
     player_.hideMessage();
     player_.stop();
     liveModel_.reset();
+    roomInfoFailed_ = false;
 }
 
 void PortraitPlayback::playerEvent(int event) {
@@ -167,14 +174,21 @@ void PortraitPlayback::retry() {
     RVCdnTool::shared().updateIPes();
     if (!liveModel_ || liveModel_->liveStatus != LiveStatus::Live)
         return;
-    if (autoPlayTryCount_ >= kAutoPlayTries) {
-        player_.showMessage("主播暂时离开\n请稍后重试");
-        return player_.setLiveState(MPPlayer::LiveState::Away);
-    }
+    if (autoPlayTryCount_ >= kAutoPlayTries)
+        return triesUsedUp();
     ++autoPlayTryCount_;
     liveModel_->nextRoute();
     liveStatusDidChanged(int(LiveStatus::Live));
     reportLine();
+}
+
+void PortraitPlayback::triesUsedUp() {
+    // Each restart took the load failure down. A room whose information failed could not be reached, and
+    // its stream failing after that says nothing of the anchor.
+    if (roomInfoFailed_)
+        return player_.showMessage(kLoadFailed);
+    player_.showMessage("主播暂时离开\n请稍后重试");
+    player_.setLiveState(MPPlayer::LiveState::Away);
 }
 
 void PortraitPlayback::reportLine() const {

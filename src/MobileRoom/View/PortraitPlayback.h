@@ -15,7 +15,8 @@ class PortraitPlayback : public QObject, public AdStream {
     Q_OBJECT
 
 public:
-    /// A room is restarted at most this often a visit, before the viewer is told the anchor is away.
+    /// A room is restarted at most this often a visit, before the viewer is told the anchor is away, or,
+    /// when the room's information would not come, that it could not be loaded.
     static constexpr int kAutoPlayTries = 5;
 
     /// `mayPlay` is asked before each start: the page's own reasons to hold the stream back.
@@ -29,6 +30,9 @@ public:
     void resetTries() { autoPlayTryCount_ = 0; }
     /// A new play state for the room, played unless a stream that the room started already runs.
     void playRoom(const RVRoomInfo& info);
+    /// The room's information failed: the player says so, and says so again once the restarts of the
+    /// stream it started on are used up.
+    void roomInfoFailed();
     /// The command's status; an old room's, arriving between rooms, is dropped.
     void liveStatusDidChanged(int status);
     /// Starts the stream, over the mobile network only once the viewer agreed to it, and not while
@@ -63,11 +67,15 @@ private:
     QString playUrl() const;
     /// A failed or ended live stream, tried again on the next line while tries are left.
     void retry();
+    /// The last restart failed too.
+    void triesUsedUp();
 
     MPPlayer& player_;
     std::function<bool()> mayPlay_;
     std::optional<RVPlayLiveModel> liveModel_;
     int autoPlayTryCount_ = 0;
+    /// The room could not be reached, so a stream that keeps failing is no sign that the anchor left.
+    bool roomInfoFailed_ = false;
     /// The viewer chose to go on over mobile data; not asked again while the room lives.
     bool hide4gTip_ = false;
 };

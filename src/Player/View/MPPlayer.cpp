@@ -72,6 +72,8 @@ void MPPlayer::watch(MediaPlayer* player) {
 void MPPlayer::ended(Event event) {
     // The room retries only a player that has no stream loaded.
     videoLoaded_ = false;
+    // Nothing loads any more: the indicator due for this stream would turn under the room's words.
+    loadingDelay_.stop();
     spinner_->hide();
     emit playerEvent(event);
 }
