@@ -1,4 +1,5 @@
 #include "Account/Model/AccountRoutes.h"
+#include "Account/View/LoginPopController.h"
 #include "Account/View/PhoneAreaCodePicker.h"
 #include "Account/View/RVAccountSafeController.h"
 #include "Account/View/RVLoginViewController.h"
@@ -145,6 +146,27 @@ TEST_F(SignInTour, AGuestRegistersByPhoneAndIsSignedInWithNoSecretOnDisk) {
     const QByteArray stored = dataFolderBytes();
     EXPECT_FALSE(stored.contains("secret-42"));
     EXPECT_FALSE(stored.contains(RVSession::shared().user().token.toUtf8()));
+}
+
+TEST_F(SignInTour, TheGateShowsAReasonOfTwoLinesWholeAndGrowsForIt) {
+    launch();
+    for (const QString& reason :
+         {QString("登录以后可以发送弹幕消息"), QString("已切换为【标清】画质\n登录可享受高清画质")}) {
+        SCOPED_TRACE(reason.toStdString());
+        Router::shared().open(pages::loginGate, reason);
+        settle();
+        auto* gate = inSight<LoginPopController>();
+        ASSERT_TRUE(gate);
+        const int lines = int(reason.count('\n')) + 1;
+        EXPECT_EQ(gate->height() > 300, lines > 1) << gate->height();
+        const View* lowest = find("QQ登录");
+        ASSERT_TRUE(lowest);
+        EXPECT_LE(lowest->mapTo(gate, QPoint(0, lowest->height())).y(), gate->height()) << "the ways in fit";
+        if (lines > 1)
+            capture("signin-gate-two-lines");
+        gate->goBack();
+        settle();
+    }
 }
 
 TEST_F(SignInTour, TheRegistrationPageTakesTheNumberWithoutATapHoweverItIsOpened) {

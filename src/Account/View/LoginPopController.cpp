@@ -39,6 +39,8 @@ void openNicknamePage(const QString& platformAvatar, View* host) {
 }  // namespace
 
 LoginPopController::LoginPopController() {
+    // A reason may be written on two lines, such as the room's word on the lower quality it switched to.
+    titleLabel_->setMaxLines(0);
     closeButton_->onClick([this] { goBack(); });
     registerButton_->setBorder(Colors::accent);
     registerButton_->setFill(Colors::surface);
@@ -59,7 +61,8 @@ LoginPopController::LoginPopController() {
 void LoginPopController::present(const QString& title) {
     auto gate = std::make_unique<LoginPopController>();
     gate->setTitleText(title.isEmpty() ? "登录后才能参与直播间互动" : title);
-    Popup* card = Screen::current().presentCard(std::move(gate), looks::cardSize);
+    const QSize size = looks::cardSize + QSize(0, gate->titleGrowth());
+    Popup* card = Screen::current().presentCard(std::move(gate), size);
     card->content()->setCornerRadius(7);
 }
 
@@ -118,10 +121,16 @@ void LoginPopController::goBack() {
     dismiss();
 }
 
+int LoginPopController::titleGrowth() const {
+    const int width = looks::cardSize.width() - 2 * looks::titleInset;
+    const int oneLine = QFontMetrics(Fonts::of(AccountStyles::popTitle)).height();
+    return std::max(0, titleLabel_->heightForWidth(width) - oneLine);
+}
+
 void LoginPopController::layoutChildren() {
     place(closeButton_).size(24, 24).top(9).right(9);
-    place(titleLabel_).fillWidth(10).top(40);
-    place(contentLabel_).fillWidth(10).below(titleLabel_, 12);
+    place(titleLabel_).fillWidth(looks::titleInset).top(40);
+    place(contentLabel_).fillWidth(looks::titleInset).below(titleLabel_, 12);
     place(registerButton_).fillWidth(looks::buttonMargin).below(contentLabel_, 25).height(45);
     place(loginButton_).fillWidth(looks::buttonMargin).below(registerButton_, 8).height(45);
     place(platforms_).fillWidth().below(loginButton_, 15).bottom(8);

@@ -34,6 +34,8 @@ protected:
     void layoutChildren() override;
 
 private:
+    /// How much taller than its one line the reason is: the card grows by as much.
+    int titleGrowth() const;
     void userDidSignIn();
     void present(std::unique_ptr<Page> page);
 
