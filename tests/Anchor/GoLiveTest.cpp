@@ -208,15 +208,63 @@ TEST_F(GoLiveTest, AtStartUpTheStatusOfAnAnchorOnTrialIsRefreshed) {
     EXPECT_EQ(server.requests("anchor/anchor.applyStatus").size(), 1u) << "a passed anchor is asked no more";
 }
 
-TEST_F(GoLiveTest, WithoutTheRoomNeitherTheTitleNorTheStartIsSent) {
-    server.override("static/v2.1/room/153.json", sandbox::Response{.status = 500});
+TEST_F(GoLiveTest, WithoutTheRoomTheStartAsksForItAgainAndGoesOnOnceItComes) {
+    const QString room = "static/v2.1/room/153.json";
+    world.accounts.back().hasCover = true;
+    server.drop(room);
     openSetUp();
     fill("请输入直播标题", "新标题");
     tap("开始直播");
     EXPECT_TRUE(shows("进入直播间失败"));
+    EXPECT_EQ(server.requests(room).size(), 2u) << "asked again at the start";
     EXPECT_TRUE(server.requests("anchor/live_user.editinfo").empty());
     EXPECT_TRUE(server.requests("anchor/live_user.startlive").empty());
     tap("确定");
+    EXPECT_TRUE(inSight<MPLiveConfigController>());
+
+    // The servers are back; the anchor taps twice before the room has come.
+    server.restore(room);
+    server.hold(room);
+    tap("开始直播");
+    tap("开始直播");
+    server.release(room);
+    settle();
+    EXPECT_EQ(server.requests(room).size(), 3u);
+    const auto edits = server.requests("anchor/live_user.editinfo");
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits.front().value("title"), "新标题") << "the anchor's title, not the room's";
+    EXPECT_EQ(server.requests("anchor/live_user.startlive").size(), 1u);
+    EXPECT_TRUE(inSight<MPLiveController>());
+}
+
+TEST_F(GoLiveTest, WhenTheTitleEditAndTheStartBothFailTheStartsFailureComesLast) {
+    const QString edit = "anchor/live_user.editinfo";
+    const QString start = "anchor/live_user.startlive";
+    world.accounts.back().hasCover = true;
+    openSetUp();
+    fill("请输入直播标题", "新标题");
+    // How long the text stays from now on.
+    const auto remains = [&](const QString& text) {
+        Duration shown{};
+        for (; find(text) && shown < 5s; shown += 100ms)
+            advance(100ms);
+        return shown;
+    };
+    for (const QString& later : {start, edit}) {
+        server.drop(edit);
+        server.drop(start);
+        server.hold(later);
+        tap("开始直播");
+        server.release(later);
+        drain();
+        EXPECT_TRUE(find("网络连接错误")) << later.toStdString();
+        EXPECT_FALSE(find("获取直播码超时"));
+        EXPECT_GT(remains("网络连接错误"), 1s);
+        EXPECT_TRUE(find("获取直播码超时")) << "once the title's message has gone";
+        EXPECT_EQ(remains("获取直播码超时"), 2s);
+        server.restore(edit);
+        server.restore(start);
+    }
     EXPECT_TRUE(inSight<MPLiveConfigController>());
 }
 

@@ -220,11 +220,8 @@ void MPLiveConfigController::loadRoomInfo() {
                                                       .owner = &roomLoad_,
                                                       .success =
                                                           [this](const Json& reply) {
-                                                              const Json data = reply["data"];
-                                                              if (!isRoomAvailable(data["id"].safeString()))
-                                                                  return;
-                                                              roomInfo_ = RVRoomInfo::fromJson(data);
-                                                              setLiveInfo(*roomInfo_);
+                                                              if (keepRoom(reply))
+                                                                  setLiveInfo();
                                                           },
                                                   });
 }
@@ -240,15 +237,43 @@ bool MPLiveConfigController::isRoomAvailable(const QString& roomId) {
     return false;
 }
 
-void MPLiveConfigController::setLiveInfo(const RVRoomInfo& info) {
-    if (!info.title.isEmpty()) {
-        titleField_->setText(info.title);
-        return;
-    }
-    const QString title = QString("%1的直播房间").arg(info.nickname);
-    titleField_->setText(title);
+bool MPLiveConfigController::keepRoom(const Json& reply) {
+    const Json data = reply["data"];
+    if (!isRoomAvailable(data["id"].safeString()))
+        return false;
+    roomInfo_ = RVRoomInfo::fromJson(data);
     // So that an untouched default title sends no title edit at the start.
-    roomInfo_->title = title;
+    if (roomInfo_->title.isEmpty())
+        roomInfo_->title = QString("%1的直播房间").arg(roomInfo_->nickname);
+    return true;
+}
+
+void MPLiveConfigController::setLiveInfo() {
+    titleField_->setText(roomInfo_->title);
+}
+
+void MPLiveConfigController::loadRoomForStart() {
+    // The room may have failed to load while the servers were away. Without it the start stops here:
+    // a broadcast begun for no room would never be ended.
+    CommonFunc::showLoadingMessage("正在开始直播..", this);
+    roomLoad_.reset();
+    const auto missing = [this] {
+        CommonFunc::clearAllMessages(this);
+        CommonFunc::showAlert("进入直播间失败", {});
+    };
+    LiveTool::loadRoomInfoWithRoomId(RVSession::shared().user().roomId,
+                                     {
+                                         .owner = &roomLoad_,
+                                         .success =
+                                             [this](const Json& reply) {
+                                                 CommonFunc::clearAllMessages(this);
+                                                 // The anchor's title stays in the field.
+                                                 if (keepRoom(reply))
+                                                     startPlayBtnClick();
+                                             },
+                                         .error = [missing](const Json&) { missing(); },
+                                         .failure = missing,
+                                     });
 }
 
 void MPLiveConfigController::closeLiveView() {
@@ -267,45 +292,36 @@ void MPLiveConfigController::shareTapped(size_t index) {
         shareCells_[cell]->setSelected(selectedShare_ == cell);
 }
 
-std::function<void(const Json&)> MPLiveConfigController::showReplyMessage() {
-    return [this](const Json& reply) {
-        CommonFunc::clearAllMessages(this);
-        CommonFunc::showMessage(reply["message"].safeString(), this);
-    };
-}
-
-Action MPLiveConfigController::showText(const QString& text) {
-    return [this, text] {
-        CommonFunc::clearAllMessages(this);
-        CommonFunc::showMessage(text, this);
-    };
-}
-
 void MPLiveConfigController::startPlayBtnClick() {
     const QString title = titleField_->text();
     if (title.isEmpty()) {
         CommonFunc::showAlert("标题不能为空", {});
         return;
     }
-    // Without the room there is nothing to start: a title edit or a start now would go to no room.
     if (!roomInfo_) {
-        CommonFunc::showAlert("进入直播间失败", {});
+        loadRoomForStart();
         return;
     }
-    if (title != roomInfo_->title) {
-        LiveTool::editRoomTitle(title, roomInfo_->gameId.toInt(),
-                                {
-                                    .owner = this,
-                                    .success =
-                                        [this, title](const Json&) {
-                                            CommonFunc::clearAllMessages(this);
-                                            roomInfo_->title = title;
-                                        },
-                                    .error = showReplyMessage(),
-                                    .failure = showText("网络连接错误"),
-                                });
-    }
+    if (title != roomInfo_->title)
+        editTitle(title);
     goLiveController();
+}
+
+void MPLiveConfigController::editTitle(const QString& title) {
+    titleEdit_.reset();
+    titleEditRunning_ = true;
+    LiveTool::editRoomTitle(
+        title, roomInfo_->gameId.toInt(),
+        {
+            .owner = &titleEdit_,
+            .success =
+                [this, title](const Json&) {
+                    roomInfo_->title = title;
+                    titleEditAnswered({});
+                },
+            .error = [this](const Json& reply) { titleEditAnswered(reply["message"].safeString()); },
+            .failure = [this] { titleEditAnswered("网络连接错误"); },
+        });
 }
 
 void MPLiveConfigController::goLiveController() {
@@ -346,24 +362,55 @@ bool MPLiveConfigController::checkForShare() {
 }
 
 void MPLiveConfigController::startLive() {
+    startFailure_.reset();
+    startFailureShown_.reset();
     CommonFunc::showLoadingMessage("正在开始直播..", this);
     LiveTool::startLive({
         .owner = &startLoad_,
         .success =
             [this](const Json& reply) {
-                CommonFunc::clearAllMessages(this);
                 const MPLiveModel live = MPLiveModel::fromJson(reply["data"]);
                 // A start that gives no address to push to has not started anything.
                 if (!live.isUsable()) {
-                    CommonFunc::showMessage("获取直播码超时", this);
+                    startFailed("获取直播码超时");
                     return;
                 }
+                CommonFunc::clearAllMessages(this);
                 present(std::make_unique<MPLiveController>(
                     Broadcast{.live = live, .room = *roomInfo_, .landscape = orientationType_ == 0}, this));
             },
-        .error = showReplyMessage(),
-        .failure = showText("获取直播码超时"),
+        .error = [this](const Json& reply) { startFailed(reply["message"].safeString()); },
+        .failure = [this] { startFailed("获取直播码超时"); },
     });
+}
+
+void MPLiveConfigController::titleEditAnswered(const QString& message) {
+    titleEditRunning_ = false;
+    CommonFunc::clearAllMessages(this);
+    if (!message.isEmpty()) {
+        CommonFunc::showMessage(message, this);
+        titleMessageEnd_ = Clock::uptime() + CommonFunc::kMessageShown;
+    }
+    if (startFailure_)
+        showStartFailure();
+}
+
+void MPLiveConfigController::startFailed(const QString& message) {
+    startFailure_ = message;
+    // The title edit's answer would take the start's message away: it waits for that answer instead.
+    if (!titleEditRunning_)
+        showStartFailure();
+}
+
+void MPLiveConfigController::showStartFailure() {
+    // After the title edit's message has had its time, so that both are read and the start's comes last.
+    const QString message = *startFailure_;
+    startFailure_.reset();
+    const Duration wait = titleMessageEnd_ - Clock::uptime();
+    if (wait <= Duration{})
+        CommonFunc::showMessage(message, this);
+    else
+        Clock::after(wait, &startFailureShown_, [this, message] { CommonFunc::showMessage(message, this); });
 }
 
 void MPLiveConfigController::showUploadActionSheet() {

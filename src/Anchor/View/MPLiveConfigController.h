@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Clock.h"
 #include "Platform/Owner.h"
 #include "Records/Json.h"
 #include "Records/RVRoomInfo.h"
@@ -40,21 +41,27 @@ private:
     void buildShareRow();
     void loadRoomInfo();
     bool isRoomAvailable(const QString& roomId);
-    void setLiveInfo(const RVRoomInfo& info);
+    /// Keeps the reply's room, with the default title where it has none; false for a room without an id.
+    bool keepRoom(const Json& reply);
+    void setLiveInfo();
+    /// The room once more, for a start that found it missing; the start goes on when it comes.
+    void loadRoomForStart();
     void closeLiveView();
     void liveModelSelect(Button* chosen);
     void shareTapped(size_t index);
 
-    /// What a failed request shows: the reply's message, or a text of the page's own.
-    std::function<void(const Json&)> showReplyMessage();
-    Action showText(const QString& text);
-
     // The start, in calling order.
     void startPlayBtnClick();
+    void editTitle(const QString& title);
     void goLiveController();
     bool checkForAvater();
     bool checkForShare();
     void startLive();
+
+    /// The title edit and the start answer in any order; the anchor is left with what became of the start.
+    void titleEditAnswered(const QString& message);
+    void startFailed(const QString& message);
+    void showStartFailure();
 
     /// Gives the title field the keyboard once nothing lies over the page.
     void editTitleWhenUncovered();
@@ -91,9 +98,16 @@ private:
     bool isUploadLocation_ = false;
     int orientationType_ = 1;
     std::optional<size_t> selectedShare_;
+    bool titleEditRunning_ = false;
+    /// When the title edit's message goes.
+    Duration titleMessageEnd_{};
+    /// The start's failure, held while the title edit runs.
+    std::optional<QString> startFailure_;
     Lifetime coverLoad_{this};
     Lifetime roomLoad_{this};
+    Lifetime titleEdit_{this};
     Lifetime startLoad_{this};
+    Lifetime startFailureShown_{this};
     Lifetime locationLoad_{this};
     /// The wait for the page to be uncovered; a later one replaces it.
     Lifetime titleEditing_{this};

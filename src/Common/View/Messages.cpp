@@ -15,7 +15,7 @@ void showMessage(const QString& text, View* view) {
     auto* overlay = ProgressOverlay::show(view, text, ProgressOverlay::Mark::None);
     // There is nothing to wait for, so the person may go on at once.
     overlay->setTouchPolicy(View::TouchPolicy::Ignores);
-    overlay->hideAfter(2s);
+    overlay->hideAfter(kMessageShown);
 }
 
 void showLoadingMessage(const QString& text, View* view) {

@@ -9,7 +9,9 @@ namespace rovane::CommonFunc {
 /// For a second, without taking touches.
 void showTip(const QString& text, View* view, Tip::Position position = Tip::Position::Bottom,
              Duration duration = 1s);
-/// In the middle, for two seconds, in place of the view's progress overlay.
+inline constexpr Duration kMessageShown = 2s;
+
+/// In the middle, for `kMessageShown`, in place of the view's progress overlay.
 void showMessage(const QString& text, View* view);
 /// A spinner that covers the view until `clearAllMessages` or `showMessage`.
 void showLoadingMessage(const QString& text, View* view);
