@@ -47,15 +47,20 @@ protected:
         return {};
     }
 
-    /// The demo account's password recovery by SMS, from a page opened over the one in sight, up to the
-    /// code that was sent typed in.
-    void typeRecoveryCode() {
+    /// The demo account's password recovery, from a page opened over the one in sight, up to the page that
+    /// has a code sent by SMS.
+    void openRecoveryBySms() {
         open<RVForgotViewController>();
         fill("请输入您的帐号/手机/邮箱", "demo");
         fill("输入图片中的验证码", lastCode("图片"));
         tap("下一步");
         settle();
         tap("通过短信找回密码");
+    }
+
+    /// The same, up to the code that was sent typed in.
+    void typeRecoveryCode() {
+        openRecoveryBySms();
         tap("获取验证码");
         advance(2s);
         fill("请输入验证码", lastCode("短信"));
@@ -208,6 +213,68 @@ TEST_F(CodePagesTest, QuickTapsOnTheVoiceCodeCheckEndInItsSuccess) {
     settle();
     EXPECT_FALSE(inSight<RVVerifyBindingViewController>());
     EXPECT_TRUE(RVSession::shared().user().istrust);
+}
+
+/// A page with a button that has a code sent, readied up to that button.
+struct CodeSending {
+    std::string page;
+    std::function<void()> open;
+    /// Where the code is asked for.
+    QString path;
+};
+
+// The button waits for the answer: a second tap meanwhile sends no second code, and a refusal or a lost
+// network leaves the button to be tapped again.
+TEST_F(CodePagesTest, ACodeButtonAsksForOneCodeUntilItsAnswerComes) {
+    const std::vector<CodeSending> pages{
+        {"bound phone's voice check", [this] { open<RVVerifyBindingViewController>(); },
+         "user/user.mobile_voice"},
+        {"phone binding",
+         [this] {
+             open<RVBindingPhoneViewController>();
+             fill("请输入您的手机号", "13900000009");
+         },
+         "user/user.bind_mobile"},
+        {"password recovery", [this] { openRecoveryBySms(); }, "public/user.verify_code"},
+    };
+    launch();
+    signIn();
+    for (const CodeSending& page : pages) {
+        SCOPED_TRACE(page.page);
+        page.open();
+        auto* button = dynamic_cast<CodeButton*>(viewSaying("获取验证码"));
+        ASSERT_TRUE(button);
+        server.forgetRequests();
+        server.hold(page.path);
+        tap(button);
+        drain();
+        tap(button);
+        server.release(page.path);
+        settle();
+        EXPECT_EQ(server.requests(page.path).size(), 1u);
+        EXPECT_TRUE(button->isCounting());
+        press(Qt::Key_Escape);
+        settle();
+
+        for (const auto& [end, answer] : {std::pair{"refused", sandbox::refused("发送过于频繁")},
+                                          std::pair{"lost", sandbox::Response{.broken = true}}}) {
+            SCOPED_TRACE(end);
+            page.open();
+            button = dynamic_cast<CodeButton*>(viewSaying("获取验证码"));
+            ASSERT_TRUE(button);
+            server.override(page.path, answer);
+            tap(button);
+            settle();
+            server.restore(page.path);
+            server.forgetRequests();
+            tap(button);
+            settle();
+            EXPECT_EQ(server.requests(page.path).size(), 1u) << "tapped again once the first had failed";
+            EXPECT_TRUE(button->isCounting());
+            press(Qt::Key_Escape);
+            settle();
+        }
+    }
 }
 
 /// A step of an account page that one tap sends, with what readies it and how it is known to have gone on.

@@ -175,6 +175,21 @@ Callbacks AccountFormPage::stepRequest(std::function<void(const Json&)> success,
     return callbacks;
 }
 
+Callbacks AccountFormPage::codeRequest(CodeButton* button, std::function<void(const Json&)> success,
+                                       Refusal refusal) {
+    button->setEnabled(false);
+    Callbacks callbacks = request(std::move(success), refusal);
+    callbacks.error = [button, shown = std::move(callbacks.error)](const Json& reply) {
+        button->setEnabled(true);
+        shown(reply);
+    };
+    callbacks.failure = [button, shown = std::move(callbacks.failure)] {
+        button->setEnabled(true);
+        shown();
+    };
+    return callbacks;
+}
+
 void AccountFormPage::goOnAfter(Duration delay, Action next) {
     Clock::after(delay, this, [this, next = std::move(next)] {
         endStep();

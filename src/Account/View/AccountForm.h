@@ -114,6 +114,10 @@ protected:
 
     /// Owned by the page: the overlay goes first, and a refusal or a lost network is shown.
     Callbacks request(std::function<void(const Json& reply)> success, Refusal refusal = Refusal::Message);
+    /// As `request`, for the code that `button` has sent. The button waits for the answer, so that a quick
+    /// second tap sends no second code, and is offered again after a refusal or a lost network.
+    Callbacks codeRequest(CodeButton* button, std::function<void(const Json& reply)> success,
+                          Refusal refusal = Refusal::Message);
     void showBusy(const QString& text);
     void showMessage(const QString& text);
 

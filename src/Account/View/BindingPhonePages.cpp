@@ -134,7 +134,8 @@ void PhoneBindingPage::sendBindingCode(const QString& phone, const QString& coun
     if (CommonFunc::isEmptyString(phone))
         return showMessage("请输入手机号");
     UserTool::loadBindPhoneSMSCode(phone, countryCode,
-                                   request(
+                                   codeRequest(
+                                       button,
                                        [this, button, sent = std::move(sent)](const Json&) {
                                            showMessage("发送成功");
                                            button->startCountdown();
@@ -235,7 +236,8 @@ RVVerifyBindingViewController::RVVerifyBindingViewController() : AccountFormPage
                          {.text = "或类似的电话,将为您播报语音验证码"}});
     verifyBtn_->onClick([this] {
         Screen::current().endEditing();
-        UserTool::loadBindPhoneVoiceCode(user().bindMobile, countryCode(), request([this](const Json&) {
+        UserTool::loadBindPhoneVoiceCode(user().bindMobile, countryCode(),
+                                         codeRequest(verifyBtn_, [this](const Json&) {
                                              showMessage("发送成功");
                                              verifyBtn_->startCountdown();
                                          }));

@@ -133,7 +133,8 @@ RVVerifyController::RVVerifyController() : AccountFormPage("验证手机") {
     codeButton_->onClick([this] {
         showHud("正在获取验证码...", HudType::Busy);
         UserTool::bbBindingPhoneWithCode(QString(), user().bindMobile, QString(),
-                                         request(
+                                         codeRequest(
+                                             codeButton_,
                                              [this](const Json&) {
                                                  showHud("已发送短信验证码", HudType::Information);
                                                  codeButton_->startCountdown();
@@ -210,7 +211,8 @@ RVPhoneBindController::RVPhoneBindController() : AccountFormPage("绑定手机")
             [this, countryCode](const QString& mobile) {
                 showHud("正在请求验证码...", HudType::Busy);
                 UserTool::bbBindingPhoneWithCode(QString(), mobile, countryCode(),
-                                                 request(
+                                                 codeRequest(
+                                                     bindView_->verifyBtn(),
                                                      [this](const Json&) {
                                                          showHud("发送验证码成功");
                                                          bindView_->verifyBtn()->startCountdown();
@@ -255,7 +257,8 @@ RVBindEmailController::RVBindEmailController(bool isReset) : AccountFormPage("�
     connect(bindView_, &BindInfoView::bindViewRequestVerifyCode, this, [this](const QString& email) {
         showHud("正在获取验证码", HudType::Busy);
         UserTool::bindEmailWithEmail(email, std::nullopt,
-                                     request(
+                                     codeRequest(
+                                         bindView_->verifyBtn(),
                                          [this](const Json&) {
                                              showHud("验证码已发送至您的邮箱");
                                              bindView_->verifyBtn()->startCountdown();
@@ -292,7 +295,8 @@ RVVerifyEmailController::RVVerifyEmailController() : AccountFormPage("验证邮�
     codeButton_->setCountRule(kCheckCount);
     codeButton_->onClick([this] {
         showHud("正在获取验证码...", HudType::Busy);
-        UserTool::checkBindEmailWithCode(std::nullopt, request(
+        UserTool::checkBindEmailWithCode(std::nullopt, codeRequest(
+                                                           codeButton_,
                                                            [this](const Json&) {
                                                                showHud("已发送验证码");
                                                                codeButton_->startCountdown();
@@ -341,7 +345,8 @@ RVChangeCheckController::RVChangeCheckController() : AccountFormPage("用户验�
         Screen::current().endEditing();
         showHud("获取验证码中...", HudType::Busy);
         UserTool::checkBindMobileWithPhoneNum(phoneTf_->text(), QString("+86"), std::nullopt,
-                                              request(
+                                              codeRequest(
+                                                  verifyCodeBtn_,
                                                   [this](const Json&) {
                                                       showHud("验证码发送成功");
                                                       verifyCodeBtn_->startCountdown();
@@ -403,7 +408,8 @@ RVChangeBindController::RVChangeBindController() : AccountFormPage("重置绑定
             return showMessage("请输入手机号");
         showHud("正在获取验证码...", HudType::Busy);
         UserTool::loadBindPhoneSMSCode(phoneTF_->text(), countryBtn_->code(),
-                                       request(
+                                       codeRequest(
+                                           verifyBtn_,
                                            [this](const Json&) {
                                                showHud("发送成功");
                                                verifyBtn_->startCountdown();

@@ -158,7 +158,8 @@ RVVerifyViewController::RVVerifyViewController(QString findpwdKey, VerifyType ve
     codeButton_->setStyle(AccountStyles::paleCountdown);
     codeButton_->onClick([this] {
         UserTool::verifyWithType(wireType(), findpwdKey_, std::nullopt,
-                                 request(
+                                 codeRequest(
+                                     codeButton_,
                                      [this](const Json& reply) {
                                          showMessage(reply["message"].safeString());
                                          codeButton_->startCountdown();

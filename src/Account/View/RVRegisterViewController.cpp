@@ -55,7 +55,8 @@ void RVRegisterViewController::sendCode() {
 }
 
 void RVRegisterViewController::sendCode(const std::optional<CaptchaResult>& captcha) {
-    const Callbacks callbacks = request(
+    const Callbacks callbacks = codeRequest(
+        sendAuthCodeBtn_,
         [this](const Json& reply) {
             showMessage(reply["message"].safeString());
             sendAuthCodeBtn_->startCountdown(58);
