@@ -131,8 +131,11 @@ protected:
         const bool reached =
             waitUntil([&] { return atStop() || buyer.state() == QProcess::NotRunning; }, kBuyerPatience) &&
             atStop();
-        buyer.kill();
-        ASSERT_TRUE(buyer.waitForFinished());
+        // A buyer that has already ended cannot be waited for: what it said tells why it ended.
+        if (buyer.state() != QProcess::NotRunning) {
+            buyer.kill();
+            ASSERT_TRUE(buyer.waitForFinished());
+        }
         ASSERT_TRUE(reached) << said.right(2000).toStdString()
                              << buyer.readAllStandardError().right(2000).toStdString();
     }
