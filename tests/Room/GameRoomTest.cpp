@@ -14,6 +14,8 @@
 #include "Chat/View/RVKeywordAnimView.h"
 #include "Chat/View/RVMoreView.h"
 #include "Chat/View/RVNotiBrgCtnerView.h"
+#include "Chat/View/VideoHotwrodView.h"
+#include "Chat/View/VideoInputView.h"
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/Formats.h"
 #include "Common/Model/Links.h"
@@ -31,6 +33,7 @@
 #include "Player/Model/RVCdnTool.h"
 #include "Player/Model/RVPlayerSettings.h"
 #include "Player/Model/VARizoRouteTool.h"
+#include "Player/View/ControlBars.h"
 #include "Player/View/VideoPlayer.h"
 #include "Room/Model/RoomTips.h"
 #include "Room/View/GuideReadingView.h"
@@ -1126,6 +1129,31 @@ TEST_F(GameRoomTest, TheRoomStaysAsItIsWhileItLoadsOrAPanelIsOpenAndPutsItsGuide
     }
     Device::shared().rotateTo(Orientation::Landscape);
     EXPECT_EQ(Device::shared().orientation(), Orientation::Landscape) << "with everything closed it turns";
+}
+
+// Upright the room has its own chat bar: the landscape input and the canned phrases go, and what was typed
+// waits for the next turn.
+TEST_F(GameRoomTest, TurnedUprightTheRoomPutsTheLandscapeChatAway) {
+    signIn();
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    LiveControl* controls = room->player()->liveControl();
+    for (const char* opener : {"发个弹幕吧", "常用语"}) {
+        SCOPED_TRACE(opener);
+        Device::shared().rotateTo(Orientation::Landscape);
+        settle();
+        if (!controls->areControlsShown())
+            tap(room->player());
+        tap(opener);
+        if (controls->inputPopView()->isVisible())
+            type("还在吗");
+        Device::shared().rotateTo(Orientation::Portrait);
+        settle();
+        EXPECT_FALSE(controls->inputPopView()->isVisible());
+        EXPECT_FALSE(controls->hotwordView()->isShow());
+        EXPECT_FALSE(shows("炫彩弹幕"));
+    }
+    EXPECT_EQ(controls->inputPopView()->textField()->text(), "还在吗");
 }
 
 TEST_F(GameRoomTest, ATouchOnTheChatPutsTheChatBarsPanelAndTheTypingAway) {

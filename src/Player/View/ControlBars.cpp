@@ -182,6 +182,18 @@ void LiveControl::settingAlphaChanged(double alpha) {
 void LiveControl::statusBarWillChange(bool portrait) {
     if (renderer_ && !portrait && barrageConfig_.closed)
         renderer_->hide();
+    if (portrait)
+        closeLandscapeChat();
+}
+
+void LiveControl::closeLandscapeChat() {
+    // Upright the room has a chat input of its own. What was typed stays in the field for the next turn.
+    if (inputPopView_ && inputPopView_->isVisible()) {
+        inputPopView_->textField()->endEditing();
+        inputPopView_->hide();
+    }
+    if (hotwordView_ && hotwordView_->isShow())
+        hotwordView_->hide();
 }
 
 VideoHotwrodView* LiveControl::hotwordView() {

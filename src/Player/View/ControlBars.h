@@ -147,6 +147,8 @@ private:
     void setEffectsShown(bool shown);
     /// What only full screen has room for.
     void openInput();
+    /// The landscape chat input and the canned phrases go when the phone turns upright.
+    void closeLandscapeChat();
     std::array<Button*, 6> landscapeButtons() const {
         return {cast_, gift_, effect_, recommend_, hotword_, input_};
     }
