@@ -36,6 +36,8 @@ public:
 
     /// Whether a page or a card lies over the root page.
     bool isPresenting() const { return presentations_.size() > 1; }
+    /// Whether a card, sheet or alert lies over the page in front.
+    bool isShowingPopup() const { return topPopup() != nullptr; }
     /// The page that the person is looking at, which may be a card.
     Page* topPage() const;
     /// The same, without cards: it decides the orientation and the status bar.

@@ -2,16 +2,22 @@
 #include "Activity/Model/ActivityRoutes.h"
 #include "Anchor/Model/AnchorRoutes.h"
 #include "Chat/Model/ChatRoutes.h"
+#include "Common/Model/CommonFunc.h"
 #include "Common/Model/Links.h"
+#include "Common/Model/Notifications.h"
 #include "Common/Model/Router.h"
+#include "Home/View/HomeController.h"
 #include "Message/Model/MessageRoutes.h"
 #include "Mine/Model/MineRoutes.h"
 #include "MobileRoom/Model/MobileRoomRoutes.h"
+#include "MobileRoom/View/MPPlayController.h"
 #include "Pay/Model/PayRoutes.h"
 #include "Room/Model/RoomRoutes.h"
+#include "Room/View/PlayController.h"
 #include "Search/Model/SearchRoutes.h"
 #include "Subscribe/Model/SubscribeRoutes.h"
 #include "Support/AppTest.h"
+#include "Ui/Screen.h"
 #include "User/Model/UserRoutes.h"
 #include "Web/Model/WebRoutes.h"
 
@@ -34,6 +40,39 @@ TEST_F(ShellTour, TheGuideShowsOnceAndLeadsToTheTabs) {
 
     restart();
     EXPECT_TRUE(shows("首页"));
+}
+
+// A link or a push opens its room over the tabs, in a stack of its own that the room's back closes, and only
+// while nothing lies over the page in front: the room would open beneath it.
+TEST_F(ShellTour, ARoomFromOutsideOpensOverTheTabsOnlyWhenNothingLiesOverThem) {
+    const auto roomInSight = [](bool portrait) -> const Page* {
+        if (portrait)
+            return inSight<MPPlayController>();
+        return inSight<PlayController>();
+    };
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait room" : "game room");
+        if (portrait)
+            restart();
+        else
+            launch();
+        emit Notifications::shared().enterRoom(portrait ? "141" : "101", portrait);
+        settle();
+        ASSERT_TRUE(roomInSight(portrait));
+        EXPECT_TRUE(Screen::current().isPresenting()) << "presented, not pushed onto the home tab";
+        press(Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(Screen::current().isPresenting());
+        EXPECT_TRUE(inSight<HomeController>());
+
+        restart();
+        CommonFunc::showAlert("先看这里");
+        settle();
+        emit Notifications::shared().enterRoom(portrait ? "141" : "101", portrait);
+        settle();
+        EXPECT_FALSE(roomInSight(portrait));
+        EXPECT_TRUE(shows("先看这里"));
+    }
 }
 
 TEST_F(ShellTour, ANewerVersionIsOfferedAndAForcedOneInsists) {

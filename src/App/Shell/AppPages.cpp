@@ -52,10 +52,12 @@ void addAppPages(Router& router) {
 }
 
 void enterRoomFromOutside(const QString& roomId, bool verscr) {
-    const bool tabsShowing = tabs() && !Screen::current().isPresenting();
+    // Over a page, a card, a sheet or an alert the room would open beneath what the person is reading.
+    const Screen& screen = Screen::current();
+    const bool tabsShowing = tabs() && !screen.isPresenting() && !screen.isShowingPopup();
     if (CommonFunc::isEmptyString(roomId) || CurrentRoom::shared().config() || !tabsShowing)
         return;
-    Router::shared().open(pages::linkedRoom, {.roomId = roomId, .portrait = verscr});
+    Router::shared().open(pages::linkedRoom, {.roomId = roomId, .portrait = verscr, .presented = true});
 }
 
 }  // namespace rovane

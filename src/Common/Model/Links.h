@@ -37,6 +37,8 @@ struct LinkedRoom {
     QString roomId;
     QString title;
     bool portrait = false;
+    /// Over the screen in a stack of its own, as a room from outside the client opens, rather than pushed.
+    bool presented = false;
 };
 
 /// The pages that links, pushes and jump codes name. The tabs are the shell's.

@@ -13,9 +13,13 @@ void addRoomPages(Router& router) {
                [](const RVRoomConfig& room) { pushPage(std::make_unique<PlayController>(room)); });
     router.add(pages::linkedRoom, [](const LinkedRoom& link) {
         if (link.portrait)
-            Router::shared().open(pages::portraitRoom, {{{.ID = link.roomId}}, 0});
+            return Router::shared().open(pages::portraitRoom,
+                                         {.rooms = {{.ID = link.roomId}}, .presented = link.presented});
+        auto room = std::make_unique<PlayController>(RVRoomConfig{.ID = link.roomId, .title = link.title});
+        if (link.presented)
+            presentPage(std::move(room));
         else
-            Router::shared().open(pages::gameRoom, {.ID = link.roomId, .title = link.title});
+            pushPage(std::move(room));
     });
 }
 
