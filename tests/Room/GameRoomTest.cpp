@@ -616,6 +616,20 @@ TEST_F(GameRoomTest, MobileDataAsksFirstAndTheBackgroundStopsTheRoomUntilItComes
     EXPECT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
 }
 
+// A push opens its room whatever the state of the client: one opened in the background joins its chat on
+// the return.
+TEST_F(GameRoomTest, ARoomOpenedInTheBackgroundJoinsItsChatOnTheReturn) {
+    signIn();
+    Device& device = Device::shared();
+    device.setInBackground(true);
+    PlayController* room = enter(kGameRoom);
+    settle();
+    EXPECT_EQ(BarrageTool::shared().connectState(), BarrageState::Closed) << "none is made in the background";
+    device.setInBackground(false);
+    EXPECT_TRUE(joined());
+    EXPECT_TRUE(BarrageTool::shared().isListening(&room->chat()));
+}
+
 TEST_F(GameRoomTest, ThePagesWaitUnderASpinnerForTheRoomAndTheShowcaseRoomOpensOnItsAnchor) {
     signIn();
     server.hold("static/v2.1/room/");

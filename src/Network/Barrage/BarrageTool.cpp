@@ -3,6 +3,7 @@
 #include "Common/Model/CommonFunc.h"
 #include "Common/Model/DeviceTool.h"
 #include "Network/Barrage/RVSwitchRoomTool.h"
+#include "Platform/Device.h"
 #include "Platform/ProblemReportKit.h"
 #include "Platform/Random.h"
 
@@ -62,6 +63,10 @@ struct BarrageTool::Link {
 
 BarrageTool::BarrageTool() {
     subscribeConnectionCommands();
+    connect(&Device::shared(), &Device::enteredForeground, this, [this] {
+        if (std::exchange(connectsOnReturn_, false))
+            connectIMServer();
+    });
 }
 
 BarrageTool::~BarrageTool() {
@@ -125,8 +130,13 @@ void BarrageTool::signIn(ChatSignIn signIn) {
 }
 
 void BarrageTool::connectIMServer() {
-    if (DeviceTool::runningInBackground() || state_ != BarrageState::Closed)
+    if (state_ != BarrageState::Closed)
         return;
+    // The background puts a connection off, not away: a room opened meanwhile would never hear its chat.
+    if (DeviceTool::runningInBackground()) {
+        connectsOnReturn_ = true;
+        return;
+    }
     if (servers_.empty())
         return log("no chat server to connect to");
     state_ = BarrageState::Connecting;
@@ -258,6 +268,7 @@ void BarrageTool::retryConnectIMServer() {
 }
 
 void BarrageTool::closeSocket() {
+    connectsOnReturn_ = false;
     setState(BarrageState::Closed);
     heartTimer_.stop();
     connectTimeOut_.stop();

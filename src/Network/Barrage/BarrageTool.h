@@ -130,6 +130,8 @@ private:
     void handleMoveRoom(const QJsonObject& command);
 
     BarrageState state_ = BarrageState::Closed;
+    /// A connection that was asked for in the background, to be made on the return.
+    bool connectsOnReturn_ = false;
     std::vector<ChatServerAddress> servers_;
     size_t ipConnectIndex_ = 0;
     qsizetype socketConnectNum_ = 0;
