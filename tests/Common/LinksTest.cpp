@@ -80,7 +80,7 @@ TEST_F(RoutedLinksTest, ALinkAsksForItsRoomAndOtherLinksGoToTheSystem) {
     EXPECT_EQ(openedAddresses, QStringList{"https://example.com/news"});
 }
 
-TEST_F(RoutedLinksTest, AStartWithALinkSkipsTheGuide) {
+TEST_F(RoutedLinksTest, AStartWithALinkSkipsTheGuideUntilTheNextStart) {
     showsGuide = true;
     launch(QUrl("rovane://enterRoom?roomid=10086"));
     EXPECT_FALSE(shows("下一步"));
@@ -88,6 +88,9 @@ TEST_F(RoutedLinksTest, AStartWithALinkSkipsTheGuide) {
     press(Qt::Key_Escape);
     settle();
     EXPECT_TRUE(shows("首页"));
+
+    restart();
+    EXPECT_TRUE(shows("下一步")) << "the guide was not seen";
 }
 
 TEST_F(RoutedLinksTest, TheSystemIsHandedOnlyAbsoluteAddressesThatAreNotFiles) {

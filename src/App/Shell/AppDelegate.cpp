@@ -77,7 +77,6 @@ void forgetWhatTheUserLeaves(const RVSession& session) {
 }
 
 void showMainController() {
-    RVSettings::shared().setValue(kGuidedVersion, DeviceTool::appVersion());
     Screen::current().setRootPage(std::make_unique<MainController>());
     // The question of push permission comes after the guide, not over it.
     RVPushManager::shared().start();
@@ -148,10 +147,15 @@ void AppDelegate::askTheServers(QWidget* window) {
 void AppDelegate::showFirstPage(const QUrl& link) {
     const bool isVersionFirst = RVSettings::shared().value(kGuidedVersion) != DeviceTool::appVersion();
     RVGlobalObject::shared().setIsVersionFirst(isVersionFirst);
-    if (isVersionFirst && link.isEmpty())
-        Screen::current().setRootPage(std::make_unique<GuideController>(showMainController));
-    else
+    // A start for a link goes straight to it; the guide waits for the next start, and is seen once shown.
+    if (isVersionFirst && link.isEmpty()) {
+        Screen::current().setRootPage(std::make_unique<GuideController>([] {
+            RVSettings::shared().setValue(kGuidedVersion, DeviceTool::appVersion());
+            showMainController();
+        }));
+    } else {
         showMainController();
+    }
     // The first picture needs none of this: it comes once that is on the screen, in the same order. The
     // replies to these requests would otherwise be handled before it.
     afterNextPaint(window_.get(), [window = window_.get(), link] {
