@@ -630,6 +630,16 @@ TEST_F(GameRoomTest, ARoomOpenedInTheBackgroundJoinsItsChatOnTheReturn) {
     EXPECT_TRUE(BarrageTool::shared().isListening(&room->chat()));
 }
 
+TEST_F(GameRoomTest, WithBackgroundPlayTheLockScreenTellsTheRoomOnceItsStreamIsReady) {
+    RVSettings::shared().setAppBackPlay(true);
+    Device::shared().setNowPlaying(NowPlaying{.title = "the room before"});
+    PlayController* room = enter(kGameRoom);
+    ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying(); }));
+    ASSERT_TRUE(Device::shared().nowPlaying());
+    EXPECT_EQ(Device::shared().nowPlaying()->title, world.room(kGameRoom).title);
+    EXPECT_EQ(Device::shared().nowPlaying()->artist, world.room(kGameRoom).nickname);
+}
+
 TEST_F(GameRoomTest, ThePagesWaitUnderASpinnerForTheRoomAndTheShowcaseRoomOpensOnItsAnchor) {
     signIn();
     server.hold("static/v2.1/room/");

@@ -335,10 +335,16 @@ void RoomPlayback::onLoadType(int type) {
         return;
     switch (type) {
     case VideoPlayer::Prepared:
-        if (isLive() && player_.player())
+        if (!isLive())
+            break;
+        if (player_.player())
             liveModel_->lagReport.cdnIP = iptoint(QUrl(player_.player()->address()).host());
-        if (isLive())
-            RVStatTool::trackPrepareDuration();
+        RVStatTool::trackPrepareDuration();
+        // With background play the lock screen tells what plays from the start, not only once in the
+        // background: a room opened there would leave it naming the room before.
+        if (const RVRoomInfo* room = CurrentRoom::shared().info();
+            room && player_.player() && RVSettings::shared().isAppBackPlay())
+            room->updateAppBackgroundAudioInfo();
         break;
     case VideoPlayer::FirstFrame:
         if (!isLive()) {
