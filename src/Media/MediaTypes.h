@@ -42,6 +42,8 @@ struct MediaStatistics {
     double largestSyncError = 0;
     /// How often a live stream skipped ahead.
     int catchUps = 0;
+    /// Packets taken from the stream, of every kind.
+    int packetsRead = 0;
     /// Sample frames taken by the sound device.
     qint64 audioFramesPlayed = 0;
     int audioSampleRate = 0;

@@ -463,6 +463,31 @@ TEST_F(MediaPlayerTest, ALiveStreamStallsAndThenCatchesUp) {
               kPicturesASecond);
 }
 
+TEST_F(MediaPlayerTest, APausedLiveStreamStandsStillAndCatchesUpOncePlayedAgain) {
+    const sandbox::FlvLoop loop = loopOf({480, 270}, "标清");
+    sandbox::FlvLoop::Cursor cursor(loop, 0, false);
+    FlvFeed feed;
+    feed.write(loop.opening(false));
+    qint64 sent = feed.writeUntil(cursor, 1000);
+    std::unique_ptr<MediaPlayer> player = play(feed.address());
+    ASSERT_TRUE(waitFor([&] { return player->statistics().framesShown >= 5; }));
+    player->pause();
+    const MediaStatistics paused = player->statistics();
+
+    // Far more than a live stream may lag behind comes while it stands.
+    constexpr int kPacketsOfEightSeconds = 8 * 25;
+    sent = feed.writeUntil(cursor, sent + 8000);
+    ASSERT_TRUE(waitFor(
+        [&] { return player->statistics().packetsRead >= paused.packetsRead + kPacketsOfEightSeconds; }));
+    EXPECT_EQ(player->statistics().framesShown, paused.framesShown);
+    EXPECT_EQ(player->statistics().catchUps, 0);
+
+    player->play();
+    feed.writeUntil(cursor, sent + 500);
+    EXPECT_TRUE(waitFor([&] { return player->statistics().catchUps >= 1; }))
+        << "played again, it skips ahead";
+}
+
 TEST_F(MediaPlayerTest, AStreamThatEndsWhileItStallsPlaysOutWhatCame) {
     // A stall that begins before the sound device opens stops the clock, and the stream ends before enough
     // has come for the stall to end: only the end may set the clock going again.

@@ -44,7 +44,8 @@ void BufferingPolicy::endBufferingWhenFilled(bool unlessSoundPlays) {
 }
 
 void BufferingPolicy::catchUpWhenBehind() {
-    if (waitingSeconds() * 1000 <= static_cast<double>(liveDelayLimit_.count()))
+    // Paused, the picture stands still: what comes meanwhile waits, and the skip comes once it plays on.
+    if (parts_.state.paused || waitingSeconds() * 1000 <= static_cast<double>(liveDelayLimit_.count()))
         return;
     router_.skipToKeyFrame(parts_.flushQueues());
     std::lock_guard lock(parts_.state.mutex);

@@ -209,6 +209,10 @@ bool MediaEngine::readPacket() {
         openSound();
     if (!router_.route(std::move(packet), type))
         return false;
+    {
+        std::lock_guard lock(state_.mutex);
+        ++state_.statistics.packetsRead;
+    }
     if (info_.isLive)
         buffering_.catchUpWhenBehind();
     buffering_.endBufferingWhenFilled();
