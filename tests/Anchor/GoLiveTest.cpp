@@ -111,6 +111,24 @@ protected:
     }
 };
 
+// The set-up looks for the city again on each return, and the phone asks only until the person refused it:
+// the question would lie over a broadcast begun meanwhile.
+TEST_F(GoLiveTest, ARefusedLocationIsNotAskedAgainOnTheReturn) {
+    launch();
+    signIn("anchor");
+    tap("我的");
+    tap("我要直播");
+    tap("拒绝访问");
+    tap("允许");
+    tap("允许");
+    ASSERT_TRUE(inSight<MPLiveConfigController>());
+    Device::shared().setInBackground(true);
+    Device::shared().setInBackground(false);
+    settle();
+    EXPECT_FALSE(shows("拒绝访问")) << "no second question";
+    EXPECT_TRUE(inSight<MPLiveConfigController>());
+}
+
 TEST_F(GoLiveTest, ARefusedCameraIsToldOfAndTheMicrophoneIsNotAsked) {
     reachTheCamerasQuestion();
     tap("不允许");

@@ -2,6 +2,8 @@
 
 #include "Platform/Desktop/StandInSheet.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace rovane {
@@ -30,8 +32,21 @@ constexpr double kNearby = 0.001;
 
 void DesktopLocationKit::startUpdates(std::function<void(double latitude, double longitude)> located,
                                       std::function<void(int code)> failed) {
-    const int request = ++request_;
-    auto current = [this, request] { return request == request_; };
+    const int request = ++requests_->latest;
+    auto current = [requests = std::weak_ptr(requests_), request] {
+        const std::shared_ptr<Requests> held = requests.lock();
+        return held && held->latest == request;
+    };
+    if (requests_->denied) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [failed, current] {
+                if (current())
+                    failed(kDenied);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     std::vector<Choice> outcomes;
     for (const City& city : cities()) {
         outcomes.push_back({QString("定位到%1").arg(city.name), [located, current, &city] {
@@ -39,7 +54,9 @@ void DesktopLocationKit::startUpdates(std::function<void(double latitude, double
                                     located(city.latitude, city.longitude);
                             }});
     }
-    outcomes.push_back({"拒绝访问", [failed, current] {
+    outcomes.push_back({"拒绝访问", [requests = std::weak_ptr(requests_), failed, current] {
+                            if (const std::shared_ptr<Requests> held = requests.lock())
+                                held->denied = true;
                             if (current())
                                 failed(kDenied);
                         }});
@@ -51,7 +68,7 @@ void DesktopLocationKit::startUpdates(std::function<void(double latitude, double
 }
 
 void DesktopLocationKit::stop() {
-    ++request_;
+    ++requests_->latest;
 }
 
 void DesktopLocationKit::reverseGeocode(double latitude, double longitude,

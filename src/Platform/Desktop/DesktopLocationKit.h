@@ -18,9 +18,16 @@ public:
                         std::function<void(const std::vector<GeocodedPlace>&)> found) override;
 
 private:
+    /// Shared with the answers, which may come after the kit has gone.
+    struct Requests {
+        /// Counts them: a sheet of an earlier one that is answered late reports nothing.
+        int latest = 0;
+        /// As a phone remembers the person's refusal: later requests fail without asking.
+        bool denied = false;
+    };
+
     bool enabled_ = true;
-    /// Counts the requests: a sheet of an earlier one that is answered late reports nothing.
-    int request_ = 0;
+    std::shared_ptr<Requests> requests_ = std::make_shared<Requests>();
 };
 
 }  // namespace rovane
