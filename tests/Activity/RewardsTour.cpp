@@ -1,4 +1,5 @@
 #include "Account/Model/UserTool.h"
+#include "Activity/Model/ActivityRoutes.h"
 #include "Activity/Model/LotteryChances.h"
 #include "Activity/View/RVBonusView.h"
 #include "Activity/View/RVGoldEggView.h"
@@ -166,6 +167,25 @@ TEST_F(RewardsTour, AClaimedRewardIsInTheMeTabsGoldAtOnceAndAShareCompletesTheSh
     settle();
     scrollTo("把喜欢的直播间分享给朋友");
     EXPECT_EQ(claimButtonOf("把喜欢的直播间分享给朋友")->accessibleName(), "领取奖励");
+}
+
+// Only a room's more panel follows a claim in its task entry: the tasks are asked again when the page closes.
+TEST_F(RewardsTour, OnlyTheTaskCentreOfARoomAsksForTheTasksAgainAsItCloses) {
+    ASSERT_TRUE(openTaskCentre());
+    server.forgetRequests();
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(server.requests("user/task.get").empty()) << "from the me tab";
+
+    Router::shared().open(pages::roomTaskCentre);
+    settle();
+    auto* tasks = inSight<RVTaskController>();
+    ASSERT_TRUE(tasks && waitUntil([&] { return !tasks->dailyTasks().empty(); }));
+    settle();
+    server.forgetRequests();
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(server.requests("user/task.get").size(), 2u) << "the newbie and the daily tasks";
 }
 
 TEST_F(RewardsTour, TheActivityCentreListsThisClientsActivitiesAndOpensOneAsAPage) {

@@ -101,6 +101,7 @@ TEST_F(ShellTour, ANewerVersionIsOfferedAndAForcedOneInsists) {
 TEST_F(ShellTour, EveryRouteHasItsPage) {
     launch();
     for (const char* name : {pages::taskCentre.name,
+                             pages::roomTaskCentre.name,
                              pages::slotMachine.name,
                              pages::activityCentre.name,
                              pages::guardChooser.name,

@@ -66,6 +66,18 @@ protected:
         return inSight<PlayController>();
     }
 
+    /// The same, and once its chat has signed in, taps the chat bar's gift button. Null when the room did not
+    /// come or sign in to its chat.
+    PlayController* enterAndTapTheGifts() {
+        PlayController* room = enterFromHome();
+        if (!room || !joined())
+            return nullptr;
+        settle();
+        tap("礼物");
+        settle();
+        return room;
+    }
+
     static bool playsFor(const VideoPlayer* player, int frames) {
         return waitUntil(
             [&] { return player->player() && player->player()->statistics().framesShown >= frames; });
@@ -230,13 +242,9 @@ TEST_F(GameRoomTour, AGuestSignsInAtTheGateAndThenChats) {
 TEST_F(GameRoomTour, AGiftIsSentFromTheChatBarAndTheBalanceFalls) {
     launch();
     signIn();
-    PlayController* room = enterFromHome();
-    ASSERT_TRUE(room && joined());
-    settle();
     const qint64 gold = world.findAccount("demo")->gold;
-    tap("礼物");
-    settle();
-    ASSERT_TRUE(room->giftView()->isVisible());
+    PlayController* room = enterAndTapTheGifts();
+    ASSERT_TRUE(room && room->giftView()->isVisible());
     capture("room-gift-panel");
     tap("棒棒糖");
     tap("赠送");
@@ -250,12 +258,8 @@ TEST_F(GameRoomTour, AGiftIsSentFromTheChatBarAndTheBalanceFalls) {
 TEST_F(GameRoomTour, AnOpenGiftPanelShowsTheMoneyOfWhoeverIsSignedIn) {
     launch();
     signIn();
-    PlayController* room = enterFromHome();
-    ASSERT_TRUE(room && joined());
-    settle();
-    tap("礼物");
-    settle();
-    ASSERT_TRUE(giftPanelBalance());
+    PlayController* room = enterAndTapTheGifts();
+    ASSERT_TRUE(room && giftPanelBalance());
 
     // Another account signs in while the panel is open, as a registration from the room's prompt does.
     signIn("admin");
@@ -271,11 +275,8 @@ TEST_F(GameRoomTour, AnOpenGiftPanelShowsTheMoneyOfWhoeverIsSignedIn) {
 
 TEST_F(GameRoomTour, TheGiftPanelsBalanceAndAShortBalanceOpenTheWalletOfASignedInViewer) {
     launch();
-    PlayController* room = enterFromHome();
-    ASSERT_TRUE(room && joined());
-    settle();
-    tap("礼物");
-    settle();
+    PlayController* room = enterAndTapTheGifts();
+    ASSERT_TRUE(room);
     EXPECT_TRUE(shows("还未登录")) << "a guest has no wallet";
     EXPECT_FALSE(inSight<RVRechargeController>());
     tap("关闭");

@@ -6,6 +6,9 @@
 namespace rovane::pages {
 
 inline constexpr Route<> taskCentre{"taskCentre"};
+/// The same, from a room's more panel: its closing reloads the tasks, so that the panel's task entry follows
+/// a claim.
+inline constexpr Route<> roomTaskCentre{"roomTaskCentre"};
 /// The free chances of a room's more panel.
 inline constexpr Route<> slotMachine{"slotMachine"};
 inline constexpr Route<> activityCentre{"activityCentre"};

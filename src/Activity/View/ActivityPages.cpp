@@ -16,7 +16,8 @@ void addActivityPages(Router& router) {
         chooser->setGuardModel(guard);
         pushPage(std::move(chooser));
     });
-    router.add(pages::taskCentre, [] {
+    router.add(pages::taskCentre, pushing<RVTaskController>());
+    router.add(pages::roomTaskCentre, [] {
         auto tasks = std::make_unique<RVTaskController>();
         // A claim may have left nothing to claim: the rooms' marks follow the loader.
         QObject::connect(tasks.get(), &RVTaskController::popBlk,

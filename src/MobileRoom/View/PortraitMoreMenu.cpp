@@ -106,7 +106,7 @@ void PortraitMoreMenu::chosen(int entry) {
         LotteryEntry::open();
         break;
     case MPMoreCell::Task:
-        openSignedIn(pages::taskCentre, "请先登录");
+        openSignedIn(pages::roomTaskCentre, "请先登录");
         break;
     }
     // What was chosen opens at once, with no menu sliding away over it.

@@ -88,7 +88,7 @@ void RoomMoreMenu::chosen(int item) {
     case RVMoreView::TaskCentre:
         if (!RVSession::shared().isLogin())
             return Router::shared().open(pages::loginGate, "你还未登陆");
-        return Router::shared().open(pages::taskCentre);
+        return Router::shared().open(pages::roomTaskCentre);
     case RVMoreView::ChatMode:
         RVStatTool::trackEvent("live_chat_mode");
         emit chatModeWanted();
