@@ -16,6 +16,10 @@ enum class Orientation { Portrait, Landscape };
 enum class NetworkKind { None = 0, Mobile = 1, WiFi = 2 };
 
 struct NowPlaying {
+    /// The largest side, in points, at which a lock screen shows the artwork: a picture drawn for it needs
+    /// no more.
+    static constexpr int artworkSide = 320;
+
     QString title;
     QString artist;
     QString album;

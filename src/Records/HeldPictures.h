@@ -14,8 +14,8 @@ public:
 
     /// The picture once downloaded from `address`, or a null image when none is kept.
     virtual QImage downloaded(const QString& address) const = 0;
-    /// A picture of the catalogue, at its natural size.
-    virtual QImage named(const QString& name) const = 0;
+    /// A picture of the catalogue, drawn at `size`.
+    virtual QImage named(const QString& name, QSize size) const = 0;
 };
 
 }  // namespace rovane

@@ -111,7 +111,11 @@ QImage RVRoomInfo::nowPlayingArtwork() const {
     if (!pictures)
         return {};
     const QImage avatarPicture = pictures->downloaded(avatar + "-sbig");
-    return avatarPicture.isNull() ? pictures->named("backicon-1024x1024") : avatarPicture;
+    if (!avatarPicture.isNull())
+        return avatarPicture;
+    // The icon's drawing would be made at its natural 1024 points, four megabytes held for as long as
+    // anything plays.
+    return pictures->named("backicon-1024x1024", {NowPlaying::artworkSide, NowPlaying::artworkSide});
 }
 
 void RVRoomInfo::updateAppBackgroundAudioInfo() const {

@@ -382,7 +382,8 @@ TEST_F(PortraitRoomTest, WithBackgroundPlayTheLockScreenTellsTheRoomFromItsFirst
     ASSERT_TRUE(waitUntil([room] { return room->player()->isPlaying() && room->roomInfo(); }));
     ASSERT_TRUE(Device::shared().nowPlaying());
     EXPECT_EQ(Device::shared().nowPlaying()->artist, world.room(kPortraitRoom).nickname);
-    const QImage appIcon = Pictures::named("backicon-1024x1024").toImage();
+    const QImage appIcon =
+        Pictures::named("backicon-1024x1024", {NowPlaying::artworkSide, NowPlaying::artworkSide}).toImage();
     EXPECT_EQ(Device::shared().nowPlaying()->artwork, appIcon)
         << "the anchor's large avatar was never downloaded";
 

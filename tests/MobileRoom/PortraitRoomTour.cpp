@@ -143,7 +143,9 @@ TEST_F(PortraitRoomTour, AnUprightTileOpensTheRoomWhereTheViewerChatsLikesSwipes
     Device::shared().setInBackground(true);
     settle();
     ASSERT_TRUE(Device::shared().nowPlaying());
-    EXPECT_NE(Device::shared().nowPlaying()->artwork, Pictures::named("backicon-1024x1024").toImage());
+    EXPECT_NE(
+        Device::shared().nowPlaying()->artwork,
+        Pictures::named("backicon-1024x1024", {NowPlaying::artworkSide, NowPlaying::artworkSide}).toImage());
     capture("portrait-room-lock-screen");
 }
 

@@ -530,7 +530,9 @@ TEST_F(GameRoomTour, BackHandsTheStreamToTheMiniPlayerWhichReturnsWithoutANewCon
     Device::shared().setInBackground(true);
     settle();
     ASSERT_TRUE(Device::shared().nowPlaying());
-    EXPECT_EQ(Device::shared().nowPlaying()->artwork, Pictures::named("backicon-1024x1024").toImage());
+    EXPECT_EQ(
+        Device::shared().nowPlaying()->artwork,
+        Pictures::named("backicon-1024x1024", {NowPlaying::artworkSide, NowPlaying::artworkSide}).toImage());
     capture("lock-screen-app-icon");
 }
 

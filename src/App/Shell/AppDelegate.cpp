@@ -49,7 +49,9 @@ public:
     QImage downloaded(const QString& address) const override {
         return ImageLoader::shared().downloaded(address);
     }
-    QImage named(const QString& name) const override { return Pictures::named(name).toImage(); }
+    QImage named(const QString& name, QSize size) const override {
+        return Pictures::named(name, size).toImage();
+    }
 };
 
 void loadPictures() {
