@@ -101,6 +101,41 @@ TEST_F(QuizTour, TheViewerStakesOnAQuizAndSeesItWon) {
     EXPECT_TRUE(shows("竞猜已结束 奖励将在2分钟后结算"));
 }
 
+// A quick double tap on the confirm stakes once: the drawer sends no bet while one is on its way, and takes
+// the next once the answer has come, whichever it was.
+TEST_F(QuizTour, AQuickSecondConfirmStakesOnce) {
+    launch();
+    signIn();
+    PlayController* room = enterTurned();
+    showControls(room);
+    tap(find("竞猜"));
+    settle();
+    ASSERT_TRUE(card(room, 0));
+    tap(card(room, 0)->leftItem());
+    tap("1000");
+    const QString bet = "anchor/guess.betting";
+    server.hold(bet);
+    tap("确定");
+    drain();
+    tap("确定");
+    server.release(bet);
+    settle();
+    EXPECT_EQ(server.requests(bet).size(), 1u);
+
+    for (const auto& [end, answer] : {std::pair{"refused", sandbox::refused("竞猜已封盘")},
+                                      std::pair{"lost", sandbox::Response{.broken = true}}}) {
+        SCOPED_TRACE(end);
+        server.override(bet, answer);
+        tap("确定");
+        settle();
+        server.restore(bet);
+        server.forgetRequests();
+        tap("确定");
+        settle();
+        EXPECT_EQ(server.requests(bet).size(), 1u) << "confirmed again once the last bet had ended";
+    }
+}
+
 TEST_F(QuizTour, ANewListWithoutThePickedQuizDropsThePick) {
     launch();
     signIn();

@@ -74,17 +74,25 @@ void RVGuessView::payCoinCount(qint64 amount) {
     Page* page = nearest<Page>(this);
     if (!tempModel_)
         return CommonFunc::showTip("请先选择一个竞猜", page);
-    LiveTool::userGuessBetGuessId(
-        tempModel_->ID, int(tempModel_->type), amount,
-        {
-            .owner = this,
-            .success =
-                [this, page](const Json& reply) {
-                    CommonFunc::showTip(reply["message"].safeString(), page);
-                    updateCoin();
-                },
-            .error = [page](const Json& reply) { CommonFunc::showTip(reply["message"].safeString(), page); },
-        });
+    if (betting_)
+        return;
+    betting_ = true;
+    LiveTool::userGuessBetGuessId(tempModel_->ID, int(tempModel_->type), amount,
+                                  {
+                                      .owner = this,
+                                      .success =
+                                          [this, page](const Json& reply) {
+                                              betting_ = false;
+                                              CommonFunc::showTip(reply["message"].safeString(), page);
+                                              updateCoin();
+                                          },
+                                      .error =
+                                          [this, page](const Json& reply) {
+                                              betting_ = false;
+                                              CommonFunc::showTip(reply["message"].safeString(), page);
+                                          },
+                                      .failure = [this] { betting_ = false; },
+                                  });
 }
 
 void RVGuessView::updateCoin() {

@@ -53,6 +53,8 @@ private:
     std::optional<RVGuessItemModel> tempModel_;
     Timer timer_;
     bool shown_ = false;
+    /// A bet on its way: a second confirm meanwhile, a quick second tap, would stake twice.
+    bool betting_ = false;
     /// Off screen, far out until the first showing.
     int bodyOffset_ = 10 * kBodyWidth;
     View* maskView_ = add<View>();
