@@ -157,6 +157,22 @@ TEST_F(RoomSharingTour, ACardClosedWithoutAShareStaysUntilClosedAndGoesOnARotati
     EXPECT_EQ(shareReports(), 0u);
 }
 
+TEST_F(RoomSharingTour, AShareFromACardUnderALaterOneEndsTheCardItCameFrom) {
+    enterGameRoom();
+    emit Device::shared().screenshotTaken();
+    emit Device::shared().screenshotTaken();
+    settle();
+    const std::vector<RVScreenShootView*> cards = allInSight<RVScreenShootView>();
+    ASSERT_EQ(cards.size(), 2u) << "a second screenshot stacks a second card";
+    cards.back()->onCancel();
+    settle();
+    ASSERT_EQ(allInSight<RVScreenShootView>(), std::vector{cards.front()});
+    tap("分享");
+    tap("复制直播间地址");
+    settle();
+    EXPECT_TRUE(allInSight<RVScreenShootView>().empty());
+}
+
 TEST_F(RoomSharingTour, ThePortraitRoomSharesItsOwnTexts) {
     // Its first-use guides were seen already.
     MPReadingView seen;

@@ -128,7 +128,7 @@ void MPPlayController::connectContent() {
     connect(contentView(), &MPContentView::controlLandscapeClick, this,
             &MPPlayController::controlLandscapeClick);
     connect(&Device::shared(), &Device::orientationChanged, this, [this](Orientation orientation) {
-        life_->sharing().removeScreenshotCard();
+        life_->sharing().removeScreenshotCards();
         layout_->turn(orientation == Orientation::Portrait, roomInfo() != nullptr);
         layoutAd(orientation == Orientation::Portrait);
     });

@@ -111,7 +111,7 @@ void PlayController::connectPlayer() {
     connect(&Device::shared(), &Device::orientationChanged, this, [this] {
         if (readingView_)
             readingView_->dispose();
-        life_->sharing().removeScreenshotCard();
+        life_->sharing().removeScreenshotCards();
         const bool landscape = Device::shared().orientation() == Orientation::Landscape;
         layout_->turn(landscape);
         drops_->turned(landscape);

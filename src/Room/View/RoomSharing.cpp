@@ -10,6 +10,8 @@
 #include "Ui/View.h"
 #include "Web/View/RVShareSheet.h"
 
+#include <memory>
+
 namespace rovane {
 namespace {
 
@@ -51,7 +53,7 @@ RoomSharing::Texts RoomSharing::portraitRoom() {
 RoomSharing::RoomSharing(View& page, Texts texts) : page_(page), texts_(std::move(texts)) {}
 
 RoomSharing::~RoomSharing() {
-    removeScreenshotCard();
+    removeScreenshotCards();
 }
 
 RVShareContent RoomSharing::roomContent() const {
@@ -129,9 +131,12 @@ void RoomSharing::userDidTakeScreenshot() {
         return;
     RVStatTool::trackEvent(texts_.screenshotEvent, "screenshot");
     const QString event = texts_.screenshotEvent;
-    shootView_ = RVScreenShootView::showScreenShootWithRoomInfo(
-        *room, screenView(&page_), [self = QPointer(this), event](const RVShareContent& content) {
-            RVShareSheet::showWithContent(content, [self, event](ShareType type, int state) {
+    // The share ends the card that it came from, which need not be the latest: one shown later may have
+    // been closed, or may still lie over it.
+    auto card = std::make_shared<QPointer<RVScreenShootView>>();
+    *card = RVScreenShootView::showScreenShootWithRoomInfo(
+        *room, screenView(&page_), [card, event](const RVShareContent& content) {
+            RVShareSheet::showWithContent(content, [card, event](ShareType type, int state) {
                 if (state == ShareState::Handed) {
                     reportShared();
                     RVStatTool::trackEvent(event, "screenshot_onshare");
@@ -139,16 +144,21 @@ void RoomSharing::userDidTakeScreenshot() {
                     CommonFunc::showTip(RVShareSheet::tipAfter(type));
                     RVStatTool::trackEvent(event, "screenshot_sharesuccess");
                 }
-                if (self)
-                    self->removeScreenshotCard();
+                if (*card)
+                    (*card)->dispose();
             });
         });
-    Trace::markNextPaint(shootView_, "screenshot-card");
+    std::erase_if(shootViews_, [](const QPointer<RVScreenShootView>& shown) { return shown.isNull(); });
+    shootViews_.push_back(*card);
+    Trace::markNextPaint(*card, "screenshot-card");
 }
 
-void RoomSharing::removeScreenshotCard() {
-    if (shootView_)
-        shootView_->dispose();
+void RoomSharing::removeScreenshotCards() {
+    for (const QPointer<RVScreenShootView>& card : shootViews_) {
+        if (card)
+            card->dispose();
+    }
+    shootViews_.clear();
 }
 
 }  // namespace rovane

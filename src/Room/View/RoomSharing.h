@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <vector>
+
 namespace rovane {
 
 /// How the two rooms share: through the share sheet from the share button, the full-screen player's
@@ -43,9 +45,8 @@ public:
     /// While the room is in sight, a screenshot brings up the card.
     void setWatchesScreenshots(bool watches);
     void userDidTakeScreenshot();
-    /// The card does not survive a rotation.
-    void removeScreenshotCard();
-    RVScreenShootView* screenshotCard() const { return shootView_; }
+    /// The cards do not survive a rotation.
+    void removeScreenshotCards();
 
 private:
     RVShareContent roomContent() const;
@@ -53,7 +54,8 @@ private:
 
     View& page_;
     Texts texts_;
-    QPointer<RVScreenShootView> shootView_;
+    /// Each screenshot adds a card over those before it.
+    std::vector<QPointer<RVScreenShootView>> shootViews_;
     QMetaObject::Connection screenshots_;
 };
 
