@@ -44,6 +44,17 @@ protected:
         return dynamic_cast<RVGuessTableViewCell*>(drawer(room)->tableView()->cellAt({0, row}));
     }
 
+    /// Signed in, in the turned room, with the drawer open.
+    PlayController* openDrawer() {
+        launch();
+        signIn();
+        PlayController* room = enterTurned();
+        showControls(room);
+        tap(find("竞猜"));
+        settle();
+        return room;
+    }
+
     void showControls(PlayController* room) {
         if (!room->player()->liveControl()->areControlsShown()) {
             tap(room->player());
@@ -104,12 +115,7 @@ TEST_F(QuizTour, TheViewerStakesOnAQuizAndSeesItWon) {
 // A quick double tap on the confirm stakes once: the drawer sends no bet while one is on its way, and takes
 // the next once the answer has come, whichever it was.
 TEST_F(QuizTour, AQuickSecondConfirmStakesOnce) {
-    launch();
-    signIn();
-    PlayController* room = enterTurned();
-    showControls(room);
-    tap(find("竞猜"));
-    settle();
+    PlayController* room = openDrawer();
     ASSERT_TRUE(card(room, 0));
     tap(card(room, 0)->leftItem());
     tap("1000");
@@ -137,12 +143,7 @@ TEST_F(QuizTour, AQuickSecondConfirmStakesOnce) {
 }
 
 TEST_F(QuizTour, ANewListWithoutThePickedQuizDropsThePick) {
-    launch();
-    signIn();
-    PlayController* room = enterTurned();
-    showControls(room);
-    tap(find("竞猜"));
-    settle();
+    PlayController* room = openDrawer();
     ASSERT_TRUE(card(room, 1));
     tap(card(room, 1)->rightItem());
     ASSERT_TRUE(drawer(room)->pick());
