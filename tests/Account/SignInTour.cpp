@@ -10,7 +10,9 @@
 #include "Common/View/CodeButton.h"
 #include "Platform/ImagePicker.h"
 #include "Support/AppTest.h"
+#include "Ui/ProgressOverlay.h"
 #include "Ui/TextField.h"
+#include "Ui/Tip.h"
 #include "User/Model/UserRoutes.h"
 
 #include <QCoreApplication>
@@ -236,6 +238,23 @@ TEST_F(SignInTour, ASignInGoesThroughThePictureCodeAndKeepsWhatWasTypedOnAWrongO
     EXPECT_FALSE(find("显示密码")->isEnabled()) << "a stored password cannot be revealed";
     tap(fields[1]);
     EXPECT_TRUE(fields[1]->text().isEmpty()) << "editing a stored password starts afresh";
+}
+
+// The sign-in page says a refused authorisation in the middle, for two seconds, as it says its other
+// messages; the gate's card says it in a tip.
+TEST_F(SignInTour, TheSignInPageSaysARefusedSocialSignInInTheMiddle) {
+    launch();
+    open<RVLoginViewController>();
+    settle();
+    tap(find("QQ登录"));
+    settle();
+    tap("授权失败");
+    advance(1500ms);
+    EXPECT_TRUE(shows("登录失败"));
+    EXPECT_TRUE(inSight<ProgressOverlay>());
+    EXPECT_TRUE(allInSight<Tip>().empty());
+    advance(1s);
+    EXPECT_FALSE(shows("登录失败"));
 }
 
 TEST_F(SignInTour, AFirstSocialSignInEndsOnTheNicknamePage) {

@@ -73,11 +73,15 @@ void LoginPopController::present(std::unique_ptr<Page> page) {
 
 void LoginPopController::socialSignIn(LoginType type, View* host, Host kind, Action finished) {
     QPointer<View> guarded = host;
-    const auto fail = [guarded](const QString& message) {
+    // The gate's card takes a tip; the sign-in page says it in the middle, as its other messages.
+    const auto fail = [guarded, kind](const QString& message) {
         if (!guarded)
             return;
         CommonFunc::clearAllMessages(guarded);
-        CommonFunc::showTip(message, guarded);
+        if (kind == Host::Gate)
+            CommonFunc::showTip(message, guarded);
+        else
+            CommonFunc::showMessage(message, guarded);
     };
     const auto lost = [fail, kind](const QString& message) {
         fail(kind == Host::Gate ? message : kSignInFailed);
