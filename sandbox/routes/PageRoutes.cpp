@@ -97,6 +97,8 @@ void addPageRoutes(Sandbox& sandbox) {
     server.get("act/banner.html", page("banner.html"));
     server.get("act/appBase/html/room_active_new.html", page("room_active.html"));
     server.get("nativetom/h/agreement.html", page("agreement.html"));
+    // The notice that the recharge page links to.
+    server.get("view/attention.html", page("attention.html"));
     // The partner game's gift packs, one page for each edition.
     server.get("act/sgs/h/index.html", page("partner_rules.html"));
     server.get("act/sgs/h/index2.html", page("partner_rules.html"));

@@ -429,6 +429,9 @@ TEST_F(WebPageTest, EachOpenerPushesOrPresentsThePageAsItAsks) {
     EXPECT_EQ(notice->stack()->indexOf(notice), recharge->stack()->indexOf(recharge) + 1)
         << "pushed onto the recharge page's stack";
     EXPECT_TRUE(notice->moreBtn()->isHidden()) << "the notice has nothing to share";
+    web::WebPage* noticePage = notice->broswer()->page();
+    ASSERT_TRUE(hasLoaded(noticePage, "/view/attention.html")) << "the sandbox's site is on this machine";
+    EXPECT_EQ(evaluate(noticePage, "document.querySelector('h1').textContent"), "充值特别提示和约定");
     notice->leave(false);
     settle();
 

@@ -12,12 +12,23 @@
 #include "Ui/Button.h"
 #include "Ui/ListView.h"
 
+#include <QHostAddress>
+
 namespace rovane {
 namespace {
 
 namespace looks = PayStyles::Recharge;
 
 constexpr auto kNoticeAddress = "/view/attention.html?v=20170209";
+
+/// The mobile site's notice, over TLS; a site on this machine, which nothing between can read, is taken as
+/// it stands, as a browser holds it secure.
+QUrl noticeAddress() {
+    QUrl notice(RVAPIConfig::shared().mobileSite() + kNoticeAddress);
+    if (!QHostAddress(notice.host()).isLoopback() && notice.host() != "localhost")
+        notice.setScheme("https");
+    return notice;
+}
 
 double scaled(double points) {
     return Metrics::screenShortSide * points / 320;
@@ -120,10 +131,8 @@ void RVRechargeController::addAllSubViews() {
     protocalBtn_->setTitleFont(underlined);
     protocalBtn_->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     protocalBtn_->onClick([] {
-        QUrl notice(RVAPIConfig::shared().mobileSite() + kNoticeAddress);
-        notice.setScheme("https");
         Router::shared().open(pages::webPage,
-                              {.address = notice.toString(), .title = "充值提示", .hideMore = true});
+                              {.address = noticeAddress().toString(), .title = "充值提示", .hideMore = true});
     });
     setNeedsLayout();
 }
