@@ -347,7 +347,8 @@ TEST_F(ChatViewsTest, AFloodLaysOutAScreenfulAFrameAndCountsTheRestAsDropped) {
     device.provide<Trace>(folder.filePath("trace"));
     auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
     say(chat, 0, 9);
-    constexpr int kFlood = 400;
+    // More than the history holds: what will never be shown must not push out what was.
+    constexpr int kFlood = int(ChatListView::kMostLines) + 100;
     for (int index = 10; index < 10 + kFlood; ++index)
         chat->addMessage(numbered(index));
     frames(1);

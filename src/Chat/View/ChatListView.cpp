@@ -183,7 +183,8 @@ void ChatListView::layOutNewest(size_t most) {
         }
     }
     lines_ = std::move(kept);
-    countDropped(dropped);
+    linesThisFrame_ = 0;
+    countDropped(dropped + std::exchange(droppedThisFrame_, 0));
 }
 
 void ChatListView::countDropped(qint64 count) {
@@ -195,12 +196,21 @@ void ChatListView::countDropped(qint64 count) {
 
 void ChatListView::cleanup() {
     lines_.clear();
+    linesThisFrame_ = 0;
+    countDropped(std::exchange(droppedThisFrame_, 0));
     nextFrame_.stop();
     showLines();
 }
 
 void ChatListView::append(RVMessage line) {
     lines_.push_back(std::move(line));
+    if (isVisible() && ++linesThisFrame_ > kMostLinesAFrame) {
+        // The frame will lay out only the newest: the oldest line of this frame goes now, unread, rather
+        // than pushing a line that was shown out of the history.
+        lines_.erase(lines_.end() - qsizetype(kMostLinesAFrame) - 1);
+        --linesThisFrame_;
+        ++droppedThisFrame_;
+    }
     if (lines_.size() > kMostLines) {
         if (!lines_.front().isLaidOut())
             countDropped(1);

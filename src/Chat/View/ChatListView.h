@@ -92,6 +92,10 @@ private:
     std::deque<RVMessage> lines_;
     /// Lines came while the list was hidden.
     bool linesWaiting_ = false;
+    /// Lines that came since the last frame while the list showed: the newest of the history, none laid out.
+    size_t linesThisFrame_ = 0;
+    /// Of those, the ones dropped already, counted with the frame's.
+    qint64 droppedThisFrame_ = 0;
     /// The width that the history was last laid out to.
     int linesWidth_ = 0;
     qint64 droppedLines_ = 0;
