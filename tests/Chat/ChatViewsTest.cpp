@@ -417,7 +417,7 @@ TEST_F(ChatViewsTest, EachKindOfLineSaysWhatHappened) {
         {ChatLineKind::BlockNotice,
          {{"blockname", "丁"}, {"operatename", "房管"}, {"action", 0}},
          "丁已被房管解除禁言"},
-        {ChatLineKind::SignIn, {}, "亲爱的游客, 欢迎来到的直播间"},
+        {ChatLineKind::SignIn, {}, "亲爱的, 欢迎来到的直播间"},
         {ChatLineKind::Tip,
          {{"data", QJsonObject{{"tip_text", "请文明发言"}, {"color", "#ff0000"}}}},
          "请文明发言"},

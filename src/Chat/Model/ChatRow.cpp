@@ -72,9 +72,7 @@ ChatRow ChatRow::fromJson(ChatLineKind kind, const Json& command) {
 }
 
 ChatRow ChatRow::signIn(const QString& viewerName, const QString& anchorName) {
-    return {.kind = ChatLineKind::SignIn,
-            .senderName = viewerName.isEmpty() ? QString("游客") : viewerName,
-            .anchorName = anchorName};
+    return {.kind = ChatLineKind::SignIn, .senderName = viewerName, .anchorName = anchorName};
 }
 
 ChatRow ChatRow::tip(const QString& text, const QColor& color) {
