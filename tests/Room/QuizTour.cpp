@@ -112,21 +112,31 @@ TEST_F(QuizTour, TheViewerStakesOnAQuizAndSeesItWon) {
     EXPECT_TRUE(shows("竞猜已结束 奖励将在2分钟后结算"));
 }
 
-// A quick double tap on the confirm stakes once: the drawer sends no bet while one is on its way, and takes
-// the next once the answer has come, whichever it was.
+// A quick double tap on the confirm stakes once, whether the first bet is still on its way at the second tap
+// or already answered; the drawer takes the next bet once the answer has come, whichever it was.
 TEST_F(QuizTour, AQuickSecondConfirmStakesOnce) {
     PlayController* room = openDrawer();
     ASSERT_TRUE(card(room, 0));
     tap(card(room, 0)->leftItem());
     tap("1000");
     const QString bet = "anchor/guess.betting";
-    server.hold(bet);
-    tap("确定");
-    drain();
-    tap("确定");
-    server.release(bet);
-    settle();
-    EXPECT_EQ(server.requests(bet).size(), 1u);
+    for (const bool answeredFirst : {false, true}) {
+        SCOPED_TRACE(answeredFirst ? "answered before the second tap" : "on its way at the second tap");
+        server.forgetRequests();
+        server.hold(bet);
+        tap("确定");
+        drain();
+        if (answeredFirst) {
+            server.release(bet);
+            settle();
+        }
+        advance(100ms);
+        tap("确定");
+        server.release(bet);
+        settle();
+        EXPECT_EQ(server.requests(bet).size(), 1u);
+        advance(1s);
+    }
 
     for (const auto& [end, answer] : {std::pair{"refused", sandbox::refused("竞猜已封盘")},
                                       std::pair{"lost", sandbox::Response{.broken = true}}}) {
@@ -136,9 +146,11 @@ TEST_F(QuizTour, AQuickSecondConfirmStakesOnce) {
         settle();
         server.restore(bet);
         server.forgetRequests();
+        advance(1s);
         tap("确定");
         settle();
         EXPECT_EQ(server.requests(bet).size(), 1u) << "confirmed again once the last bet had ended";
+        advance(1s);
     }
 }
 

@@ -137,6 +137,8 @@ TEST_F(RoomActivitiesTour, TheBannerShowsItsPageWhoseCommandsReachTheChatAndLead
         return dynamic_cast<RVOfficialDetailController*>(
             Screen::current().topFullScreenPage()->innermostPage());
     }));
+    // The page comes at once; its request reaches the sandbox's log from the server's thread.
+    ASSERT_TRUE(waitUntil([this] { return !server.requests("news/detail/").empty(); }));
     EXPECT_EQ(server.requests("news/detail/").back().path, "static/v2.1/news/detail/57.json");
 }
 

@@ -5,6 +5,7 @@
 #include "Activity/View/RVGuessTableViewCell.h"
 #include "App/State/RVSession.h"
 #include "Common/View/Messages.h"
+#include "Platform/Clock.h"
 #include "Room/Model/LiveTool.h"
 #include "Ui/ListView.h"
 #include "Ui/Page.h"
@@ -17,6 +18,8 @@ namespace looks = ActivityStyles::Quizzes;
 
 constexpr Duration kTick = 1s;
 constexpr Duration kSlide = 300ms;
+/// Two taps on the confirm closer than this are one gesture, a finger that bounced, not two bets.
+constexpr Duration kSecondTapOfOneGesture = 500ms;
 
 }  // namespace
 
@@ -74,9 +77,10 @@ void RVGuessView::payCoinCount(qint64 amount) {
     Page* page = nearest<Page>(this);
     if (!tempModel_)
         return CommonFunc::showTip("请先选择一个竞猜", page);
-    if (betting_)
+    if (betting_ || (lastBet_ && Clock::uptime() - *lastBet_ < kSecondTapOfOneGesture))
         return;
     betting_ = true;
+    lastBet_ = Clock::uptime();
     LiveTool::userGuessBetGuessId(tempModel_->ID, int(tempModel_->type), amount,
                                   {
                                       .owner = this,

@@ -55,6 +55,9 @@ private:
     bool shown_ = false;
     /// A bet on its way: a second confirm meanwhile, a quick second tap, would stake twice.
     bool betting_ = false;
+    /// When the last bet was confirmed: a second tap that soon is the same gesture's, however quickly the
+    /// first was answered.
+    std::optional<Duration> lastBet_;
     /// Off screen, far out until the first showing.
     int bodyOffset_ = 10 * kBodyWidth;
     View* maskView_ = add<View>();
