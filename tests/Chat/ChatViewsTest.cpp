@@ -342,31 +342,45 @@ TEST_F(ChatViewsTest, TheChatListKeepsABoundedHistoryAndUpdatesOnceAFrame) {
     EXPECT_EQ(list->rowCount(), 0);
 }
 
-TEST_F(ChatViewsTest, AFloodLaysOutAScreenfulAFrameAndCountsTheRestAsDropped) {
+TEST_F(ChatViewsTest, ABurstRunsThroughTheListAScreenfulAFrameAndLosesOnlyWhatTheHistoryCannotHold) {
     QTemporaryDir folder;
     device.provide<Trace>(folder.filePath("trace"));
     auto* chat = stage->put<RVBarrageView>({0, 40, 375, 400});
+    auto* list = chat->findChild<ListView*>();
     say(chat, 0, 9);
-    // More than the history holds: what will never be shown must not push out what was.
-    constexpr int kFlood = int(ChatListView::kMostLines) + 100;
-    for (int index = 10; index < 10 + kFlood; ++index)
-        chat->addMessage(numbered(index));
-    frames(1);
+    const auto burst = [chat](int first, int count) {
+        for (int index = first; index < first + count; ++index)
+            chat->addMessage(numbered(index));
+    };
+    const auto shownTexts = [chat, list] {
+        QStringList texts;
+        for (int row = 0; row < list->rowCount(); ++row)
+            texts << chat->lines()[size_t(row)].row.text;
+        return texts;
+    };
 
-    const std::deque<RVMessage>& lines = chat->lines();
-    ASSERT_EQ(lines.size(), 10 + ChatListView::kMostLinesAFrame);
-    EXPECT_TRUE(std::ranges::all_of(lines, &RVMessage::isLaidOut));
-    EXPECT_EQ(lines.front().row.text, "第0条") << "the history stays";
-    EXPECT_EQ(lines[10].row.text, QString("第%1条").arg(10 + kFlood - int(ChatListView::kMostLinesAFrame)));
-    EXPECT_TRUE(shows(QString("甲：第%1条").arg(9 + kFlood)));
-    const qint64 dropped = kFlood - qint64(ChatListView::kMostLinesAFrame);
-    EXPECT_EQ(chat->droppedLines(), dropped);
+    // Within one frame, fewer than the history holds: all of them show, the oldest first, after what was.
+    constexpr int kBurst = 100;
+    burst(10, kBurst);
+    frames(1);
+    EXPECT_EQ(list->rowCount(), 10 + int(ChatListView::kMostLinesAFrame)) << "a screenful a frame";
+    EXPECT_EQ(shownTexts().mid(9, 2), (QStringList{"第9条", "第10条"}));
+    frames(kBurst / int(ChatListView::kMostLinesAFrame) + 1);
+    EXPECT_EQ(list->rowCount(), 10 + kBurst);
+    EXPECT_TRUE(shows(QString("甲：第%1条").arg(9 + kBurst)));
+    EXPECT_EQ(chat->droppedLines(), 0);
+
+    // More than it holds: the history keeps the newest, and the lines that left it unshown are counted.
+    constexpr int kFlood = int(ChatListView::kMostLines) + 100;
+    burst(10 + kBurst, kFlood);
+    frames(int(ChatListView::kMostLines / ChatListView::kMostLinesAFrame) + 1);
+    ASSERT_EQ(list->rowCount(), int(ChatListView::kMostLines));
+    EXPECT_TRUE(std::ranges::all_of(chat->lines(), &RVMessage::isLaidOut));
+    EXPECT_EQ(chat->lines().front().row.text, QString("第%1条").arg(10 + kBurst + 100));
+    EXPECT_EQ(chat->droppedLines(), 100);
     QFile trace(folder.filePath("trace"));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(trace.readAll().contains(QString("chat-lines-dropped=%1").arg(dropped).toUtf8()));
-
-    say(chat, 10 + kFlood, 10 + kFlood);
-    EXPECT_EQ(chat->droppedLines(), dropped) << "a line a frame is shown";
+    EXPECT_TRUE(trace.readAll().contains("chat-lines-dropped="));
 }
 
 TEST_F(ChatViewsTest, LinesThatCameBeforeTheListHadItsWidthAreLaidOutToIt) {

@@ -163,57 +163,41 @@ void ChatListView::showWaitingLines() {
     const bool waited = std::exchange(linesWaiting_, false);
     if (!waited && width() == linesWidth_)
         return;
+    if (width() != linesWidth_) {
+        for (size_t index = 0; index < shownLines_; ++index)
+            lines_[index] = RVMessage::make(lines_[index].row, width(), look_.text);
+    }
     linesWidth_ = width();
-    layOutNewest(kMostLines);
+    showOldestWaiting(kMostLines);
     showLines();
 }
 
-void ChatListView::layOutNewest(size_t most) {
-    std::deque<RVMessage> kept;
-    size_t laidOut = 0;
-    qint64 dropped = 0;
-    for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
-        if (line->cellWidth != width() && laidOut < most) {
-            kept.push_front(RVMessage::make(line->row, width(), look_.text));
-            ++laidOut;
-        } else if (line->isLaidOut()) {
-            kept.push_front(std::move(*line));
-        } else {
-            ++dropped;
-        }
-    }
-    lines_ = std::move(kept);
-    linesThisFrame_ = 0;
-    countDropped(dropped + std::exchange(droppedThisFrame_, 0));
+void ChatListView::showOldestWaiting(size_t most) {
+    const size_t shown = std::min(lines_.size(), shownLines_ + most);
+    for (; shownLines_ < shown; ++shownLines_)
+        lines_[shownLines_] = RVMessage::make(lines_[shownLines_].row, width(), look_.text);
 }
 
-void ChatListView::countDropped(qint64 count) {
-    if (count == 0)
-        return;
-    droppedLines_ += count;
-    Trace::addToCounter("chat-lines-dropped", count);
+void ChatListView::countDropped() {
+    ++droppedLines_;
+    Trace::addToCounter("chat-lines-dropped", 1);
 }
 
 void ChatListView::cleanup() {
     lines_.clear();
-    linesThisFrame_ = 0;
-    countDropped(std::exchange(droppedThisFrame_, 0));
+    shownLines_ = 0;
     nextFrame_.stop();
     showLines();
 }
 
 void ChatListView::append(RVMessage line) {
     lines_.push_back(std::move(line));
-    if (isVisible() && ++linesThisFrame_ > kMostLinesAFrame) {
-        // The frame will lay out only the newest: the oldest line of this frame goes now, unread, rather
-        // than pushing a line that was shown out of the history.
-        lines_.erase(lines_.end() - qsizetype(kMostLinesAFrame) - 1);
-        --linesThisFrame_;
-        ++droppedThisFrame_;
-    }
     if (lines_.size() > kMostLines) {
-        if (!lines_.front().isLaidOut())
-            countDropped(1);
+        // The oldest line leaves the history; one that never showed was outrun by those after it.
+        if (shownLines_ > 0)
+            --shownLines_;
+        else
+            countDropped();
         lines_.pop_front();
     }
     if (!isVisible()) {
@@ -222,15 +206,16 @@ void ChatListView::append(RVMessage line) {
     }
     if (!nextFrame_.isRunning())
         nextFrame_.start([this](Duration) {
-            nextFrame_.stop();
-            layOutNewest(kMostLinesAFrame);
+            showOldestWaiting(kMostLinesAFrame);
             showLines();
+            if (shownLines_ == lines_.size())
+                nextFrame_.stop();
         });
 }
 
 void ChatListView::showLines() {
     list_->setSections({{
-        .count = countOf(lines_),
+        .count = int(shownLines_),
         .rowLengthAt = [this](int row) { return rowHeight(lines_[size_t(row)]); },
         .cells = cellsOf<ChatLineCell>([this](ChatLineCell& cell, int row) {
             cell.setLine(lines_[size_t(row)], &look_);

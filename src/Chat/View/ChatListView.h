@@ -40,8 +40,8 @@ struct ChatListLook {
 
 /// A chat list: lines of several kinds, newest at the bottom. It keeps a bounded history, lays each line out
 /// once, and updates the list once a frame however many lines came. A frame lays out no more lines than a
-/// screen can show: when more come within one frame, the older ones would scroll past unseen, and are
-/// dropped unread.
+/// screen can show, the oldest that wait first: a burst runs through the list over a few frames, and only
+/// lines that a flood pushes out of the history before their turn go unshown.
 class ChatListView : public View {
 public:
     static constexpr size_t kMostLines = 500;
@@ -55,9 +55,9 @@ public:
     void cleanup();
     /// Whose list it is: a manager may act on the senders of other viewers' lines.
     void setStanding(const ViewerStanding& viewer) { viewer_ = viewer; }
-    /// The history, newest last; lines that the list has not shown yet are not laid out.
+    /// The history, newest last; the lines that the list has not shown yet, the last ones, are not laid out.
     const std::deque<RVMessage>& lines() const { return lines_; }
-    /// The lines that went unshown, since more came than the list could show.
+    /// The lines that left the history unshown, since more came than the list could show.
     qint64 droppedLines() const { return droppedLines_; }
     /// Keeps the lines clear of a strip that lies over the list's top: while it shows, they begin below it.
     /// Of several such strips, the lowest that shows counts.
@@ -76,10 +76,9 @@ protected:
 private:
     void append(RVMessage line);
     void showWaitingLines();
-    /// Lays out the newest lines that are not laid out to the list's width, `most` of them at most, and
-    /// drops the older ones that were never laid out.
-    void layOutNewest(size_t most);
-    void countDropped(qint64 count);
+    /// Lays out the oldest lines that wait, `most` of them at most, to the list's width.
+    void showOldestWaiting(size_t most);
+    void countDropped();
     void showLines();
     /// Sets the space above the first line: room for the strip on top, and for lines stacked on the bottom.
     void keepLinesOnBottom();
@@ -92,10 +91,8 @@ private:
     std::deque<RVMessage> lines_;
     /// Lines came while the list was hidden.
     bool linesWaiting_ = false;
-    /// Lines that came since the last frame while the list showed: the newest of the history, none laid out.
-    size_t linesThisFrame_ = 0;
-    /// Of those, the ones dropped already, counted with the frame's.
-    qint64 droppedThisFrame_ = 0;
+    /// The lines laid out and shown: the history's first ones; those after them wait.
+    size_t shownLines_ = 0;
     /// The width that the history was last laid out to.
     int linesWidth_ = 0;
     qint64 droppedLines_ = 0;
